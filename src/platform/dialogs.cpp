@@ -1,0 +1,161 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace vb {
+namespace {
+
+struct ScriptedAnswer {
+    AskedDialog::Kind kind;
+    int button = 0;
+    QString text;
+};
+
+struct ResponderState {
+    bool installed = false;
+    std::deque<ScriptedAnswer> answers;
+    std::vector<AskedDialog> asked;
+    std::function<void(const AskedDialog&)> unexpected;
+};
+
+ResponderState& State()
+{
+    static ResponderState state;
+    return state;
+}
+
+QString& TitleStore()
+{
+    static QString title = QStringLiteral("Ambrovel");
+    return title;
+}
+
+int FallbackAnswer(int buttons)
+{
+    switch (buttons & 7) {
+    case vbOKCancel:
+    case vbYesNoCancel:
+    case vbRetryCancel:
+        return vbCancel;
+    case vbYesNo:
+        return vbNo;
+    case vbAbortRetryIgnore:
+        return vbAbort;
+    default:
+        return vbOK;
+    }
+}
+
+int ShowRealMessageBox(const QString& prompt, int buttons, const QString& title)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setText(prompt);
+    switch (buttons & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    std::vector<std::pair<QMessageBox::StandardButton, int>> map;
+    switch (buttons & 7) {
+    case vbOKCancel: map = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbAbortRetryIgnore:
+        map = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+        break;
+    case vbYesNoCancel:
+        map = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+        break;
+    case vbYesNo: map = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
+    case vbRetryCancel: map = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+    default: map = {{QMessageBox::Ok, vbOK}}; break;
+    }
+    QMessageBox::StandardButtons set;
+    for (auto& [b, _] : map)
+        set |= b;
+    box.setStandardButtons(set);
+    size_t defIndex = (buttons & vbDefaultButton3) ? 2 : (buttons & vbDefaultButton2) ? 1 : 0;
+    if (defIndex < map.size())
+        box.setDefaultButton(map[defIndex].first);
+    const int pressed = box.exec();
+    for (auto& [b, result] : map)
+        if (pressed == b)
+            return result;
+    return FallbackAnswer(buttons);
+}
+
+}  // namespace
+
+QString AppTitle() { return TitleStore(); }
+void SetAppTitle(const QString& title) { TitleStore() = title; }
+
+int MsgBox(const QString& prompt, int buttons, const QString& title)
+{
+    AskedDialog asked;
+    asked.kind = AskedDialog::Message;
+    asked.prompt = prompt;
+    asked.title = title.isEmpty() ? AppTitle() : title;
+    asked.buttons = buttons;
+    ResponderState& s = State();
+    if (!s.installed)
+        return ShowRealMessageBox(prompt, buttons, asked.title);
+    if (!s.answers.empty() && s.answers.front().kind == AskedDialog::Message) {
+        asked.answer = s.answers.front().button;
+        s.answers.pop_front();
+        s.asked.push_back(asked);
+        return asked.answer;
+    }
+    asked.answer = FallbackAnswer(buttons);
+    s.asked.push_back(asked);
+    if (s.unexpected)
+        s.unexpected(asked);
+    return asked.answer;
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    AskedDialog asked;
+    asked.kind = AskedDialog::Input;
+    asked.prompt = prompt;
+    asked.title = title.isEmpty() ? AppTitle() : title;
+    asked.defaultText = defaultText;
+    ResponderState& s = State();
+    if (!s.installed) {
+        bool ok = false;
+        QString text = QInputDialog::getText(QApplication::activeWindow(), asked.title, prompt,
+                                             QLineEdit::Normal, defaultText, &ok);
+        return ok ? text : QString();
+    }
+    if (!s.answers.empty() && s.answers.front().kind == AskedDialog::Input) {
+        asked.text = s.answers.front().text;
+        s.answers.pop_front();
+        s.asked.push_back(asked);
+        return asked.text;
+    }
+    s.asked.push_back(asked);
+    if (s.unexpected)
+        s.unexpected(asked);
+    return {};
+}
+
+void DialogResponder::Install() { State().installed = true; }
+void DialogResponder::Uninstall() { State().installed = false; }
+bool DialogResponder::Installed() { return State().installed; }
+void DialogResponder::Answer(int button) { State().answers.push_back({AskedDialog::Message, button, {}}); }
+void DialogResponder::AnswerInput(const QString& text) { State().answers.push_back({AskedDialog::Input, 0, text}); }
+void DialogResponder::Clear()
+{
+    State().answers.clear();
+    State().asked.clear();
+}
+const std::vector<AskedDialog>& DialogResponder::Asked() { return State().asked; }
+size_t DialogResponder::Pending() { return State().answers.size(); }
+void DialogResponder::SetUnexpectedHook(std::function<void(const AskedDialog&)> hook)
+{
+    State().unexpected = std::move(hook);
+}
+
+}  // namespace vb

@@ -1,0 +1,86 @@
+// The run-time error model the program code is written against: numbered
+// errors with the classic descriptions, raised as exceptions and caught by a
+// procedure's handler, which reads them back through Err().
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+namespace vb {
+
+// The classic run-time error numbers the program meets.
+enum ErrorNumber {
+    errReturnWithoutGoSub = 3,
+    errInvalidProcedureCall = 5,
+    errOverflow = 6,
+    errOutOfMemory = 7,
+    errSubscriptOutOfRange = 9,
+    errTypeMismatch = 13,
+    errBadFileNameOrNumber = 52,
+    errFileNotFound = 53,
+    errBadFileMode = 54,
+    errFileAlreadyOpen = 55,
+    errDeviceIO = 57,
+    errFileAlreadyExists = 58,
+    errDiskFull = 61,
+    errInputPastEnd = 62,
+    errBadRecordNumber = 63,
+    errBadFileName = 64,
+    errTooManyFiles = 67,
+    errDeviceUnavailable = 68,
+    errPermissionDenied = 70,
+    errDiskNotReady = 71,
+    errRenameAcrossDisks = 74,
+    errPathFileAccess = 75,
+    errPathNotFound = 76,
+    errObjectVariableNotSet = 91,
+    errInvalidPropertyValue = 380,
+    errCannotCreateObject = 429,
+    errPrinterError = 482,
+};
+
+// The description the classic run time gives for a number.
+QString ErrorDescription(int number);
+
+// A raised run-time error.
+class Error : public std::exception {
+public:
+    Error(int number, QString description = {}, QString source = {});
+    int Number() const { return number_; }
+    const QString& Description() const { return description_; }
+    const QString& Source() const { return source_; }
+    const char* what() const noexcept override { return what_.constData(); }
+
+private:
+    int number_;
+    QString description_;
+    QString source_;
+    QByteArray what_;
+};
+
+[[noreturn]] void Raise(int number, const QString& description = {}, const QString& source = {});
+
+// The error being handled, as a handler reads it.
+struct ErrObject {
+    int Number = 0;
+    QString Description;
+    QString Source;
+    void Clear() { Number = 0; Description.clear(); Source.clear(); }
+    [[noreturn]] void Raise(int number, const QString& description = {}) const { vb::Raise(number, description); }
+};
+ErrObject& Err();
+
+// Fills Err() from the exception currently being handled (call inside catch).
+// A std::exception that is not an Error counts as error 5 with its message.
+void TakeCurrentError();
+
+// Runs `body`; an error it raises is put into Err() and passed to `handler`.
+// Returns true when the body ran to its end.
+bool TryCatch(const std::function<void()>& body, const std::function<void()>& handler);
+
+// Runs `body` ignoring every error it raises ("go on with the next statement"
+// for a single statement). Returns true when no error was raised.
+bool Try(const std::function<void()>& body);
+
+}  // namespace vb

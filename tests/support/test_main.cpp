@@ -1,0 +1,23 @@
+// The test main: a QApplication on the offscreen platform, en-US locale, and
+// the scripted dialog responder, which fails the running test on any dialog
+// that was not expected.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLocale>
+
+#include "platform/dialogs.h"
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QApplication app(argc, argv);
+    vb::DialogResponder::Install();
+    vb::DialogResponder::SetUnexpectedHook([](const vb::AskedDialog& d) {
+        ADD_FAILURE() << "Unexpected dialog: title \"" << d.title.toStdString() << "\", prompt \""
+                      << d.prompt.toStdString() << "\"";
+    });
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
