@@ -1,0 +1,147 @@
+// The file system with the semantics the program code expects: names looked
+// up without regard to letter case, wildcard listings with attribute filters,
+// read-only as an attribute, the classic run-time error numbers, and files that
+// are replaced atomically (written to a temporary file in the same folder and
+// renamed over the old one, so a failed write never loses the old file).
+//
+// Paths use "/"; folders passed as `folder` may end in "/" or not.
+// Failures raise vb::Error (platform/errors.h):
+//   53 File not found, 58 File already exists, 61 Disk full,
+//   70 Permission denied, 75 Path/File access error, 76 Path not found.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace vb {
+
+// File attributes, as the classic run time numbers them.
+enum FileAttribute {
+    vbNormal = 0,
+    vbReadOnly = 1,
+    vbHidden = 2,
+    vbSystem = 4,
+    vbDirectory = 16,
+    vbArchive = 32,
+};
+
+// ---- Listing -------------------------------------------------------------
+
+// Names (not paths) of the entries of `folder` that match the wildcard
+// `pattern` ("*", "?", "*.qef"), ignoring letter case. With attributes 0
+// (vbNormal) only files that are not hidden are listed; vbHidden adds hidden
+// files (names starting with "."); vbDirectory adds sub-folders ("." and ".."
+// never). Read-only files are always listed. Sorted by name, ignoring case.
+// A missing folder gives an empty list.
+QStringList Dir(const QString& folder, const QString& pattern, int attributes = vbNormal);
+
+// Names of the sub-folders of `folder` (not "." or ".."), sorted ignoring case.
+QStringList SubFolders(const QString& folder);
+
+// Whether `name` matches the wildcard `pattern` ("*" any run, "?" one
+// character), ignoring letter case. "*.*" matches every name.
+bool MatchesPattern(const QString& name, const QString& pattern);
+
+// ---- Exact-name lookup (no wildcards are ever taken from `name`) ---------
+
+// The real name of the file (not folder) in `folder` whose name equals `name`
+// ignoring letter case; "" when there is none. An exact-case match wins.
+QString ResolveName(const QString& folder, const QString& name);
+
+// Whether a file (hidden and read-only included, folders not) named `name`
+// ignoring case is in `folder`.
+bool FileIsThere(const QString& folder, const QString& name);
+
+// Whether a sub-folder named `name` ignoring case is in `folder`.
+bool FolderIsThere(const QString& folder, const QString& name);
+
+// ---- Attributes, length, date -------------------------------------------
+
+// vbReadOnly when the owner can't write, vbHidden for names starting with ".",
+// vbDirectory for folders. 53 when the path is missing.
+int GetAttr(const QString& path);
+
+// vbReadOnly removes write permission; without it the owner's write permission
+// comes back. Other bits are ignored. 53 when the path is missing.
+void SetAttr(const QString& path, int attributes);
+
+// SetAttr(path, vbNormal).
+void ClearAttributes(const QString& path);
+
+// The file's length in bytes; 53 when missing.
+qint64 FileLen(const QString& path);
+
+// The file's last modification time (local time); 53 when missing.
+QDateTime FileDateTime(const QString& path);
+
+// ---- Delete, rename, copy, folders --------------------------------------
+
+// Deletes one file by its exact path (never a pattern). 53 when missing,
+// 75 for a folder or when the file can't be removed.
+void Kill(const QString& path);
+
+// Renames/moves a file or folder. 53 when `oldPath` is missing,
+// 58 when `newPath` exists, 76 when the new parent folder is missing.
+void Name(const QString& oldPath, const QString& newPath);
+
+// Copies `src` to `dst`, replacing `dst` (atomically). 53 when `src` is missing.
+void FileCopy(const QString& src, const QString& dst);
+
+// Creates one folder. 75 when it exists, 76 when its parent is missing.
+void MkDir(const QString& path);
+
+// Removes an empty folder. 76 when missing, 75 when not empty or not removable.
+void RmDir(const QString& path);
+
+// ---- Reading --------------------------------------------------------------
+
+// The whole file. 53 when missing, 76 when its folder is missing, 75 for a folder.
+QByteArray ReadAllBytes(const QString& path);
+
+// At most `count` bytes from `offset` (fewer, with no error, past the end).
+QByteArray ReadBytes(const QString& path, qint64 offset, qint64 count);
+
+// The file's lines, decoded from Windows-1252: CR LF, a lone CR or a lone LF
+// ends a line; a last line without terminator still counts; an empty file
+// gives an empty list.
+QStringList ReadLines(const QString& path);
+
+// The whole file decoded from Windows-1252, line ends unchanged.
+QString ReadAllText(const QString& path);
+
+// ---- Writing ----------------------------------------------------------------
+// Every write that replaces a file is atomic: on failure the old file is left
+// whole and the temporary file removed. 76 when the folder is missing, 70 when
+// the file is read-only, 75 when the path is a folder, 61 when the disk is full.
+
+void WriteAllBytes(const QString& path, const QByteArray& bytes);
+
+// Text encoded as Windows-1252, written as given.
+void WriteAllText(const QString& path, const QString& text);
+
+// Each line followed by CR LF; an empty list gives an empty file.
+void WriteLines(const QString& path, const QStringList& lines);
+
+// Appends at the end of the file, creating it when missing. Earlier content is
+// never truncated; on failure the file is as it was.
+void AppendBytes(const QString& path, const QByteArray& bytes);
+
+// Writes `bytes` at `offset` (a binary Put), extending the file as needed;
+// creates the file when missing.
+void WriteBytesAt(const QString& path, qint64 offset, const QByteArray& bytes);
+
+// Test hook: when `fails` returns true for a path being written, the write
+// raises error 61 after writing part of its data, so tests can prove the old
+// file survives. Pass an empty function to turn it off.
+void SetWriteFailureForTesting(std::function<bool(const QString& path)> fails);
+
+// ---- Names -------------------------------------------------------------------
+
+// Whether a typed name can become a file name in a folder: false for "", ".",
+// "..", and names holding "/", "\", NUL or control characters (below 0x20).
+bool IsSafeFileName(const QString& name);
+
+}  // namespace vb
