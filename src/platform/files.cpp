@@ -1,35 +1,606 @@
 #include "platform/files.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+#include "platform/ansi.h"
 #include "platform/errors.h"
 
 namespace vb {
 
-QStringList Dir(const QString&, const QString&, int) { return {}; }
-QStringList SubFolders(const QString&) { return {}; }
-bool MatchesPattern(const QString&, const QString&) { return false; }
-QString ResolveName(const QString&, const QString&) { return {}; }
-bool FileIsThere(const QString&, const QString&) { return false; }
-bool FolderIsThere(const QString&, const QString&) { return false; }
-int GetAttr(const QString&) { return 0; }
-void SetAttr(const QString&, int) {}
-void ClearAttributes(const QString&) {}
-qint64 FileLen(const QString&) { return 0; }
-QDateTime FileDateTime(const QString&) { return {}; }
-void Kill(const QString&) {}
-void Name(const QString&, const QString&) {}
-void FileCopy(const QString&, const QString&) {}
-void MkDir(const QString&) {}
-void RmDir(const QString&) {}
-QByteArray ReadAllBytes(const QString&) { return {}; }
-QByteArray ReadBytes(const QString&, qint64, qint64) { return {}; }
-QStringList ReadLines(const QString&) { return {}; }
-QString ReadAllText(const QString&) { return {}; }
-void WriteAllBytes(const QString&, const QByteArray&) {}
-void WriteAllText(const QString&, const QString&) {}
-void WriteLines(const QString&, const QStringList&) {}
-void AppendBytes(const QString&, const QByteArray&) {}
-void WriteBytesAt(const QString&, qint64, const QByteArray&) {}
-void SetWriteFailureForTesting(std::function<bool(const QString&)>) {}
-bool IsSafeFileName(const QString&) { return false; }
+namespace {
+
+std::function<bool(const QString&)>& WriteFailureHook()
+{
+    static std::function<bool(const QString&)> hook;
+    return hook;
+}
+
+bool WriteShouldFail(const QString& path)
+{
+    const auto& hook = WriteFailureHook();
+    return hook && hook(path);
+}
+
+QString FolderPath(const QString& folder)
+{
+    if (folder.isEmpty())
+        return QStringLiteral("./");
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+QString StripTrailingSlash(QString path)
+{
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+// Whether something (also a dangling link) sits at `path`.
+bool Present(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+bool LessIgnoringCase(const QString& a, const QString& b)
+{
+    const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
+// Every entry of a folder but "." and "..", hidden ones included, sorted by
+// name ignoring case (so a choice among names that differ only in case is
+// always the same one).
+QFileInfoList Entries(const QString& folder)
+{
+    QDir dir(FolderPath(folder));
+    if (!dir.exists())
+        return {};
+    QFileInfoList list =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    std::sort(list.begin(), list.end(),
+              [](const QFileInfo& a, const QFileInfo& b) { return LessIgnoringCase(a.fileName(), b.fileName()); });
+    return list;
+}
+
+// The entry of `folder` whose name is `name`, exactly when there is one,
+// otherwise ignoring letter case; "" when none. `accept` filters the kind.
+QString FindEntry(const QString& folder, const QString& name, const std::function<bool(const QFileInfo&)>& accept)
+{
+    if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..")
+        return {};
+    const QFileInfo exact(FolderPath(folder) + name);
+    if (exact.exists() && accept(exact))
+        return name;
+    for (const QFileInfo& entry : Entries(folder)) {
+        if (entry.fileName().compare(name, Qt::CaseInsensitive) == 0 && accept(entry))
+            return entry.fileName();
+    }
+    return {};
+}
+
+// The path of the thing that `path` names when letter case is ignored: each
+// component that does not exist as written is replaced by an entry of its
+// folder whose name differs only in case. Components that match nothing are
+// kept as written, so a missing file keeps its name.
+QString RealPath(const QString& path)
+{
+    if (path.isEmpty() || Present(path))
+        return path;
+    const bool absolute = path.startsWith(u'/');
+    const bool trailing = path.size() > 1 && path.endsWith(u'/');
+    const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
+    QString current = absolute ? QStringLiteral("/") : QString();
+    bool resolving = true;
+    for (const QString& part : parts) {
+        QString next = current.isEmpty() || current.endsWith(u'/') ? current + part : current + u'/' + part;
+        if (resolving && part != u"." && part != u".." && !Present(next)) {
+            const QString found = FindEntry(current.isEmpty() ? QStringLiteral(".") : current, part,
+                                            [](const QFileInfo&) { return true; });
+            if (found.isEmpty())
+                resolving = false;
+            else
+                next = current.isEmpty() || current.endsWith(u'/') ? current + found : current + u'/' + found;
+        }
+        current = next;
+    }
+    if (trailing && !current.endsWith(u'/'))
+        current += u'/';
+    return current;
+}
+
+QString ParentOf(const QString& path)
+{
+    return QFileInfo(StripTrailingSlash(path)).absolutePath();
+}
+
+bool ParentIsFolder(const QString& path)
+{
+    return QFileInfo(ParentOf(path)).isDir();
+}
+
+bool OwnerCanWrite(const QFileInfo& info)
+{
+    return info.permissions() & QFileDevice::WriteOwner;
+}
+
+// The error for a file that can't be opened for reading.
+[[noreturn]] void RaiseReadFailure(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        Raise(errPathFileAccess);
+    if (!Present(path))
+        Raise(ParentIsFolder(path) ? errFileNotFound : errPathNotFound);
+    Raise(errPermissionDenied);
+}
+
+// Checks that `path` can be written before anything is touched, raising the
+// error the classic run time gives: a missing folder, a folder in the file's
+// place, a read-only file. The read-only attribute is checked from the
+// permission bits, so it holds also for a user the system would let write.
+void CheckWritable(const QString& path)
+{
+    if (path.isEmpty() || path.endsWith(u'/'))
+        Raise(Present(path) ? errPathFileAccess : errPathNotFound);
+    if (!ParentIsFolder(path))
+        Raise(errPathNotFound);
+    const QFileInfo info(path);
+    if (info.isDir())
+        Raise(errPathFileAccess);
+    if (info.exists() && !OwnerCanWrite(info))
+        Raise(errPermissionDenied);
+}
+
+[[noreturn]] void RaiseWriteFailure(const QFileDevice& file)
+{
+    Raise(file.error() == QFileDevice::ResourceError ? errDiskFull : errPathFileAccess);
+}
+
+// Replaces the file at `path` (already resolved) with `bytes`: a temporary file
+// in the same folder, flushed to disk, renamed over the old one. On any failure
+// the temporary file is removed and the old file stays as it was.
+void ReplaceFile(const QString& path, const QByteArray& bytes, const QDateTime& modified = {})
+{
+    CheckWritable(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        // The folder refuses the temporary file.
+        Raise(file.error() == QFileDevice::ResourceError ? errDiskFull : errPathFileAccess);
+    }
+    if (WriteShouldFail(path)) {
+        file.write(bytes.left(bytes.size() / 2));
+        file.cancelWriting();
+        Raise(errDiskFull);
+    }
+    if (file.write(bytes) != bytes.size()) {
+        const auto error = file.error();
+        file.cancelWriting();
+        Raise(error == QFileDevice::ResourceError ? errDiskFull : errPathFileAccess);
+    }
+    if (!file.commit())
+        RaiseWriteFailure(file);
+    if (modified.isValid()) {
+        QFile written(path);
+        if (written.open(QIODevice::ReadWrite))
+            written.setFileTime(modified, QFileDevice::FileModificationTime);
+    }
+}
+
+// Opens an existing or new file for writing in place, never truncating it.
+void OpenInPlace(QFile& file, const QString& path, QIODevice::OpenMode mode)
+{
+    CheckWritable(path);
+    const bool existed = Present(path);
+    if (!file.open(mode | QIODevice::Unbuffered)) {
+        if (file.error() == QFileDevice::ResourceError)
+            Raise(errDiskFull);
+        // A file the system won't let us write, or a folder that refuses a new one.
+        Raise(existed ? errPermissionDenied : errPathFileAccess);
+    }
+}
+
+// `text` case-folded, as code points (so "?" stands for one whole character).
+QList<uint> Folded(const QString& text)
+{
+    return text.toCaseFolded().toUcs4();
+}
+
+bool Match(const QList<uint>& name, const QList<uint>& pattern)
+{
+    qsizetype n = 0, p = 0, star = -1, mark = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = n;
+        } else if (star >= 0) {
+            p = star + 1;
+            n = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+}  // namespace
+
+// ---- Listing ---------------------------------------------------------------
+
+bool MatchesPattern(const QString& name, const QString& pattern)
+{
+    if (pattern.isEmpty() || pattern == u"*" || pattern == u"*.*")
+        return true;
+    if (Match(Folded(name), Folded(pattern)))
+        return true;
+    // "name.*" also matches the name that has no extension at all.
+    if (pattern.endsWith(u".*") && !name.contains(u'.'))
+        return Match(Folded(name), Folded(pattern.chopped(2)));
+    return false;
+}
+
+QStringList Dir(const QString& folder, const QString& pattern, int attributes)
+{
+    QStringList names;
+    for (const QFileInfo& entry : Entries(RealPath(FolderPath(folder)))) {
+        const QString name = entry.fileName();
+        const bool hidden = name.startsWith(u'.') || entry.isHidden();
+        if (hidden && !(attributes & vbHidden))
+            continue;
+        if (entry.isDir()) {
+            if (!(attributes & vbDirectory))
+                continue;
+        } else if (!entry.isFile()) {
+            continue;  // devices, sockets, dangling links
+        }
+        if (MatchesPattern(name, pattern))
+            names.append(name);
+    }
+    return names;
+}
+
+QStringList SubFolders(const QString& folder)
+{
+    QStringList names;
+    for (const QFileInfo& entry : Entries(RealPath(FolderPath(folder)))) {
+        if (entry.isDir() && !entry.fileName().startsWith(u'.') && !entry.isHidden())
+            names.append(entry.fileName());
+    }
+    return names;
+}
+
+// ---- Exact-name lookup -------------------------------------------------------
+
+QString ResolveName(const QString& folder, const QString& name)
+{
+    return FindEntry(RealPath(FolderPath(folder)), name, [](const QFileInfo& i) { return i.isFile(); });
+}
+
+bool FileIsThere(const QString& folder, const QString& name)
+{
+    return !ResolveName(folder, name).isEmpty();
+}
+
+bool FolderIsThere(const QString& folder, const QString& name)
+{
+    return !FindEntry(RealPath(FolderPath(folder)), name, [](const QFileInfo& i) { return i.isDir(); }).isEmpty();
+}
+
+// ---- Attributes, length, date ----------------------------------------------
+
+int GetAttr(const QString& path)
+{
+    const QString real = RealPath(path);
+    const QFileInfo info(StripTrailingSlash(real));
+    if (real.isEmpty() || !info.exists())
+        Raise(errFileNotFound);
+    int attributes = vbNormal;
+    if (!OwnerCanWrite(info))
+        attributes |= vbReadOnly;
+    if (info.fileName().startsWith(u'.') || info.isHidden())
+        attributes |= vbHidden;
+    if (info.isDir())
+        attributes |= vbDirectory;
+    return attributes;
+}
+
+void SetAttr(const QString& path, int attributes)
+{
+    const QString real = StripTrailingSlash(RealPath(path));
+    const QFileInfo info(real);
+    if (real.isEmpty() || !info.exists())
+        Raise(errFileNotFound);
+    // A folder's read-only attribute does not stop files being made in it, so
+    // folders keep their permissions.
+    if (info.isDir())
+        return;
+    constexpr auto writeBits =
+        QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    QFileDevice::Permissions permissions = info.permissions();
+    if (attributes & vbReadOnly)
+        permissions &= ~writeBits;
+    else
+        permissions |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (permissions != info.permissions() && !QFile::setPermissions(real, permissions))
+        Raise(errPathFileAccess);
+}
+
+void ClearAttributes(const QString& path)
+{
+    SetAttr(path, vbNormal);
+}
+
+qint64 FileLen(const QString& path)
+{
+    const QFileInfo info(RealPath(path));
+    if (path.isEmpty() || !info.exists() || info.isDir())
+        Raise(errFileNotFound);
+    return info.size();
+}
+
+QDateTime FileDateTime(const QString& path)
+{
+    const QString real = StripTrailingSlash(RealPath(path));
+    const QFileInfo info(real);
+    if (real.isEmpty() || !info.exists())
+        Raise(errFileNotFound);
+    QDateTime modified = info.lastModified();
+    // Whole seconds, as file dates are shown and compared.
+    modified.setTime(QTime(modified.time().hour(), modified.time().minute(), modified.time().second()));
+    return modified;
+}
+
+// ---- Delete, rename, copy, folders -----------------------------------------
+
+void Kill(const QString& path)
+{
+    if (path.isEmpty())
+        Raise(errBadFileNameOrNumber);
+    const QString real = RealPath(path);
+    const QFileInfo info(real);
+    if (!Present(real))
+        Raise(ParentIsFolder(real) ? errFileNotFound : errPathNotFound);
+    if (info.isDir() || (!info.isSymLink() && !OwnerCanWrite(info)))
+        Raise(errPathFileAccess);
+    if (!QFile::remove(real))
+        Raise(errPathFileAccess);
+}
+
+void Name(const QString& oldPath, const QString& newPath)
+{
+    if (oldPath.isEmpty() || newPath.isEmpty())
+        Raise(errBadFileNameOrNumber);
+    const QString from = StripTrailingSlash(RealPath(oldPath));
+    if (!Present(from))
+        Raise(ParentIsFolder(from) ? errFileNotFound : errPathNotFound);
+    const QString to = StripTrailingSlash(RealPath(newPath));
+    if (!ParentIsFolder(to))
+        Raise(errPathNotFound);
+    // A new name that differs from the old only in letter case names the same
+    // file; anything else already there is in the way.
+    const bool sameFile = QFileInfo(from).absoluteFilePath() == QFileInfo(to).absoluteFilePath();
+    const QString target = sameFile ? StripTrailingSlash(newPath) : to;
+    if (sameFile && target == from)
+        return;
+    if (!sameFile && Present(to))
+        Raise(errFileAlreadyExists);
+    if (!QDir().rename(from, target))
+        Raise(Present(target) ? errFileAlreadyExists : errPathFileAccess);
+}
+
+void FileCopy(const QString& src, const QString& dst)
+{
+    if (src.isEmpty() || dst.isEmpty())
+        Raise(errBadFileNameOrNumber);
+    const QString from = RealPath(src);
+    const QByteArray bytes = ReadAllBytes(from);
+    ReplaceFile(RealPath(dst), bytes, QFileInfo(from).lastModified());
+}
+
+void MkDir(const QString& path)
+{
+    if (path.isEmpty())
+        Raise(errBadFileNameOrNumber);
+    const QString real = StripTrailingSlash(RealPath(path));
+    if (Present(real))
+        Raise(errPathFileAccess);
+    if (!ParentIsFolder(real))
+        Raise(errPathNotFound);
+    if (!QDir().mkdir(real))
+        Raise(errPathFileAccess);
+}
+
+void RmDir(const QString& path)
+{
+    if (path.isEmpty())
+        Raise(errBadFileNameOrNumber);
+    const QString real = StripTrailingSlash(RealPath(path));
+    const QFileInfo info(real);
+    if (!info.exists())
+        Raise(errPathNotFound);
+    if (!info.isDir() || !QDir().rmdir(real))
+        Raise(errPathFileAccess);
+}
+
+// ---- Reading -------------------------------------------------------------------
+
+QByteArray ReadAllBytes(const QString& path)
+{
+    if (path.isEmpty())
+        Raise(errBadFileNameOrNumber);
+    const QString real = RealPath(path);
+    QFile file(real);
+    if (QFileInfo(real).isDir() || !file.open(QIODevice::ReadOnly))
+        RaiseReadFailure(real);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        Raise(errPathFileAccess);
+    return bytes;
+}
+
+QByteArray ReadBytes(const QString& path, qint64 offset, qint64 count)
+{
+    if (path.isEmpty())
+        Raise(errBadFileNameOrNumber);
+    if (offset < 0 || count < 0)
+        Raise(errBadRecordNumber);
+    const QString real = RealPath(path);
+    QFile file(real);
+    if (QFileInfo(real).isDir() || !file.open(QIODevice::ReadOnly))
+        RaiseReadFailure(real);
+    if (count == 0 || offset >= file.size())
+        return {};
+    if (!file.seek(offset))
+        Raise(errPathFileAccess);
+    return file.read(std::min(count, file.size() - offset));
+}
+
+QStringList ReadLines(const QString& path)
+{
+    const QByteArray bytes = ReadAllBytes(path);
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines.append(FromAnsi(bytes.mid(start, i - start)));
+        if (c == '\r' && i + 1 < size && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(FromAnsi(bytes.mid(start)));
+    return lines;
+}
+
+QString ReadAllText(const QString& path)
+{
+    return FromAnsi(ReadAllBytes(path));
+}
+
+// ---- Writing ---------------------------------------------------------------------
+
+void WriteAllBytes(const QString& path, const QByteArray& bytes)
+{
+    if (path.isEmpty())
+        Raise(errBadFileNameOrNumber);
+    ReplaceFile(RealPath(path), bytes);
+}
+
+void WriteAllText(const QString& path, const QString& text)
+{
+    WriteAllBytes(path, ToAnsi(text));
+}
+
+void WriteLines(const QString& path, const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += ToAnsi(line);
+        bytes += "\r\n";
+    }
+    WriteAllBytes(path, bytes);
+}
+
+void AppendBytes(const QString& path, const QByteArray& bytes)
+{
+    if (path.isEmpty())
+        Raise(errBadFileNameOrNumber);
+    const QString real = RealPath(path);
+    const bool existed = Present(real);
+    QFile file(real);
+    OpenInPlace(file, real, QIODevice::WriteOnly | QIODevice::Append);
+    const qint64 oldSize = file.size();
+    // On failure whatever part of `bytes` reached the file is cut off again
+    // (and a file this call created is removed), leaving the file as it was.
+    auto undo = [&] {
+        if (!file.isSequential())
+            file.resize(oldSize);
+        file.close();
+        if (!existed)
+            QFile::remove(real);
+    };
+    if (WriteShouldFail(real)) {
+        file.write(bytes.left(bytes.size() / 2));
+        undo();
+        Raise(errDiskFull);
+    }
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const auto error = file.error();
+        undo();
+        Raise(error == QFileDevice::ResourceError ? errDiskFull : errPathFileAccess);
+    }
+}
+
+void WriteBytesAt(const QString& path, qint64 offset, const QByteArray& bytes)
+{
+    if (path.isEmpty())
+        Raise(errBadFileNameOrNumber);
+    if (offset < 0)
+        Raise(errBadRecordNumber);
+    const QString real = RealPath(path);
+    const bool existed = Present(real);
+    QFile file(real);
+    OpenInPlace(file, real, QIODevice::ReadWrite);
+    const qint64 oldSize = file.size();
+    // The bytes about to be overwritten, to put back should the write fail.
+    QByteArray old;
+    if (offset < oldSize && file.seek(offset))
+        old = file.read(std::min<qint64>(bytes.size(), oldSize - offset));
+    auto undo = [&] {
+        if (!old.isEmpty() && file.seek(offset))
+            file.write(old);
+        file.resize(oldSize);
+        file.close();
+        if (!existed)
+            QFile::remove(real);
+    };
+    // Bytes between the old end and `offset` are zeros.
+    if ((offset > oldSize && !file.resize(offset)) || !file.seek(offset)) {
+        const auto error = file.error();
+        undo();
+        Raise(error == QFileDevice::ResourceError ? errDiskFull : errPathFileAccess);
+    }
+    if (WriteShouldFail(real)) {
+        file.write(bytes.left(bytes.size() / 2));
+        undo();
+        Raise(errDiskFull);
+    }
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const auto error = file.error();
+        undo();
+        Raise(error == QFileDevice::ResourceError ? errDiskFull : errPathFileAccess);
+    }
+}
+
+void SetWriteFailureForTesting(std::function<bool(const QString& path)> fails)
+{
+    WriteFailureHook() = std::move(fails);
+}
+
+// ---- Names -------------------------------------------------------------------
+
+bool IsSafeFileName(const QString& name)
+{
+    if (name.isEmpty() || name == u"." || name == u"..")
+        return false;
+    for (const QChar c : name) {
+        if (c == u'/' || c == u'\\' || c.unicode() < 0x20)
+            return false;
+    }
+    return true;
+}
 
 }  // namespace vb

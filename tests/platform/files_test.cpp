@@ -1,0 +1,644 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include <unistd.h>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+
+using namespace vb;
+
+namespace {
+
+// The error number `body` raises; 0 when it raises none.
+int ErrorOf(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const Error& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+bool RunningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+QByteArray Pattern(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i * 7 + i / 251) & 0xFF);
+    return bytes;
+}
+
+class Files : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        folder = temp.path() + "/";
+    }
+    void TearDown() override
+    {
+        SetWriteFailureForTesting({});
+        // Give write permission back so the temporary folder can be removed.
+        QDir dir(temp.path());
+        for (const QFileInfo& info :
+             dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            QFile::setPermissions(info.filePath(), info.permissions() | QFileDevice::WriteOwner);
+    }
+
+    QString Path(const QString& name) const { return folder + name; }
+
+    void Make(const QString& name, const QByteArray& bytes = "x") const
+    {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QByteArray Content(const QString& name) const
+    {
+        QFile file(Path(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return "<missing>";
+        return file.readAll();
+    }
+
+    // Every name in the folder, hidden ones included: shows left-over temporary files.
+    QStringList Everything() const
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    }
+
+    void MakeReadOnly(const QString& name) const
+    {
+        ASSERT_TRUE(QFile::setPermissions(Path(name), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    }
+
+    QTemporaryDir temp;
+    QString folder;
+};
+
+}  // namespace
+
+// ---- Listing ---------------------------------------------------------------
+
+class Listing : public Files {
+protected:
+    void SetUp() override
+    {
+        Files::SetUp();
+        for (const char* name : {"Alpha.qef", "beta.QEF", "gamma.txt", ".hidden.qef", "ReadOnly.qef", "a*b.qef",
+                                 "x?y.txt", "NoExt"})
+            Make(name);
+        MakeReadOnly("ReadOnly.qef");
+        ASSERT_TRUE(QDir(folder).mkdir("Sub.qef"));
+        ASSERT_TRUE(QDir(folder).mkdir(".hiddendir"));
+        ASSERT_TRUE(QDir(folder).mkdir("Zeta"));
+    }
+};
+
+TEST_F(Listing, DirFiltersByPatternAndAttributes)
+{
+    const struct {
+        const char* pattern;
+        int attributes;
+        QStringList expected;
+    } table[] = {
+        {"*.qef", vbNormal, {"a*b.qef", "Alpha.qef", "beta.QEF", "ReadOnly.qef"}},
+        {"*.QEF", vbNormal, {"a*b.qef", "Alpha.qef", "beta.QEF", "ReadOnly.qef"}},
+        {"*.qef", vbHidden, {".hidden.qef", "a*b.qef", "Alpha.qef", "beta.QEF", "ReadOnly.qef"}},
+        {"*.qef", vbDirectory, {"a*b.qef", "Alpha.qef", "beta.QEF", "ReadOnly.qef", "Sub.qef"}},
+        {"*.qef", 39, {".hidden.qef", "a*b.qef", "Alpha.qef", "beta.QEF", "ReadOnly.qef"}},
+        {"*", vbNormal, {"a*b.qef", "Alpha.qef", "beta.QEF", "gamma.txt", "NoExt", "ReadOnly.qef", "x?y.txt"}},
+        {"*.*", vbNormal, {"a*b.qef", "Alpha.qef", "beta.QEF", "gamma.txt", "NoExt", "ReadOnly.qef", "x?y.txt"}},
+        {"*", vbDirectory | vbHidden,
+         {".hidden.qef", ".hiddendir", "a*b.qef", "Alpha.qef", "beta.QEF", "gamma.txt", "NoExt", "ReadOnly.qef",
+          "Sub.qef", "x?y.txt", "Zeta"}},
+        {"ALPHA.QEF", vbNormal, {"Alpha.qef"}},
+        {"?????.qef", vbNormal, {"Alpha.qef"}},
+        {"???.qef", vbNormal, {"a*b.qef"}},
+        {"gam*", vbNormal, {"gamma.txt"}},
+        {"noext.*", vbNormal, {"NoExt"}},
+        {"*.qe", vbNormal, {}},
+        {"Zeta", vbNormal, {}},
+        {"Zeta", vbDirectory, {"Zeta"}},
+    };
+    for (const auto& row : table)
+        EXPECT_EQ(Dir(folder, row.pattern, row.attributes), row.expected)
+            << row.pattern << " attributes " << row.attributes;
+}
+
+TEST_F(Listing, FolderWithoutSlashMissingFolderAndSubFolders)
+{
+    EXPECT_EQ(Dir(temp.path(), "*.txt"), QStringList({"gamma.txt", "x?y.txt"}));
+    EXPECT_TRUE(Dir(folder + "Missing/", "*").isEmpty());
+    EXPECT_TRUE(Dir(folder + "Alpha.qef/", "*").isEmpty());
+    EXPECT_EQ(SubFolders(folder), QStringList({"Sub.qef", "Zeta"}));
+    EXPECT_TRUE(SubFolders(folder + "Missing/").isEmpty());
+    // The folder's own name is found without regard to case.
+    EXPECT_EQ(Dir(folder + "ZETA/", "*", vbHidden), QStringList());
+    Make("Zeta/In.txt");
+    EXPECT_EQ(Dir(folder + "zeta/", "*"), QStringList({"In.txt"}));
+}
+
+TEST(MatchesPattern, ClassicWildcardsIgnoringCase)
+{
+    const struct {
+        const char* name;
+        const char* pattern;
+        bool matches;
+    } table[] = {
+        {"Smith Wedding.qef", "*.qef", true},
+        {"SMITH.QEF", "*.qef", true},
+        {"smith.qef", "*.QEF", true},
+        {"smith.qeff", "*.qef", false},
+        {"smith.qef.bak", "*.qef", false},
+        {"a.qef", "?.qef", true},
+        {"ab.qef", "?.qef", false},
+        {".qef", "?.qef", false},
+        {"abc", "a?c", true},
+        {"ac", "a?c", false},
+        {"xaYb", "*a*b*", true},
+        {"xaYc", "*a*b*", false},
+        {"anything", "*", true},
+        {"NoExt", "*.*", true},
+        {"NoExt", "noext.*", true},
+        {"NoExt.txt", "noext.*", true},
+        {"[x].txt", "[x].txt", true},
+        {"x.txt", "[x].txt", false},
+        {"a+b(1).txt", "a+b(1).*", true},
+        {"\xC3\x89t\xC3\xA9.txt", "\xC3\xA9T\xC3\x89*", true},  // accented letters ignore case too
+        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*a*a*c", false},
+    };
+    for (const auto& row : table)
+        EXPECT_EQ(MatchesPattern(QString::fromUtf8(row.name), QString::fromUtf8(row.pattern)), row.matches)
+            << row.name << " ~ " << row.pattern;
+}
+
+// ---- Exact-name lookup -------------------------------------------------------
+
+TEST_F(Listing, ResolveNameFindsTheRealNameAndTakesNoWildcards)
+{
+    const struct {
+        const char* name;
+        const char* real;
+    } table[] = {
+        {"alpha.QEF", "Alpha.qef"},
+        {"Alpha.qef", "Alpha.qef"},
+        {".HIDDEN.qef", ".hidden.qef"},
+        {"readonly.qef", "ReadOnly.qef"},
+        {"a*b.qef", "a*b.qef"},  // a real name holding "*"
+        {"A*B.QEF", "a*b.qef"},
+        {"aXb.qef", ""},  // "*" is no wildcard
+        {"*.qef", ""},
+        {"*", ""},
+        {"x?y.txt", "x?y.txt"},
+        {"xzy.txt", ""},
+        {"Sub.qef", ""},  // a folder, not a file
+        {"", ""},
+        {".", ""},
+        {"..", ""},
+        {"Sub.qef/../Alpha.qef", ""},
+    };
+    for (const auto& row : table) {
+        EXPECT_EQ(ResolveName(folder, row.name), row.real) << row.name;
+        EXPECT_EQ(FileIsThere(folder, row.name), *row.real != 0) << row.name;
+    }
+    EXPECT_EQ(ResolveName(temp.path(), "GAMMA.TXT"), "gamma.txt");
+    EXPECT_FALSE(FileIsThere(folder + "Missing/", "Alpha.qef"));
+}
+
+TEST_F(Listing, FolderIsThereIgnoresCaseAndFiles)
+{
+    EXPECT_TRUE(FolderIsThere(folder, "Sub.qef"));
+    EXPECT_TRUE(FolderIsThere(folder, "SUB.QEF"));
+    EXPECT_TRUE(FolderIsThere(temp.path(), "zeta"));
+    EXPECT_TRUE(FolderIsThere(folder, ".HiddenDir"));
+    EXPECT_FALSE(FolderIsThere(folder, "Alpha.qef"));
+    EXPECT_FALSE(FolderIsThere(folder, "Sub*"));
+    EXPECT_FALSE(FolderIsThere(folder, "."));
+    EXPECT_FALSE(FolderIsThere(folder, ".."));
+    EXPECT_FALSE(FolderIsThere(folder, ""));
+    EXPECT_FALSE(FolderIsThere(folder + "Missing/", "Sub.qef"));
+}
+
+TEST_F(Files, ExactCaseWinsAmongNamesDifferingOnlyInCase)
+{
+    Make("Case.txt", "upper");
+    Make("case.txt", "lower");
+    EXPECT_EQ(ResolveName(folder, "case.txt"), "case.txt");
+    EXPECT_EQ(ResolveName(folder, "Case.txt"), "Case.txt");
+    // Neither matches exactly: always the same one.
+    EXPECT_EQ(ResolveName(folder, "CASE.TXT"), "Case.txt");
+    EXPECT_EQ(ReadAllBytes(Path("case.txt")), "lower");
+    EXPECT_EQ(ReadAllBytes(Path("CASE.TXT")), "upper");
+}
+
+// ---- Attributes, length, date ------------------------------------------------
+
+TEST_F(Files, AttributesReadBack)
+{
+    Make("plain.txt");
+    Make(".hidden");
+    ASSERT_TRUE(QDir(folder).mkdir("Sub"));
+    EXPECT_EQ(GetAttr(Path("plain.txt")), vbNormal);
+    EXPECT_EQ(GetAttr(Path("PLAIN.TXT")), vbNormal);
+    EXPECT_EQ(GetAttr(Path(".hidden")), vbHidden);
+    EXPECT_EQ(GetAttr(Path("Sub")), vbDirectory);
+    EXPECT_EQ(GetAttr(Path("Sub/")), vbDirectory);
+
+    SetAttr(Path("plain.txt"), vbReadOnly);
+    EXPECT_EQ(GetAttr(Path("plain.txt")), vbReadOnly);
+    EXPECT_FALSE(QFileInfo(Path("plain.txt")).permissions() &
+                 (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    SetAttr(Path(".hidden"), vbReadOnly | vbHidden | vbArchive);
+    EXPECT_EQ(GetAttr(Path(".hidden")), vbReadOnly | vbHidden);
+
+    ClearAttributes(Path("plain.txt"));
+    EXPECT_EQ(GetAttr(Path("plain.txt")), vbNormal);
+    EXPECT_TRUE(QFileInfo(Path("plain.txt")).permissions() & QFileDevice::WriteOwner);
+    SetAttr(Path(".hidden"), vbNormal);
+    EXPECT_EQ(GetAttr(Path(".hidden")), vbHidden);
+
+    // A folder's read-only attribute would not stop files being made in it.
+    SetAttr(Path("Sub"), vbReadOnly);
+    WriteAllBytes(Path("Sub/new.txt"), "n");
+    EXPECT_EQ(Content("Sub/new.txt"), "n");
+
+    EXPECT_EQ(ErrorOf([&] { GetAttr(Path("missing.txt")); }), errFileNotFound);
+    EXPECT_EQ(ErrorOf([&] { SetAttr(Path("missing.txt"), vbNormal); }), errFileNotFound);
+    EXPECT_EQ(ErrorOf([&] { ClearAttributes(Path("Missing/x.txt")); }), errFileNotFound);
+}
+
+TEST_F(Files, LengthAndDate)
+{
+    Make("big.bin", Pattern(40000));
+    Make("empty.bin", "");
+    EXPECT_EQ(FileLen(Path("big.bin")), 40000);
+    EXPECT_EQ(FileLen(Path("BIG.BIN")), 40000);
+    EXPECT_EQ(FileLen(Path("empty.bin")), 0);
+    EXPECT_EQ(ErrorOf([&] { FileLen(Path("missing.bin")); }), errFileNotFound);
+    EXPECT_EQ(ErrorOf([&] { FileLen(folder); }), errFileNotFound);
+
+    const QDateTime when(QDate(2021, 6, 5), QTime(14, 30, 15, 250));
+    {
+        QFile file(Path("big.bin"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(FileDateTime(Path("big.bin")), QDateTime(QDate(2021, 6, 5), QTime(14, 30, 15)));
+    EXPECT_EQ(ErrorOf([&] { FileDateTime(Path("missing.bin")); }), errFileNotFound);
+}
+
+// ---- Delete, rename, copy, folders -------------------------------------------
+
+TEST_F(Files, KillDeletesOneFileByItsExactName)
+{
+    Make("a*b.qef");
+    Make("aXb.qef");
+    Make("Mixed.TXT");
+    Kill(Path("a*b.qef"));
+    EXPECT_EQ(Everything(), QStringList({"Mixed.TXT", "aXb.qef"}));
+    Kill(Path("mixed.txt"));
+    EXPECT_EQ(Everything(), QStringList({"aXb.qef"}));
+
+    EXPECT_EQ(ErrorOf([&] { Kill(Path("missing.qef")); }), errFileNotFound);
+    EXPECT_EQ(ErrorOf([&] { Kill(Path("*.qef")); }), errFileNotFound);
+    EXPECT_EQ(ErrorOf([&] { Kill(Path("Missing/x.qef")); }), errPathNotFound);
+    ASSERT_TRUE(QDir(folder).mkdir("Sub"));
+    EXPECT_EQ(ErrorOf([&] { Kill(Path("Sub")); }), errPathFileAccess);
+    EXPECT_TRUE(QFileInfo(Path("Sub")).isDir());
+
+    // A read-only file is refused (also where the system would allow it);
+    // clearing its attributes first lets it go.
+    MakeReadOnly("aXb.qef");
+    EXPECT_EQ(ErrorOf([&] { Kill(Path("aXb.qef")); }), errPathFileAccess);
+    EXPECT_TRUE(QFileInfo::exists(Path("aXb.qef")));
+    ClearAttributes(Path("aXb.qef"));
+    Kill(Path("aXb.qef"));
+    EXPECT_FALSE(QFileInfo::exists(Path("aXb.qef")));
+}
+
+TEST_F(Files, NameRenamesAndRefusesToOverwrite)
+{
+    Make("old.qwf", "proposal");
+    Make("taken.qef", "other");
+    Name(Path("old.qwf"), Path("old.qef"));
+    EXPECT_EQ(Content("old.qef"), "proposal");
+    EXPECT_FALSE(QFileInfo::exists(Path("old.qwf")));
+
+    EXPECT_EQ(ErrorOf([&] { Name(Path("old.qef"), Path("taken.qef")); }), errFileAlreadyExists);
+    EXPECT_EQ(ErrorOf([&] { Name(Path("old.qef"), Path("TAKEN.QEF")); }), errFileAlreadyExists);
+    EXPECT_EQ(Content("old.qef"), "proposal");
+    EXPECT_EQ(Content("taken.qef"), "other");
+    EXPECT_EQ(ErrorOf([&] { Name(Path("gone.qef"), Path("new.qef")); }), errFileNotFound);
+    EXPECT_EQ(ErrorOf([&] { Name(Path("old.qef"), Path("Missing/new.qef")); }), errPathNotFound);
+
+    // Only the case changes: the same file gets its new spelling.
+    Name(Path("old.qef"), Path("OLD.qef"));
+    EXPECT_EQ(Everything(), QStringList({"OLD.qef", "taken.qef"}));
+    EXPECT_EQ(Content("OLD.qef"), "proposal");
+
+    // Moving into another folder, and renaming a folder.
+    ASSERT_TRUE(QDir(folder).mkdir("Backup"));
+    Name(Path("old.qef"), Path("backup/OLD.qef.old"));
+    EXPECT_EQ(Content("Backup/OLD.qef.old"), "proposal");
+    Name(Path("Backup"), Path("Saved"));
+    EXPECT_EQ(Content("Saved/OLD.qef.old"), "proposal");
+}
+
+TEST_F(Files, FileCopyReplacesTheTargetWhole)
+{
+    Make("source.qef", Pattern(20630));
+    Make("target.qef", "older and different");
+    const QDateTime when(QDate(2020, 1, 2), QTime(3, 4, 5));
+    {
+        QFile file(Path("source.qef"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+    FileCopy(Path("source.qef"), Path("TARGET.QEF"));
+    EXPECT_EQ(Content("target.qef"), Pattern(20630));
+    EXPECT_EQ(Content("source.qef"), Pattern(20630));
+    EXPECT_EQ(FileDateTime(Path("target.qef")), when);
+    FileCopy(Path("source.qef"), Path("fresh.qef"));
+    EXPECT_EQ(Content("fresh.qef"), Pattern(20630));
+    EXPECT_EQ(Everything(), QStringList({"fresh.qef", "source.qef", "target.qef"}));
+
+    EXPECT_EQ(ErrorOf([&] { FileCopy(Path("missing.qef"), Path("x.qef")); }), errFileNotFound);
+    EXPECT_EQ(ErrorOf([&] { FileCopy(Path("source.qef"), Path("Missing/x.qef")); }), errPathNotFound);
+    MakeReadOnly("target.qef");
+    Make("other.qef", "other");
+    EXPECT_EQ(ErrorOf([&] { FileCopy(Path("other.qef"), Path("target.qef")); }), errPermissionDenied);
+    EXPECT_EQ(Content("target.qef"), Pattern(20630));
+    EXPECT_FALSE(QFileInfo::exists(Path("x.qef")));
+}
+
+TEST_F(Files, MkDirAndRmDir)
+{
+    MkDir(Path("Backup"));
+    EXPECT_TRUE(QFileInfo(Path("Backup")).isDir());
+    EXPECT_TRUE(FolderIsThere(folder, "backup"));
+    EXPECT_EQ(ErrorOf([&] { MkDir(Path("Backup")); }), errPathFileAccess);
+    EXPECT_EQ(ErrorOf([&] { MkDir(Path("BACKUP/")); }), errPathFileAccess);
+    EXPECT_EQ(ErrorOf([&] { MkDir(Path("Missing/Backup")); }), errPathNotFound);
+    Make("file");
+    EXPECT_EQ(ErrorOf([&] { MkDir(Path("file")); }), errPathFileAccess);
+    MkDir(Path("Two/"));
+    EXPECT_TRUE(QFileInfo(Path("Two")).isDir());
+
+    Make("Backup/x.qef");
+    EXPECT_EQ(ErrorOf([&] { RmDir(Path("Backup")); }), errPathFileAccess);
+    EXPECT_TRUE(QFileInfo(Path("Backup/x.qef")).exists());
+    EXPECT_EQ(ErrorOf([&] { RmDir(Path("Missing")); }), errPathNotFound);
+    RmDir(Path("two/"));
+    EXPECT_FALSE(QFileInfo::exists(Path("Two")));
+}
+
+// ---- Reading -------------------------------------------------------------------
+
+TEST_F(Files, ReadingBytesAndErrors)
+{
+    Make("data.bin", Pattern(100));
+    EXPECT_EQ(ReadAllBytes(Path("data.bin")), Pattern(100));
+    EXPECT_EQ(ReadBytes(Path("data.bin"), 0, 25), Pattern(100).left(25));
+    EXPECT_EQ(ReadBytes(Path("DATA.BIN"), 90, 25), Pattern(100).mid(90));
+    EXPECT_EQ(ReadBytes(Path("data.bin"), 100, 25), QByteArray());
+    EXPECT_EQ(ReadBytes(Path("data.bin"), 500, 25), QByteArray());
+    Make("short.bin", "abc");
+    EXPECT_EQ(ReadBytes(Path("short.bin"), 0, 25), "abc");
+
+    EXPECT_EQ(ErrorOf([&] { ReadAllBytes(Path("missing.bin")); }), errFileNotFound);
+    EXPECT_EQ(ErrorOf([&] { ReadBytes(Path("missing.bin"), 0, 25); }), errFileNotFound);
+    EXPECT_EQ(ErrorOf([&] { ReadLines(Path("missing.txt")); }), errFileNotFound);
+    EXPECT_EQ(ErrorOf([&] { ReadAllText(Path("Missing/x.txt")); }), errPathNotFound);
+    EXPECT_EQ(ErrorOf([&] { ReadAllBytes(folder); }), errPathFileAccess);
+    EXPECT_EQ(ErrorOf([&] { ReadAllBytes(""); }), errBadFileNameOrNumber);
+
+    // Reading a read-only file works and leaves it read-only.
+    MakeReadOnly("short.bin");
+    EXPECT_EQ(ReadAllText(Path("short.bin")), "abc");
+    EXPECT_EQ(GetAttr(Path("short.bin")), vbReadOnly);
+}
+
+TEST_F(Files, ReadLinesSplitsOnEveryLineEnd)
+{
+    const struct {
+        QByteArray bytes;
+        QStringList lines;
+    } table[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb\nc", {"a", "b", "c"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"\r\n", {""}},
+        {"\r\n\r\nz", {"", "", "z"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"Key: value \r\n", {"Key: value "}},
+        {"\xA5Item\xA7\xD8\x80\r\n", {QString::fromUtf8("\u00A5Item\u00A7\u00D8\u20AC")}},
+    };
+    for (const auto& row : table) {
+        Make("lines.txt", row.bytes);
+        EXPECT_EQ(ReadLines(Path("lines.txt")), row.lines) << row.bytes.toStdString();
+    }
+    Make("text.txt", "one\r\ntwo\n\xA5");
+    EXPECT_EQ(ReadAllText(Path("text.txt")), QString::fromUtf8("one\r\ntwo\n\u00A5"));
+}
+
+// ---- Writing ---------------------------------------------------------------------
+
+TEST_F(Files, WritingTextAndLines)
+{
+    WriteLines(Path("prefs.txt"), {"App First Instance:True", QString::fromUtf8("Currency:\u20AC"), ""});
+    EXPECT_EQ(Content("prefs.txt"), "App First Instance:True\r\nCurrency:\x80\r\n\r\n");
+    EXPECT_EQ(ReadLines(Path("prefs.txt")),
+              QStringList({"App First Instance:True", QString::fromUtf8("Currency:\u20AC"), ""}));
+
+    WriteLines(Path("prefs.txt"), {});
+    EXPECT_EQ(QFileInfo(Path("prefs.txt")).size(), 0);
+
+    WriteAllText(Path("report.txt"), QString::fromUtf8("\u00A5 \u03A9 caf\u00E9\r\n"));
+    EXPECT_EQ(Content("report.txt"), "\xA5 ? caf\xE9\r\n");
+    WriteAllBytes(Path("report.txt"), "new");
+    EXPECT_EQ(Content("report.txt"), "new");
+    // A name differing only in case writes the file that is there.
+    WriteAllBytes(Path("REPORT.TXT"), "newer");
+    EXPECT_EQ(Content("report.txt"), "newer");
+    EXPECT_EQ(Everything(), QStringList({"prefs.txt", "report.txt"}));
+}
+
+TEST_F(Files, WriteErrors)
+{
+    EXPECT_EQ(ErrorOf([&] { WriteAllBytes(Path("Missing/x.txt"), "x"); }), errPathNotFound);
+    ASSERT_TRUE(QDir(folder).mkdir("Sub"));
+    EXPECT_EQ(ErrorOf([&] { WriteAllBytes(Path("Sub"), "x"); }), errPathFileAccess);
+    EXPECT_EQ(ErrorOf([&] { WriteAllBytes(Path("Sub/"), "x"); }), errPathFileAccess);
+    EXPECT_EQ(ErrorOf([&] { AppendBytes(Path("Sub"), "x"); }), errPathFileAccess);
+    EXPECT_EQ(ErrorOf([&] { WriteBytesAt(Path("Missing/x"), 0, "x"); }), errPathNotFound);
+    EXPECT_EQ(ErrorOf([&] { WriteLines("", {"x"}); }), errBadFileNameOrNumber);
+    EXPECT_TRUE(QDir(Path("Sub")).isEmpty());
+
+    // Read-only files refuse every kind of write and stay as they were. The
+    // attribute is honoured also where the system itself would let us write.
+    Make("locked.txt", "kept");
+    MakeReadOnly("locked.txt");
+    EXPECT_EQ(ErrorOf([&] { WriteAllBytes(Path("locked.txt"), "x"); }), errPermissionDenied);
+    EXPECT_EQ(ErrorOf([&] { WriteLines(Path("LOCKED.TXT"), {"x"}); }), errPermissionDenied);
+    EXPECT_EQ(ErrorOf([&] { AppendBytes(Path("locked.txt"), "x"); }), errPermissionDenied);
+    EXPECT_EQ(ErrorOf([&] { WriteBytesAt(Path("locked.txt"), 0, "x"); }), errPermissionDenied);
+    EXPECT_EQ(Content("locked.txt"), "kept");
+    ClearAttributes(Path("locked.txt"));
+    WriteAllBytes(Path("locked.txt"), "free");
+    EXPECT_EQ(Content("locked.txt"), "free");
+    EXPECT_EQ(Everything(), QStringList({"Sub", "locked.txt"}));
+}
+
+TEST_F(Files, AFolderThatRefusesNewFiles)
+{
+    if (RunningAsRoot())
+        GTEST_SKIP() << "permission bits do not stop root";
+    ASSERT_TRUE(QDir(folder).mkdir("Closed"));
+    Make("Closed/in.txt", "kept");
+    ASSERT_TRUE(QFile::setPermissions(Path("Closed"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    EXPECT_EQ(ErrorOf([&] { WriteAllBytes(Path("Closed/new.txt"), "x"); }), errPathFileAccess);
+    EXPECT_EQ(ErrorOf([&] { WriteAllBytes(Path("Closed/in.txt"), "x"); }), errPathFileAccess);
+    EXPECT_EQ(ErrorOf([&] { AppendBytes(Path("Closed/new.txt"), "x"); }), errPathFileAccess);
+    EXPECT_EQ(ErrorOf([&] { Kill(Path("Closed/in.txt")); }), errPathFileAccess);
+    EXPECT_EQ(Content("Closed/in.txt"), "kept");
+    QFile::setPermissions(Path("Closed"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(Files, ReplacingKeepsPermissionsAndLeavesNoTemporaryFile)
+{
+    Make("shared.txt", "old");
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(Path("shared.txt"), mode));
+    WriteAllBytes(Path("shared.txt"), "new");
+    // Owner, group and others (the "user" bits only mirror the owner's for us).
+    EXPECT_EQ(QFileInfo(Path("shared.txt")).permissions() & 0x7077, mode);
+    EXPECT_EQ(Everything(), QStringList({"shared.txt"}));
+}
+
+TEST_F(Files, AFailedReplaceKeepsTheOldFileWhole)
+{
+    const QByteArray old = Pattern(20630);
+    Make("Smith.qef", old);
+    QStringList asked;
+    SetWriteFailureForTesting([&](const QString& path) {
+        asked << path;
+        return QFileInfo(path).fileName().compare("smith.qef", Qt::CaseInsensitive) == 0 ||
+               path.endsWith("new.qef");
+    });
+    const std::function<void()> writes[] = {
+        [&] { WriteAllBytes(Path("Smith.qef"), QByteArray(20630, 'n')); },
+        [&] { WriteAllText(Path("smith.QEF"), "short"); },
+        [&] { WriteLines(Path("Smith.qef"), {"a", "b"}); },
+        [&] { FileCopy(Path("other.txt"), Path("Smith.qef")); },
+        [&] { AppendBytes(Path("Smith.qef"), QByteArray(5000, 'a')); },
+        [&] { WriteBytesAt(Path("Smith.qef"), 20000, QByteArray(5000, 'p')); },
+        [&] { WriteBytesAt(Path("Smith.qef"), 100, QByteArray(200, 'p')); },
+    };
+    Make("other.txt", QByteArray(3000, 'o'));
+    for (const auto& write : writes) {
+        EXPECT_EQ(ErrorOf(write), errDiskFull);
+        EXPECT_EQ(Content("Smith.qef"), old);
+        EXPECT_EQ(Everything(), QStringList({"Smith.qef", "other.txt"}));
+    }
+    EXPECT_EQ(asked.size(), int(std::size(writes)));
+    EXPECT_TRUE(asked.contains(Path("Smith.qef")));
+
+    // A new file that fails is not left behind, not even empty.
+    EXPECT_EQ(ErrorOf([&] { WriteAllBytes(Path("new.qef"), "abcdef"); }), errDiskFull);
+    EXPECT_EQ(ErrorOf([&] { AppendBytes(Path("new.qef"), "abcdef"); }), errDiskFull);
+    EXPECT_EQ(ErrorOf([&] { WriteBytesAt(Path("new.qef"), 3, "abcdef"); }), errDiskFull);
+    EXPECT_EQ(Everything(), QStringList({"Smith.qef", "other.txt"}));
+
+    SetWriteFailureForTesting({});
+    WriteAllBytes(Path("Smith.qef"), "saved");
+    EXPECT_EQ(Content("Smith.qef"), "saved");
+}
+
+TEST_F(Files, AppendKeepsEveryEarlierByte)
+{
+    const QByteArray log = Pattern(40000);
+    const QByteArray entry = "6/5/2021 2:30:15 PM\r\nAn error occurred in Test.\r\n\r\n";
+    Make("Error.log", log);
+    AppendBytes(Path("Error.log"), entry);
+    AppendBytes(Path("error.LOG"), "second\r\n");
+    const QByteArray after = Content("Error.log");
+    ASSERT_EQ(after.size(), log.size() + entry.size() + 8);
+    EXPECT_EQ(after.left(log.size()), log);
+    EXPECT_EQ(after.mid(log.size()), entry + "second\r\n");
+    EXPECT_EQ(Everything(), QStringList({"Error.log"}));
+
+    AppendBytes(Path("New.log"), "first");
+    AppendBytes(Path("New.log"), "");
+    EXPECT_EQ(Content("New.log"), "first");
+}
+
+TEST_F(Files, AppendOnAFullDiskRaisesDiskFull)
+{
+    if (!QFileInfo::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    EXPECT_EQ(ErrorOf([] { AppendBytes("/dev/full", QByteArray(100, 'x')); }), errDiskFull);
+}
+
+TEST_F(Files, WriteBytesAtPutsBytesInPlace)
+{
+    WriteBytesAt(Path("records.bin"), 4, "abc");
+    EXPECT_EQ(Content("records.bin"), QByteArray("\0\0\0\0abc", 7));
+    WriteBytesAt(Path("records.bin"), 0, "XY");
+    EXPECT_EQ(Content("records.bin"), QByteArray("XY\0\0abc", 7));
+    WriteBytesAt(Path("records.bin"), 5, "1234");
+    EXPECT_EQ(Content("records.bin"), QByteArray("XY\0\0a1234", 9));
+    WriteBytesAt(Path("RECORDS.BIN"), 12, "z");
+    EXPECT_EQ(Content("records.bin"), QByteArray("XY\0\0a1234\0\0\0z", 13));
+    EXPECT_EQ(ErrorOf([&] { WriteBytesAt(Path("records.bin"), -1, "z"); }), errBadRecordNumber);
+    EXPECT_EQ(Everything(), QStringList({"records.bin"}));
+}
+
+// ---- Names -------------------------------------------------------------------
+
+TEST(IsSafeFileName, RefusesNamesThatLeaveTheirFolder)
+{
+    const struct {
+        QString name;
+        bool safe;
+    } table[] = {
+        {"Smith Wedding", true},
+        {"Smith Wedding.qef", true},
+        {"O'Brien & Sons, Inc. #2", true},
+        {"a*b?", true},  // the program checks its own characters
+        {QString::fromUtf8("Caf\u00E9"), true},
+        {"...", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"../etc", false},
+        {"a/b", false},
+        {"a\\b", false},
+        {QString("a") + QChar(char16_t(0)) + "b", false},
+        {"a\tb", false},
+        {"a\rb", false},
+        {"a\nb", false},
+        {QString(QChar(char16_t(0x1F))), false},
+    };
+    for (const auto& row : table)
+        EXPECT_EQ(IsSafeFileName(row.name), row.safe) << row.name.toStdString();
+}
