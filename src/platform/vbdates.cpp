@@ -133,11 +133,13 @@ bool Tokenize(const QString& text, std::vector<Tok>* out)
     return true;
 }
 
+// One or two digits are a year in the window 1930-2029; four digits are the
+// year itself; three digits are never a year.
 int ExpandYear(const Tok& t)
 {
     if (t.text.size() <= 2)
         return t.value < 30 ? 2000 + t.value : 1900 + t.value;
-    return t.value >= 100 ? t.value : -1;
+    return t.text.size() == 4 && t.value >= 100 ? t.value : -1;
 }
 
 bool LooksLikeYear(const Tok& t)
@@ -219,11 +221,14 @@ bool ParseDateTime(const QString& input, QDateTime* out)
     // The date: numbers and at most one month name; day names are ignored.
     std::vector<Tok> numbers;
     int month = 0;
-    int monthAt = -1;  // how many numbers came before the month name
     bool expectItem = true;
     bool lastWasWord = false;
-    for (const Tok& t : toks) {
+    bool numericComma = false;  // a comma that does not follow a day name
+    for (size_t i = 0; i < toks.size(); ++i) {
+        const Tok& t = toks[i];
         if (t.kind == Tok::Sep) {
+            if (t.text == u"," && !(i > 0 && toks[i - 1].kind == Tok::Word && IsDayWord(toks[i - 1].text)))
+                numericComma = true;
             // A point may only end an abbreviated name ("Dec."); a separator
             // may not open the text or follow another separator.
             if (t.text == u"." && !lastWasWord)
@@ -241,7 +246,6 @@ bool ParseDateTime(const QString& input, QDateTime* out)
             if (month)
                 return false;
             month = m;
-            monthAt = static_cast<int>(numbers.size());
             lastWasWord = true;
         } else if (IsDayWord(t.text)) {
             lastWasWord = true;
@@ -254,6 +258,10 @@ bool ParseDateTime(const QString& input, QDateTime* out)
         expectItem = false;
     }
     if (expectItem && !toks.empty() && toks.back().kind == Tok::Sep && toks.back().text != u".")
+        return false;
+    // Commas separate the parts of a written date ("December 25, 2026"),
+    // never plain numbers: "1,234" is an amount.
+    if (numericComma && !month)
         return false;
 
     const int currentYear = Date().year();
@@ -270,7 +278,7 @@ bool ParseDateTime(const QString& input, QDateTime* out)
         } else if (numbers.size() == 2) {
             const Tok& a = numbers[0];
             const Tok& b = numbers[1];
-            const bool yearFirst = LooksLikeYear(a) && !LooksLikeYear(b) && monthAt != 1;
+            const bool yearFirst = LooksLikeYear(a) && !LooksLikeYear(b);
             const Tok& day = yearFirst ? b : a;
             const Tok& year = yearFirst ? a : b;
             if (day.text.size() > 2 || !ValidDate(ExpandYear(year), month, day.value, &date))

@@ -199,14 +199,14 @@ Section ParseSection(const QString& pattern)
 
 // Formats the non-negative value with one parsed section; tells whether the
 // rounded value is zero.
-QString FormatSection(double magnitude, const Section& s, bool* roundedZero)
+QString FormatSection(double magnitude, int significant, const Section& s, bool* roundedZero)
 {
     double v = magnitude;
     for (int i = 0; i < s.percent; ++i)
         v *= 100;
     for (int i = 0; i < s.scale; ++i)
         v /= 1000;
-    Decimal d = ToDecimal(v, 15);
+    Decimal d = ToDecimal(v, significant);
     RoundDecimal(d, s.decimals);
     if (roundedZero)
         *roundedZero = d.digits.empty();
@@ -505,12 +505,10 @@ bool ParseNumeric(const QString& input, double* out)
     return true;
 }
 
-}  // namespace
-
-QString Format(double value, const QString& pattern)
+QString FormatNumber(double value, int significant, const QString& pattern)
 {
     if (pattern.isEmpty() || pattern.compare(u"General Number", Qt::CaseInsensitive) == 0)
-        return FormatNumberGeneral(value);
+        return GeneralForm(value, significant);
     const QString lower = pattern.toLower();
     if (lower == u"yes/no")
         return value != 0 ? QStringLiteral("Yes") : QStringLiteral("No");
@@ -528,25 +526,27 @@ QString Format(double value, const QString& pattern)
     if (value != 0) {
         const Section section = value < 0 && hasNegative ? ParseSection(sections.at(1)) : positive;
         bool zero = false;
-        const QString text = FormatSection(std::fabs(value), section, &zero);
+        const QString text = FormatSection(std::fabs(value), significant, section, &zero);
         if (!zero)
             return value < 0 && !hasNegative ? QStringLiteral("-") + text : text;
     }
     // Zero, or a value that rounds to zero: the zero section, else the
     // positive one without a sign.
     if (hasZero)
-        return FormatSection(0, ParseSection(sections.at(2)), nullptr);
-    return FormatSection(0, positive, nullptr);
+        return FormatSection(0, significant, ParseSection(sections.at(2)), nullptr);
+    return FormatSection(0, significant, positive, nullptr);
 }
 
-QString Format(int value, const QString& pattern)
+}  // namespace
+
+QString Format(double value, const QString& pattern)
 {
-    return Format(static_cast<double>(value), pattern);
+    return FormatNumber(value, 15, pattern);
 }
 
-QString Format(long value, const QString& pattern)
+QString Format(float value, const QString& pattern)
 {
-    return Format(static_cast<double>(value), pattern);
+    return FormatNumber(static_cast<double>(value), 7, pattern);
 }
 
 QString Format(const QString& text, const QString& pattern)

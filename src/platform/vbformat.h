@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <type_traits>
 
 namespace vb {
 
@@ -19,8 +20,16 @@ namespace vb {
 // Named formats: "General Number", "Currency", "Fixed", "Standard",
 // "Percent". An empty pattern gives the general form (CStrNum).
 QString Format(double value, const QString& pattern);
-QString Format(int value, const QString& pattern);
-QString Format(long value, const QString& pattern);
+// A single-precision value is taken at its 7 significant digits, so
+// Format(2.675f, "0.00") is "2.68" as it is for a double.
+QString Format(float value, const QString& pattern);
+// Whole numbers of any width.
+template <typename T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
+QString Format(T value, const QString& pattern)
+{
+    return Format(static_cast<double>(value), pattern);
+}
 
 // Formats text as a variant holding it would be: a numeric text as the
 // number, a date text with a date pattern as the date (with a numeric pattern
