@@ -101,3 +101,32 @@ bool Try(const std::function<void()>& body)
 }
 
 }  // namespace vb
+
+namespace vb {
+namespace {
+std::function<void(const QString&)>& UnhandledReporter()
+{
+    static std::function<void(const QString&)> reporter;
+    return reporter;
+}
+}  // namespace
+
+void SetUnhandledErrorReporter(std::function<void(const QString& where)> reporter)
+{
+    UnhandledReporter() = std::move(reporter);
+}
+
+void GuardEvent(const QString& where, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const ProgramEnded&) {
+        throw;
+    } catch (...) {
+        TakeCurrentError();
+        if (UnhandledReporter())
+            UnhandledReporter()(where);
+    }
+}
+
+}  // namespace vb

@@ -84,3 +84,16 @@ bool TryCatch(const std::function<void()>& body, const std::function<void()>& ha
 bool Try(const std::function<void()>& body);
 
 }  // namespace vb
+
+namespace vb {
+
+// The boundary of an event: an error that escapes the program's handler is
+// caught here and passed to the unhandled-error reporter with the handler's
+// name, so the program never dies of it.
+void GuardEvent(const QString& where, const std::function<void()>& handler);
+void SetUnhandledErrorReporter(std::function<void(const QString& where)> reporter);
+
+// Thrown by End() when a test has asked for it instead of ending the process.
+struct ProgramEnded {};
+
+}  // namespace vb

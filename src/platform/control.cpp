@@ -1,0 +1,280 @@
+#include "platform/control.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include "platform/errors.h"
+#include "platform/eventfilter.h"
+#include "platform/form.h"
+
+namespace vb {
+
+Control::Control(Form* form, const QString& name, int index) : form_(form), name_(name), index_(index)
+{
+    if (form_)
+        form_->RegisterControl(this);
+}
+
+Control::~Control()
+{
+    *self_ = nullptr;
+    if (form_)
+        form_->ForgetControl(this);
+    if (FocusedControl() == this)
+        SetFocusedControlNoEvents(nullptr);
+    DestroyWidget();
+}
+
+void Control::DestroyWidget()
+{
+    if (widget_) {
+        FocusGuard guard;  // hiding moves Qt's focus; that is no event of the program's
+        widget_->blockSignals(true);
+        widget_->hide();
+        widget_->deleteLater();
+        widget_.clear();
+    }
+}
+
+QWidget* Control::HostWidget()
+{
+    if (container_)
+        return container_->ChildHost();
+    return form_ ? form_->ClientWidget() : nullptr;
+}
+
+QWidget* Control::Widget()
+{
+    if (!widget_ && !creating_) {
+        creating_ = true;
+        QWidget* host = HostWidget();
+        widget_ = CreateWidget(host);
+        creating_ = false;
+        if (widget_) {
+            InstallControlFilter(widget_, this);
+            ApplyAll();
+        }
+    }
+    return widget_.data();
+}
+
+void Control::ApplyAll()
+{
+    ApplyGeometry();
+    ApplyColours();
+    ApplyFont();
+    widget_->setEnabled(props_.Enabled);
+    widget_->setToolTip(props_.ToolTipText);
+    widget_->setFocusPolicy(props_.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    if (props_.MousePointer)
+        widget_->setCursor(CursorFor(props_.MousePointer));
+    ApplyVisible();
+}
+
+void Control::ApplyGeometry()
+{
+    if (!widget_)
+        return;
+    const int x = TwipsToPixelsX(props_.Left);
+    const int y = TwipsToPixelsY(props_.Top);
+    const int w = std::max(0, TwipsToPixelsX(props_.Width));
+    const int h = std::max(0, TwipsToPixelsY(props_.Height));
+    widget_->setGeometry(x, y, w, h);
+}
+
+void Control::ApplyColours()
+{
+    if (!widget_)
+        return;
+    QPalette pal = widget_->palette();
+    const QColor back = ToQColor(props_.BackColor);
+    const QColor fore = ToQColor(props_.ForeColor);
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::Base, back);
+    pal.setColor(QPalette::Button, back);
+    pal.setColor(QPalette::WindowText, fore);
+    pal.setColor(QPalette::Text, fore);
+    pal.setColor(QPalette::ButtonText, fore);
+    widget_->setPalette(pal);
+}
+
+void Control::ApplyFont()
+{
+    if (widget_)
+        widget_->setFont(props_.Font.ToQFont());
+}
+
+void Control::ApplyVisible()
+{
+    if (!widget_)
+        return;
+    widget_->setVisible(props_.Visible && (!container_ || container_->Visible()));
+}
+
+void Control::SetLeft(double v) { props_.Left = v; ApplyGeometry(); }
+void Control::SetTop(double v) { props_.Top = v; ApplyGeometry(); }
+void Control::SetWidth(double v) { props_.Width = v; ApplyGeometry(); }
+void Control::SetHeight(double v) { props_.Height = v; ApplyGeometry(); }
+void Control::Move(double left, double top) { props_.Left = left; props_.Top = top; ApplyGeometry(); }
+void Control::Move(double left, double top, double width, double height)
+{
+    props_.Left = left;
+    props_.Top = top;
+    props_.Width = width;
+    props_.Height = height;
+    ApplyGeometry();
+}
+
+void Control::SetVisible(bool v)
+{
+    props_.Visible = v;
+    if (v)
+        Widget();
+    ApplyVisible();
+    if (!v && FocusedControl() == this)
+        SetFocusedControlNoEvents(nullptr);
+}
+
+void Control::SetEnabled(bool v)
+{
+    props_.Enabled = v;
+    if (widget_)
+        widget_->setEnabled(v);
+}
+
+void Control::SetBackColor(long c) { props_.BackColor = c; ApplyColours(); }
+void Control::SetForeColor(long c) { props_.ForeColor = c; ApplyColours(); }
+void Control::SetFont(const FontSpec& f) { props_.Font = f; ApplyFont(); }
+void Control::SetFontName(const QString& v) { props_.Font.Name = v; ApplyFont(); }
+void Control::SetFontSize(double v) { props_.Font.Size = v; ApplyFont(); }
+void Control::SetFontBold(bool v) { props_.Font.Bold = v; ApplyFont(); }
+void Control::SetFontItalic(bool v) { props_.Font.Italic = v; ApplyFont(); }
+void Control::SetFontUnderline(bool v) { props_.Font.Underline = v; ApplyFont(); }
+
+void Control::SetMousePointer(int p)
+{
+    props_.MousePointer = p;
+    if (widget_) {
+        if (p)
+            widget_->setCursor(CursorFor(p));
+        else
+            widget_->unsetCursor();
+    }
+}
+
+void Control::SetTabStop(bool v)
+{
+    props_.TabStop = v;
+    if (widget_)
+        widget_->setFocusPolicy(v ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void Control::SetToolTipText(const QString& t)
+{
+    props_.ToolTipText = t;
+    if (widget_)
+        widget_->setToolTip(t);
+}
+
+void Control::SetContainer(Control* c)
+{
+    container_ = c;
+    if (widget_) {
+        widget_->setParent(HostWidget());
+        ApplyAll();
+    }
+}
+
+bool Control::HasFocus() const { return FocusedControl() == this; }
+
+void Control::SetFocus()
+{
+    // A hidden or disabled control, or one on a hidden window, cannot take the focus.
+    if (!props_.Visible || !props_.Enabled || !form_ || !form_->Visible())
+        Raise(errInvalidProcedureCall);
+    QWidget* w = Widget();
+    MoveFocusTo(this);
+    if (w) {
+        FocusGuard guard;
+        w->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Control::RaiseGotFocus()
+{
+    if (Events.GotFocus)
+        Events.GotFocus(index_);
+}
+
+void Control::RaiseLostFocus()
+{
+    if (Events.LostFocus)
+        Events.LostFocus(index_);
+}
+
+void Control::ZOrder(int position)
+{
+    QWidget* w = Widget();
+    if (!w)
+        return;
+    if (position == 0)
+        w->raise();
+    else
+        w->lower();
+}
+
+void Control::Refresh()
+{
+    if (widget_)
+        widget_->update();
+}
+
+void Control::Drag(int action)
+{
+    if (action == vbBeginDrag)
+        StartControlDrag(this);
+}
+
+void Control::CopyDesignFrom(const Control& source)
+{
+    props_ = source.props_;
+    props_.Visible = false;
+    Events = source.Events;
+    container_ = source.container_;
+}
+
+void Control::DispatchMouse(int kind, QMouseEvent* e)
+{
+    const int button = e->button() == Qt::LeftButton    ? vbLeftButton
+                       : e->button() == Qt::RightButton ? vbRightButton
+                       : e->button() == Qt::MiddleButton ? vbMiddleButton
+                                                         : 0;
+    int buttons = 0;
+    if (e->buttons() & Qt::LeftButton) buttons |= vbLeftButton;
+    if (e->buttons() & Qt::RightButton) buttons |= vbRightButton;
+    if (e->buttons() & Qt::MiddleButton) buttons |= vbMiddleButton;
+    const int shift = ShiftFromModifiers(e->modifiers());
+    const double x = PixelsToTwipsX(e->position().x());
+    const double y = PixelsToTwipsY(e->position().y());
+    switch (kind) {
+    case 0:
+        if (Events.MouseDown) Events.MouseDown(index_, button, shift, x, y);
+        break;
+    case 1:
+        if (Events.MouseMove) Events.MouseMove(index_, buttons, shift, x, y);
+        break;
+    case 2:
+        if (Events.MouseUp) Events.MouseUp(index_, button, shift, x, y);
+        break;
+    }
+}
+
+void Control::DispatchDrop(Control* source, const QPoint& pixelPos)
+{
+    if (Events.DragDrop)
+        Events.DragDrop(index_, source, PixelsToTwipsX(pixelPos.x()), PixelsToTwipsY(pixelPos.y()));
+}
+
+}  // namespace vb

@@ -1,0 +1,172 @@
+// The base of every control: a model of the properties the program reads
+// and writes (twips, colour numbers, Tag, the stored Visible), backed by a Qt
+// widget that is created only when the control is first shown or focused.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QKeyEvent>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "platform/units.h"
+
+namespace vb {
+
+class Form;
+class Control;
+
+// Mouse buttons and shift states as the handlers receive them.
+enum MouseButton { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
+enum ShiftState { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+enum DragAction { vbCancelDrag = 0, vbBeginDrag = 1, vbEndDrag = 2 };
+
+// Event handlers of a control. Each receives the control's index in its
+// array (-1 for a control that is not in an array).
+struct ControlEvents {
+    std::function<void(int)> Click;
+    std::function<void(int)> DblClick;
+    std::function<void(int)> Change;
+    std::function<void(int)> GotFocus;
+    std::function<void(int)> LostFocus;
+    std::function<void(int, int& keyCode, int shift)> KeyDown;
+    std::function<void(int, int& keyAscii)> KeyPress;
+    std::function<void(int, int& keyCode, int shift)> KeyUp;
+    std::function<void(int, int button, int shift, double x, double y)> MouseDown;
+    std::function<void(int, int button, int shift, double x, double y)> MouseMove;
+    std::function<void(int, int button, int shift, double x, double y)> MouseUp;
+    std::function<void(int, Control* source, double x, double y)> DragDrop;
+    std::function<void(int)> Scroll;
+};
+
+struct CommonProps {
+    double Left = 0, Top = 0, Width = 1215, Height = 495;
+    bool Visible = true;
+    bool Enabled = true;
+    QString Tag;
+    long BackColor = vbButtonFace;
+    long ForeColor = vbButtonText;
+    FontSpec Font;
+    int MousePointer = 0;
+    int TabIndex = 0;
+    bool TabStop = true;
+    int DragMode = 0;  // 1: a press starts a drag
+    QString ToolTipText;
+};
+
+class Control {
+public:
+    Control(Form* form, const QString& name, int index = -1);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Form* Parent() const { return form_; }
+    const QString& Name() const { return name_; }
+    int Index() const { return index_; }
+
+    // Geometry in twips, relative to the container.
+    double Left() const { return props_.Left; }
+    double Top() const { return props_.Top; }
+    double Width() const { return props_.Width; }
+    double Height() const { return props_.Height; }
+    void SetLeft(double v);
+    void SetTop(double v);
+    void SetWidth(double v);
+    void SetHeight(double v);
+    void Move(double left, double top);
+    void Move(double left, double top, double width, double height);
+
+    bool Visible() const { return props_.Visible; }
+    void SetVisible(bool v);
+    bool Enabled() const { return props_.Enabled; }
+    void SetEnabled(bool v);
+    const QString& Tag() const { return props_.Tag; }
+    void SetTag(const QString& tag) { props_.Tag = tag; }
+    long BackColor() const { return props_.BackColor; }
+    void SetBackColor(long c);
+    long ForeColor() const { return props_.ForeColor; }
+    void SetForeColor(long c);
+
+    const FontSpec& Font() const { return props_.Font; }
+    void SetFont(const FontSpec& f);
+    QString FontName() const { return props_.Font.Name; }
+    double FontSize() const { return props_.Font.Size; }
+    bool FontBold() const { return props_.Font.Bold; }
+    bool FontItalic() const { return props_.Font.Italic; }
+    bool FontUnderline() const { return props_.Font.Underline; }
+    void SetFontName(const QString& v);
+    void SetFontSize(double v);
+    void SetFontBold(bool v);
+    void SetFontItalic(bool v);
+    void SetFontUnderline(bool v);
+
+    int MousePointer() const { return props_.MousePointer; }
+    void SetMousePointer(int p);
+    int TabIndex() const { return props_.TabIndex; }
+    void SetTabIndex(int i) { props_.TabIndex = i; }
+    bool TabStop() const { return props_.TabStop; }
+    void SetTabStop(bool v);
+    int DragMode() const { return props_.DragMode; }
+    void SetDragMode(int m) { props_.DragMode = m; }
+    void SetToolTipText(const QString& t);
+
+    // The control that holds this one (a frame or picture box); none = the form.
+    Control* Container() const { return container_; }
+    void SetContainer(Control* c);
+
+    virtual void SetFocus();
+    bool HasFocus() const;
+    void ZOrder(int position = 0);
+    void Refresh();
+    void Drag(int action = vbBeginDrag);
+
+    ControlEvents Events;
+
+    // Copies the design of `source` (element 0 of an array) into this new
+    // element; the element starts hidden.
+    virtual void CopyDesignFrom(const Control& source);
+
+    // The widget, created on demand (it exists while the form is loaded).
+    QWidget* Widget();
+    QWidget* ExistingWidget() const { return widget_.data(); }
+    // The widget that holds child controls placed in this one.
+    virtual QWidget* ChildHost() { return Widget(); }
+
+    // Raised by the layer; public so the form and widgets can dispatch.
+    void RaiseGotFocus();
+    void RaiseLostFocus();
+    void DispatchMouse(int kind, QMouseEvent* e);
+    void DispatchDrop(Control* source, const QPoint& pixelPos);
+    std::shared_ptr<Control*> SelfToken() const { return self_; }
+    virtual void DestroyWidget();
+
+    // Key handling after the program's handlers let a key through.
+    virtual void TypeReplacedChar(int keyAscii) {}
+    virtual bool SwallowsKey(const QKeyEvent* e) const { return false; }
+    virtual bool ClickOnRelease() const { return false; }
+    virtual bool SwallowsDoubleClick() const { return false; }
+
+protected:
+    virtual QWidget* CreateWidget(QWidget* parent) = 0;
+    // Pushes every model property into a freshly created widget.
+    virtual void ApplyAll();
+    void ApplyGeometry();
+    void ApplyColours();
+    void ApplyFont();
+    void ApplyVisible();
+    QWidget* HostWidget();
+
+    Form* form_;
+    QString name_;
+    int index_;
+    CommonProps props_;
+    // Cleared when the control dies, so late events of its widget find nobody.
+    std::shared_ptr<Control*> self_ = std::make_shared<Control*>(this);
+    Control* container_ = nullptr;
+    QPointer<QWidget> widget_;
+    bool creating_ = false;
+};
+
+}  // namespace vb

@@ -1,0 +1,310 @@
+// The simple controls: text box, label, image, picture box, line, shape,
+// buttons, check and option buttons, frame and the vertical scroll bar.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "platform/control.h"
+#include "platform/drawsurface.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace vb {
+
+// A loaded picture (the logo, toolbar images).
+struct Picture {
+    QImage image;
+    QString path;
+    bool IsEmpty() const { return image.isNull(); }
+    double WidthTwips() const;
+    double HeightTwips() const;
+};
+// Loads a picture file; raises 53 when missing and 481 when it is no picture.
+Picture LoadPicture(const QString& path);
+
+class TextBox : public Control {
+public:
+    TextBox(Form* form, const QString& name, int index = -1);
+    QString Text() const;
+    void SetText(const QString& text);  // raises Change at once when the text differs
+    bool Locked() const { return locked_; }
+    void SetLocked(bool v);
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int n);
+    bool MultiLine() const { return multiLine_; }
+    void SetMultiLine(bool v);  // design time only (before the widget exists)
+    int BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int v);
+    int Alignment() const { return alignment_; }
+    void SetAlignment(int v);  // 0 left, 1 right, 2 centre
+    bool HideSelection() const { return hideSelection_; }
+    void SetHideSelection(bool v) { hideSelection_ = v; }
+
+    int SelStart() const;
+    void SetSelStart(int v);
+    int SelLength() const;
+    void SetSelLength(int v);
+    QString SelText() const;
+    void SetSelText(const QString& t);
+
+    void CopyDesignFrom(const Control& source) override;
+    void TypeReplacedChar(int keyAscii) override;
+    bool SwallowsKey(const QKeyEvent* e) const override;
+    bool ClickOnRelease() const override { return true; }
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+    void ApplyAll() override;
+
+private:
+    void OnWidgetTextChanged();
+    void PushTextToWidget();
+    QString text_;
+    bool locked_ = false;
+    int maxLength_ = 0;
+    bool multiLine_ = false;
+    int borderStyle_ = 1;
+    int alignment_ = 0;
+    bool hideSelection_ = true;
+    int selStart_ = 0;
+    int selLength_ = 0;
+    bool pushing_ = false;
+};
+
+class Label : public Control {
+public:
+    Label(Form* form, const QString& name, int index = -1);
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& c);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool v);
+    int BackStyle() const { return backStyle_; }  // 0 transparent, 1 opaque
+    void SetBackStyle(int v);
+    int Alignment() const { return alignment_; }
+    void SetAlignment(int v);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool v);
+    bool UseMnemonic() const { return useMnemonic_; }
+    void SetUseMnemonic(bool v);
+    int BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int v);
+    void CopyDesignFrom(const Control& source) override;
+    bool ClickOnRelease() const override { return true; }
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+    void ApplyAll() override;
+
+private:
+    void Resize();
+    void ApplyLook();
+    QString caption_;
+    bool autoSize_ = false;
+    int backStyle_ = 1;
+    int alignment_ = 0;
+    bool wordWrap_ = false;
+    bool useMnemonic_ = true;
+    int borderStyle_ = 0;
+};
+
+class Image : public Control {
+public:
+    Image(Form* form, const QString& name, int index = -1);
+    const vb::Picture& Picture() const { return picture_; }
+    void SetPicture(const vb::Picture& p);
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool v);
+    void CopyDesignFrom(const Control& source) override;
+    bool ClickOnRelease() const override { return true; }
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+    void ApplyAll() override;
+
+private:
+    void ApplyPicture();
+    vb::Picture picture_;
+    bool stretch_ = false;
+};
+
+// A picture box: a picture and a drawing surface.
+class PictureBox : public Control, public ImageSurface {
+public:
+    PictureBox(Form* form, const QString& name, int index = -1);
+    const vb::Picture& Picture() const { return picture_; }
+    void SetPicture(const vb::Picture& p);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool v);
+    int BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int v);
+    double ScaleWidth() const override { return Width(); }
+    double ScaleHeight() const override { return Height(); }
+    void CopyDesignFrom(const Control& source) override;
+    bool ClickOnRelease() const override { return true; }
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+    void ApplyAll() override;
+    void SurfaceChanged() override;
+
+private:
+    vb::Picture picture_;
+    bool autoSize_ = false;
+    int borderStyle_ = 1;
+};
+
+class Line : public Control {
+public:
+    Line(Form* form, const QString& name, int index = -1);
+    double X1() const { return x1_; }
+    double Y1() const { return y1_; }
+    double X2() const { return x2_; }
+    double Y2() const { return y2_; }
+    void SetX1(double v);
+    void SetY1(double v);
+    void SetX2(double v);
+    void SetY2(double v);
+    void SetPoints(double x1, double y1, double x2, double y2);
+    long BorderColor() const { return borderColor_; }
+    void SetBorderColor(long c);
+    int BorderWidth() const { return borderWidth_; }
+    void SetBorderWidth(int w);
+    void CopyDesignFrom(const Control& source) override;
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+    void ApplyAll() override;
+
+private:
+    void Reframe();
+    double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    long borderColor_ = vbBlack;
+    int borderWidth_ = 1;
+};
+
+class Shape : public Control {
+public:
+    Shape(Form* form, const QString& name, int index = -1);
+    int ShapeKind() const { return shape_; }  // 0 rectangle
+    void SetShapeKind(int v) { shape_ = v; Refresh(); }
+    int BorderStyle() const { return borderStyle_; }  // 1 solid, 2 dash, 3 dot, 4 dash-dot
+    void SetBorderStyle(int v) { borderStyle_ = v; Refresh(); }
+    long BorderColor() const { return borderColor_; }
+    void SetBorderColor(long c) { borderColor_ = c; Refresh(); }
+    int BorderWidth() const { return borderWidth_; }
+    void SetBorderWidth(int w) { borderWidth_ = w; Refresh(); }
+    void CopyDesignFrom(const Control& source) override;
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+
+private:
+    friend class ShapeWidget;
+    int shape_ = 0;
+    int borderStyle_ = 1;
+    long borderColor_ = vbBlack;
+    int borderWidth_ = 1;
+};
+
+class CommandButton : public Control {
+public:
+    CommandButton(Form* form, const QString& name, int index = -1);
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& c);
+    void SetPicture(const vb::Picture& p);
+    bool Default() const { return default_; }
+    void SetDefault(bool v) { default_ = v; }
+    bool Cancel() const { return cancel_; }
+    void SetCancel(bool v) { cancel_ = v; }
+    void CopyDesignFrom(const Control& source) override;
+    void DoClick();  // as if the user clicked it
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+    void ApplyAll() override;
+
+private:
+    QString caption_;
+    vb::Picture picture_;
+    bool default_ = false;
+    bool cancel_ = false;
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(Form* form, const QString& name, int index = -1);
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& c);
+    int Value() const { return value_; }  // 0 unchecked, 1 checked, 2 grey
+    void SetValue(int v);                 // raises Click when the value changes
+    void CopyDesignFrom(const Control& source) override;
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+    void ApplyAll() override;
+
+private:
+    QString caption_;
+    int value_ = 0;
+};
+
+class OptionButton : public Control {
+public:
+    OptionButton(Form* form, const QString& name, int index = -1);
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& c);
+    bool Value() const { return value_; }
+    void SetValue(bool v);  // raises Click when set True; clears the others of its container
+    void CopyDesignFrom(const Control& source) override;
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+    void ApplyAll() override;
+
+private:
+    QString caption_;
+    bool value_ = false;
+};
+
+class Frame : public Control {
+public:
+    Frame(Form* form, const QString& name, int index = -1);
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& c);
+    void CopyDesignFrom(const Control& source) override;
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+    void ApplyAll() override;
+
+private:
+    QString caption_;
+};
+
+class VScrollBar : public Control {
+public:
+    VScrollBar(Form* form, const QString& name, int index = -1);
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Value() const { return value_; }
+    int SmallChange() const { return small_; }
+    int LargeChange() const { return large_; }
+    void SetMin(int v);
+    void SetMax(int v);
+    void SetValue(int v);  // raises Change when it differs
+    void SetSmallChange(int v);
+    void SetLargeChange(int v);
+    void CopyDesignFrom(const Control& source) override;
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+    void ApplyAll() override;
+
+private:
+    int min_ = 0, max_ = 32767, value_ = 0, small_ = 1, large_ = 1;
+    bool syncing_ = false;
+};
+
+}  // namespace vb

@@ -1,0 +1,429 @@
+#include "platform/eventfilter.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QPointer>
+#include <vector>
+
+#include "platform/ansi.h"
+#include "platform/control.h"
+#include "platform/errors.h"
+#include "platform/form.h"
+
+namespace vb {
+namespace {
+
+Control* g_focused = nullptr;
+int g_focusGuard = 0;
+Control* g_dragSource = nullptr;
+
+struct ShortcutEntry {
+    QKeySequence key;
+    std::function<bool()> enabled;
+};
+std::vector<ShortcutEntry>& Shortcuts()
+{
+    static std::vector<ShortcutEntry> list;
+    return list;
+}
+
+const char* kDragMime = "application/x-ambrovel-control";
+
+class ControlFilter : public QObject {
+public:
+    explicit ControlFilter(Control* c, QObject* parent) : QObject(parent), control_(c->SelfToken()) {}
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    bool Filter(Control* c, QWidget* w, QEvent* ev);
+    std::shared_ptr<Control*> control_;
+};
+
+class FormFilter : public QObject {
+public:
+    explicit FormFilter(Form* f, QObject* parent) : QObject(parent), form_(f) {}
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+    bool Filter(QWidget* w, QEvent* ev);
+
+private:
+    Form* form_;
+};
+
+bool HandleKeyPress(Form* form, Control* control, QWidget* w, QKeyEvent* ke)
+{
+    QPointer<QWidget> alive(w);
+    int keyCode = KeyCodeFromQt(ke);
+    const int shift = ShiftFromModifiers(ke->modifiers());
+    if (form && form->KeyPreview() && keyCode) {
+        form->Form_KeyDown(keyCode, shift);
+        if (!alive) return true;
+        if (keyCode == 0) return true;
+    }
+    if (control && control->Events.KeyDown && keyCode) {
+        control->Events.KeyDown(control->Index(), keyCode, shift);
+        if (!alive) return true;
+        if (keyCode == 0) return true;
+    }
+    if (!control && form && !form->KeyPreview() && keyCode) {
+        form->Form_KeyDown(keyCode, shift);
+        if (!alive || keyCode == 0) return true;
+    }
+    const int original = KeyAsciiFromQt(ke);
+    int ascii = original;
+    if (ascii) {
+        if (form && (form->KeyPreview() || !control)) {
+            form->Form_KeyPress(ascii);
+            if (!alive) return true;
+        }
+        if (ascii && control && control->Events.KeyPress) {
+            control->Events.KeyPress(control->Index(), ascii);
+            if (!alive) return true;
+        }
+        if (ascii == 0) return true;
+        if (ascii != original && control) {
+            control->TypeReplacedChar(ascii);
+            return true;
+        }
+    }
+    if (control)
+        return control->SwallowsKey(ke);
+    return false;
+}
+
+void HandleKeyRelease(Form* form, Control* control, QWidget* w, QKeyEvent* ke)
+{
+    QPointer<QWidget> alive(w);
+    int keyCode = KeyCodeFromQt(ke);
+    const int shift = ShiftFromModifiers(ke->modifiers());
+    if (!keyCode) return;
+    if (form && (form->KeyPreview() || !control)) {
+        form->Form_KeyUp(keyCode, shift);
+        if (!alive || keyCode == 0) return;
+    }
+    if (control && control->Events.KeyUp)
+        control->Events.KeyUp(control->Index(), keyCode, shift);
+}
+
+bool ControlFilter::eventFilter(QObject* obj, QEvent* ev)
+{
+    Control* c = *control_;
+    if (!c)
+        return false;
+    auto* w = qobject_cast<QWidget*>(obj);
+    bool result = false;
+    GuardEvent(c->Name() + QStringLiteral("_Event"), [&] { result = Filter(c, w, ev); });
+    return result;
+}
+
+bool ControlFilter::Filter(Control* c, QWidget* w, QEvent* ev)
+{
+    Form* f = c->Parent();
+    switch (ev->type()) {
+    case QEvent::ShortcutOverride:
+        return IsMenuShortcut(static_cast<QKeyEvent*>(ev));
+    case QEvent::KeyPress:
+        return HandleKeyPress(f, c, w, static_cast<QKeyEvent*>(ev));
+    case QEvent::KeyRelease:
+        if (!static_cast<QKeyEvent*>(ev)->isAutoRepeat() || true)
+            HandleKeyRelease(f, c, w, static_cast<QKeyEvent*>(ev));
+        return false;
+    case QEvent::FocusIn:
+        if (!FocusGuard::Active())
+            MoveFocusTo(c);
+        return false;
+    case QEvent::MouseButtonPress: {
+        auto* me = static_cast<QMouseEvent*>(ev);
+        if (c->DragMode() == 1 && me->button() == Qt::LeftButton) {
+            StartControlDrag(c);
+            return true;
+        }
+        c->DispatchMouse(0, me);
+        return false;
+    }
+    case QEvent::MouseMove:
+        c->DispatchMouse(1, static_cast<QMouseEvent*>(ev));
+        return false;
+    case QEvent::MouseButtonRelease: {
+        QPointer<QWidget> alive(w);
+        auto* me = static_cast<QMouseEvent*>(ev);
+        c->DispatchMouse(2, me);
+        if (alive && c->ClickOnRelease() && me->button() == Qt::LeftButton && c->Events.Click)
+            c->Events.Click(c->Index());
+        return false;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (c->Events.DblClick) {
+            c->Events.DblClick(c->Index());
+            return c->SwallowsDoubleClick();
+        }
+        return false;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* de = static_cast<QDropEvent*>(ev);
+        if (de->mimeData()->hasFormat(kDragMime)) {
+            de->acceptProposedAction();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::Drop: {
+        auto* de = static_cast<QDropEvent*>(ev);
+        if (de->mimeData()->hasFormat(kDragMime) && g_dragSource) {
+            de->acceptProposedAction();
+            c->DispatchDrop(g_dragSource, de->position().toPoint());
+            return true;
+        }
+        return false;
+    }
+    case QEvent::ContextMenu:
+        return true;  // right clicks arrive as mouse events; the program pops its own menus
+    default:
+        return false;
+    }
+}
+
+bool FormFilter::eventFilter(QObject* obj, QEvent* ev)
+{
+    auto* w = qobject_cast<QWidget*>(obj);
+    if (form_->Unloaded())
+        return false;
+    bool result = false;
+    GuardEvent(form_->Name() + QStringLiteral("_Event"), [&] { result = Filter(w, ev); });
+    return result;
+}
+
+bool FormFilter::Filter(QWidget* w, QEvent* ev)
+{
+    switch (ev->type()) {
+    case QEvent::KeyPress:
+        return HandleKeyPress(form_, nullptr, w, static_cast<QKeyEvent*>(ev));
+    case QEvent::KeyRelease:
+        HandleKeyRelease(form_, nullptr, w, static_cast<QKeyEvent*>(ev));
+        return false;
+    case QEvent::MouseButtonPress:
+        form_->DispatchMouse(0, static_cast<QMouseEvent*>(ev));
+        return false;
+    case QEvent::MouseMove:
+        form_->DispatchMouse(1, static_cast<QMouseEvent*>(ev));
+        return false;
+    case QEvent::MouseButtonRelease: {
+        QPointer<QWidget> alive(w);
+        auto* me = static_cast<QMouseEvent*>(ev);
+        form_->DispatchMouse(2, me);
+        if (alive && me->button() == Qt::LeftButton)
+            form_->Form_Click();
+        return false;
+    }
+    case QEvent::MouseButtonDblClick:
+        form_->Form_DblClick();
+        return false;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* de = static_cast<QDropEvent*>(ev);
+        if (de->mimeData()->hasFormat(kDragMime)) {
+            de->acceptProposedAction();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::Drop: {
+        auto* de = static_cast<QDropEvent*>(ev);
+        if (de->mimeData()->hasFormat(kDragMime) && g_dragSource) {
+            de->acceptProposedAction();
+            form_->Form_DragDrop(g_dragSource, PixelsToTwipsX(de->position().x()),
+                                 PixelsToTwipsY(de->position().y()));
+            return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+int KeyCodeFromQt(const QKeyEvent* e)
+{
+    const int k = e->key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return 'A' + (k - Qt::Key_A);
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) {
+        if (e->modifiers() & Qt::KeypadModifier) return 96 + (k - Qt::Key_0);
+        return '0' + (k - Qt::Key_0);
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return vbKeyF1 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Backspace: return vbKeyBack;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return vbKeyTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vbKeyReturn;
+    case Qt::Key_Shift: return vbKeyShift;
+    case Qt::Key_Control: return vbKeyControl;
+    case Qt::Key_Alt: return vbKeyMenu;
+    case Qt::Key_Escape: return vbKeyEscape;
+    case Qt::Key_Space: return vbKeySpace;
+    case Qt::Key_PageUp: return vbKeyPageUp;
+    case Qt::Key_PageDown: return vbKeyPageDown;
+    case Qt::Key_End: return vbKeyEnd;
+    case Qt::Key_Home: return vbKeyHome;
+    case Qt::Key_Left: return vbKeyLeft;
+    case Qt::Key_Up: return vbKeyUp;
+    case Qt::Key_Right: return vbKeyRight;
+    case Qt::Key_Down: return vbKeyDown;
+    case Qt::Key_Insert: return vbKeyInsert;
+    case Qt::Key_Delete: return vbKeyDelete;
+    case Qt::Key_Asterisk: return (e->modifiers() & Qt::KeypadModifier) ? 106 : 56;
+    case Qt::Key_Plus: return (e->modifiers() & Qt::KeypadModifier) ? 107 : 187;
+    case Qt::Key_Minus: return (e->modifiers() & Qt::KeypadModifier) ? 109 : 189;
+    case Qt::Key_Period: return (e->modifiers() & Qt::KeypadModifier) ? 110 : 190;
+    case Qt::Key_Slash: return (e->modifiers() & Qt::KeypadModifier) ? 111 : 191;
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon: return 186;
+    case Qt::Key_Equal: return 187;
+    case Qt::Key_Comma:
+    case Qt::Key_Less: return 188;
+    case Qt::Key_Underscore: return 189;
+    case Qt::Key_Greater: return 190;
+    case Qt::Key_Question: return 191;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar: return 220;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl: return 222;
+    default: break;
+    }
+    // Shifted digits and other printable keys: the code of the unshifted key
+    // is not known portably; use the character's own code when it is ASCII.
+    const QString t = e->text();
+    if (t.size() == 1 && t[0].unicode() >= 32 && t[0].unicode() < 127) {
+        const QChar ch = t[0].toUpper();
+        return ch.unicode();
+    }
+    return 0;
+}
+
+int KeyAsciiFromQt(const QKeyEvent* e)
+{
+    const int k = e->key();
+    const auto mods = e->modifiers();
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)) {
+        if (k >= Qt::Key_A && k <= Qt::Key_Z) return 1 + (k - Qt::Key_A);
+        return 0;
+    }
+    switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    default: break;
+    }
+    const QString t = e->text();
+    if (t.isEmpty()) return 0;
+    const QChar ch = t[0];
+    if (ch.unicode() < 32 || ch.unicode() == 127) return 0;
+    return static_cast<unsigned char>(AnsiByte(ch));
+}
+
+int ShiftFromModifiers(Qt::KeyboardModifiers m)
+{
+    int s = 0;
+    if (m & Qt::ShiftModifier) s |= vbShiftMask;
+    if (m & Qt::ControlModifier) s |= vbCtrlMask;
+    if (m & Qt::AltModifier) s |= vbAltMask;
+    return s;
+}
+
+QCursor CursorFor(int pointer)
+{
+    switch (pointer) {
+    case vbCrosshair: return QCursor(Qt::CrossCursor);
+    case vbIbeam: return QCursor(Qt::IBeamCursor);
+    case vbSizePointer:
+    case vbSizeAll: return QCursor(Qt::SizeAllCursor);
+    case vbSizeNESW: return QCursor(Qt::SizeBDiagCursor);
+    case vbSizeNS: return QCursor(Qt::SizeVerCursor);
+    case vbSizeNWSE: return QCursor(Qt::SizeFDiagCursor);
+    case vbSizeWE: return QCursor(Qt::SizeHorCursor);
+    case vbUpArrow: return QCursor(Qt::UpArrowCursor);
+    case vbHourglass: return QCursor(Qt::WaitCursor);
+    case vbNoDrop: return QCursor(Qt::ForbiddenCursor);
+    case vbArrowHourglass: return QCursor(Qt::BusyCursor);
+    case vbArrowQuestion: return QCursor(Qt::WhatsThisCursor);
+    case vbCustom: return QCursor(Qt::PointingHandCursor);
+    default: return QCursor(Qt::ArrowCursor);
+    }
+}
+
+Control* FocusedControl() { return g_focused; }
+void SetFocusedControlNoEvents(Control* c) { g_focused = c; }
+
+void MoveFocusTo(Control* c)
+{
+    Control* old = g_focused;
+    if (old == c)
+        return;
+    g_focused = c;
+    if (old)
+        old->RaiseLostFocus();
+    if (c && g_focused == c)
+        c->RaiseGotFocus();
+}
+
+FocusGuard::FocusGuard() { ++g_focusGuard; }
+FocusGuard::~FocusGuard() { --g_focusGuard; }
+bool FocusGuard::Active() { return g_focusGuard > 0; }
+
+void InstallControlFilter(QWidget* w, Control* c)
+{
+    w->installEventFilter(new ControlFilter(c, w));
+    w->setAcceptDrops(true);
+    w->setContextMenuPolicy(Qt::PreventContextMenu);
+    for (QWidget* child : w->findChildren<QWidget*>()) {
+        child->installEventFilter(new ControlFilter(c, child));
+        child->setContextMenuPolicy(Qt::PreventContextMenu);
+    }
+}
+
+void InstallFormFilter(QWidget* w, Form* f)
+{
+    w->installEventFilter(new FormFilter(f, w));
+    w->setAcceptDrops(true);
+}
+
+void StartControlDrag(Control* source)
+{
+    QWidget* w = source->Widget();
+    if (!w)
+        return;
+    g_dragSource = source;
+    auto* drag = new QDrag(w);
+    auto* mime = new QMimeData;
+    mime->setData(kDragMime, QByteArray("1"));
+    drag->setMimeData(mime);
+    drag->exec(Qt::MoveAction | Qt::CopyAction);
+    g_dragSource = nullptr;
+}
+
+void RegisterShortcutKey(const QKeySequence& key, std::function<bool()> enabled)
+{
+    Shortcuts().push_back({key, std::move(enabled)});
+}
+
+bool IsMenuShortcut(const QKeyEvent* e)
+{
+    const QKeySequence seq(e->keyCombination());
+    for (const auto& s : Shortcuts())
+        if (s.key == seq && s.enabled())
+            return true;
+    return false;
+}
+
+}  // namespace vb

@@ -1,0 +1,53 @@
+// How Qt's events become the program's events: key order with key preview,
+// the one focused control with LostFocus before GotFocus, mouse, click and
+// drag-and-drop between controls.
+#pragma once
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace vb {
+
+class Control;
+class Form;
+
+// Key codes as the handlers receive them.
+enum KeyCodes {
+    vbKeyBack = 8, vbKeyTab = 9, vbKeyReturn = 13, vbKeyShift = 16, vbKeyControl = 17, vbKeyMenu = 18,
+    vbKeyEscape = 27, vbKeySpace = 32, vbKeyPageUp = 33, vbKeyPageDown = 34, vbKeyEnd = 35,
+    vbKeyHome = 36, vbKeyLeft = 37, vbKeyUp = 38, vbKeyRight = 39, vbKeyDown = 40, vbKeyInsert = 45,
+    vbKeyDelete = 46, vbKeyF1 = 112, vbKeyF2 = 113, vbKeyF3 = 114, vbKeyF4 = 115, vbKeyF5 = 116,
+    vbKeyF6 = 117, vbKeyF7 = 118, vbKeyF8 = 119, vbKeyF9 = 120, vbKeyF10 = 121, vbKeyF11 = 122,
+    vbKeyF12 = 123,
+};
+
+int KeyCodeFromQt(const QKeyEvent* e);
+int KeyAsciiFromQt(const QKeyEvent* e);
+int ShiftFromModifiers(Qt::KeyboardModifiers m);
+QCursor CursorFor(int pointer);
+
+// The control that has the focus in the program's model.
+Control* FocusedControl();
+// Moves the model's focus: LostFocus of the old control, then GotFocus of the new.
+void MoveFocusTo(Control* c);
+void SetFocusedControlNoEvents(Control* c);
+
+// While alive, focus events that Qt sends are not turned into the program's
+// events (the layer is moving the focus itself).
+class FocusGuard {
+public:
+    FocusGuard();
+    ~FocusGuard();
+    static bool Active();
+};
+
+void InstallControlFilter(QWidget* w, Control* c);
+void InstallFormFilter(QWidget* w, Form* f);
+void StartControlDrag(Control* source);
+
+// Menu shortcuts take their keys before the focused control sees them.
+void RegisterShortcutKey(const QKeySequence& key, std::function<bool()> enabled);
+bool IsMenuShortcut(const QKeyEvent* e);
+
+}  // namespace vb

@@ -1,0 +1,637 @@
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <map>
+
+#include "platform/control.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/eventfilter.h"
+#include "platform/menu.h"
+
+namespace vb {
+namespace {
+
+std::vector<Form*>& LoadedForms()
+{
+    static std::vector<Form*> forms;
+    return forms;
+}
+
+std::map<std::type_index, std::unique_ptr<Form>>& InstanceMap()
+{
+    static std::map<std::type_index, std::unique_ptr<Form>> map;
+    return map;
+}
+
+std::vector<std::unique_ptr<Form>>& Graveyard()
+{
+    static std::vector<std::unique_ptr<Form>> graves;
+    return graves;
+}
+
+Form* g_mdiParent = nullptr;
+std::function<void(Form&)> g_modalHook;
+bool g_endThrows = false;
+bool g_endCalled = false;
+
+class ClientArea : public QWidget {
+public:
+    ClientArea(Form* f, QWidget* parent) : QWidget(parent), form_(f) { setAutoFillBackground(false); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), ToQColor(form_->BackColor()));
+        if (!form_->Canvas().isNull())
+            p.drawImage(0, 0, form_->Canvas());
+    }
+
+private:
+    Form* form_;
+};
+
+class WindowFilter : public QObject {
+public:
+    WindowFilter(Form* f, QObject* parent) : QObject(parent), form_(f) {}
+    bool eventFilter(QObject*, QEvent* ev) override
+    {
+        switch (ev->type()) {
+        case QEvent::Close: {
+            bool closeIt = true;
+            GuardEvent(form_->Name() + QStringLiteral("_QueryUnload"), [&] { closeIt = form_->RequestClose(); });
+            if (!closeIt) {
+                ev->ignore();
+                return true;
+            }
+            return false;
+        }
+        case QEvent::Resize:
+            GuardEvent(form_->Name() + QStringLiteral("_Resize"), [&] { form_->NotifyResized(); });
+            return false;
+        case QEvent::WindowActivate:
+            GuardEvent(form_->Name() + QStringLiteral("_Activate"), [&] { form_->NotifyActivated(); });
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    Form* form_;
+};
+
+}  // namespace
+
+Form::Form(const QString& name, FormKind kind) : name_(name), kind_(kind)
+{
+    if (kind_ == kMdiChild)
+        borderStyle_ = 0;
+}
+
+Form::~Form()
+{
+    auto& forms = LoadedForms();
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    if (g_mdiParent == this)
+        g_mdiParent = nullptr;
+    for (Control* c : controls_)
+        c->DestroyWidget();
+    if (window_)
+        delete window_.data();
+}
+
+void Form::RegisterControl(Control* c) { controls_.push_back(c); }
+
+void Form::ForgetControl(Control* c)
+{
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+}
+
+void Form::CreateWindow()
+{
+    if (window_)
+        return;
+    switch (kind_) {
+    case kMdiParent: {
+        auto* mw = new QMainWindow;
+        auto* client = new ClientArea(this, mw);
+        mw->setCentralWidget(client);
+        mdiArea_ = new QMdiArea(client);
+        mdiArea_->setGeometry(client->rect());
+        window_ = mw;
+        client_ = client;
+        menuBar_ = nullptr;
+        g_mdiParent = this;
+        break;
+    }
+    case kMdiChild: {
+        client_ = new ClientArea(this, nullptr);
+        if (g_mdiParent && g_mdiParent->MdiArea()) {
+            auto* sub = new QMdiSubWindow(nullptr, Qt::FramelessWindowHint);
+            sub->setWidget(client_);
+            sub->setAttribute(Qt::WA_DeleteOnClose, false);
+            g_mdiParent->MdiArea()->addSubWindow(sub, Qt::FramelessWindowHint);
+            window_ = sub;
+        } else {
+            window_ = client_;  // no parent yet: a plain window (tests)
+        }
+        break;
+    }
+    case kTopLevel: {
+        auto* w = new QWidget;
+        auto* layout = new QVBoxLayout(w);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        client_ = new ClientArea(this, w);
+        layout->addWidget(client_);
+        window_ = w;
+        break;
+    }
+    }
+    window_->installEventFilter(new WindowFilter(this, window_));
+    InstallFormFilter(client_, this);
+    client_->setFocusPolicy(Qt::ClickFocus);
+    client_->setMouseTracking(false);
+    window_->setWindowTitle(caption_);
+    ApplyFlags();
+    ApplyGeometry();
+}
+
+QWidget* Form::ClientWidget()
+{
+    CreateWindow();
+    return client_.data();
+}
+
+QWidget* Form::WindowWidget()
+{
+    CreateWindow();
+    return window_.data();
+}
+
+QMenuBar* Form::MenuBar()
+{
+    CreateWindow();
+    if (!menuBar_) {
+        if (auto* mw = qobject_cast<QMainWindow*>(window_.data())) {
+            menuBar_ = mw->menuBar();
+        } else if (auto* layout = qobject_cast<QVBoxLayout*>(window_->layout())) {
+            menuBar_ = new QMenuBar(window_);
+            layout->setMenuBar(menuBar_);
+        }
+    }
+    return menuBar_;
+}
+
+void Form::SetMdiAreaGeometry(double left, double top, double width, double height)
+{
+    if (mdiArea_)
+        mdiArea_->setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), std::max(0, TwipsToPixelsX(width)),
+                              std::max(0, TwipsToPixelsY(height)));
+}
+
+double Form::FrameWidthTwips() const
+{
+    if (kind_ != kTopLevel || borderStyle_ == 0)
+        return 0;
+    return PixelsToTwipsX(8);
+}
+
+double Form::FrameHeightTwips() const
+{
+    if (kind_ != kTopLevel || borderStyle_ == 0)
+        return 0;
+    return PixelsToTwipsY(borderStyle_ == 4 ? 22 : 30) + (menuBar_ ? PixelsToTwipsY(menuBar_->sizeHint().height()) : 0);
+}
+
+double Form::ScaleWidth() const
+{
+    if (kind_ == kMdiParent && client_)
+        return PixelsToTwipsX(client_->width());
+    return std::max(0.0, width_ - FrameWidthTwips());
+}
+
+double Form::ScaleHeight() const
+{
+    if (kind_ == kMdiParent && client_)
+        return PixelsToTwipsY(client_->height());
+    return std::max(0.0, height_ - FrameHeightTwips());
+}
+
+void Form::ApplyFlags()
+{
+    if (!window_ || kind_ != kTopLevel)
+        return;
+    Qt::WindowFlags f = Qt::Window;
+    switch (borderStyle_) {
+    case 0: f |= Qt::FramelessWindowHint; break;
+    case 1:
+    case 3: f |= Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
+    case 4:
+    case 5: f = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
+    default: f |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint; break;
+    }
+    if (topMost_)
+        f |= Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+    const bool wasVisible = window_->isVisible();
+    window_->setWindowFlags(f);
+    if (wasVisible)
+        window_->show();
+}
+
+void Form::ApplyGeometry()
+{
+    if (!window_)
+        return;
+    const int cw = std::max(1, TwipsToPixelsX(width_ - FrameWidthTwips()));
+    const int ch = std::max(1, TwipsToPixelsY(height_ - FrameHeightTwips()));
+    if (kind_ == kMdiChild) {
+        window_->setGeometry(TwipsToPixelsX(left_), TwipsToPixelsY(top_), std::max(1, TwipsToPixelsX(width_)),
+                             std::max(1, TwipsToPixelsY(height_)));
+    } else if (kind_ == kMdiParent) {
+        if (windowState_ != vbMaximized)
+            window_->setGeometry(TwipsToPixelsX(left_), TwipsToPixelsY(top_), std::max(1, TwipsToPixelsX(width_)),
+                                 std::max(1, TwipsToPixelsY(height_)));
+    } else {
+        window_->move(TwipsToPixelsX(left_), TwipsToPixelsY(top_));
+        window_->resize(cw, ch + (menuBar_ ? menuBar_->sizeHint().height() : 0));
+    }
+}
+
+void Form::Load()
+{
+    if (loaded_ || inLoad_)
+        return;
+    if (unloaded_)
+        Raise(errObjectVariableNotSet);
+    inLoad_ = true;
+    CreateWindow();
+    loaded_ = true;
+    LoadedForms().push_back(this);
+    GuardEvent(name_ + QStringLiteral("_Load"), [this] { Form_Load(); });
+    inLoad_ = false;
+}
+
+void Form::Show(int modal)
+{
+    Load();
+    if (unloaded_)
+        return;
+    CreateWindow();
+    if (!positioned_ && kind_ == kTopLevel && left_ == 0 && top_ == 0) {
+        // The system places a window that was given no place: centred.
+        left_ = std::max(0.0, (Screen::Width() - width_) / 2);
+        top_ = std::max(0.0, (Screen::Height() - height_) / 2);
+        ApplyGeometry();
+    }
+    positioned_ = true;
+    visible_ = true;
+    if (kind_ == kTopLevel && modal == vbModal)
+        window_->setWindowModality(Qt::ApplicationModal);
+    if (windowState_ == vbMaximized)
+        window_->showMaximized();
+    else if (windowState_ == vbMinimized)
+        window_->showMinimized();
+    else
+        window_->show();
+    if (!topMost_) {
+        window_->raise();
+        window_->activateWindow();
+    }
+    NotifyActivated();
+    if (modal == vbModal) {
+        if (g_modalHook) {
+            g_modalHook(*this);
+            return;
+        }
+        if (DialogResponder::Installed()) {
+            AskedDialog d;
+            d.prompt = QStringLiteral("modal window ") + name_;
+            d.title = caption_;
+            // Tests that show modal windows must install a modal hook.
+            MsgBox(QStringLiteral("Modal window shown without a test hook: ") + name_, vbOKOnly, caption_);
+            return;
+        }
+        QEventLoop loop;
+        QPointer<QWidget> w = window_;
+        while (w && visible_ && !unloaded_) {
+            loop.processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        if (window_)
+            window_->setWindowModality(Qt::NonModal);
+    }
+}
+
+void Form::Hide()
+{
+    visible_ = false;
+    if (window_)
+        window_->hide();
+}
+
+void Form::SetVisible(bool v)
+{
+    if (v)
+        Show();
+    else {
+        Load();
+        Hide();
+    }
+}
+
+bool Form::RequestClose()
+{
+    return Unload(vbFormControlMenu);
+}
+
+bool Form::Unload(int unloadMode)
+{
+    if (!loaded_) {
+        // Unloading a window that was never loaded only forgets the object.
+        if (!unloaded_) {
+            unloaded_ = true;
+            detail::RetireInstance(this);
+        }
+        return true;
+    }
+    int cancel = 0;
+    Form_QueryUnload(cancel, unloadMode);
+    if (cancel)
+        return false;
+    Form_Unload(cancel);
+    if (cancel)
+        return false;
+    loaded_ = false;
+    unloaded_ = true;
+    visible_ = false;
+    auto& forms = LoadedForms();
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    if (FocusedControl() && FocusedControl()->Parent() == this)
+        SetFocusedControlNoEvents(nullptr);
+    if (window_) {
+        window_->hide();
+        window_->deleteLater();
+    }
+    if (g_mdiParent == this)
+        g_mdiParent = nullptr;
+    detail::RetireInstance(this);
+    return true;
+}
+
+void Form::SetCaption(const QString& c)
+{
+    caption_ = c;
+    if (window_)
+        window_->setWindowTitle(c);
+}
+
+void Form::SetLeft(double v) { left_ = v; positioned_ = true; ApplyGeometry(); }
+void Form::SetTop(double v) { top_ = v; positioned_ = true; ApplyGeometry(); }
+void Form::SetWidth(double v) { width_ = v; ApplyGeometry(); }
+void Form::SetHeight(double v) { height_ = v; ApplyGeometry(); }
+void Form::Move(double left, double top)
+{
+    left_ = left;
+    top_ = top;
+    positioned_ = true;
+    ApplyGeometry();
+}
+void Form::Move(double left, double top, double width, double height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    positioned_ = true;
+    ApplyGeometry();
+}
+
+void Form::SetBackColor(long c)
+{
+    backColor_ = c;
+    if (client_)
+        client_->update();
+}
+
+void Form::SetFont(const FontSpec& f) { SetSurfaceFont(f); }
+void Form::SetFontName(const QString& n) { FontSpec f = SurfaceFont(); f.Name = n; SetSurfaceFont(f); }
+void Form::SetFontSize(double s) { FontSpec f = SurfaceFont(); f.Size = s; SetSurfaceFont(f); }
+void Form::SetFontItalic(bool v) { FontSpec f = SurfaceFont(); f.Italic = v; SetSurfaceFont(f); }
+void Form::SetFontBold(bool v) { FontSpec f = SurfaceFont(); f.Bold = v; SetSurfaceFont(f); }
+
+void Form::SetMousePointer(int p)
+{
+    mousePointer_ = p;
+    if (client_) {
+        if (p)
+            client_->setCursor(CursorFor(p));
+        else
+            client_->unsetCursor();
+    }
+}
+
+void Form::SetWindowState(int s)
+{
+    windowState_ = s;
+    if (!window_ || !visible_)
+        return;
+    if (s == vbMaximized)
+        window_->showMaximized();
+    else if (s == vbMinimized)
+        window_->showMinimized();
+    else
+        window_->showNormal();
+}
+
+void Form::SetBorderStyle(int s)
+{
+    borderStyle_ = s;
+    ApplyFlags();
+}
+
+void Form::SetEnabled(bool v)
+{
+    enabled_ = v;
+    if (window_)
+        window_->setEnabled(v);
+}
+
+void Form::SetTopMost(bool v)
+{
+    topMost_ = v;
+    ApplyFlags();
+}
+
+void Form::SetFocus()
+{
+    if (!visible_)
+        Raise(errInvalidProcedureCall);
+    if (window_) {
+        window_->activateWindow();
+        FocusGuard guard;
+        client_->setFocus();
+    }
+    MoveFocusTo(nullptr);
+}
+
+void Form::ZOrder(int position)
+{
+    if (!window_)
+        return;
+    if (position == 0)
+        window_->raise();
+    else
+        window_->lower();
+}
+
+void Form::Refresh()
+{
+    if (client_)
+        client_->update();
+}
+
+void Form::SurfaceChanged()
+{
+    if (client_)
+        client_->update();
+}
+
+void Form::PopupMenu(Menu& menu) { menu.Popup(); }
+
+QImage Form::Grab()
+{
+    CreateWindow();
+    return client_->grab().toImage();
+}
+
+void Form::DispatchMouse(int kind, QMouseEvent* e)
+{
+    const int button = e->button() == Qt::LeftButton    ? 1
+                       : e->button() == Qt::RightButton ? 2
+                       : e->button() == Qt::MiddleButton ? 4
+                                                         : 0;
+    int buttons = 0;
+    if (e->buttons() & Qt::LeftButton) buttons |= 1;
+    if (e->buttons() & Qt::RightButton) buttons |= 2;
+    const int shift = ShiftFromModifiers(e->modifiers());
+    const double x = PixelsToTwipsX(e->position().x());
+    const double y = PixelsToTwipsY(e->position().y());
+    GuardEvent(name_ + QStringLiteral("_Mouse"), [&] {
+        if (kind == 0) Form_MouseDown(button, shift, x, y);
+        else if (kind == 1) Form_MouseMove(buttons, shift, x, y);
+        else Form_MouseUp(button, shift, x, y);
+    });
+}
+
+void Form::NotifyResized()
+{
+    if (window_ && kind_ != kMdiChild && visible_) {
+        // The window system changed the size: take it back into the model.
+        if (kind_ == kMdiParent) {
+            width_ = PixelsToTwipsX(window_->width());
+            height_ = PixelsToTwipsY(window_->height());
+        }
+    }
+    if (window_) {
+        if (window_->isMaximized()) windowState_ = vbMaximized;
+        else if (window_->isMinimized()) windowState_ = vbMinimized;
+        else if (visible_) windowState_ = vbNormal;
+    }
+    if (loaded_)
+        Form_Resize();
+}
+
+void Form::NotifyActivated()
+{
+    if (loaded_)
+        Form_Activate();
+}
+
+void Form::TearDownWindow()
+{
+    FocusGuard guard;
+    unloaded_ = true;
+    if (FocusedControl() && FocusedControl()->Parent() == this)
+        SetFocusedControlNoEvents(nullptr);
+    for (Control* c : controls_)
+        if (QWidget* w = c->ExistingWidget())
+            w->blockSignals(true);
+    if (window_)
+        delete window_.data();
+    if (client_)
+        delete client_.data();
+}
+
+const std::vector<Form*>& Forms() { return LoadedForms(); }
+Form* MdiParent() { return g_mdiParent; }
+void SetModalHook(std::function<void(Form&)> hook) { g_modalHook = std::move(hook); }
+
+namespace detail {
+
+Form* FindInstance(std::type_index type)
+{
+    auto it = InstanceMap().find(type);
+    return it == InstanceMap().end() ? nullptr : it->second.get();
+}
+
+void StoreInstance(std::type_index type, std::unique_ptr<Form> form) { InstanceMap()[type] = std::move(form); }
+
+void RetireInstance(Form* form)
+{
+    for (auto it = InstanceMap().begin(); it != InstanceMap().end(); ++it) {
+        if (it->second.get() == form) {
+            Graveyard().push_back(std::move(it->second));
+            InstanceMap().erase(it);
+            return;
+        }
+    }
+}
+
+}  // namespace detail
+
+void ResetAllForms()
+{
+    auto forms = LoadedForms();
+    LoadedForms().clear();
+    SetFocusedControlNoEvents(nullptr);
+    g_mdiParent = nullptr;
+    for (auto& [type, form] : InstanceMap())
+        Graveyard().push_back(std::move(form));
+    InstanceMap().clear();
+    // Windows of retired forms are deleted with them, outside any handler.
+    for (auto& f : Graveyard())
+        f->TearDownWindow();
+    Graveyard().clear();
+    QApplication::processEvents();
+}
+
+void End()
+{
+    g_endCalled = true;
+    if (g_endThrows)
+        throw ProgramEnded{};
+    std::exit(0);
+}
+
+void SetEndThrowsForTesting(bool v)
+{
+    g_endThrows = v;
+    g_endCalled = false;
+}
+
+bool EndCalled() { return g_endCalled; }
+
+}  // namespace vb

@@ -1,0 +1,225 @@
+// Windows: the base class of every program window, with the classic life
+// cycle (Load, Show, Hide, QueryUnload, Unload), key preview, drawing, the
+// loaded-windows list and default instances.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "platform/drawsurface.h"
+#include "platform/units.h"
+
+class QMdiArea;
+class QMenuBar;
+class QMouseEvent;
+
+namespace vb {
+
+class Control;
+class Menu;
+
+enum FormShow { vbModeless = 0, vbModal = 1 };
+enum WindowStateKind { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
+enum UnloadModeKind { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3, vbFormMDIForm = 4 };
+enum FormKind { kTopLevel, kMdiParent, kMdiChild };
+
+class Form : public ImageSurface {
+public:
+    explicit Form(const QString& name, FormKind kind = kTopLevel);
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const QString& Name() const { return name_; }
+    FormKind Kind() const { return kind_; }
+
+    // Life cycle.
+    void Load();                 // runs Form_Load once; the window stays hidden
+    bool IsLoaded() const { return loaded_; }
+    void Show(int modal = vbModeless);
+    void Hide();
+    bool Unload(int unloadMode = vbFormCode);  // false when QueryUnload or Unload cancelled
+    bool Unloaded() const { return unloaded_; }
+
+    // Properties.
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& c);
+    double Left() const { return left_; }
+    double Top() const { return top_; }
+    double Width() const { return width_; }
+    double Height() const { return height_; }
+    void SetLeft(double v);
+    void SetTop(double v);
+    void SetWidth(double v);
+    void SetHeight(double v);
+    void Move(double left, double top);
+    void Move(double left, double top, double width, double height);
+    double ScaleWidth() const override;
+    double ScaleHeight() const override;
+    bool Visible() const { return visible_; }
+    void SetVisible(bool v);  // true shows (loading first), false hides
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool v) { keyPreview_ = v; }
+    const QString& Tag() const { return tag_; }
+    void SetTag(const QString& t) { tag_ = t; }
+    long BackColor() const { return backColor_; }
+    void SetBackColor(long c);
+    long ForeColor() const { return SurfaceForeColor(); }
+    void SetForeColor(long c) { SetSurfaceForeColor(c); }
+    const FontSpec& Font() const { return SurfaceFont(); }
+    void SetFont(const FontSpec& f);
+    QString FontName() const { return SurfaceFont().Name; }
+    double FontSize() const { return SurfaceFont().Size; }
+    bool FontItalic() const { return SurfaceFont().Italic; }
+    bool FontBold() const { return SurfaceFont().Bold; }
+    void SetFontName(const QString& n);
+    void SetFontSize(double s);
+    void SetFontItalic(bool v);
+    void SetFontBold(bool v);
+    int MousePointer() const { return mousePointer_; }
+    void SetMousePointer(int p);
+    int WindowState() const { return windowState_; }
+    void SetWindowState(int s);
+    int BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int s);  // 0 none, 1 fixed single, 2 sizable, 3 fixed dialog, 4 tool window
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool v);
+    bool TopMost() const { return topMost_; }
+    void SetTopMost(bool v);  // stays above the other windows without taking the focus
+    bool AutoRedraw = true;
+
+    void SetFocus();
+    void ZOrder(int position = 0);
+    void Refresh();
+    void PopupMenu(Menu& menu);
+
+    // Controls in the window's own order (design order, then loaded elements).
+    const std::vector<Control*>& Controls() const { return controls_; }
+    void RegisterControl(Control* c);
+    void ForgetControl(Control* c);
+
+    // The menu bar (created on first use).
+    QMenuBar* MenuBar();
+
+    // The MDI parent's work area, where child windows live.
+    QMdiArea* MdiArea() const { return mdiArea_; }
+    void SetMdiAreaGeometry(double left, double top, double width, double height);
+
+    QWidget* ClientWidget();
+    QWidget* WindowWidget();
+    // Renders the window as shown into an image (for looking at it in tests).
+    QImage Grab();
+
+    // Event handlers the program's windows override.
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Deactivate() {}
+    virtual void Form_Resize() {}
+    virtual void Form_Paint() {}
+    virtual void Form_QueryUnload(int& cancel, int unloadMode) {}
+    virtual void Form_Unload(int& cancel) {}
+    virtual void Form_KeyDown(int& keyCode, int shift) {}
+    virtual void Form_KeyPress(int& keyAscii) {}
+    virtual void Form_KeyUp(int& keyCode, int shift) {}
+    virtual void Form_Click() {}
+    virtual void Form_DblClick() {}
+    virtual void Form_MouseDown(int button, int shift, double x, double y) {}
+    virtual void Form_MouseMove(int button, int shift, double x, double y) {}
+    virtual void Form_MouseUp(int button, int shift, double x, double y) {}
+    virtual void Form_DragDrop(Control* source, double x, double y) {}
+
+    void DispatchMouse(int kind, QMouseEvent* e);
+    // Called by the window system (close box): QueryUnload, then Unload.
+    bool RequestClose();
+    void NotifyResized();
+    void NotifyActivated();
+    // Deletes the window and its widgets at once, raising no events (before
+    // the window object itself is deleted).
+    void TearDownWindow();
+
+protected:
+    void SurfaceChanged() override;
+
+private:
+    void CreateWindow();
+    void ApplyGeometry();
+    void ApplyFlags();
+    double FrameWidthTwips() const;
+    double FrameHeightTwips() const;
+
+    QString name_;
+    FormKind kind_;
+    bool loaded_ = false;
+    bool unloaded_ = false;
+    bool visible_ = false;
+    bool inLoad_ = false;
+    QString caption_;
+    double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
+    bool keyPreview_ = false;
+    QString tag_;
+    long backColor_ = vbButtonFace;
+    int mousePointer_ = 0;
+    int windowState_ = vbNormal;
+    int borderStyle_ = 2;
+    bool enabled_ = true;
+    bool topMost_ = false;
+    std::vector<Control*> controls_;
+    QPointer<QWidget> window_;
+    QPointer<QWidget> client_;
+    QMdiArea* mdiArea_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    bool positioned_ = false;
+};
+
+// The loaded windows, in the order they were loaded.
+const std::vector<Form*>& Forms();
+
+// The MDI parent window, once one is loaded.
+Form* MdiParent();
+
+// Modal windows in tests: instead of waiting for the user, Show(vbModal)
+// hands the window to this hook (which may click and type), then returns.
+void SetModalHook(std::function<void(Form&)> hook);
+
+// Default instances: one window object per class, created on first use and
+// created anew after it was unloaded.
+namespace detail {
+Form* FindInstance(std::type_index type);
+void StoreInstance(std::type_index type, std::unique_ptr<Form> form);
+void RetireInstance(Form* form);
+}  // namespace detail
+
+template <class F>
+F& Instance()
+{
+    Form* f = detail::FindInstance(typeid(F));
+    if (!f) {
+        auto created = std::make_unique<F>();
+        f = created.get();
+        detail::StoreInstance(typeid(F), std::move(created));
+    }
+    return static_cast<F&>(*f);
+}
+
+template <class F>
+bool InstanceExists()
+{
+    Form* f = detail::FindInstance(typeid(F));
+    return f && f->IsLoaded();
+}
+
+// Unloads every window without asking and forgets every default instance
+// (tests call this between cases).
+void ResetAllForms();
+
+// Ends the program. Tests can ask for ProgramEnded to be thrown instead.
+[[noreturn]] void End();
+void SetEndThrowsForTesting(bool v);
+bool EndCalled();
+
+}  // namespace vb

@@ -1,0 +1,90 @@
+// List boxes and combo boxes.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "platform/control.h"
+
+namespace vb {
+
+class ListControl : public Control {
+public:
+    using Control::Control;
+    // Adds an item; a sorted list puts it in its place. index -1 = at the end.
+    void AddItem(const QString& item, int index = -1);
+    void RemoveItem(int index);
+    void Clear();
+    int ListCount() const { return static_cast<int>(items_.size()); }
+    QString List(int index) const;
+    void SetList(int index, const QString& text);
+    long ItemData(int index) const;
+    void SetItemData(int index, long value);
+    int ListIndex() const { return listIndex_; }
+    void SetListIndex(int index);  // raises Click when it changes
+    bool Sorted() const { return sorted_; }
+    void SetSorted(bool v) { sorted_ = v; }
+    int NewIndex() const { return newIndex_; }
+    int TopIndex() const { return topIndex_; }
+    void SetTopIndex(int v);
+    void CopyDesignFrom(const Control& source) override;
+
+protected:
+    virtual void SyncItems() = 0;
+    virtual void SyncIndex() = 0;
+    struct Item {
+        QString text;
+        long data = 0;
+        bool selected = false;
+    };
+    std::vector<Item> items_;
+    int listIndex_ = -1;
+    bool sorted_ = false;
+    int newIndex_ = -1;
+    int topIndex_ = 0;
+    bool syncing_ = false;
+};
+
+class ListBox : public ListControl {
+public:
+    ListBox(Form* form, const QString& name, int index = -1);
+    QString Text() const { return listIndex_ >= 0 ? List(listIndex_) : QString(); }
+    int MultiSelect() const { return multiSelect_; }
+    void SetMultiSelect(int v) { multiSelect_ = v; }
+    bool Selected(int index) const;
+    void SetSelected(int index, bool v);
+    int SelCount() const;
+    bool SwallowsDoubleClick() const override { return false; }
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+    void ApplyAll() override;
+    void SyncItems() override;
+    void SyncIndex() override;
+
+private:
+    int multiSelect_ = 0;
+};
+
+class ComboBox : public ListControl {
+public:
+    ComboBox(Form* form, const QString& name, int index = -1);
+    int Style() const { return style_; }  // 0 drop-down combo, 1 simple, 2 drop-down list
+    void SetStyle(int s) { style_ = s; }
+    QString Text() const;
+    void SetText(const QString& t);  // raises Change when it differs
+    void CopyDesignFrom(const Control& source) override;
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+    void ApplyAll() override;
+    void SyncItems() override;
+    void SyncIndex() override;
+
+private:
+    int style_ = 0;
+    QString text_;
+};
+
+}  // namespace vb

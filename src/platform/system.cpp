@@ -1,0 +1,68 @@
+#include "platform/system.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QUrl>
+
+namespace vb {
+namespace {
+QString g_appPathOverride;
+std::function<void(const QString&)> g_shellRecorder;
+std::unique_ptr<QLockFile> g_instanceLock;
+}  // namespace
+
+QString AppPath()
+{
+    if (!g_appPathOverride.isEmpty())
+        return g_appPathOverride;
+    return QCoreApplication::applicationDirPath();
+}
+
+void SetAppPathForTesting(const QString& path) { g_appPathOverride = path; }
+
+bool PrevInstance(const QString& programKey)
+{
+    if (g_instanceLock)
+        return false;
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    auto lock = std::make_unique<QLockFile>(dir + QLatin1Char('/') + programKey + QStringLiteral(".instance.lock"));
+    lock->setStaleLockTime(0);  // a lock is stale only when its process is gone
+    if (!lock->tryLock(0))
+        return true;
+    g_instanceLock = std::move(lock);
+    return false;
+}
+
+QString ComputerName() { return QSysInfo::machineHostName(); }
+
+void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+namespace Clipboard {
+QString GetText() { return QGuiApplication::clipboard()->text(); }
+void SetText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+void Clear() { QGuiApplication::clipboard()->clear(); }
+}  // namespace Clipboard
+
+void ShellOpen(const QString& target)
+{
+    if (g_shellRecorder) {
+        g_shellRecorder(target);
+        return;
+    }
+    if (target.contains(QStringLiteral("://")))
+        QDesktopServices::openUrl(QUrl(target));
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+}
+
+void SetShellRecorderForTesting(std::function<void(const QString&)> recorder) { g_shellRecorder = std::move(recorder); }
+
+}  // namespace vb

@@ -1,0 +1,39 @@
+// Program-wide services: the program's folder, the single-instance check,
+// the computer's name, yielding to the event loop, the clipboard and the
+// shell's "open".
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace vb {
+
+// The folder of the executable (no trailing separator), as the system gives it.
+QString AppPath();
+// Tests point the program at a folder of their own.
+void SetAppPathForTesting(const QString& path);
+
+// True when another instance of the program holds the instance lock. The
+// first call takes the lock for this process when it is free.
+bool PrevInstance(const QString& programKey = QStringLiteral("Ambrovel"));
+
+// The computer's network name.
+QString ComputerName();
+
+// Yields to the event loop once.
+void DoEvents();
+
+namespace Clipboard {
+QString GetText();
+void SetText(const QString& text);
+void Clear();
+}  // namespace Clipboard
+
+// Opens a document or address with the desktop's handler. Tests record the
+// requests instead of opening anything.
+void ShellOpen(const QString& target);
+void SetShellRecorderForTesting(std::function<void(const QString&)> recorder);
+
+}  // namespace vb

@@ -1,0 +1,132 @@
+#include "platform/units.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <cmath>
+
+namespace vb {
+namespace {
+
+double LogicalDpiX()
+{
+    if (auto* s = QGuiApplication::primaryScreen())
+        return s->logicalDotsPerInchX();
+    return 96.0;
+}
+
+double LogicalDpiY()
+{
+    if (auto* s = QGuiApplication::primaryScreen())
+        return s->logicalDotsPerInchY();
+    return 96.0;
+}
+
+int g_testScreenW = 0;
+int g_testScreenH = 0;
+int g_screenPointer = 0;
+
+}  // namespace
+
+double TwipsPerPixelX() { return kTwipsPerInch / LogicalDpiX(); }
+double TwipsPerPixelY() { return kTwipsPerInch / LogicalDpiY(); }
+int TwipsToPixelsX(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixelX())); }
+int TwipsToPixelsY(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixelY())); }
+double PixelsToTwipsX(double pixels) { return pixels * TwipsPerPixelX(); }
+double PixelsToTwipsY(double pixels) { return pixels * TwipsPerPixelY(); }
+
+long RGB(int red, int green, int blue)
+{
+    return (static_cast<long>(blue & 255) << 16) | (static_cast<long>(green & 255) << 8) | (red & 255);
+}
+
+QColor ToQColor(long colour)
+{
+    const unsigned long bits = static_cast<unsigned long>(colour) & 0xFFFFFFFFul;
+    if (bits & 0x80000000ul) {
+        const QPalette pal = QApplication::palette();
+        switch (bits & 0xFF) {
+        case 0x05: return pal.color(QPalette::Base);
+        case 0x08: return pal.color(QPalette::Text);
+        case 0x0C: return pal.color(QPalette::Mid);
+        case 0x0D: return pal.color(QPalette::Highlight);
+        case 0x0E: return pal.color(QPalette::HighlightedText);
+        case 0x0F: return pal.color(QPalette::Button);
+        case 0x12: return pal.color(QPalette::ButtonText);
+        case 0x18: return pal.color(QPalette::ToolTipBase);
+        default: return pal.color(QPalette::Window);
+        }
+    }
+    return QColor(static_cast<int>(bits & 255), static_cast<int>((bits >> 8) & 255),
+                  static_cast<int>((bits >> 16) & 255));
+}
+
+QFont FontSpec::ToQFont() const
+{
+    QFont f(Name);
+    f.setPointSizeF(Size > 0 ? Size : 8.25);
+    f.setBold(Bold);
+    f.setItalic(Italic);
+    f.setUnderline(Underline);
+    f.setStrikeOut(Strikethrough);
+    return f;
+}
+
+double TextWidthTwips(const FontSpec& font, const QString& text)
+{
+    QFontMetricsF fm(font.ToQFont());
+    return fm.horizontalAdvance(text) * TwipsPerPixelX();
+}
+
+double TextHeightTwips(const FontSpec& font, const QString& text)
+{
+    QFontMetricsF fm(font.ToQFont());
+    const int lines = std::max<int>(1, text.count(QLatin1Char('\n')) + 1);
+    return fm.height() * lines * TwipsPerPixelY();
+}
+
+namespace Screen {
+
+double Width()
+{
+    if (g_testScreenW)
+        return g_testScreenW * TwipsPerPixelX();
+    auto* s = QGuiApplication::primaryScreen();
+    return (s ? s->geometry().width() : 1024) * TwipsPerPixelX();
+}
+
+double Height()
+{
+    if (g_testScreenH)
+        return g_testScreenH * TwipsPerPixelY();
+    auto* s = QGuiApplication::primaryScreen();
+    return (s ? s->geometry().height() : 768) * TwipsPerPixelY();
+}
+
+QStringList FontList()
+{
+    static QStringList families = QFontDatabase::families();
+    return families;
+}
+
+int FontCount() { return static_cast<int>(FontList().size()); }
+
+QString Fonts(int index)
+{
+    const QStringList& list = FontList();
+    return (index >= 0 && index < list.size()) ? list[index] : QString();
+}
+
+int MousePointer() { return g_screenPointer; }
+
+void SetSizeForTesting(int widthPixels, int heightPixels)
+{
+    g_testScreenW = widthPixels;
+    g_testScreenH = heightPixels;
+}
+
+}  // namespace Screen
+}  // namespace vb

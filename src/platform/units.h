@@ -1,0 +1,77 @@
+// Twips, colour numbers and screen metrics: the units the program code uses.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace vb {
+
+constexpr int kTwipsPerInch = 1440;
+
+// Twips per screen pixel (1440 / logical DPI; 15 at 96 DPI).
+double TwipsPerPixelX();
+double TwipsPerPixelY();
+int TwipsToPixelsX(double twips);
+int TwipsToPixelsY(double twips);
+double PixelsToTwipsX(double pixels);
+double PixelsToTwipsY(double pixels);
+
+// Colour numbers are &H00BBGGRR; system colours have the top bit set
+// (negative as a signed number) and index the system palette.
+long RGB(int red, int green, int blue);
+QColor ToQColor(long colour);
+constexpr long vbBlack = 0x000000;
+constexpr long vbWhite = 0xFFFFFF;
+constexpr long vbRed = 0x0000FF;
+constexpr long vbGreen = 0x00FF00;
+constexpr long vbBlue = 0xFF0000;
+constexpr long vbYellow = 0x00FFFF;
+constexpr long vbCyan = 0xFFFF00;
+constexpr long vbMagenta = 0xFF00FF;
+constexpr long vbWindowBackground = static_cast<long>(static_cast<int>(0x80000005));
+constexpr long vbWindowText = static_cast<long>(static_cast<int>(0x80000008));
+constexpr long vbButtonFace = static_cast<long>(static_cast<int>(0x8000000F));
+constexpr long vbButtonText = static_cast<long>(static_cast<int>(0x80000012));
+constexpr long vbApplicationWorkspace = static_cast<long>(static_cast<int>(0x8000000C));
+constexpr long vbHighlight = static_cast<long>(static_cast<int>(0x8000000D));
+constexpr long vbInfoBackground = static_cast<long>(static_cast<int>(0x80000018));
+
+// A font as the program describes it.
+struct FontSpec {
+    QString Name = QStringLiteral("MS Sans Serif");
+    double Size = 8.25;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool Strikethrough = false;
+    QFont ToQFont() const;
+    bool operator==(const FontSpec&) const = default;
+};
+
+// Width and height in twips of a text in a font, as drawn on the screen.
+double TextWidthTwips(const FontSpec& font, const QString& text);
+double TextHeightTwips(const FontSpec& font, const QString& text = QStringLiteral("X"));
+
+// Mouse pointers.
+enum MousePointerKind {
+    vbDefault = 0, vbArrow = 1, vbCrosshair = 2, vbIbeam = 3, vbSizePointer = 5, vbSizeNESW = 6,
+    vbSizeNS = 7, vbSizeNWSE = 8, vbSizeWE = 9, vbUpArrow = 10, vbHourglass = 11, vbNoDrop = 12,
+    vbArrowHourglass = 13, vbArrowQuestion = 14, vbSizeAll = 15, vbCustom = 99,
+};
+
+// The screen.
+namespace Screen {
+double Width();   // twips
+double Height();  // twips
+int FontCount();
+QString Fonts(int index);
+QStringList FontList();
+int MousePointer();
+void SetMousePointer(int pointer);
+// Tests may pretend another screen size (in pixels); 0, 0 restores the real one.
+void SetSizeForTesting(int widthPixels, int heightPixels);
+}  // namespace Screen
+
+}  // namespace vb
