@@ -1,0 +1,18 @@
+#include "core/core_state.h"
+
+QString gProgramFolder;
+double gTwipsPerPixelX = 15;
+double gTwipsPerPixelY = 15;
+QString gComputerName;
+bool gFirstStart = false;
+bool gProgramEnding = false;
+
+void ResetCoreState()
+{
+    gProgramFolder.clear();
+    gTwipsPerPixelX = 15;
+    gTwipsPerPixelY = 15;
+    gComputerName.clear();
+    gFirstStart = false;
+    gProgramEnding = false;
+}
