@@ -1,0 +1,75 @@
+#include "pages/frmP1.h"
+
+#include "pages/page_data.h"
+#include "pages/text_font.h"
+#include "storage/preferences.h"
+
+frmP1::frmP1() : PageWindow(QStringLiteral("frmP1"), 0, kPage1LastArea)
+{
+    SetCaption(QStringLiteral("Page 1"));
+    SetBackColor(vb::vbWhite);
+
+    vb::TextBox& qty = txtQty.Design();
+    qty.SetBorderStyle(0);
+    qty.SetBackColor(kColumnColor);
+    qty.SetText(QStringLiteral("Qty."));
+    qty.SetWidth(540);
+    qty.SetHeight(255);
+    qty.SetHideSelection(false);
+    qty.SetVisible(false);
+
+    vb::TextBox& amt = txtAmt.Design();
+    amt.SetBorderStyle(0);
+    amt.SetBackColor(kColumnColor);
+    amt.SetText(QStringLiteral("Amt."));
+    amt.SetWidth(1020);
+    amt.SetHeight(255);
+    amt.SetHideSelection(false);
+    amt.SetVisible(false);
+
+    vb::Label& at = lblAt.Design();
+    at.SetCaption(QStringLiteral("@ $"));
+    at.SetBackColor(kColumnColor);
+    at.SetWidth(435);
+    at.SetHeight(255);
+    at.SetVisible(false);
+
+    vb::Label& each = lblEach.Design();
+    each.SetCaption(QStringLiteral("ea."));
+    each.SetBackColor(kColumnColor);
+    each.SetWidth(375);
+    each.SetHeight(255);
+    each.SetVisible(false);
+
+    vb::Line& line = lne.Design();
+    line.SetBorderColor(vb::vbBlack);
+    line.SetVisible(false);
+
+    // The logo: borderless on white, sized to its picture, at its design place.
+    pic.SetBorderStyle(0);
+    pic.SetBackColor(vb::vbWhite);
+    pic.SetAutoSize(true);
+    pic.Move(1080, 1080);
+
+    shpSelect.SetBorderStyle(4);
+    shpSelect.SetWidth(855);
+    shpSelect.SetHeight(375);
+    shpSelect.SetTag(kHideTag);
+    shpSelect.SetVisible(false);
+}
+
+void frmP1::Form_Load()
+{
+    gSnapStep = 180;
+    AutoRedraw = true;
+    pic.SetAutoSize(true);
+    SetLeft(0);
+    SetTop(0);
+    SetFontName(gFontName);
+    SetFontSize(gFontSize);
+    SetFontItalic(gFontItalic);
+    pic.SetVisible(gLogoVisible);
+    pic.SetTag(gLogoVisible ? QString() : kHideTag);
+    Refresh();
+    SetMyFonts();
+}

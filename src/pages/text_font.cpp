@@ -1,0 +1,18 @@
+#include "pages/text_font.h"
+
+#include "pages/page_window.h"
+
+QString gFontName = QStringLiteral("Arial");
+double gFontSize = 10;
+long gFontColor = 0;
+bool gFontItalic = false;
+bool gFontUpdate = false;
+
+void ResetTextFontState()
+{
+    gFontName = QStringLiteral("Arial");
+    gFontSize = 10;
+    gFontColor = 0;
+    gFontItalic = false;
+    gFontUpdate = false;
+}
