@@ -1,0 +1,42 @@
+#include "storage/proposal_state.h"
+
+QString gProposalFileName;
+QString gProposalBaseName;
+QString gTextFileName;
+QString gFootnoteFileName;
+QString gDepositFileName;
+QString gSelectedFile;
+bool gFileOpen = false;
+bool gViewingBackup = false;
+QString gBackupSourcePath;
+QString gProposalType = QStringLiteral("Event");
+bool gBackupMode = false;
+bool gSaveCancelled = false;
+bool gNewCancelled = false;
+bool gLoadingFile = false;
+QString gFootnoteText;
+QString gFootnoteSavedText;
+double gDepositTotal = 0;
+bool gDepositsChanged = false;
+
+void ResetProposalState()
+{
+    gProposalFileName.clear();
+    gProposalBaseName.clear();
+    gTextFileName.clear();
+    gFootnoteFileName.clear();
+    gDepositFileName.clear();
+    gSelectedFile.clear();
+    gFileOpen = false;
+    gViewingBackup = false;
+    gBackupSourcePath.clear();
+    gProposalType = QStringLiteral("Event");
+    gBackupMode = false;
+    gSaveCancelled = false;
+    gNewCancelled = false;
+    gLoadingFile = false;
+    gFootnoteText.clear();
+    gFootnoteSavedText.clear();
+    gDepositTotal = 0;
+    gDepositsChanged = false;
+}

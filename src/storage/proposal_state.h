@@ -1,0 +1,48 @@
+// What the proposal files keep of the displayed proposal: its names, whether
+// it has a file, where it came from, and the flags that saving and opening
+// hand to their callers; with the footnote and deposit state of its companion
+// files.
+#pragma once
+
+#include <QString>
+
+// The proposal's file name (base name + ".qef"), the base name, and the names
+// of its text report (".txt"), footnote file (".qxt") and deposit file (".dep").
+extern QString gProposalFileName;
+extern QString gProposalBaseName;
+extern QString gTextFileName;
+extern QString gFootnoteFileName;
+extern QString gDepositFileName;
+
+// The file name (no folder) that OpenEventFile opens from gCurrentFolder.
+extern QString gSelectedFile;
+
+// The displayed proposal has a file (opened or saved at least once).
+extern bool gFileOpen;
+// The displayed proposal was opened from the proposals folder's "Backup/"
+// folder; gBackupSourcePath is then the path of that copy.
+extern bool gViewingBackup;
+extern QString gBackupSourcePath;
+
+// "Event" or "Wedding": the kind of the opened proposal.
+extern QString gProposalType;
+
+// The one SaveEventFile call that writes the backup copy.
+extern bool gBackupMode;
+// The user refused to replace an existing file; the caller clears it.
+extern bool gSaveCancelled;
+// The user cancelled the save question; the calling command clears it.
+extern bool gNewCancelled;
+// Set while a proposal file is read into the pages: the page change handlers
+// ignore the program's own edits.
+extern bool gLoadingFile;
+
+// Footnotes as typed and as last read or saved.
+extern QString gFootnoteText;
+extern QString gFootnoteSavedText;
+// Sum of the deposit list; the list changed since it was read or saved.
+extern double gDepositTotal;
+extern bool gDepositsChanged;
+
+// Puts every value above back to its start value (tests).
+void ResetProposalState();
