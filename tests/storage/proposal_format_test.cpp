@@ -203,7 +203,7 @@ TEST(ProposalFormat, PackedRowsSplitOnlyWithBothLaterMarks)
 TEST(ProposalFormat, APackedRowLongerThanItsFieldLosesItsEnd)
 {
     ProposalTexts texts;
-    const QString longRow = QString(QChar(0xA5)) + "10" + QChar(0xA5) + QString(115, 'r') + QChar(0xA7) + "99.00";
+    const QString longRow = QString(QChar(0xA5)) + "10" + QChar(0xA5) + QString(116, 'r') + QChar(0xA7) + "99.00";
     texts.text[1][0] = longRow;
     EXPECT_TRUE(ProposalValueTooLong(longRow, false, 120));
     const ProposalTexts back = DecodeProposalFile(EncodeProposalFile(texts));
