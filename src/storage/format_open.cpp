@@ -1,0 +1,5 @@
+#include "storage/format_open.h"
+
+bool gFormatOpen = false;
+
+void ResetFormatOpenState() { gFormatOpen = false; }

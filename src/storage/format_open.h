@@ -1,0 +1,8 @@
+// Whether a format file is open: its bold rows are restored each time an
+// item page is shown.
+#pragma once
+
+extern bool gFormatOpen;
+
+// Puts the flag back to its start value (tests).
+void ResetFormatOpenState();
