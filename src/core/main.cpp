@@ -1,7 +1,31 @@
+// The executable: the application object, the program's title, the reporter
+// for errors that escape event handlers, the start procedure, and the event
+// loop for as long as a window is loaded.
 #include <QApplication>
+#include <QTimer>
+
+#include "core/startup.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    // A loaded window keeps the program running even while it is hidden;
+    // the program ends when the last window is unloaded.
+    QApplication::setQuitOnLastWindowClosed(false);
+    vb::SetAppTitle(QStringLiteral("Ambrovel"));
+    InstallUnhandledErrorReporter();
+
+    Main();
+
+    if (vb::Forms().empty())
+        return 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (vb::Forms().empty())
+            QApplication::quit();
+    });
+    watch.start(100);
+    return QApplication::exec();
 }

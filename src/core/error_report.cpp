@@ -1,0 +1,46 @@
+#include "core/error_report.h"
+
+#include "core/core_state.h"
+#include "core/file_helpers.h"
+#include "platform/ansi.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/vbdates.h"
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+}
+
+void ShowProgramError(const QString& name)
+{
+    const vb::ErrObject& err = vb::Err();
+    const QString text = vb::FormatDate(vb::Now(), QStringLiteral("General Date")) + kCrLf
+                         + QStringLiteral("An error occurred in ") + name + QStringLiteral(".") + kCrLf
+                         + QStringLiteral("Error Number: ") + QString::number(err.Number) + kCrLf
+                         + QStringLiteral("Error Description: ") + err.Description + kCrLf + kCrLf;
+    vb::MsgBox(text, vb::vbOKOnly | vb::vbApplicationModal, QStringLiteral("Program Error"));
+    // The user sees the box before anything reaches the log.
+    AppendErrorLog(text);
+}
+
+void AppendErrorLog(const QString& text)
+{
+    // Before start-up has set the program folder there is no log to write to.
+    if (gProgramFolder.isEmpty())
+        return;
+    const QString path = gProgramFolder + QStringLiteral("Error.log");
+    // Each step is tried on its own; a failing step is skipped. A read-only log
+    // is made writable first. The append never truncates: a write that fails
+    // leaves the log as it was.
+    vb::Try([&] {
+        if (FileExists(gProgramFolder, QStringLiteral("Error.log")))
+            vb::ClearAttributes(path);
+    });
+    vb::Try([&] { vb::AppendBytes(path, vb::ToAnsi(text)); });
+}
+
+bool RunReported(const QString& name, const std::function<void()>& body)
+{
+    return vb::TryCatch(body, [&] { ShowProgramError(name); });
+}

@@ -1,0 +1,183 @@
+// The file and folder tests and the conversion of old-style proposal files.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/file_helpers.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/units.h"
+#include "storage/preferences.h"
+#include "support/program_fixture.h"
+
+namespace {
+
+using testing_support::ProgramFixture;
+
+class FileHelpersTest : public ProgramFixture {
+protected:
+    void TearDown() override
+    {
+        vb::Screen::SetMousePointer(vb::vbDefault);
+        ProgramFixture::TearDown();
+    }
+    // The names of the files of a folder of the program folder, in code-point order.
+    QStringList FilesIn(const QString& folder) const
+    {
+        QStringList names = QDir(PathOf(folder)).entryList(QDir::Files | QDir::Hidden);
+        names.sort(Qt::CaseSensitive);
+        return names;
+    }
+};
+
+TEST_F(FileHelpersTest, FileExistsMatchesTheNameLiterallyIgnoringCase)
+{
+    WriteFile(QStringLiteral("Box/Smith Wedding.qef"), "x");
+    WriteFile(QStringLiteral("Box/.hidden.qef"), "x");
+    WriteFile(QStringLiteral("Box/Locked.qef"), "x");
+    vb::SetAttr(PathOf(QStringLiteral("Box/Locked.qef")), vb::vbReadOnly);
+    WriteFile(QStringLiteral("Box/star*name.txt"), "x");
+    MakeFolder(QStringLiteral("Box/Backup"));
+    WriteFile(QStringLiteral("Box/Backup/Inner.qef"), "x");
+    const QString box = PathOf(QStringLiteral("Box/"));
+
+    const struct {
+        const char* name;
+        bool expected;
+    } cases[] = {
+        {"Smith Wedding.qef", true},
+        {"SMITH WEDDING.QEF", true},   // letter case is not regarded
+        {".hidden.qef", true},         // hidden files count
+        {".HIDDEN.qef", true},
+        {"Locked.qef", true},          // read-only files count
+        {"star*name.txt", true},       // "*" is an ordinary character of a name
+        {"Backup", false},             // a sub-folder is not a file
+        {"Inner.qef", false},          // nor is a file inside a sub-folder
+        {"Missing.qef", false},
+        {"*.qef", false},              // names are never patterns
+        {"*", false},
+        {"Smith Wedding.qe?", false},
+        {"Smith Wedding", false},
+        {"Smith Wedding.qef ", false},
+        {".", false},
+        {"..", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileExists(box, QString::fromUtf8(c.name)), c.expected) << c.name;
+}
+
+TEST_F(FileHelpersTest, FileExistsInAMissingFolderIsFalse)
+{
+    WriteFile(QStringLiteral("Here.qef"), "x");
+    EXPECT_FALSE(FileExists(PathOf(QStringLiteral("Nowhere/")), QStringLiteral("Here.qef")));
+    EXPECT_FALSE(FileExists(PathOf(QStringLiteral("Nowhere/")), QString()));
+    // A file in the folder's place is no folder either.
+    EXPECT_FALSE(FileExists(PathOf(QStringLiteral("Here.qef/")), QStringLiteral("Here.qef")));
+}
+
+TEST_F(FileHelpersTest, FileExistsWithAnEmptyNameAsksForAnyFile)
+{
+    MakeFolder(QStringLiteral("Empty"));
+    MakeFolder(QStringLiteral("OnlyFolder/Sub"));
+    WriteFile(QStringLiteral("OnlyHidden/.x"), "");
+    WriteFile(QStringLiteral("OnlyPlain/a.txt"), "");
+    EXPECT_FALSE(FileExists(PathOf(QStringLiteral("Empty/")), QString()));
+    EXPECT_FALSE(FileExists(PathOf(QStringLiteral("OnlyFolder/")), QString()));
+    EXPECT_TRUE(FileExists(PathOf(QStringLiteral("OnlyHidden/")), QString()));
+    EXPECT_TRUE(FileExists(PathOf(QStringLiteral("OnlyPlain/")), QString()));
+}
+
+TEST_F(FileHelpersTest, FolderExistsLooksForASubFolderIgnoringCase)
+{
+    MakeFolder(QStringLiteral("Root/proposals"));
+    WriteFile(QStringLiteral("Root/Backup"), "a file, not a folder");
+    MakeFolder(QStringLiteral("Root/Archive 2025"));
+    const QString root = PathOf(QStringLiteral("Root/"));
+
+    const struct {
+        const char* name;
+        bool expected;
+    } cases[] = {
+        {"Proposals", true},
+        {"PROPOSALS", true},
+        {"proposals", true},
+        {"Archive 2025", true},
+        {"Backup", false},   // a file of that name does not count
+        {"Propos", false},
+        {"Proposals/", false},
+        {"*", false},
+        {"", false},
+        {".", false},
+        {"..", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FolderExists(root, QString::fromUtf8(c.name)), c.expected) << c.name;
+
+    EXPECT_FALSE(FolderExists(PathOf(QStringLiteral("Missing/")), QStringLiteral("Proposals")));
+    EXPECT_TRUE(dialogs.Asked().empty());
+}
+
+TEST_F(FileHelpersTest, ConvertOldFilesGivesOldProposalsTheNewExtension)
+{
+    gProposalsFolder = PathOf(QStringLiteral("Proposals/"));
+    WriteFile(QStringLiteral("Proposals/Adams.qwf"), "adams bytes");
+    WriteFile(QStringLiteral("Proposals/Baker Party.QWF"), "baker bytes");
+    WriteFile(QStringLiteral("Proposals/Current.qef"), "current");
+    WriteFile(QStringLiteral("Proposals/.Hidden.qwf"), "hidden");   // a plain listing skips it
+    WriteFile(QStringLiteral("Proposals/notes.qwf.txt"), "notes");
+    MakeFolder(QStringLiteral("Proposals/Folder.qwf"));
+
+    ConvertOldFiles();
+
+    EXPECT_EQ(FilesIn(QStringLiteral("Proposals")),
+              (QStringList{QStringLiteral(".Hidden.qwf"), QStringLiteral("Adams.qef"), QStringLiteral("Baker Party.qef"),
+                           QStringLiteral("Current.qef"), QStringLiteral("notes.qwf.txt")}));
+    EXPECT_EQ(ReadFile(QStringLiteral("Proposals/Adams.qef")), QByteArray("adams bytes"));
+    EXPECT_EQ(ReadFile(QStringLiteral("Proposals/Baker Party.qef")), QByteArray("baker bytes"));
+    EXPECT_TRUE(QFileInfo(PathOf(QStringLiteral("Proposals/Folder.qwf"))).isDir());
+    EXPECT_TRUE(dialogs.Asked().empty());
+}
+
+TEST_F(FileHelpersTest, ConvertOldFilesWithNothingToConvertChangesNothing)
+{
+    gProposalsFolder = PathOf(QStringLiteral("Proposals/"));
+    WriteFile(QStringLiteral("Proposals/Adams.qef"), "a");
+    ConvertOldFiles();
+    EXPECT_EQ(FilesIn(QStringLiteral("Proposals")), QStringList{QStringLiteral("Adams.qef")});
+
+    gProposalsFolder = PathOf(QStringLiteral("Missing/"));
+    ConvertOldFiles();
+    EXPECT_FALSE(QFileInfo::exists(PathOf(QStringLiteral("Missing"))));
+    EXPECT_TRUE(dialogs.Asked().empty());
+}
+
+TEST_F(FileHelpersTest, ConvertOldFilesStopsAtANameThatIsTakenAndReportsOnce)
+{
+    gProposalsFolder = PathOf(QStringLiteral("Proposals/"));
+    WriteFile(QStringLiteral("Proposals/Adams.qwf"), "old adams");
+    WriteFile(QStringLiteral("Proposals/Baker.qwf"), "old baker");
+    WriteFile(QStringLiteral("Proposals/baker.QEF"), "new baker");
+    WriteFile(QStringLiteral("Proposals/Carter.qwf"), "old carter");
+    vb::Screen::SetMousePointer(vb::vbHourglass);
+    dialogs.Answer(vb::vbOK);
+
+    ConvertOldFiles();
+
+    EXPECT_EQ(FilesIn(QStringLiteral("Proposals")),
+              (QStringList{QStringLiteral("Adams.qef"), QStringLiteral("Baker.qwf"), QStringLiteral("Carter.qwf"),
+                           QStringLiteral("baker.QEF")}));
+    EXPECT_EQ(ReadFile(QStringLiteral("Proposals/baker.QEF")), QByteArray("new baker"));
+    EXPECT_EQ(ReadFile(QStringLiteral("Proposals/Baker.qwf")), QByteArray("old baker"));
+    EXPECT_EQ(vb::Screen::MousePointer(), vb::vbDefault);
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].title, QStringLiteral("Program Error"));
+    EXPECT_TRUE(dialogs.Asked()[0].prompt.endsWith(QStringLiteral("\r\nAn error occurred in ConvertOldFiles.\r\n"
+                                                                  "Error Number: 58\r\n"
+                                                                  "Error Description: File already exists\r\n\r\n")))
+        << dialogs.Asked()[0].prompt.toStdString();
+    EXPECT_TRUE(ReadFile(QStringLiteral("Error.log")).contains("An error occurred in ConvertOldFiles.\r\nError Number: 58\r\n"));
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// A fixture for tests that run program code: a temporary folder as the
+// program folder, program state reset before and after each case, every
+// window unloaded afterwards, and the dialog script checked at the end.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include "support/dialog_script.h"
+
+namespace testing_support {
+
+class ProgramFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The program folder as the program holds it, ending in "/".
+    QString ProgramFolder() const;
+    // The path of `name` in the program folder.
+    QString PathOf(const QString& name) const;
+    // Writes `bytes` to `name` in the program folder (sub-folders created).
+    void WriteFile(const QString& name, const QByteArray& bytes) const;
+    // The bytes of `name` in the program folder; empty when missing.
+    QByteArray ReadFile(const QString& name) const;
+    // Creates a sub-folder (and its parents) of the program folder.
+    void MakeFolder(const QString& name) const;
+
+    QTemporaryDir dir;
+    DialogScript dialogs;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,79 @@
+// Runs the program's start procedure as a real process, for tests that need
+// more than one process. The dialogs are answered by the scripted responder
+// (OK, or the buttons given as numbers) and printed instead of shown.
+//
+//   ambrovel_probe <program folder> [--hold] [answer...]
+//
+// Prints one line per dialog ("DIALOG", title, buttons, prompt with CR and LF
+// written as \r and \n, separated by tabs), then "ENDED" when the program
+// ended or "RUNNING" when the start procedure returned, then "FOLDER" and the
+// program folder. With --hold a running probe waits for "quit" (or the end of
+// its input) before it exits, holding whatever the start procedure took.
+#include <QApplication>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "core/core_state.h"
+#include "core/startup.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/form.h"
+#include "platform/system.h"
+
+namespace {
+void PrintLine(const QString& line)
+{
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+QString Escaped(QString text)
+{
+    text.replace(QStringLiteral("\r"), QStringLiteral("\\r"));
+    text.replace(QStringLiteral("\n"), QStringLiteral("\\n"));
+    return text;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 2) {
+        std::fputs("usage: ambrovel_probe <program folder> [--hold] [answer...]\n", stderr);
+        return 2;
+    }
+    bool hold = false;
+    vb::SetAppTitle(QStringLiteral("Ambrovel"));
+    vb::DialogResponder::Install();
+    for (int i = 2; i < args.size(); ++i) {
+        if (args[i] == QStringLiteral("--hold"))
+            hold = true;
+        else
+            vb::DialogResponder::Answer(args[i].toInt());
+    }
+    vb::SetAppPathForTesting(args[1]);
+    vb::SetEndThrowsForTesting(true);
+
+    bool ended = false;
+    try {
+        Main();
+    } catch (const vb::ProgramEnded&) {
+        ended = true;
+    }
+    for (const vb::AskedDialog& d : vb::DialogResponder::Asked())
+        PrintLine(QStringLiteral("DIALOG\t%1\t%2\t%3").arg(d.title).arg(d.buttons).arg(Escaped(d.prompt)));
+    PrintLine(ended ? QStringLiteral("ENDED") : QStringLiteral("RUNNING"));
+    PrintLine(QStringLiteral("FOLDER\t") + gProgramFolder);
+
+    if (hold && !ended) {
+        std::string line;
+        while (std::getline(std::cin, line) && line != "quit") {
+        }
+    }
+    return 0;
+}
