@@ -49,11 +49,22 @@ extern long gDefaultFontColor;
 extern bool gDefaultFontItalic;
 extern bool gLogoVisible;
 
-// Reads "UserPreferences.txt" into gPrefs and the settings.
+// The preferences file has (at least) this many positional lines.
+inline constexpr int kPrefLineCount = 34;
+// The key of preference line `line` ("App First Instance:" for 0, ...);
+// "" for the reserved line 23 and for lines past the last key.
+QString PreferenceKey(int line);
+
+// Reads "UserPreferences.txt" of the program folder into gPrefs and the
+// settings, sets the proposals, current and format folders, the default text
+// font, the printer, and stores the first start. Sets gPrefsLoaded; errors are
+// reported as "GetUserPreferences".
 void GetUserPreferences();
-// Writes gPrefs to "UserPreferences.txt".
+// Writes gPrefs(0 .. gPrefLast) to "UserPreferences.txt", replacing it. A value
+// never spreads over two lines: line breaks inside a line are dropped.
 void SaveUserPreferences();
-// Asks for the shared proposals folder and stores it.
+// Asks for the shared folder that is to hold the proposals ("Proposals/"
+// under it), stores it as line 1, writes and reads the preferences.
 void RequestNetworkSharePath();
 
 // Puts every preference setting back to its start value (tests).

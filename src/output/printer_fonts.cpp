@@ -1,0 +1,190 @@
+#include "output/printer_fonts.h"
+
+#include "core/error_report.h"
+#include "core/file_helpers.h"
+#include "core/splash_state.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "platform/system.h"
+#include "platform/units.h"
+#include "platform/vbformat.h"
+#include "platform/vbstrings.h"
+#include "storage/preferences.h"
+
+QStringList gFontNames;
+int gFontLast = -1;
+bool gPreferredFontFound = false;
+bool gFontsLoaded = false;
+bool gPrinterAvailable = false;
+bool gNoPrinter = false;
+double gPrinterOffsetX = 0;
+double gPrinterOffsetY = 0;
+
+namespace {
+
+const QString kXKey = QStringLiteral("Printer X Offset:");
+const QString kYKey = QStringLiteral("Printer Y Offset:");
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The build of the font list under way. It yields to the event loop after
+// every font, and a window opened meanwhile (the main window, from a click on
+// the splash screen) may ask for the fonts again: that call carries on with
+// this build instead of starting another, so every font is read once and the
+// interrupted call returns quietly when it resumes.
+struct FontBuild {
+    bool active = false;
+    bool fromScreen = false;
+    bool prepared = false;  // gFontNames is sized for this build
+    int next = 0;           // the next index to read
+    int generation = 0;
+};
+FontBuild g_build;
+int g_generations = 0;
+
+void PrepareList()
+{
+    int count;
+    if (g_build.fromScreen) {
+        gPrinterAvailable = false;
+        count = vb::Screen::FontCount();
+    } else {
+        gPrinterAvailable = true;
+        count = vb::ThePrinter().FontCount();  // 482 without a printer
+    }
+    gFontLast = count - 1;
+    gFontNames = QStringList(std::max(count, 0));
+    g_build.next = 0;
+    g_build.prepared = true;
+}
+
+// Reads the remaining fonts. False when another call finished (or gave up)
+// the build while this one yielded.
+bool ReadFonts(int generation)
+{
+    while (g_build.next <= gFontLast) {
+        vb::DoEvents();
+        if (!g_build.active || g_build.generation != generation)
+            return false;
+        const int i = g_build.next++;
+        gFontNames[i] = g_build.fromScreen ? vb::Screen::Fonts(i) : vb::ThePrinter().Fonts(i);
+        if (gFontNames[i] == gDefaultFontName)
+            gPreferredFontFound = true;
+    }
+    return true;
+}
+
+void FinishBuild()
+{
+    g_build.active = false;
+    if (g_build.fromScreen) {
+        gNoPrinter = true;
+    } else if (!gFontsLoaded) {
+        ShowFontsLoadedOnSplash();
+    }
+    gFontsLoaded = true;
+}
+
+void RunBuild()
+{
+    const int generation = g_build.generation;
+    vb::TryCatch(
+        [&] {
+            if (!g_build.prepared)
+                PrepareList();
+            if (ReadFonts(generation))
+                FinishBuild();
+        },
+        [&] {
+            if (vb::Err().Number == vb::errPrinterError && !g_build.fromScreen) {
+                g_build.fromScreen = true;
+                g_build.prepared = false;
+                vb::MsgBox(QStringLiteral("Default Printer could not be found. Loading screen fonts") + kCrLf
+                           + QStringLiteral("instead. This could take 1 to 2 minutes... please wait."));
+                if (g_build.active && g_build.generation == generation)
+                    RunBuild();
+                return;
+            }
+            g_build.active = false;
+            gFontsLoaded = false;
+            ShowProgramError(QStringLiteral("LoadTheFonts"));
+        });
+}
+
+double OffsetTwips(const QString& inches) { return vb::CDbl(inches) * vb::kTwipsPerInch; }
+
+QString InchesText(double twips)
+{
+    // The offsets are single-precision inch values, written in their shortest form.
+    return vb::CStrSingle(static_cast<float>(twips / vb::kTwipsPerInch));
+}
+
+}  // namespace
+
+void LoadTheFonts()
+{
+    if (g_build.active) {
+        RunBuild();
+        return;
+    }
+    g_build = FontBuild{};
+    g_build.active = true;
+    g_build.generation = ++g_generations;
+    RunBuild();
+}
+
+QString PrinterOffsetsText(double offsetXTwips, double offsetYTwips)
+{
+    return kXKey + InchesText(offsetXTwips) + kCrLf + kYKey + InchesText(offsetYTwips);
+}
+
+void SavePrinterOffsets(const QString& xInches, const QString& yInches)
+{
+    RunReported(QStringLiteral("SavePrinterOffsets"), [&] {
+        gPrinterOffsetX = OffsetTwips(xInches);
+        gPrinterOffsetY = OffsetTwips(yInches);
+        const QString real = vb::ResolveName(gProposalsFolder, PrinterOffsetsFile);
+        if (!real.isEmpty())
+            vb::ClearAttributes(gProposalsFolder + real);
+        // Replaced whole: a failed write leaves the old file.
+        vb::WriteAllText(gProposalsFolder + (real.isEmpty() ? PrinterOffsetsFile : real),
+                         PrinterOffsetsText(gPrinterOffsetX, gPrinterOffsetY));
+    });
+}
+
+void ReadPrinterOffsets()
+{
+    gPrinterOffsetX = 0;
+    gPrinterOffsetY = 0;
+    RunReported(QStringLiteral("ReadPrinterOffsets"), [] {
+        if (!FileExists(gProposalsFolder, PrinterOffsetsFile))
+            return;
+        const QString real = vb::ResolveName(gProposalsFolder, PrinterOffsetsFile);
+        const QString text = vb::ReadAllText(gProposalsFolder + real);
+        const qsizetype x = vb::InStr(text, kXKey);
+        if (x == 0)
+            return;
+        const qsizetype start = x + kXKey.size();
+        const qsizetype lineEnd = vb::InStr(text, kCrLf);
+        if (lineEnd == 0)
+            return;
+        gPrinterOffsetX = OffsetTwips(vb::Mid(text, start, lineEnd - start));
+        const qsizetype y = vb::InStr(text, kYKey);
+        if (y > 0)
+            gPrinterOffsetY = OffsetTwips(vb::Mid(text, y + kYKey.size()));
+    });
+}
+
+void ResetPrinterFontsState()
+{
+    gFontNames.clear();
+    gFontLast = -1;
+    gPreferredFontFound = false;
+    gFontsLoaded = false;
+    gPrinterAvailable = false;
+    gNoPrinter = false;
+    gPrinterOffsetX = 0;
+    gPrinterOffsetY = 0;
+    g_build = FontBuild{};
+}

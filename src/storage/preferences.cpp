@@ -1,0 +1,345 @@
+#include <QDir>
+
+#include "core/core_state.h"
+#include "core/error_report.h"
+#include "core/file_helpers.h"
+#include "pages/text_font.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "platform/vbdates.h"
+#include "platform/vbformat.h"
+#include "platform/vbstrings.h"
+#include "storage/preference_targets.h"
+#include "storage/preferences.h"
+
+namespace {
+
+const QString kPrefsFile = QStringLiteral("UserPreferences.txt");
+const QString kCrLf = QStringLiteral("\r\n");
+
+const char* const kKeys[kPrefLineCount] = {
+    "App First Instance:",      "Shared Directory:",     "Company Name:",         "Company Address 1:",
+    "Company Address 2:",       "Company City, State Zip:", "Company Phone:",     "Company Fax:",
+    "Company Website:",         "Company Email:",        "Page Title:",           "Logo File:",
+    "Logo Left:",               "Logo Top:",             "Auto Complete Word:",   "Auto Start Position:",
+    "Show FUT:",                "Minimize FUT:",         "Show Calc:",            "Default File Format:",
+    "Load Default Format:",     "Software Install Date:", "Default Printer:",     "",
+    "Currency Symbol:",         "Frequent Terms File:",  "Load FUT:",             "Page Titles:",
+    "FUT Position:",            "Font Name:",            "Font Size:",            "Font Color:",
+    "Font Italic:",             "Logo Visible:",
+};
+
+// The value of preference line `line`: the line less its first n characters,
+// n being the length of the key that line holds. The key itself is not
+// compared. A missing line raises 9, a line shorter than its key raises 5.
+QString Value(int line)
+{
+    if (line > gPrefLast || line >= gPrefs.size())
+        vb::Raise(vb::errSubscriptOutOfRange);
+    const QString& text = gPrefs[line];
+    return vb::Right(text, text.size() - PreferenceKey(line).size());
+}
+
+// "True"/"False" in any letter case, or a number (0 is False); anything else,
+// the empty text included, raises 13.
+bool ToBoolean(const QString& text)
+{
+    const QString t = vb::Trim(text);
+    if (t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    return vb::CDbl(t) != 0;
+}
+
+// The real name of the sub-folder `name` of `parent` (looked up ignoring
+// letter case), or `name` itself when there is none.
+QString RealFolderName(const QString& parent, const QString& name)
+{
+    for (const QString& entry : vb::SubFolders(parent))
+        if (entry == name)
+            return entry;
+    for (const QString& entry : vb::SubFolders(parent))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    return name;
+}
+
+// The real name of the preferences file, or its own name when it is missing.
+QString PrefsFileName()
+{
+    const QString real = vb::ResolveName(gProgramFolder, kPrefsFile);
+    return real.isEmpty() ? kPrefsFile : real;
+}
+
+// A logo path from the preferences: with a drive letter (":") or from the
+// root ("/") it is a full path; otherwise it lies under the program folder.
+QString LogoPath(const QString& value)
+{
+    QString path = value;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (value.contains(QLatin1Char(':')) || path.startsWith(QLatin1Char('/')))
+        return path;
+    return gProgramFolder + path;
+}
+
+// The number of a "Key=" part of the terms window's position, which runs up
+// to the next ":" (raising 5 when there is none) or, for the last part, to the
+// end of the text. A missing key leaves `target` as it was.
+void ReadPositionPart(const QString& text, const QString& key, bool toEnd, double& target)
+{
+    const qsizetype at = vb::InStr(text, key);
+    if (at == 0)
+        return;
+    const qsizetype start = at + key.size();
+    QString number;
+    if (toEnd) {
+        number = vb::Mid(text, start);
+    } else {
+        const qsizetype end = vb::InStr(start, text, QStringLiteral(":"));
+        number = vb::Mid(text, start, end - start);  // end 0: a negative length raises 5
+    }
+    target = vb::CDbl(number);
+}
+
+void SetProposalsFolder(const QString& folder)
+{
+    gProposalsFolder = folder;
+    gCurrentFolder = folder;
+}
+
+// Where the proposals live: the shared folder named by line 1 (offering to
+// create its "Proposals" folder when missing), else under the program folder.
+void ChooseProposalsFolder(const QString& sharedValue)
+{
+    const QString local = gProgramFolder + RealFolderName(gProgramFolder, QStringLiteral("Proposals")) + u'/';
+    if (sharedValue.isEmpty()) {
+        SetProposalsFolder(local);
+        return;
+    }
+    gSharedRoot = sharedValue.endsWith(u'/') ? sharedValue : sharedValue + u'/';
+    if (FolderExists(gSharedRoot, QStringLiteral("Proposals"))) {
+        SetProposalsFolder(gSharedRoot + RealFolderName(gSharedRoot, QStringLiteral("Proposals")) + u'/');
+        return;
+    }
+    const int answer = vb::MsgBox(
+        QStringLiteral("Could not find the folder \"Proposals\" on the shared") + kCrLf
+            + QStringLiteral("network drive. This is the network folder where all the Proposal") + kCrLf
+            + QStringLiteral("files normally reside. Would you like to create the folder now?"),
+        vb::vbYesNo, QStringLiteral("Proposals Folder Not Found"));
+    if (answer != vb::vbYes) {
+        // Line 1 keeps the shared folder, so the next reading asks again.
+        SetProposalsFolder(local);
+        return;
+    }
+    vb::MkDir(gSharedRoot + QStringLiteral("Proposals"));
+    SetProposalsFolder(gSharedRoot + QStringLiteral("Proposals/"));
+    vb::MsgBox(QStringLiteral("Proposals Folder Successfully Created."));
+    const QString starterFolder = local;
+    for (const QString name : {QStringLiteral("Default Terms.fut"), QStringLiteral("Wedding Terms.fut"),
+                               QStringLiteral("SalesTax.txt")}) {
+        const QString real = vb::ResolveName(starterFolder, name);
+        vb::FileCopy(starterFolder + (real.isEmpty() ? name : real), gProposalsFolder + name);
+    }
+}
+
+void ReadPreferences()
+{
+    // 1. The lines, as they are.
+    gPrefLast = 0;
+    const QStringList lines = vb::ReadLines(gProgramFolder + PrefsFileName());
+    gPrefs = lines;
+    gPrefLast = static_cast<int>(lines.size()) - 1;
+
+    // 2. The first start.
+    gFirstStart = ToBoolean(Value(0));
+    if (gFirstStart) {
+        if (gPrefLast < 21)
+            vb::Raise(vb::errSubscriptOutOfRange);
+        gPrefs[0] = PreferenceKey(0) + QStringLiteral("False");
+        gPrefs[21] = PreferenceKey(21) + vb::FormatDate(vb::Date(), QStringLiteral("Short Date"));
+    }
+
+    // 3. The settings, line by line.
+    const QString shared = Value(1);
+    gCompanyName = Value(2);
+    gCompanyAddress1 = Value(3);
+    gCompanyAddress2 = Value(4);
+    gCompanyCityStateZip = Value(5);
+    gCompanyPhone = Value(6);
+    gCompanyFax = Value(7);
+    gCompanyWebsite = Value(8);
+    gCompanyEmail = Value(9);
+    gCompanyPageTitle = Value(10);
+    gPrefLogoFile = Value(11);
+    // A logo place of 0 (or no number) keeps the place already set.
+    if (vb::Val(Value(12)) != 0)
+        gPrefLogoLeft = vb::CDbl(Value(12));
+    if (vb::Val(Value(13)) != 0)
+        gPrefLogoTop = vb::CDbl(Value(13));
+    gPrefAutoComplete = ToBoolean(Value(14));
+    gPrefAutoStartPos = vb::CInt(Value(15));
+    gPrefShowFUT = ToBoolean(Value(16));
+    gPrefMinimizeFUT = ToBoolean(Value(17));
+    gPrefShowCalc = ToBoolean(Value(18));
+    gDefaultFormatFile = Value(19);
+    gLoadDefaultFormat = ToBoolean(Value(20));
+    gDefaultPrinter = Value(22);
+    gCurrencySymbol = Value(24);
+    gPrefFUTFile = Value(25);
+    gPrefLoadFUT = ToBoolean(Value(26));
+    gDefaultPageTitle = Value(27);
+    gFUTPositionText = Value(28);
+    gDefaultFontName = Value(29);
+    gDefaultFontSize = vb::CDbl(Value(30));
+    gDefaultFontColor = vb::CLng(Value(31));
+    gDefaultFontItalic = ToBoolean(Value(32));
+    gLogoVisible = ToBoolean(Value(33));
+
+    // 4. The default text font becomes current.
+    gFontName = gDefaultFontName;
+    gFontSize = gDefaultFontSize;
+    gFontColor = gDefaultFontColor;
+    gFontItalic = gDefaultFontItalic;
+
+    // 5. to 7. Title, logo and terms file.
+    if (!gDefaultPageTitle.isEmpty())
+        gPageTitle = gDefaultPageTitle;
+    if (!gPrefLogoFile.isEmpty()) {
+        gLogoFile = LogoPath(gPrefLogoFile);
+        gFormatLogoFile = gLogoFile;
+        gFormatLogoLeft = gPrefLogoLeft;
+        gFormatLogoTop = gPrefLogoTop;
+    }
+    if (!gPrefFUTFile.isEmpty() && gPrefLoadFUT) {
+        gFUTFile = gPrefFUTFile;
+        gUsePrefFUTFile = true;
+    }
+
+    // 8. The preferred printer, when it is installed. A printer error is told
+    // and the reading goes on.
+    if (!gDefaultPrinter.isEmpty()) {
+        try {
+            for (const QString& name : vb::PrinterNames()) {
+                if (name == gDefaultPrinter) {
+                    vb::SelectPrinter(name);
+                    break;
+                }
+            }
+        } catch (const vb::Error& e) {
+            if (e.Number() != vb::errPrinterError)
+                throw;
+            vb::MsgBox(QStringLiteral("Printer error."));
+        }
+    }
+
+    // 9. and 10. The folders and auto-complete.
+    ChooseProposalsFolder(shared);
+    gFormatFolder = gProposalsFolder;
+    gAutoCompleteStart = gPrefAutoStartPos;
+    gAutoComplete = gPrefAutoComplete;
+
+    // 11. The first start is stored at once, so the next start is not one.
+    if (gFirstStart)
+        SaveUserPreferences();
+
+    // 12. The terms window's place.
+    const QString& position = gFUTPositionText;
+    ReadPositionPart(position, QStringLiteral("Left="), false, gFUTLeft);
+    ReadPositionPart(position, QStringLiteral("Top="), false, gFUTTop);
+    ReadPositionPart(position, QStringLiteral("Width="), false, gFUTWidth);
+    ReadPositionPart(position, QStringLiteral("Height="), true, gFUTHeight);
+
+    // 13. The backup folder of the proposals folder.
+    if (!FolderExists(gProposalsFolder, QStringLiteral("Backup")))
+        vb::MkDir(gProposalsFolder + QStringLiteral("Backup"));
+
+    gPrefsLoaded = true;
+}
+
+// A typed shared folder: a full path from the root ("/"), returned cleaned
+// and ending in "/"; "" when the entry is no such path.
+QString SharedFolderFromEntry(const QString& entry)
+{
+    const QString path = vb::Trim(entry);
+    if (!path.startsWith(QLatin1Char('/')))
+        return {};
+    for (QChar c : path)
+        if (c.unicode() < 0x20 || c == QChar(0x7F))
+            return {};
+    QString clean = QDir::cleanPath(path);
+    if (!clean.endsWith(QLatin1Char('/')))
+        clean += QLatin1Char('/');
+    return clean;
+}
+
+}  // namespace
+
+QString PreferenceKey(int line)
+{
+    if (line < 0 || line >= kPrefLineCount)
+        return {};
+    return QString::fromLatin1(kKeys[line]);
+}
+
+void GetUserPreferences()
+{
+    vb::TryCatch(ReadPreferences, [] {
+        gPrefsLoaded = false;
+        ShowProgramError(QStringLiteral("GetUserPreferences"));
+    });
+}
+
+void SaveUserPreferences()
+{
+    RunReported(QStringLiteral("SaveUserPreferences"), [] {
+        if (gPrefLast >= gPrefs.size())
+            vb::Raise(vb::errSubscriptOutOfRange);
+        QStringList lines;
+        for (int i = 0; i <= gPrefLast; ++i) {
+            QString line = gPrefs[i];
+            line.remove(QLatin1Char('\r'));
+            line.remove(QLatin1Char('\n'));
+            lines << line;
+        }
+        const QString path = gProgramFolder + PrefsFileName();
+        if (FileExists(gProgramFolder, kPrefsFile))
+            vb::ClearAttributes(path);
+        // Written to a new file that replaces the old one only when complete.
+        vb::WriteLines(path, lines);
+    });
+}
+
+void RequestNetworkSharePath()
+{
+    RunReported(QStringLiteral("RequestNetworkSharePath"), [] {
+        const QString answer = vb::InputBox(
+            QStringLiteral("Please enter the network share FOLDER PATH now, in full from the root... "
+                           "i.e., /mnt/share, /media/office, etc.")
+                + kCrLf + kCrLf
+                + QStringLiteral("The network share folder is the folder where the Proposal Files will now reside "
+                                 "to be shared within the network. If this install is on a stand alone system "
+                                 "(non-network), the folder will likely be your home folder, otherwise it could "
+                                 "be \"/mnt/share\" or any other folder of the network.")
+                + kCrLf + kCrLf
+                + QStringLiteral("If you're unsure of the network share folder, press Cancel to resume the current "
+                                 "Proposal Folder."),
+            QStringLiteral("Proposal Directory Setup"));
+        const QString root = SharedFolderFromEntry(answer);
+        if (root.isEmpty()) {
+            vb::MsgBox(QStringLiteral("You have not entered a valid Folder Path. Please") + kCrLf
+                       + QStringLiteral("contact the Help File for assistance in setting up") + kCrLf
+                       + QStringLiteral("a network share path."));
+            return;
+        }
+        if (gPrefLast < 1 || gPrefs.size() < 2)
+            vb::Raise(vb::errSubscriptOutOfRange);
+        gSharedRoot = root;
+        gProposalsFolder = root;
+        gPrefs[1] = PreferenceKey(1) + root;
+        SaveUserPreferences();
+        GetUserPreferences();
+    });
+}

@@ -1,0 +1,133 @@
+#include "storage/sales_tax.h"
+
+#include <cmath>
+
+#include "core/error_report.h"
+#include "core/file_helpers.h"
+#include "core/main_window_buttons.h"
+#include "platform/ansi.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/units.h"
+#include "platform/vbformat.h"
+#include "platform/vbstrings.h"
+#include "storage/preference_targets.h"
+#include "storage/preferences.h"
+#include "tools/tax_window.h"
+
+QString gTaxRateText = QStringLiteral("     ");
+double gTaxRate = 0;
+bool gTaxFormLoaded = false;
+
+namespace {
+const QString kTaxFile = QStringLiteral("SalesTax.txt");
+constexpr int kRateWidth = 5;
+}  // namespace
+
+QString TaxRateTextOf(double rate) { return vb::PadRight(vb::Format(rate, QStringLiteral("##.00")), kRateWidth); }
+
+double LeadingNumber(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' '))
+        ++i;
+    QString number;
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        number += text[i++];
+    bool point = false;
+    bool digits = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            number += c;
+            digits = true;
+        } else if (c == QLatin1Char('.') && !point) {
+            number += c;
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return 0;
+    return vb::Val(number);
+}
+
+bool SalesTaxFileExists()
+{
+    // Only the exact name counts: a file of another letter case is not this
+    // file for the test, although reading and writing reach it.
+    const QStringList found = vb::Dir(gProposalsFolder, kTaxFile, vb::vbNormal);
+    return found.contains(kTaxFile);
+}
+
+QString TaxRateCaption() { return QStringLiteral("Tax Rate: ") + vb::CStrNum(gTaxRate) + QStringLiteral(" %"); }
+
+void GetTaxRate()
+{
+    vb::TryCatch(
+        [] {
+            if (!SalesTaxFileExists() && vb::ResolveName(gProposalsFolder, kTaxFile).isEmpty())
+                vb::WriteAllBytes(gProposalsFolder + kTaxFile, QByteArray());
+            const QString real = vb::ResolveName(gProposalsFolder, kTaxFile);
+            const QString path = gProposalsFolder + (real.isEmpty() ? kTaxFile : real);
+            gTaxRateText = QString(kRateWidth, QLatin1Char(' '));
+            if (real.isEmpty())
+                vb::Raise(vb::errFileNotFound);
+            gTaxRateText = vb::PadRight(vb::FromAnsi(vb::ReadBytes(path, 0, kRateWidth)), kRateWidth);
+
+            if (LeadingNumber(gTaxRateText) == 0) {
+                const int answer =
+                    vb::MsgBox(QStringLiteral("The current sales tax rate is 0%. Do you want to change it now?"),
+                               vb::vbYesNo, QStringLiteral("Sales Tax Rate is 0.0%"));
+                if (answer == vb::vbYes) {
+                    gTaxRateText = QStringLiteral("0.00 ");
+                    gTaxRate = 0;
+                    ShowTaxWindow(true);
+                    return;
+                }
+            }
+            const QString trimmed = vb::Trim(gTaxRateText);
+            gTaxRate = trimmed.isEmpty() ? 0 : vb::CDbl(trimmed);
+            SetTaxRateButtonCaption(TaxRateCaption());
+        },
+        [] {
+            if (vb::Err().Number == vb::errFileNotFound) {
+                if (!gTaxFormLoaded)
+                    ShowTaxWindow(false);
+                return;
+            }
+            ShowProgramError(QStringLiteral("GetTaxRate"));
+        });
+}
+
+void SaveTaxRate()
+{
+    RunReported(QStringLiteral("SaveTaxRate"), [] {
+        QString existing;
+        if (FileExists(gProposalsFolder, kTaxFile)) {
+            existing = vb::ResolveName(gProposalsFolder, kTaxFile);
+            vb::ClearAttributes(gProposalsFolder + existing);
+        }
+        // The new file replaces the old one only once it is written whole.
+        vb::WriteAllBytes(gProposalsFolder + kTaxFile, vb::ToAnsi(vb::PadRight(gTaxRateText, kRateWidth)));
+        if (!existing.isEmpty() && existing != kTaxFile)
+            vb::Kill(gProposalsFolder + existing);
+
+        vb::MsgBox(QStringLiteral("New Sales Tax Rate is ")
+                   + vb::Format(vb::Trim(gTaxRateText), QStringLiteral("##.00")) + QStringLiteral(" %."));
+        SetTaxRateButtonCaption(TaxRateCaption());
+        if (std::llround(gBalance * 100) != 0) {
+            SetRecalculateButtonColor(vb::vbRed);
+            vb::MsgBox(QStringLiteral("Please click Recalculate to update the totals."));
+        }
+    });
+}
+
+void ResetSalesTaxState()
+{
+    gTaxRateText = QStringLiteral("     ");
+    gTaxRate = 0;
+    gTaxFormLoaded = false;
+}

@@ -1,0 +1,39 @@
+// The sales tax rate file "SalesTax.txt" of the proposals folder: five bytes,
+// the rate as the tax window formats it ("7.50 ", "10.00", ".00  ").
+#pragma once
+
+#include <QString>
+
+extern QString gTaxRateText;   // the five characters as the file stores them
+extern double gTaxRate;        // the rate in percent
+extern bool gTaxFormLoaded;    // the sales tax window is loaded
+
+// The five-character rate text of a rate: the rate as "##.00" (no zero
+// before the point), left-aligned, cut after the fifth character or filled
+// with blanks: 7.5 gives "7.50 ", 0 gives ".00  ", 123.45 gives "123.4".
+QString TaxRateTextOf(double rate);
+
+// The number at the start of a rate text: blanks skipped, an optional sign,
+// digits with at most one point; reading stops at anything else; 0 when
+// there are no digits.
+double LeadingNumber(const QString& text);
+
+// True when the proposals folder holds an ordinary file named exactly
+// "SalesTax.txt", letter case included.
+bool SalesTaxFileExists();
+
+// Reads the rate (creating an empty file when there is none), asks about a
+// rate of 0 and sets the main window's tax rate button. Errors are reported
+// as "GetTaxRate".
+void GetTaxRate();
+
+// Writes gTaxRateText as the rate file, confirms the new rate, sets the tax
+// rate button and asks for a recalculation when totals exist. Errors are
+// reported as "SaveTaxRate".
+void SaveTaxRate();
+
+// The caption of the main window's tax rate button for the current rate.
+QString TaxRateCaption();
+
+// Puts the rate state back to its start values (tests).
+void ResetSalesTaxState();
