@@ -1,3 +1,6 @@
+// Line 0 of the preferences, read by the start procedure before the splash
+// reads the whole file. (Apart from startup.cpp: the platform's file and
+// window headers cannot be included together yet.)
 #include "core/core_state.h"
 #include "core/startup.h"
 #include "platform/files.h"
