@@ -7,6 +7,8 @@
 #include "core/file_helpers.h"
 #include "pages/frmP1.h"
 #include "pages/page_data.h"
+#include "storage/format_open.h"
+#include "storage/layout_props.h"
 #include "storage/preferences.h"
 
 bool gFirmLayout = false;
@@ -186,6 +188,12 @@ void ShowPage1Controls()
     frmP1& page = vb::Instance<frmP1>();
     for (int i = 0; i <= kPage1LastArea; ++i)
         page.txt(i).SetVisible(true);
+    if (gFormatOpen) {
+        for (int i = 0; i <= kPage1LastArea; ++i) {
+            if (gFormatTextProps(0, i).FontBold)
+                page.txt(i).SetFontBold(true);
+        }
+    }
     if (gLogoVisible)
         page.pic.SetVisible(true);
     for (int i = 0; i <= 33; ++i) {

@@ -1,12 +1,95 @@
 #include "pages/text_font.h"
 
 #include "pages/page_window.h"
+#include "storage/layout_props.h"
+#include "storage/preferences.h"
 
 QString gFontName = QStringLiteral("Arial");
 double gFontSize = 10;
 long gFontColor = 0;
 bool gFontItalic = false;
 bool gFontUpdate = false;
+
+namespace {
+
+// The text font goes on in a fixed order, so every control loses the bold
+// and italic it had before taking the common font.
+void ApplyTextFontTo(vb::Control& c)
+{
+    c.SetFontName(QStringLiteral("Arial"));
+    c.SetFontBold(false);
+    c.SetFontItalic(false);
+    c.SetFontName(gFontName);
+    c.SetFontSize(gFontSize);
+    c.SetForeColor(gFontColor);
+    c.SetFontItalic(gFontItalic);
+}
+
+bool TakesTextFont(const PageWindow& page, const vb::Label& label)
+{
+    const bool itemPage = page.PageIndex() >= 0 && page.PageIndex() <= 4;
+    if (itemPage && (label.Name() == QLatin1String("lblEach") || label.Name() == QLatin1String("lblAt")))
+        return true;
+    return label.Caption() == gCurrencySymbol;
+}
+
+// Clears the guard however ApplyTextFont ends: an error passing to the caller
+// must not leave every page handler ignoring the user's edits.
+struct FontUpdateGuard {
+    FontUpdateGuard() { gFontUpdate = true; }
+    ~FontUpdateGuard() { gFontUpdate = false; }
+};
+
+}  // namespace
+
+void ApplyTextFont()
+{
+    FontUpdateGuard guard;
+    const std::vector<PageWindow*> pages = AllPageWindows();
+
+    for (PageWindow* page : pages) {
+        page->SetFontName(QStringLiteral("Arial"));
+        page->SetFontBold(false);
+        page->SetFontItalic(false);
+        page->SetFontName(gFontName);
+        page->SetFontSize(gFontSize);
+        page->SetFontItalic(gFontItalic);
+    }
+
+    for (PageWindow* page : pages) {
+        for (vb::Control* c : page->Controls()) {
+            if (dynamic_cast<vb::TextBox*>(c)) {
+                ApplyTextFontTo(*c);
+            } else if (auto* label = dynamic_cast<vb::Label*>(c)) {
+                if (TakesTextFont(*page, *label))
+                    ApplyTextFontTo(*c);
+            }
+        }
+    }
+
+    // Bold areas come back from the layout tables; page 1 also keeps the
+    // open format's bold rows, and the client's copy follows page 6.
+    for (PageWindow* page : pages) {
+        const int p = page->PageIndex() < 0 ? 5 : page->PageIndex();
+        for (int i = 0; i <= page->HighestArea(); ++i) {
+            const bool bold = gTextProps(p, i).FontBold || (p == 0 && gFormatTextProps(p, i).FontBold);
+            if (bold)
+                page->txt(i).SetFontBold(true);
+        }
+    }
+}
+
+void HideNoTaxImages()
+{
+    for (PageWindow* page : AllPageWindows()) {
+        for (vb::Control* c : page->Controls()) {
+            if (dynamic_cast<vb::Image*>(c)) {
+                c->SetVisible(false);
+                c->SetTag(QStringLiteral("Hide"));
+            }
+        }
+    }
+}
 
 void ResetTextFontState()
 {

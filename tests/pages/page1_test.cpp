@@ -16,6 +16,8 @@
 #include "pages/page1_builder.h"
 #include "pages/page_data.h"
 #include "pages/text_font.h"
+#include "storage/format_open.h"
+#include "storage/layout_props.h"
 #include "storage/preferences.h"
 #include "support/dialog_script.h"
 
@@ -105,6 +107,8 @@ protected:
         ResetPageData();
         ResetTextFontState();
         ResetPage1BuilderState();
+        ResetLayoutPropsState();
+        ResetFormatOpenState();
         ASSERT_TRUE(dir.isValid());
         gProgramFolder = dir.path() + "/";
         QDir(dir.path()).mkpath("Proposals");
@@ -475,6 +479,22 @@ TEST_F(Page1Test, ShowHidesNothingAndKeepsLabelsTaggedHideHidden)
     EXPECT_TRUE(page.txt(12).FontBold());
     EXPECT_FALSE(page.shpSelect.Visible());
     EXPECT_FALSE(page.txtQty(0).Visible());
+}
+
+TEST_F(Page1Test, ShowRestoresTheOpenFormatsBoldRowsOnly)
+{
+    frmP1& page = Build();
+    gFormatTextProps(0, 11).FontBold = true;
+    gFormatTextProps(0, 25).FontBold = true;
+    page.txt(2).SetFontBold(true);  // bold for another reason
+    ShowPage1Controls();
+    for (int i = 0; i <= 29; ++i)
+        EXPECT_EQ(page.txt(i).FontBold(), i == 2) << i;  // no format open
+
+    gFormatOpen = true;
+    ShowPage1Controls();
+    for (int i = 0; i <= 29; ++i)
+        EXPECT_EQ(page.txt(i).FontBold(), i == 2 || i == 11 || i == 25) << i;
 }
 
 TEST_F(Page1Test, DefaultsRestoreANewProposalsLayout)
