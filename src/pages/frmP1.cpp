@@ -1,5 +1,6 @@
 #include "pages/frmP1.h"
 
+#include "core/splash.h"
 #include "pages/page_data.h"
 #include "pages/text_font.h"
 #include "storage/preferences.h"
@@ -63,6 +64,9 @@ void frmP1::Form_Load()
     gSnapStep = 180;
     AutoRedraw = true;
     pic.SetAutoSize(true);
+    // The splash is still on the screen while the main window loads the pages.
+    if (vb::InstanceExists<frmSplash>())
+        vb::Instance<frmSplash>().Hide();
     SetLeft(0);
     SetTop(0);
     SetFontName(gFontName);
