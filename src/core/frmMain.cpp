@@ -1,32 +1,255 @@
 #include "core/frmMain.h"
 
+#include <functional>
+
+#include "core/core_state.h"
+#include "core/error_report.h"
+#include "core/file_helpers.h"
 #include "core/main_window_buttons.h"
-
+#include "core/startup.h"
+#include "document/document_state.h"
+#include "document/label_positions.h"
+#include "document/new_proposal.h"
+#include "document/page_guides.h"
+#include "document/page_switch.h"
+#include "document/page_titles.h"
 #include "output/printer_fonts.h"
+#include "pages/frmP1.h"
+#include "pages/frmP6.h"
+#include "pages/frmP6_1.h"
+#include "pages/item_page.h"
+#include "pages/item_page_builder.h"
+#include "pages/page1_builder.h"
+#include "pages/page6_builder.h"
+#include "pages/text_font.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/printer.h"
+#include "platform/system.h"
+#include "platform/units.h"
+#include "storage/change_check.h"
+#include "storage/event_dates.h"
+#include "storage/layout_props.h"
+#include "storage/load_page_columns.h"
+#include "storage/preference_targets.h"
 #include "storage/preferences.h"
+#include "storage/proposal_state.h"
+#include "storage/sales_tax.h"
 
-frmMain::frmMain() : vb::Form(QStringLiteral("frmMain"), vb::kMdiParent)
+namespace {
+
+// Bars that take room from the page area when they are shown.
+double TopBarsHeight(const MainWindowBars& bars)
+{
+    double h = 0;
+    if (bars.picTop.Visible())
+        h += kToolbarHeight;
+    if (bars.picInfo.Visible())
+        h += kInfoBarHeight;
+    if (bars.picStorage.Visible())
+        h += kStorageBarHeight;
+    return h;
+}
+
+}  // namespace
+
+frmMain::frmMain() : vb::Form(QStringLiteral("frmMain"), vb::kMdiParent), MainMenuBar(this), MainWindowBars(this)
 {
     SetCaption(QStringLiteral("Ambrovel"));
     SetBackColor(vb::vbApplicationWorkspace);
     SetWidth(11265);
     SetHeight(8310);
-
-    cmdReCalc.SetCaption(QStringLiteral("Recalculate"));
-    cmdReCalc.SetToolTipText(QStringLiteral("Shortcut = F11"));
-    cmdReCalc.SetVisible(false);
-    cmdTaxRate.SetCaption(QStringLiteral("Sales Tax Rate"));
-    cmdTaxRate.SetVisible(false);
+    DesignBars();
+    ConnectBarEvents();
+    SetDesignMenuStates();
 }
 
-void frmMain::Form_Load()
+bool IsWideScreen() { return vb::Screen::Width() / gTwipsPerPixelX >= 1024; }
+
+double frmMain::ScaleWidth() const
 {
-    // Normally the splash screen has read both already; a user who opened the
-    // main window early gets them read here.
-    if (!gPrefsLoaded)
-        GetUserPreferences();
-    if (!gFontsLoaded)
-        LoadTheFonts();
+    const double inner = vb::Form::ScaleWidth() - (picScroll.Visible() ? kScrollBarWidth : 0);
+    return std::max(0.0, inner);
+}
+
+double frmMain::ScaleHeight() const
+{
+    const double inner = vb::Form::ScaleHeight() - TopBarsHeight(*this) - (picBottom.Visible() ? kStatusBarHeight : 0);
+    return std::max(0.0, inner);
+}
+
+void frmMain::ArrangeBars()
+{
+    const double width = vb::Form::ScaleWidth();
+    const double height = vb::Form::ScaleHeight();
+    double top = 0;
+    picTop.Move(0, top, width, kToolbarHeight);
+    if (picTop.Visible())
+        top += kToolbarHeight;
+    picInfo.Move(0, top, width, kInfoBarHeight);
+    if (picInfo.Visible())
+        top += kInfoBarHeight;
+    picStorage.Move(0, top, width, kStorageBarHeight);
+    if (picStorage.Visible())
+        top += kStorageBarHeight;
+    const double bottom = picBottom.Visible() ? kStatusBarHeight : 0;
+    picBottom.Move(0, height - kStatusBarHeight, width, kStatusBarHeight);
+    const double pagesHeight = std::max(0.0, height - top - bottom);
+    picScroll.Move(width - kScrollBarWidth, top, kScrollBarWidth, pagesHeight);
+    SetMdiAreaGeometry(0, top, std::max(0.0, width - kScrollBarWidth), pagesHeight);
+}
+
+void frmMain::MDIForm_Load()
+{
+    // Each step of the load runs on its own: a step that fails is reported
+    // and the load goes on, so the window always opens.
+    const auto step = [](const std::function<void()>& body) {
+        vb::TryCatch(body, [] { ShowProgramError(QStringLiteral("MDIForm_Load")); });
+    };
+
+    gMainLoading = true;
+    step([this] {
+        // The bars and their controls come up with the window.
+        for (vb::PictureBox* bar : {&picTop, &picInfo, &picBottom, &picScroll})
+            bar->SetVisible(true);
+        for (vb::Control* c : Controls()) {
+            if (c->Visible() && c->Container() && c->Container()->Visible())
+                c->SetVisible(true);
+        }
+        // The hover frames and the folder's tooltip follow the mouse without a button held.
+        for (vb::Control* c : std::initializer_list<vb::Control*>{&imgNew, &imgOpen, &imgSave, &imgSaveAs,
+                                                                   &imgSpellCheck, &imgSearch, &imgPrint,
+                                                                   &imgFootNotes, &picTop, &picInfo, &lblDir})
+            c->Widget()->setMouseTracking(true);
+        DisableCommandsNotBuilt();
+        SetWindowState(vb::vbMaximized);
+        ArrangeBars();
+    });
+    step([] {
+        if (!gPrefsLoaded)
+            GetUserPreferences();
+    });
+    step([] {
+        if (!gFontsLoaded)
+            LoadTheFonts();
+    });
+    gPageCenterX = 6120;
+    step(GetTaxRate);
+    gFileDialogPattern = QStringLiteral("*.qef");
+    gProposalType = QStringLiteral("Event");
+    step([] {
+        const QString first = gRecentSearches.isEmpty() ? QString() : gRecentSearches.first();
+        gRecentSearches = QStringList{first};
+    });
+    step(DimensionLayoutTables);
+    step(ApplyTextFont);
+    gSuppressPageEvents = true;
+    mnuOptCopyToBusinessAddressBook.SetEnabled(false);
+    mnuOptCopyToPersonalAddressBook.SetEnabled(false);
+    gAutoComplete = gPrefAutoComplete;
+    gAutoCompleteStart = gPrefAutoStartPos;
+    step([this] { LoadPageButtonCursors(); });
+    for (vb::Menu* item : {&mnuAdminConvert, &mnuAdminPrintAll, &mnuAdminRecalc, &mnuEditTextDeselect,
+                           &mnuEditTextMoveDown, &mnuEditTextMoveUp, &mnuEditTextPaste, &mnuEditTextUndo,
+                           &mnuFileRestoreFromBackup})
+        item->SetEnabled(false);
+    mnuOptEnableOverwriteFmtTextBoxes.SetChecked(true);
+    mnuOptUnderline.SetChecked(true);
+    gUnderlineCategories = true;
+    gOverwriteFormatText = true;
+
+    // The seven page windows, hidden, the client's copy first.
+    step([] { vb::Instance<frmP6_1>().SetVisible(false); });
+    step([] { vb::Instance<frmP6>().SetVisible(false); });
+    for (int number = 5; number >= 2; --number)
+        step([number] { ItemPageWindow(number).SetVisible(false); });
+    step([] { vb::Instance<frmP1>().SetVisible(false); });
+    step(InitPageCaptions);
+    step(ConvertOldFiles);
+    vb::DoEvents();
+    for (void (*build)() : {LoadPage1Controls, LoadPage2Controls, LoadPage3Controls, LoadPage4Controls,
+                            LoadPage5Controls, LoadPage6Controls, LoadPage6CopyControls})
+        step(build);
+    step(StartNewFile);
+    step(StoreLabelPositions);
+    if (!gUsePrefFUTFile)
+        gFUTFile = QStringLiteral("Default Terms.fut");
+    // The terms window and the calculator open on wide screens; until they
+    // exist only the auto-complete switch follows the preference.
+    if (IsWideScreen() && !gPrefShowFUT)
+        gAutoComplete = false;
+    step([] { vb::Instance<frmP1>().txt(0).SetFocus(); });
+    step([this] { SetWindowState(vb::vbMaximized); });
+    step([] {
+        if (!gPrinterAvailable)
+            return;
+        const vb::TextBox& first = vb::Instance<frmP1>().txt(0);
+        vb::Printer& printer = vb::ThePrinter();
+        vb::FontSpec font = printer.SurfaceFont();
+        font.Name = first.FontName();
+        font.Size = first.FontSize();
+        font.Bold = false;
+        printer.SetSurfaceFont(font);
+    });
+    gSuppressPageEvents = false;
+    step([this] {
+        cmdReCalc.SetVisible(true);
+        cmdTaxRate.SetVisible(true);
+        cmdClearMem.SetVisible(true);
+        // Buttons whose commands don't exist yet are shown but can't be pressed.
+        cmdTaxRate.SetEnabled(static_cast<bool>(mnuOptSalesTax.Click));
+        cmdPreview.SetEnabled(static_cast<bool>(mnuFilePrintPreview.Click));
+    });
+    lblDir.SetCaption(QStringLiteral("Current Folder = ") + gCurrentFolder);
+    if (gComputerName != QStringLiteral("RTLV")) {
+        for (void (*columns)() : {LoadPage2Columns, LoadPage3Columns, LoadPage4Columns, LoadPage5Columns})
+            step(columns);
+    }
+    step(LoadPage1Columns);
+    step(ReadEventDates);
+    gMainLoading = false;
+}
+
+void frmMain::MDIForm_QueryUnload(int& cancel, int)
+{
+    // The program's own shut-down unloads this window again; it asks nothing twice.
+    if (closing_)
+        return;
+    if (!ProposalPropsChanged() && !ProposalTextChanged())
+        return;
+    const int answer = vb::MsgBox(QStringLiteral("The file has been changed. Do you want to save it?"),
+                                  vb::vbYesNoCancel, QStringLiteral("Text has been Changed"));
+    switch (answer) {
+    case vb::vbNo:
+        return;  // the close goes on and ends the program
+    case vb::vbYes:
+        // Saving keeps the program open; until a proposal can be saved, Yes
+        // keeps everything as Cancel does, so no work is lost.
+    default:
+        cancel = 1;
+        return;
+    }
+}
+
+void frmMain::MDIForm_Resize()
+{
+    ArrangeBars();
+    if (WindowState() == vb::vbNormal)
+        CenterForm(*this);
+    if (WindowState() != vb::vbMinimized) {
+        picInfo.Line(0, 0, 1024, 0, picInfo.SurfaceForeColor());
+        picInfo.Line(0, 0, Width(), 0, picInfo.SurfaceForeColor());
+        vb::DoEvents();
+        ReAdjustScrollBar(vb::Instance<frmP1>());
+    }
+}
+
+void frmMain::MDIForm_Unload(int&)
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    ShutDownProgram();
 }
 
 void SetTaxRateButtonCaption(const QString& caption) { vb::Instance<frmMain>().cmdTaxRate.SetCaption(caption); }

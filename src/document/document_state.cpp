@@ -28,6 +28,7 @@ bool gMainLoading = false;
 bool gBoxSelectMode = false;
 int gSelectedCount = 0;
 long gKeyCount = 0;
+QStringList gRecentSearches;
 
 std::array<QString, 7> gPageNames;
 std::array<QString, 7> gPageOfPrefixes;
@@ -53,6 +54,7 @@ void ResetDocumentState()
     gMainLoading = gBoxSelectMode = false;
     gSelectedCount = 0;
     gKeyCount = 0;
+    gRecentSearches.clear();
     gPageNames = {};
     gPageOfPrefixes = {};
     gPageTitle.clear();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 #include "pages/text_font.h"         // gFontUpdate: set while the common text font is applied
@@ -49,6 +50,9 @@ extern int gSelectedCount;
 
 // Keys typed in page text areas since the last automatic backup copy.
 extern long gKeyCount;
+
+// Phrases searched for, oldest first.
+extern QStringList gRecentSearches;
 
 // ---- Page captions ----------------------------------------------------------------
 extern std::array<QString, 7> gPageNames;       // "Page 1" .. "Page 6", element 6 "Page 6"

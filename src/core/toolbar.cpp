@@ -1,0 +1,520 @@
+// The bars of the main window: their design, their handlers and the pictures
+// of the toolbar, which the program draws itself.
+#include "core/toolbar.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "core/frmMain.h"
+#include "document/document_state.h"
+#include "document/page_guides.h"
+#include "document/page_switch.h"
+#include "document/toolbar_frames.h"
+#include "document/totals.h"
+#include "pages/page_window.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/vbformat.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Pictures are drawn at twice the size they show at, so they stay crisp when
+// stretched onto a 240-twip image.
+constexpr int kPictureSize = 32;
+
+QImage BlankPicture()
+{
+    QImage image(kPictureSize, kPictureSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+vb::Picture ToPicture(const QImage& image)
+{
+    vb::Picture p;
+    p.image = image;
+    return p;
+}
+
+void DrawSheet(QPainter& p, const QRectF& r, const QColor& fill)
+{
+    const qreal fold = r.width() * 0.3;
+    QPainterPath sheet;
+    sheet.moveTo(r.left(), r.top());
+    sheet.lineTo(r.right() - fold, r.top());
+    sheet.lineTo(r.right(), r.top() + fold);
+    sheet.lineTo(r.right(), r.bottom());
+    sheet.lineTo(r.left(), r.bottom());
+    sheet.closeSubpath();
+    p.setPen(QPen(QColor(60, 60, 60), 1.6));
+    p.setBrush(fill);
+    p.drawPath(sheet);
+    p.drawPolyline(QPolygonF{QPointF(r.right() - fold, r.top()), QPointF(r.right() - fold, r.top() + fold),
+                             QPointF(r.right(), r.top() + fold)});
+}
+
+void DrawTextLines(QPainter& p, qreal left, qreal right, qreal top, int count, qreal step)
+{
+    p.setPen(QPen(QColor(90, 90, 140), 1.6));
+    for (int i = 0; i < count; ++i)
+        p.drawLine(QPointF(left, top + i * step), QPointF(right, top + i * step));
+}
+
+void DrawDisk(QPainter& p)
+{
+    p.setPen(QPen(QColor(20, 30, 80), 1.6));
+    p.setBrush(QColor(40, 70, 160));
+    p.drawRoundedRect(QRectF(4, 4, 24, 24), 2, 2);
+    p.setBrush(QColor(235, 235, 235));
+    p.drawRect(QRectF(9, 5, 14, 9));
+    p.setBrush(QColor(200, 200, 200));
+    p.drawRect(QRectF(10, 19, 12, 9));
+    p.setBrush(QColor(40, 70, 160));
+    p.drawRect(QRectF(18, 21, 2, 5));
+}
+
+}  // namespace
+
+vb::Picture DrawToolbarPicture(ToolbarPicture which)
+{
+    QImage image = BlankPicture();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (which) {
+    case ToolbarPicture::New:
+        DrawSheet(p, QRectF(7, 3, 18, 26), Qt::white);
+        break;
+    case ToolbarPicture::Open: {
+        p.setPen(QPen(QColor(110, 80, 10), 1.6));
+        p.setBrush(QColor(230, 190, 80));
+        p.drawRect(QRectF(3, 9, 22, 18));
+        p.drawRect(QRectF(3, 6, 9, 4));
+        QPolygonF flap{QPointF(7, 14), QPointF(29, 14), QPointF(25, 27), QPointF(3, 27)};
+        p.setBrush(QColor(250, 215, 110));
+        p.drawPolygon(flap);
+        break;
+    }
+    case ToolbarPicture::Save:
+        DrawDisk(p);
+        break;
+    case ToolbarPicture::SaveAs:
+        DrawDisk(p);
+        p.setPen(QPen(QColor(160, 40, 20), 2.4));
+        p.drawLine(QPointF(16, 30), QPointF(30, 16));
+        p.setPen(QPen(QColor(250, 220, 120), 1.2));
+        p.drawLine(QPointF(15, 31), QPointF(17, 29));
+        break;
+    case ToolbarPicture::SpellCheck: {
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(11);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(QColor(30, 30, 110));
+        p.drawText(QRectF(0, 1, 32, 14), Qt::AlignCenter, QStringLiteral("ABC"));
+        p.setPen(QPen(QColor(20, 140, 40), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF{QPointF(8, 21), QPointF(14, 28), QPointF(26, 15)});
+        break;
+    }
+    case ToolbarPicture::Search:
+        p.setPen(QPen(QColor(50, 50, 50), 2.4));
+        p.setBrush(QColor(200, 230, 255));
+        p.drawEllipse(QRectF(4, 4, 16, 16));
+        p.setPen(QPen(QColor(90, 60, 30), 4.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(19, 19), QPointF(28, 28));
+        break;
+    case ToolbarPicture::Print:
+        p.setPen(QPen(QColor(50, 50, 50), 1.6));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(9, 3, 14, 10));
+        p.setBrush(QColor(170, 170, 170));
+        p.drawRoundedRect(QRectF(3, 12, 26, 11), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(8, 19, 16, 10));
+        DrawTextLines(p, 11, 21, 23, 2, 3);
+        break;
+    case ToolbarPicture::Footnotes:
+    case ToolbarPicture::FootnotesPresent:
+        DrawSheet(p, QRectF(6, 3, 20, 26), which == ToolbarPicture::Footnotes ? QColor(255, 255, 210) : Qt::white);
+        if (which == ToolbarPicture::FootnotesPresent) {
+            DrawTextLines(p, 9, 21, 13, 4, 4);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(200, 30, 30));
+            p.drawEllipse(QRectF(18, 20, 10, 10));
+        }
+        break;
+    }
+    p.end();
+    return ToPicture(image);
+}
+
+vb::Picture DrawPageButtonPicture(int index, bool pressed)
+{
+    QImage image = BlankPicture();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF face(1, 1, 30, 30);
+    p.fillRect(face, pressed ? QColor(120, 140, 190) : QColor(225, 225, 225));
+    // A raised button is light at the top and left, a pressed one dark there.
+    const QColor light(255, 255, 255);
+    const QColor dark(80, 80, 80);
+    p.setPen(QPen(pressed ? dark : light, 2));
+    p.drawLine(QPointF(1, 1), QPointF(31, 1));
+    p.drawLine(QPointF(1, 1), QPointF(1, 31));
+    p.setPen(QPen(pressed ? light : dark, 2));
+    p.drawLine(QPointF(31, 1), QPointF(31, 31));
+    p.drawLine(QPointF(1, 31), QPointF(31, 31));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(20);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(pressed ? Qt::white : Qt::black);
+    const QString label = index >= 6 ? QStringLiteral("C") : QString::number(index + 1);
+    p.drawText(face.translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter, label);
+    p.end();
+    return ToPicture(image);
+}
+
+vb::ControlArray<vb::Image>& MainWindowBars::PageButtonPictures(int index)
+{
+    switch (index) {
+    case 0: return imgP1;
+    case 1: return imgP2;
+    case 2: return imgP3;
+    case 3: return imgP4;
+    case 4: return imgP5;
+    case 5: return imgP6;
+    case 6: return imgP6_1;
+    default: vb::Raise(vb::errSubscriptOutOfRange);
+    }
+}
+
+// ---- Design ---------------------------------------------------------------------
+
+void frmMain::DesignBars()
+{
+    const long windowText = vb::vbWindowText;
+
+    // Toolbar.
+    picTop.SetBorderStyle(0);
+    picTop.SetHeight(kToolbarHeight);
+    const struct {
+        vb::Image* image;
+        double x;
+        const char* tip;
+        ToolbarPicture picture;
+    } images[] = {
+        {&imgNew, 60, "Create New File", ToolbarPicture::New},
+        {&imgOpen, 420, "Open existing file", ToolbarPicture::Open},
+        {&imgSave, 780, "Save Current File", ToolbarPicture::Save},
+        {&imgSaveAs, 1140, "Save File as...", ToolbarPicture::SaveAs},
+        {&imgSpellCheck, 1500, "Check Spelling", ToolbarPicture::SpellCheck},
+        {&imgSearch, 1860, "Search for...", ToolbarPicture::Search},
+        {&imgPrint, 2220, "Print All Pages", ToolbarPicture::Print},
+        {&imgFootNotes, 11040, "Show Footnotes", ToolbarPicture::Footnotes},
+    };
+    for (const auto& i : images) {
+        i.image->SetContainer(&picTop);
+        i.image->Move(i.x, 60, 240, 240);
+        i.image->SetStretch(true);
+        i.image->SetPicture(DrawToolbarPicture(i.picture));
+        i.image->SetToolTipText(QString::fromLatin1(i.tip));
+    }
+
+    lblPage.SetContainer(&picTop);
+    lblPage.SetCaption(QStringLiteral("PAGE"));
+    lblPage.SetForeColor(vb::vbBlack);
+    lblPage.SetBackStyle(0);
+    lblPage.SetFont(vb::FontSpec{QStringLiteral("Arial"), 8.25, true});
+    lblPage.SetAutoSize(true);
+    lblPage.Move(2640, 120);
+
+    const char* pageTips[7] = {"Page 1", "Page 2", "Page 3", "Page 4", "Page 5", "Totals and Contract Page",
+                               "Page 6 Copy"};
+    for (int i = 0; i <= 6; ++i) {
+        vb::Image& button = i == 0 ? imgPage.Design() : imgPage.Load(i);
+        button.SetContainer(&picTop);
+        button.Move(3120 + 300 * i, 60, 240, 240);
+        button.SetStretch(true);
+        button.SetToolTipText(QString::fromLatin1(pageTips[i]));
+        button.SetVisible(i != 6);
+    }
+
+    const struct {
+        vb::CommandButton* button;
+        double x;
+        const char* caption;
+        const char* tip;
+    } buttons[] = {
+        {&cmdTaxRate, 5220, "Sales Tax Rate", ""},
+        {&cmdReCalc, 6660, "Recalculate", "Shortcut = F11"},
+        {&cmdClearMem, 8100, "Clear Selected", "Shortcut = CTRL + D"},
+        {&cmdPreview, 9540, "Print Preview", "Shortcut = CTRL + R"},
+    };
+    for (const auto& b : buttons) {
+        b.button->SetContainer(&picTop);
+        b.button->Move(b.x, 60, 1395, 255);
+        b.button->SetCaption(QString::fromLatin1(b.caption));
+        b.button->SetToolTipText(QString::fromLatin1(b.tip));
+        b.button->SetTabStop(false);
+    }
+    // Shown at the end of the load.
+    cmdTaxRate.SetVisible(false);
+    cmdReCalc.SetVisible(false);
+    cmdClearMem.SetVisible(false);
+
+    // The two frames: raised (0) light at the top and left; pressed (1) the reverse.
+    for (int k = 0; k <= 1; ++k) {
+        vb::Line& top = k == 0 ? lneTop.Design() : lneTop.Load(k);
+        vb::Line& left = k == 0 ? lneLeft.Design() : lneLeft.Load(k);
+        vb::Line& right = k == 0 ? lneRight.Design() : lneRight.Load(k);
+        vb::Line& bottom = k == 0 ? lneBottom.Design() : lneBottom.Load(k);
+        for (vb::Line* l : {&top, &left, &right, &bottom}) {
+            l->SetContainer(&picTop);
+            l->SetVisible(false);
+        }
+        top.SetPoints(0, 30, 300, 30);
+        bottom.SetPoints(0, 330, 300, 330);
+        left.SetPoints(0, 30, 0, 330);
+        right.SetPoints(300, 30, 300, 330);
+        top.SetBorderColor(k == 0 ? vb::vbWhite : vb::vbBlack);
+        left.SetBorderColor(k == 0 ? vb::vbWhite : vb::vbBlack);
+        right.SetBorderColor(k == 0 ? vb::vbBlack : vb::vbWhite);
+        bottom.SetBorderColor(k == 0 ? windowText : vb::vbWhite);
+    }
+
+    // Info bar.
+    picInfo.SetBorderStyle(0);
+    picInfo.SetHeight(kInfoBarHeight);
+    picInfo.SetForeColor(windowText);
+    picInfo.SetSurfaceForeColor(windowText);
+    lblEvent.SetContainer(&picInfo);
+    lblEvent.SetBackStyle(0);
+    lblEvent.SetUseMnemonic(false);
+    lblEvent.SetAutoSize(true);
+    lblEvent.SetCaption(QStringLiteral("Proposal for:"));
+    lblEvent.Move(60, 60);
+    lblDir.SetContainer(&picInfo);
+    lblDir.SetBackStyle(0);
+    lblDir.SetUseMnemonic(false);
+    lblDir.SetAutoSize(true);
+    lblDir.SetCaption(QStringLiteral("Loading Fonts..."));
+    lblDir.Move(5760, 60);
+
+    // Storage bar: never shown.
+    picStorage.SetVisible(false);
+    picStorage.SetHeight(kStorageBarHeight);
+    for (int i = 0; i <= 6; ++i) {
+        vb::ControlArray<vb::Image>& pair = PageButtonPictures(i);
+        for (int k = 0; k <= 1; ++k) {
+            vb::Image& picture = k == 0 ? pair.Design() : pair.Load(k);
+            picture.SetContainer(&picStorage);
+            picture.Move(60 + 600 * i + 270 * k, 60, 240, 240);
+            picture.SetStretch(true);
+            picture.SetPicture(DrawPageButtonPicture(i, k == 1));
+        }
+    }
+    for (int k = 0; k <= 1; ++k) {
+        vb::Image& picture = k == 0 ? imgFNote.Design() : imgFNote.Load(k);
+        picture.SetContainer(&picStorage);
+        picture.Move(4500 + 270 * k, 60, 240, 240);
+        picture.SetStretch(true);
+        picture.SetPicture(DrawToolbarPicture(k == 0 ? ToolbarPicture::Footnotes : ToolbarPicture::FootnotesPresent));
+    }
+    for (int k = 0; k <= 2; ++k) {
+        vb::ListBox& list = k == 0 ? lstResults.Design() : lstResults.Load(k);
+        list.SetContainer(&picStorage);
+        list.Move(5400 + 1300 * k, 0, 1215, 400);
+        list.SetVisible(false);
+    }
+
+    // Status bar.
+    picBottom.SetHeight(kStatusBarHeight);
+    const struct {
+        vb::Label* label;
+        double x;
+        const char* caption;
+    } status[] = {
+        {&lblTotal, 60, "Running Total ="},     {&lblTextNum, 3360, "Text Area ="},
+        {&lblCurPos, 5580, "Cursor Location ="}, {&lblTextPos, 7800, "Text Position ="},
+        {&lblHighestPage, 10380, "Highest Page"},
+    };
+    for (const auto& s : status) {
+        s.label->SetContainer(&picBottom);
+        s.label->SetBackStyle(0);
+        s.label->SetUseMnemonic(false);
+        s.label->SetAutoSize(true);
+        s.label->SetCaption(QString::fromLatin1(s.caption));
+        s.label->Move(s.x, 60);
+    }
+
+    // The pages' scroll bar at the right edge.
+    picScroll.SetBorderStyle(0);
+    picScroll.SetBackColor(vb::vbWindowBackground);
+    picScroll.SetWidth(kScrollBarWidth);
+    VScroll1.SetContainer(&picScroll);
+    VScroll1.SetTabStop(false);
+}
+
+void frmMain::ConnectBarEvents()
+{
+    imgNew.Events.MouseDown = [this](int, int b, int s, double x, double y) { imgNew_MouseDown(b, s, x, y); };
+    imgNew.Events.MouseMove = [this](int, int b, int s, double x, double y) { imgNew_MouseMove(b, s, x, y); };
+    imgNew.Events.MouseUp = [this](int, int b, int s, double x, double y) { imgNew_MouseUp(b, s, x, y); };
+    imgOpen.Events.MouseDown = [this](int, int b, int s, double x, double y) { imgOpen_MouseDown(b, s, x, y); };
+    imgOpen.Events.MouseMove = [this](int, int b, int s, double x, double y) { imgOpen_MouseMove(b, s, x, y); };
+    imgOpen.Events.MouseUp = [this](int, int b, int s, double x, double y) { imgOpen_MouseUp(b, s, x, y); };
+    imgFootNotes.Events.MouseDown = [this](int, int b, int s, double x, double y) {
+        imgFootNotes_MouseDown(b, s, x, y);
+    };
+    imgFootNotes.Events.MouseMove = [this](int, int b, int s, double x, double y) {
+        imgFootNotes_MouseMove(b, s, x, y);
+    };
+    imgFootNotes.Events.MouseUp = [this](int, int b, int s, double x, double y) { imgFootNotes_MouseUp(b, s, x, y); };
+    imgPrint.Events.Click = [this](int) { imgPrint_Click(); };
+    imgPrint.Events.MouseMove = [this](int, int b, int s, double x, double y) { imgPrint_MouseMove(b, s, x, y); };
+    imgSave.Events.Click = [this](int) { imgSave_Click(); };
+    imgSave.Events.MouseMove = [this](int, int b, int s, double x, double y) { imgSave_MouseMove(b, s, x, y); };
+    imgSaveAs.Events.Click = [this](int) { imgSaveAs_Click(); };
+    imgSaveAs.Events.MouseMove = [this](int, int b, int s, double x, double y) { imgSaveAs_MouseMove(b, s, x, y); };
+    imgSpellCheck.Events.Click = [this](int) { imgSpellCheck_Click(); };
+    imgSpellCheck.Events.MouseMove = [this](int, int b, int s, double x, double y) {
+        imgSpellCheck_MouseMove(b, s, x, y);
+    };
+    imgSearch.Events.Click = [this](int) { imgSearch_Click(); };
+    imgSearch.Events.MouseMove = [this](int, int b, int s, double x, double y) { imgSearch_MouseMove(b, s, x, y); };
+    for (int i = 0; i <= imgPage.UBound(); ++i)
+        imgPage(i).Events.Click = [this](int index) { imgPage_Click(index); };
+    picTop.Events.MouseMove = [this](int, int b, int s, double x, double y) { picTop_MouseMove(b, s, x, y); };
+    picInfo.Events.MouseMove = [this](int, int b, int s, double x, double y) { picInfo_MouseMove(b, s, x, y); };
+    cmdClearMem.Events.Click = [this](int) { cmdClearMem_Click(); };
+    cmdPreview.Events.Click = [this](int) { cmdPreview_Click(); };
+    cmdReCalc.Events.Click = [this](int) { cmdReCalc_Click(); };
+    cmdTaxRate.Events.Click = [this](int) { cmdTaxRate_Click(); };
+    lblDir.Events.MouseMove = [this](int, int b, int s, double x, double y) { lblDir_MouseMove(b, s, x, y); };
+    VScroll1.Events.Change = [this](int) { VScroll1_Change(); };
+    VScroll1.Events.Scroll = [this](int) { VScroll1_Scroll(); };
+}
+
+// ---- Operations --------------------------------------------------------------------
+
+void frmMain::LoadPageButtonCursors()
+{
+    for (vb::Control* c : Controls()) {
+        if (dynamic_cast<vb::Image*>(c))
+            c->SetMousePointer(vb::vbCustom);
+    }
+}
+
+void frmMain::ClearButtonBorders() { HideToolbarButtonFrames(); }
+
+void frmMain::RunCommand(vb::Menu& item)
+{
+    if (item.Click)
+        item.Click();
+}
+
+// ---- Handlers ------------------------------------------------------------------------
+
+void frmMain::imgNew_MouseDown(int, int, double, double)
+{
+    // The New image only looks pressed; a new proposal comes from File > New.
+    ShowPressedFrame(imgNew);
+}
+
+void frmMain::imgNew_MouseMove(int, int, double, double)
+{
+    if (!gHoverSuppressed)
+        ShowHoverFrame(imgNew);
+}
+
+void frmMain::imgNew_MouseUp(int, int, double, double) { ClearToolbarButtonFrames(); }
+
+void frmMain::imgOpen_MouseDown(int, int, double, double)
+{
+    ShowPressedFrame(imgOpen);
+    RunCommand(mnuFileOpenEvent);
+}
+
+void frmMain::imgOpen_MouseMove(int, int, double, double)
+{
+    if (!gHoverSuppressed)
+        ShowHoverFrame(imgOpen);
+}
+
+void frmMain::imgOpen_MouseUp(int, int, double, double) { ClearToolbarButtonFrames(); }
+
+void frmMain::imgFootNotes_MouseDown(int, int, double, double)
+{
+    ShowPressedFrame(imgFootNotes);
+    RunCommand(mnuFileOpenFootnotes);
+}
+
+void frmMain::imgFootNotes_MouseMove(int, int, double, double)
+{
+    if (!gHoverSuppressed)
+        ShowHoverFrame(imgFootNotes);
+}
+
+void frmMain::imgFootNotes_MouseUp(int, int, double, double) { ClearToolbarButtonFrames(); }
+
+void frmMain::imgPrint_Click()
+{
+    ShowPressedFrame(imgPrint);
+    RunCommand(mnuFilePrintAll);
+}
+
+void frmMain::imgPrint_MouseMove(int, int, double, double) { ShowHoverFrame(imgPrint); }
+void frmMain::imgSave_Click() { RunCommand(mnuFileSaveEvent); }
+void frmMain::imgSave_MouseMove(int, int, double, double) { ShowHoverFrame(imgSave); }
+void frmMain::imgSaveAs_Click() { RunCommand(mnuFileSaveAs); }
+void frmMain::imgSaveAs_MouseMove(int, int, double, double) { ShowHoverFrame(imgSaveAs); }
+void frmMain::imgSpellCheck_Click() { RunCommand(mnuEditSpellCheck); }
+void frmMain::imgSpellCheck_MouseMove(int, int, double, double) { ShowHoverFrame(imgSpellCheck); }
+void frmMain::imgSearch_Click() { RunCommand(mnuEditFind); }
+void frmMain::imgSearch_MouseMove(int, int, double, double) { ShowHoverFrame(imgSearch); }
+void frmMain::imgPage_Click(int index) { UpdatePageButtons(index); }
+void frmMain::picTop_MouseMove(int, int, double, double) { HideHoverFrame(); }
+void frmMain::picInfo_MouseMove(int, int, double, double) { HideHoverFrame(); }
+
+void frmMain::cmdClearMem_Click()
+{
+    if (activeForm_)
+        DeSelectAllControls(*activeForm_);
+}
+
+void frmMain::cmdPreview_Click() { RunCommand(mnuFilePrintPreview); }
+
+void frmMain::cmdReCalc_Click()
+{
+    RecalculateTotals();
+    const QString pattern = QStringLiteral("##,###.00");
+    vb::MsgBox(QStringLiteral("All amounts have been recalculated.") + kCrLf + QStringLiteral("SubTotal = ")
+                   + vb::Format(gSubTotal, pattern) + kCrLf + QStringLiteral("Taxable SubTotal = ")
+                   + vb::Format(gTaxableSubTotal, pattern) + kCrLf + QStringLiteral("Sales Tax = ")
+                   + vb::Format(gSalesTax, pattern) + kCrLf + QStringLiteral("Total = ") + vb::Format(gTotal, pattern)
+                   + kCrLf + QStringLiteral("Deposit = ") + vb::Format(gDeposit, pattern) + kCrLf
+                   + QStringLiteral("Balance = ") + vb::Format(gBalance, pattern),
+               vb::vbOKOnly);
+}
+
+void frmMain::cmdTaxRate_Click() { RunCommand(mnuOptSalesTax); }
+
+void frmMain::lblDir_MouseMove(int, int, double, double) { lblDir.SetToolTipText(lblDir.Caption()); }
+
+void frmMain::VScroll1_Change()
+{
+    if (gScrollIgnoreOnce) {
+        gScrollIgnoreOnce = false;
+        return;
+    }
+    if (activeForm_)
+        ScrollPage(*activeForm_);
+}
+
+void frmMain::VScroll1_Scroll()
+{
+    if (activeForm_)
+        ScrollPage(*activeForm_);
+}

@@ -1,0 +1,229 @@
+#include "document/new_proposal.h"
+
+#include <functional>
+
+#include "core/core_state.h"
+#include "core/error_report.h"
+#include "core/file_helpers.h"
+#include "core/frmMain.h"
+#include "document/document_state.h"
+#include "document/page_switch.h"
+#include "document/page_titles.h"
+#include "document/totals.h"
+#include "pages/frmP1.h"
+#include "pages/item_page_builder.h"
+#include "pages/page1_builder.h"
+#include "pages/page6_builder.h"
+#include "pages/page_data.h"
+#include "pages/page_window.h"
+#include "pages/text_font.h"
+#include "platform/controls.h"
+#include "platform/errors.h"
+#include "storage/format_file.h"
+#include "storage/layout_lines.h"
+#include "storage/layout_props.h"
+#include "storage/preferences.h"
+#include "storage/proposal_state.h"
+
+namespace {
+
+const QString kProcedure = QStringLiteral("StartNewFile");
+
+// One step of the reset: a failure is reported and the reset goes on.
+void Step(const std::function<void()>& body)
+{
+    vb::TryCatch(body, [] { ShowProgramError(kProcedure); });
+}
+
+// A stored path names a folder when it holds either separator.
+bool HoldsFolder(const QString& path)
+{
+    return path.contains(QLatin1Char('/')) || path.contains(QLatin1Char('\\'));
+}
+
+QString WithSlashes(QString path) { return path.replace(QLatin1Char('\\'), QLatin1Char('/')); }
+
+void HideLogo()
+{
+    frmMain& main = vb::Instance<frmMain>();
+    vb::Instance<frmP1>().pic.SetVisible(false);
+    main.mnuEditLogoVisible.SetChecked(false);
+}
+
+void ShowLogoPicture(const QString& path, double left, double top)
+{
+    frmP1& page1 = vb::Instance<frmP1>();
+    page1.pic.SetPicture(LoadLogoPicture(path));
+    page1.pic.Move(left, top);
+}
+
+// The logo of page 1 once the format (if any) is applied.
+void ResetLogo()
+{
+    if (gFormatOpen) {
+        if (gFormatLogoSet) {
+            gFormatLogoSet = false;
+            if (HoldsFolder(gFormatLogoFile))
+                ShowLogoPicture(WithSlashes(gFormatLogoFile), gFormatLogoLeft, gFormatLogoTop);
+            else
+                HideLogo();
+        } else if (!gPrefLogoFile.isEmpty()) {
+            if (HoldsFolder(gPrefLogoFile))
+                ShowLogoPicture(WithSlashes(gPrefLogoFile), gPrefLogoLeft, gPrefLogoTop);
+            else if (FileExists(gProgramFolder, gPrefLogoFile))
+                ShowLogoPicture(gProgramFolder + gPrefLogoFile, gPrefLogoLeft, gPrefLogoTop);
+            // otherwise the picture stays as it is
+        } else {
+            HideLogo();
+        }
+        return;
+    }
+    if (!gPrefLogoFile.isEmpty()) {
+        const QString path = gPrefLogoFile == QStringLiteral("events.jpg") ? gProgramFolder + gPrefLogoFile
+                                                                           : WithSlashes(gPrefLogoFile);
+        ShowLogoPicture(path, gPrefLogoLeft, gPrefLogoTop);
+    } else {
+        HideLogo();
+    }
+}
+
+}  // namespace
+
+void HideCurrencyLabels()
+{
+    const std::vector<PageWindow*> pages = AllPageWindows();
+    for (int p = 0; p <= 4; ++p) {
+        PageWindow& page = *pages[static_cast<size_t>(p)];
+        for (int i = 0; i <= page.lbl.UBound(); ++i) {
+            if (page.lbl.Exists(i) && page.lbl(i).Caption() == gCurrencySymbol) {
+                page.lbl(i).SetVisible(false);
+                page.lbl(i).SetTag(kHideTag);
+            }
+        }
+    }
+}
+
+void StartNewFile()
+{
+    Step([] {
+        if (!gFileOpen)
+            gViewingBackup = false;
+        gProposalSubtitle.clear();
+        gFileOpen = false;
+        vb::Instance<frmMain>().mnuFileDelete.SetEnabled(false);
+        gProposalBaseName.clear();
+        gProposalFileName.clear();
+        gFootnoteText.clear();
+        gFootnoteSavedText.clear();
+        gKeyCount = 0;
+    });
+    Step(SetDefaultPageTitle);
+    Step(UpdateEventNameLabels);
+    Step([] { vb::Instance<frmMain>().SetCaption(QStringLiteral("Ambrovel")); });
+    Step([] { gSelectedCount = 0; });
+    Step([] {
+        gCurrentForm = &vb::Instance<frmP1>();
+        gCurrentArea = 0;
+        gCurrentLabel = 0;
+    });
+    Step([] { gSuppressPageEvents = true; });
+
+    // While the main window loads, the builders have just set the defaults.
+    if (!gMainLoading) {
+        for (void (*setDefaults)() : {SetPage1Defaults, SetPage2Defaults, SetPage3Defaults, SetPage4Defaults,
+                                      SetPage5Defaults, SetPage6Defaults, SetPage6CopyDefaults})
+            Step(setDefaults);
+    }
+    Step([] { gPageCount = 6; });
+    Step([] {
+        frmMain& main = vb::Instance<frmMain>();
+        main.imgFootNotes.SetPicture(main.imgFNote(0).Picture());
+    });
+    Step([] {
+        gFormatTextProps.Clear();
+        gTextProps.Clear();
+        gLabelProps.Clear();
+        gLabelPropsSaved.Clear();
+        gPropLines = QStringList{QString()};
+        gPropLineLast = 0;
+    });
+    Step([] {
+        gFontName = gDefaultFontName;
+        gFontSize = gDefaultFontSize;
+        gFontColor = gDefaultFontColor;
+        gFontItalic = gDefaultFontItalic;
+        ApplyTextFont();
+    });
+
+    // Every text area empty and plain, every stored text and its twin blank.
+    const QString blanks(120, QLatin1Char(' '));
+    const std::vector<PageWindow*> pages = AllPageWindows();
+    for (int p = 0; p <= 5; ++p) {
+        PageWindow& page = *pages[static_cast<size_t>(p)];
+        const std::span<QString> texts = PageTexts(p);
+        const std::span<QString> saved = PageSavedTexts(p);
+        for (int i = 0; i <= page.HighestArea(); ++i) {
+            Step([&] {
+                texts[static_cast<size_t>(i)] = blanks;
+                saved[static_cast<size_t>(i)] = blanks;
+            });
+            Step([&] { page.txt(i).SetText(QString()); });
+            Step([&] { page.txt(i).SetFontBold(false); });
+        }
+    }
+    {
+        PageWindow& copy = *pages[6];
+        for (int i = 0; i <= kPage6LastArea; ++i) {
+            Step([&] { copy.txt(i).SetText(QString()); });
+            Step([&] { copy.txt(i).SetFontBold(false); });
+        }
+    }
+
+    // Every label of the seven pages untagged and visible.
+    const int lastLabel[7] = {33, 36, 36, 36, 36, 64, 64};
+    for (int p = 0; p <= 6; ++p) {
+        PageWindow& page = *pages[static_cast<size_t>(p)];
+        for (int i = 0; i <= lastLabel[p]; ++i) {
+            Step([&] { page.lbl(i).SetTag(QString()); });
+            Step([&] { page.lbl(i).SetVisible(true); });
+        }
+    }
+
+    Step(HideCurrencyLabels);
+    Step(HideNoTaxImages);
+    Step([] {
+        gPageSubTotals = {};
+        gPageTaxable = {};
+        for (auto& row : gItemAmounts)
+            row.fill(0);
+        for (auto& row : gItemTaxable)
+            row.fill(0);
+        gSubTotal = gTaxableSubTotal = gSalesTax = gTotal = gDeposit = gBalance = 0;
+    });
+    Step([] {
+        frmMain& main = vb::Instance<frmMain>();
+        ShowRunningSubTotal(0);
+        main.cmdReCalc.SetBackColor(kButtonFaceColor);
+        main.lblHighestPage.SetCaption(QStringLiteral("Available Pages = ") + QString::number(gPageCount));
+    });
+
+    // The default format: a named file with the setting to load it.
+    Step([] {
+        if (gDefaultFormatFile.isEmpty() || !gLoadDefaultFormat)
+            return;
+        const QString path = gDefaultFormatFile;
+        const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+        gFormatFolder = WithSlashes(path.left(cut + 1));
+        gFormatFile = path.mid(cut + 1);
+        gFormatOpen = true;
+    });
+    Step([] {
+        if (gFormatOpen)
+            OpenFormatFile();
+    });
+    Step(ResetLogo);
+    Step([] { gSuppressPageEvents = false; });
+    Step(UpdatePageNumbers);
+    Step([] { UpdatePageButtons(0); });
+    Step([] { vb::Instance<frmP1>().SetVisible(true); });
+}

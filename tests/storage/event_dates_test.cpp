@@ -1,0 +1,178 @@
+// The event-date scan: which proposals each view lists, in which order and in
+// which form, with a fixed "today".
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/dialogs.h"
+#include "platform/units.h"
+#include "platform/vbdates.h"
+#include "storage/event_dates.h"
+#include "storage/preferences.h"
+#include "support/program_fixture.h"
+
+namespace {
+
+using testing_support::ProgramFixture;
+
+class EventDatesTest : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        ResetEventDatesState();
+        MakeFolder(QStringLiteral("Proposals"));
+        gProposalsFolder = ProgramFolder() + QStringLiteral("Proposals/");
+        // Today is Wednesday, March 10, 2021, in the afternoon.
+        vb::SetNowForTesting(QDateTime(QDate(2021, 3, 10), QTime(15, 30)));
+    }
+    void TearDown() override
+    {
+        ResetEventDatesState();
+        ProgramFixture::TearDown();
+    }
+
+    // A proposal file whose event date box holds `date` (padded to its 25
+    // bytes) followed by the rest of a proposal's bytes.
+    void WriteProposal(const QString& name, const QByteArray& date, const QByteArray& rest = {})
+    {
+        QByteArray bytes = date.leftJustified(25, ' ', true);
+        bytes += rest.isEmpty() ? QByteArray(20605, ' ') : rest;
+        WriteFile(QStringLiteral("Proposals/") + name, bytes);
+    }
+
+    QStringList Scan(bool expired, bool next10)
+    {
+        gShowExpiredOnly = expired;
+        gShowNext10Days = next10;
+        ReadEventDates();
+        return gEventDateLines;
+    }
+};
+
+TEST_F(EventDatesTest, EmptyFolderSaysNoEventsFoundOnceAndClearsTheViewFlags)
+{
+    WriteFile(QStringLiteral("Proposals/Smith.qpf"), "not a proposal");
+    dialogs.Answer(vb::vbOK);
+    EXPECT_TRUE(Scan(true, true).isEmpty());
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt, QStringLiteral("No Events Found"));
+    EXPECT_EQ(dialogs.Asked()[0].title, QStringLiteral("Ambrovel"));
+    EXPECT_EQ(dialogs.Asked()[0].buttons, vb::vbOKOnly);
+    EXPECT_FALSE(gShowExpiredOnly);
+    EXPECT_FALSE(gShowNext10Days);
+    EXPECT_EQ(vb::Screen::MousePointer(), vb::vbDefault);
+}
+
+TEST_F(EventDatesTest, ListsByDateThenByFileNameIgnoringCase)
+{
+    WriteProposal(QStringLiteral("March.qef"), "March 3, 2020");
+    WriteProposal(QStringLiteral("January.qef"), "1/15/2020");
+    WriteProposal(QStringLiteral("February.qef"), "  Feb 2, 2020  ");
+    WriteProposal(QStringLiteral("baker.qef"), "12/24/2019");
+    WriteProposal(QStringLiteral("Adams.qef"), "December 24, 2019");
+    WriteProposal(QStringLiteral("Carter.qef"), "12/24/2019 6:30 PM");
+
+    const QStringList expected = {
+        QStringLiteral("Dec/24/2019\tAdams.qef"),    QStringLiteral("Dec/24/2019\tbaker.qef"),
+        QStringLiteral("Dec/24/2019\tCarter.qef"),   QStringLiteral("Jan/15/2020\tJanuary.qef"),
+        QStringLiteral("Feb/02/2020\tFebruary.qef"), QStringLiteral("Mar/03/2020\tMarch.qef"),
+    };
+    EXPECT_EQ(Scan(false, false), expected);
+    EXPECT_TRUE(dialogs.Asked().empty());
+    EXPECT_EQ(vb::Screen::MousePointer(), vb::vbDefault);
+}
+
+TEST_F(EventDatesTest, LineIsTheShortDateATabAndTheFileName)
+{
+    WriteProposal(QStringLiteral("Smith.qef"), "January 5, 2011");
+    const QStringList lines = Scan(false, false);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0], QStringLiteral("Jan/05/2011\tSmith.qef"));
+    EXPECT_EQ(EventDateLineFileName(lines[0]), QStringLiteral("Smith.qef"));
+}
+
+TEST_F(EventDatesTest, ProposalsWithoutARecognisedDateAreInNoViewAndNothingIsSaid)
+{
+    WriteProposal(QStringLiteral("Blank.qef"), "");
+    WriteProposal(QStringLiteral("Words.qef"), "next spring sometime");
+    WriteProposal(QStringLiteral("Dated.qef"), "3/1/2021");
+    for (const auto& [expired, next10] : {std::pair{false, false}, {true, false}, {false, true}}) {
+        const QStringList lines = Scan(expired, next10);
+        for (const QString& line : lines) {
+            EXPECT_FALSE(line.contains(QStringLiteral("Blank"))) << line.toStdString();
+            EXPECT_FALSE(line.contains(QStringLiteral("Words"))) << line.toStdString();
+        }
+    }
+    EXPECT_EQ(Scan(false, false), QStringList{QStringLiteral("Mar/01/2021\tDated.qef")});
+    EXPECT_TRUE(dialogs.Asked().empty());
+}
+
+TEST_F(EventDatesTest, OnlyTheFirstTwentyFiveBytesAreTheDate)
+{
+    // The date box is 25 bytes; the client's name follows directly.
+    WriteProposal(QStringLiteral("Field.qef"), "3/12/2021", QByteArray("1999 Oak Street") + QByteArray(20590, ' '));
+    // A date that only begins after the 25th byte is not seen.
+    WriteProposal(QStringLiteral("Late.qef"), "", QByteArray("3/12/2021") + QByteArray(20596, ' '));
+    // A short file still gives its date.
+    WriteFile(QStringLiteral("Proposals/Short.qef"), "3/13/2021");
+    const QStringList expected = {QStringLiteral("Mar/12/2021\tField.qef"), QStringLiteral("Mar/13/2021\tShort.qef")};
+    EXPECT_EQ(Scan(false, false), expected);
+}
+
+TEST_F(EventDatesTest, OtherFilesAndFoldersAreNotListed)
+{
+    WriteProposal(QStringLiteral("Upper.QEF"), "3/2/2021");
+    WriteProposal(QStringLiteral("Old.qwf"), "3/3/2021");
+    WriteProposal(QStringLiteral("Smith.qef.old"), "3/4/2021");
+    MakeFolder(QStringLiteral("Proposals/Folder.qef"));
+    MakeFolder(QStringLiteral("Proposals/Backup"));
+    WriteProposal(QStringLiteral("Backup/Kept.qef"), "3/5/2021");
+    EXPECT_EQ(Scan(false, false), QStringList{QStringLiteral("Mar/02/2021\tUpper.QEF")});
+}
+
+// Today is the 10th: the 9th is expired, the 10th to the 19th are within ten
+// days, the 20th is not; today's events are not expired.
+TEST_F(EventDatesTest, ThreeViewsAroundToday)
+{
+    const struct {
+        const char* file;
+        const char* date;
+    } proposals[] = {
+        {"Last Year.qef", "3/10/2020"}, {"Ninth.qef", "3/9/2021"},     {"Tenth.qef", "3/10/2021 8:00 AM"},
+        {"Eleventh.qef", "3/11/2021"},  {"Nineteenth.qef", "3/19/2021"}, {"Twentieth.qef", "3/20/2021"},
+    };
+    for (const auto& p : proposals)
+        WriteProposal(QString::fromLatin1(p.file), p.date);
+
+    const struct {
+        bool expired;
+        bool next10;
+        QStringList files;
+    } views[] = {
+        {false, false, {"Last Year.qef", "Ninth.qef", "Tenth.qef", "Eleventh.qef", "Nineteenth.qef", "Twentieth.qef"}},
+        {true, false, {"Last Year.qef", "Ninth.qef"}},
+        {false, true, {"Tenth.qef", "Eleventh.qef", "Nineteenth.qef"}},
+        // Expired wins when both flags are set.
+        {true, true, {"Last Year.qef", "Ninth.qef"}},
+    };
+    for (const auto& v : views) {
+        QStringList files;
+        for (const QString& line : Scan(v.expired, v.next10))
+            files << EventDateLineFileName(line);
+        EXPECT_EQ(files, v.files) << "expired " << v.expired << " next10 " << v.next10;
+    }
+    EXPECT_TRUE(dialogs.Asked().empty());
+}
+
+TEST_F(EventDatesTest, ARescanReplacesTheEarlierList)
+{
+    WriteProposal(QStringLiteral("A.qef"), "3/1/2021");
+    EXPECT_EQ(Scan(false, false).size(), 1);
+    QFile::remove(PathOf(QStringLiteral("Proposals/A.qef")));
+    WriteProposal(QStringLiteral("B.qef"), "3/2/2021");
+    EXPECT_EQ(Scan(false, false), QStringList{QStringLiteral("Mar/02/2021\tB.qef")});
+}
+
+}  // namespace
