@@ -16,11 +16,12 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/units.h"
+
 namespace vb {
 
 // File attributes, as the classic run time numbers them.
 enum FileAttribute {
-    vbNormal = 0,
     vbReadOnly = 1,
     vbHidden = 2,
     vbSystem = 4,

@@ -367,11 +367,16 @@ bool Form::Unload(int unloadMode)
         }
         return true;
     }
+    // An unload asked for while this window is already unloading (its own
+    // Unload handler ending the program, say) is the same unload.
+    if (inUnload_)
+        return true;
+    inUnload_ = true;
     int cancel = 0;
     Form_QueryUnload(cancel, unloadMode);
-    if (cancel)
-        return false;
-    Form_Unload(cancel);
+    if (!cancel)
+        Form_Unload(cancel);
+    inUnload_ = false;
     if (cancel)
         return false;
     loaded_ = false;

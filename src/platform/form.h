@@ -24,7 +24,7 @@ class Control;
 class Menu;
 
 enum FormShow { vbModeless = 0, vbModal = 1 };
-enum WindowStateKind { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
+enum WindowStateKind { vbMinimized = 1, vbMaximized = 2 };  // vbNormal = 0 (units.h)
 enum UnloadModeKind { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3, vbFormMDIForm = 4 };
 enum FormKind { kTopLevel, kMdiParent, kMdiChild };
 
@@ -158,6 +158,7 @@ private:
     bool unloaded_ = false;
     bool visible_ = false;
     bool inLoad_ = false;
+    bool inUnload_ = false;
     QString caption_;
     double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
     bool keyPreview_ = false;

@@ -1,5 +1,7 @@
 #include "platform/units.h"
 
+#include "platform/eventfilter.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -121,6 +123,15 @@ QString Fonts(int index)
 }
 
 int MousePointer() { return g_screenPointer; }
+
+void SetMousePointer(int pointer)
+{
+    g_screenPointer = pointer;
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    if (pointer != 0)
+        QApplication::setOverrideCursor(CursorFor(pointer));
+}
 
 void SetSizeForTesting(int widthPixels, int heightPixels)
 {

@@ -10,6 +10,9 @@ namespace vb {
 
 constexpr int kTwipsPerInch = 1440;
 
+// "Normal": the plain file attribute and the normal window state alike.
+constexpr int vbNormal = 0;
+
 // Twips per screen pixel (1440 / logical DPI; 15 at 96 DPI).
 double TwipsPerPixelX();
 double TwipsPerPixelY();
@@ -69,7 +72,7 @@ int FontCount();
 QString Fonts(int index);
 QStringList FontList();
 int MousePointer();
-void SetMousePointer(int pointer);
+void SetMousePointer(int pointer);  // also sets the application's cursor
 // Tests may pretend another screen size (in pixels); 0, 0 restores the real one.
 void SetSizeForTesting(int widthPixels, int heightPixels);
 }  // namespace Screen
