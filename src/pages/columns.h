@@ -1,0 +1,14 @@
+// The quantity and unit-amount columns of the item rows of pages 1 to 5.
+// (The columns-loaded flags gPage1ColumnsLoaded.. are with the page data.)
+#pragma once
+
+#include "pages/page_data.h"
+
+// Build the column controls of one page: for every row a quantity box, the
+// "@" label, a unit-amount box and the "ea." label, hidden and tagged "Hide".
+// Each sets its page's columns-loaded flag.
+void LoadPage1Columns();
+void LoadPage2Columns();
+void LoadPage3Columns();
+void LoadPage4Columns();
+void LoadPage5Columns();
