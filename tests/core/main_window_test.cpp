@@ -1,0 +1,294 @@
+// The main window: what its load leaves on screen and in the program state,
+// the menu bar, the Recalculate button's message and the close question.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <map>
+
+#include "document/main_window_fixture.h"
+#include "platform/errors.h"
+
+namespace {
+
+using testing_support::MainWindowFixture;
+
+class MainWindowTest : public MainWindowFixture {};
+
+TEST_F(MainWindowTest, TheLoadOpensAMaximisedWindowWithPageOneReadyForTyping)
+{
+    OpenMainWindow();
+    frmMain& main = Main();
+    EXPECT_TRUE(main.Visible());
+    EXPECT_EQ(main.WindowState(), vb::vbMaximized);
+    EXPECT_EQ(main.Caption(), QStringLiteral("Ambrovel"));
+    EXPECT_FALSE(gMainLoading);
+    EXPECT_FALSE(gSuppressPageEvents);
+    EXPECT_EQ(gPageCenterX, 6120);
+    EXPECT_EQ(gFileDialogPattern, QStringLiteral("*.qef"));
+    EXPECT_EQ(gProposalType, QStringLiteral("Event"));
+    EXPECT_EQ(gRecentSearches.size(), 1);
+    EXPECT_TRUE(gUnderlineCategories);
+    EXPECT_TRUE(gOverwriteFormatText);
+    EXPECT_EQ(gFUTFile, QStringLiteral("Default Terms.fut"));
+
+    EXPECT_EQ(main.ActiveForm(), &Page1());
+    EXPECT_TRUE(Page1().Visible());
+    EXPECT_TRUE(Page1().txt(0).HasFocus());
+    for (PageWindow* page : AllPageWindows())
+        EXPECT_TRUE(page->IsLoaded()) << page->Name().toStdString();
+
+    EXPECT_TRUE(main.cmdReCalc.Visible());
+    EXPECT_TRUE(main.cmdTaxRate.Visible());
+    EXPECT_TRUE(main.cmdClearMem.Visible());
+    EXPECT_TRUE(main.cmdPreview.Visible());
+    EXPECT_EQ(main.cmdTaxRate.Caption(), TaxRateCaption());
+    EXPECT_EQ(main.lblDir.Caption(), QStringLiteral("Current Folder = ") + gProposalsFolder);
+    EXPECT_EQ(main.lblEvent.Caption(), QStringLiteral("Proposal for (Client's Name)"));
+    EXPECT_EQ(main.lblTotal.Caption(), QStringLiteral("Running Sub-Total = $ 0.00"));
+    EXPECT_EQ(main.lblHighestPage.Caption(), QStringLiteral("Utilizing 6 of 6 Available Pages"));
+    EXPECT_EQ(main.lblTextNum.Caption(), QStringLiteral("Text Area ="));
+    EXPECT_FALSE(main.picStorage.Visible());
+
+    // Every image of the window shows the hand.
+    for (vb::Control* c : main.Controls())
+        if (dynamic_cast<vb::Image*>(c))
+            EXPECT_EQ(c->MousePointer(), vb::vbCustom) << c->Name().toStdString();
+
+    // Label positions are recorded once the first proposal is in place.
+    EXPECT_DOUBLE_EQ(gLabelProps(2, 0).Left, ItemPageNumber(3).lbl(0).Left());
+    EXPECT_DOUBLE_EQ(gLabelProps(5, 40).Top, Page6().lbl(40).Top());
+
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt, QStringLiteral("No Events Found"));
+}
+
+TEST_F(MainWindowTest, TheLoadListsTheProposalsByDate)
+{
+    WriteProposal(QStringLiteral("Smith.qef"), "March 12, 2021");
+    WriteProposal(QStringLiteral("Adams.qef"), "1/2/2021");
+    OpenMainWindow(false);
+    EXPECT_EQ(gEventDateLines,
+              (QStringList{QStringLiteral("Jan/02/2021\tAdams.qef"), QStringLiteral("Mar/12/2021\tSmith.qef")}));
+    EXPECT_TRUE(dialogs.Asked().empty());
+}
+
+TEST_F(MainWindowTest, PageAreaIsTheClientLessTheBars)
+{
+    OpenMainWindow();
+    frmMain& main = Main();
+    const double clientHeight = vb::PixelsToTwipsY(main.ClientWidget()->height());
+    const double clientWidth = vb::PixelsToTwipsX(main.ClientWidget()->width());
+    EXPECT_DOUBLE_EQ(main.ScaleHeight(), clientHeight - 375 - 315 - 315);
+    EXPECT_DOUBLE_EQ(main.ScaleWidth(), clientWidth - 255);
+    EXPECT_EQ(main.picTop.Top(), 0);
+    EXPECT_EQ(main.picInfo.Top(), 375);
+    EXPECT_EQ(main.picBottom.Top(), clientHeight - 315);
+    EXPECT_EQ(main.picScroll.Left(), clientWidth - 255);
+    EXPECT_EQ(main.picScroll.Width(), 255);
+    EXPECT_EQ(main.VScroll1.LargeChange(), vb::CInt(main.ScaleHeight()));
+    EXPECT_EQ(main.VScroll1.Max(), vb::CInt(15870 - main.ScaleHeight()));
+}
+
+TEST_F(MainWindowTest, MenuBarTree)
+{
+    OpenMainWindow();
+    frmMain& main = Main();
+    std::vector<vb::Menu*> items = main.MenuItems();
+    int top = 0;
+    QStringList topCaptions;
+    for (vb::Menu* m : items)
+        if (!m->ParentMenu()) {
+            ++top;
+            topCaptions << m->Caption();
+        }
+    EXPECT_EQ(top, 11);
+    EXPECT_EQ(items.size() - 11, 132u);
+    EXPECT_EQ(topCaptions, (QStringList{"&File", "File &Format", "&Edit", "&Edit Control", "&View", "Manage", "Options",
+                                        "&Tools", "Support", "Feedback", "&Help"}));
+
+    std::map<QString, vb::Menu*> byName;
+    for (vb::Menu* m : items)
+        byName[m->Name()] = m;
+    ASSERT_EQ(byName.size(), items.size()) << "names are unique";
+
+    const struct {
+        const char* name;
+        const char* parent;
+        const char* caption;
+        QKeySequence shortcut;
+    } samples[] = {
+        {"mnuFileNew", "mnuFile", "&New Proposal File", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"mnuFileOpenFootnotes", "mnuFileOpen", "Open Foo&tnotes", QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {"mnuFileSaveEvent", "mnuFile", "&Save Proposal Fi&le", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"mnuFilePrintAll", "mnuFilePrint", "&Print All Pages", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"mnuEditTextDelete", "mnuEditTextBox", "Delete Contents", QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+        {"mnuEditTextColumns", "mnuEditTextBox", "Add Columns", QKeySequence(Qt::Key_F8)},
+        {"mnuToolsRecalculate", "mnuTools", "&Recalculate Totals", QKeySequence(Qt::Key_F11)},
+        {"mnuManageDeposits", "mnuManage", "Open &Deposit Manager", QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {"mnuToolsCreateShorcut", "mnuTools", "Create Shorcut on the Desktop", QKeySequence()},
+        {"mnuAdminConvert", "mnuToolsAdmin", "Convert Page 6 Text from 200 to 100 bytes", QKeySequence()},
+        {"mnuHelpVersion", "mnuHelp", "Get Software Version", QKeySequence()},
+    };
+    for (const auto& s : samples) {
+        SCOPED_TRACE(s.name);
+        vb::Menu* m = byName.at(QString::fromLatin1(s.name));
+        ASSERT_NE(m->ParentMenu(), nullptr);
+        EXPECT_EQ(m->ParentMenu()->Name(), QString::fromLatin1(s.parent));
+        EXPECT_EQ(m->Caption(), QString::fromLatin1(s.caption));
+        EXPECT_EQ(m->Shortcut(), s.shortcut);
+    }
+    int separators = 0;
+    for (vb::Menu* m : items)
+        separators += m->IsSeparator() ? 1 : 0;
+    EXPECT_EQ(separators, 11);
+
+    // Items no code ever shows.
+    for (const char* hidden : {"mnuFileConvertRTF", "mnuFileSaveRText", "mnuEditTextCenter", "mnuEditTextBreak8",
+                               "mnuEditTextProperties", "mnuOptPrinterOffset", "mnuToolsAdmin", "mnuAdminConvert",
+                               "mnuSupportUpgrade", "mnuHelpShortCuts"})
+        EXPECT_FALSE(byName.at(QString::fromLatin1(hidden))->Visible()) << hidden;
+    // Disabled by the load, whatever their commands.
+    for (const char* disabled : {"mnuAdminConvert", "mnuAdminPrintAll", "mnuAdminRecalc", "mnuEditTextDeselect",
+                                 "mnuEditTextMoveDown", "mnuEditTextMoveUp", "mnuEditTextPaste", "mnuEditTextUndo",
+                                 "mnuFileRestoreFromBackup", "mnuOptCopyToBusinessAddressBook",
+                                 "mnuOptCopyToPersonalAddressBook", "mnuFileResume", "mnuFileDelete"})
+        EXPECT_FALSE(byName.at(QString::fromLatin1(disabled))->Enabled()) << disabled;
+    EXPECT_TRUE(main.mnuOptEnableOverwriteFmtTextBoxes.Checked());
+    EXPECT_TRUE(main.mnuOptUnderline.Checked());
+    EXPECT_FALSE(main.mnuOptHideTotals.Checked());
+
+    // A command item without its command can't be chosen; menus that only open stay enabled.
+    for (vb::Menu* m : items) {
+        if (!m->Items().empty() || m->IsSeparator() || !m->ParentMenu())
+            EXPECT_TRUE(m->Enabled() || m == &main.mnuEditTextCenter) << m->Name().toStdString();
+        else if (!m->Click)
+            EXPECT_FALSE(m->Enabled()) << m->Name().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, ButtonsWithoutTheirCommandsCannotBePressed)
+{
+    OpenMainWindow();
+    EXPECT_EQ(Main().cmdTaxRate.Enabled(), static_cast<bool>(Main().mnuOptSalesTax.Click));
+    EXPECT_EQ(Main().cmdPreview.Enabled(), static_cast<bool>(Main().mnuFilePrintPreview.Click));
+    EXPECT_TRUE(Main().cmdReCalc.Enabled());
+}
+
+TEST_F(MainWindowTest, RecalculateShowsTheTotalsMessage)
+{
+    OpenMainWindow();
+    dialogs.Answer(vb::vbOK);
+    Main().cmdReCalc_Click();
+    ASSERT_EQ(dialogs.Asked().size(), 2u);
+    EXPECT_EQ(dialogs.Asked()[1].prompt, QStringLiteral("All amounts have been recalculated.\r\nSubTotal = .00\r\n"
+                                                         "Taxable SubTotal = .00\r\nSales Tax = .00\r\nTotal = .00\r\n"
+                                                         "Deposit = .00\r\nBalance = .00"));
+    EXPECT_EQ(dialogs.Asked()[1].title, QStringLiteral("Ambrovel"));
+    EXPECT_EQ(dialogs.Asked()[1].buttons, vb::vbOKOnly);
+
+    Page1().txt(20).SetText(QStringLiteral("1,500"));
+    ItemPageNumber(2).txt(40).SetText(QStringLiteral("250.25"));
+    ItemPageNumber(2).imgNoTax(40).SetVisible(true);
+    dialogs.Answer(vb::vbOK);
+    Main().cmdReCalc_Click();
+    EXPECT_EQ(dialogs.Asked()[2].prompt, QStringLiteral("All amounts have been recalculated.\r\nSubTotal = 1,750.25\r\n"
+                                                         "Taxable SubTotal = 1,500.00\r\nSales Tax = 112.50\r\n"
+                                                         "Total = 1,862.75\r\nDeposit = .00\r\nBalance = 1,862.75"));
+    EXPECT_EQ(Page6().txt(3).Text(), QStringLiteral("1,862.75"));
+}
+
+TEST_F(MainWindowTest, WideScreenWithoutTheTermsWindowSwitchesAutoCompleteOff)
+{
+    const struct {
+        int width;
+        bool showTerms;
+        bool autoComplete;
+    } cases[] = {{1023, false, true}, {1024, false, false}, {1024, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        StartOver();
+        vb::Screen::SetSizeForTesting(c.width, 768);
+        gPrefShowFUT = c.showTerms;
+        gPrefAutoComplete = true;
+        OpenMainWindow();
+        EXPECT_EQ(gAutoComplete, c.autoComplete);
+        EXPECT_EQ(gAutoCompleteStart, 3);
+    }
+}
+
+TEST_F(MainWindowTest, QuantityColumnsExceptOnTheItemPagesOfOneComputer)
+{
+    const struct {
+        const char* computer;
+        bool itemPages;
+    } cases[] = {{"RTLV", false}, {"rtlv", true}, {"OFFICE-PC", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.computer);
+        StartOver();
+        gComputerName = QString::fromLatin1(c.computer);
+        OpenMainWindow();
+        EXPECT_TRUE(gPage1ColumnsLoaded);
+        for (bool loaded : {gPage2ColumnsLoaded, gPage3ColumnsLoaded, gPage4ColumnsLoaded, gPage5ColumnsLoaded})
+            EXPECT_EQ(loaded, c.itemPages);
+    }
+}
+
+TEST_F(MainWindowTest, ClosingWithoutChangesAsksNothingAndEnds)
+{
+    OpenMainWindow();
+    EXPECT_THROW(Main().Unload(vb::vbFormControlMenu), vb::ProgramEnded);
+    EXPECT_TRUE(gProgramEnding);
+    EXPECT_EQ(dialogs.Asked().size(), 1u) << "only the load's No Events Found";
+    // Every other window was unloaded, the last loaded first (the test's End
+    // interrupts the main window's own unload).
+    for (vb::Form* f : vb::Forms())
+        EXPECT_EQ(f, &Main()) << f->Name().toStdString();
+}
+
+TEST_F(MainWindowTest, ClosingAfterAChangeAsksToSave)
+{
+    OpenMainWindow();
+    gPage1Texts[2] = QStringLiteral("Smith");  // what typing the client's name stores
+
+    for (int answer : {vb::vbCancel, vb::vbYes}) {
+        dialogs.Answer(answer);
+        EXPECT_FALSE(Main().Unload(vb::vbFormControlMenu)) << "answer " << answer;
+        const vb::AskedDialog& asked = dialogs.Asked().back();
+        EXPECT_EQ(asked.prompt, QStringLiteral("The file has been changed. Do you want to save it?"));
+        EXPECT_EQ(asked.title, QStringLiteral("Text has been Changed"));
+        EXPECT_EQ(asked.buttons & 7, vb::vbYesNoCancel);
+        EXPECT_TRUE(Main().IsLoaded());
+        EXPECT_FALSE(gProgramEnding);
+    }
+
+    dialogs.Answer(vb::vbNo);
+    EXPECT_THROW(Main().Unload(vb::vbFormControlMenu), vb::ProgramEnded);
+    EXPECT_EQ(dialogs.Asked().size(), 4u) << "the shut-down asks nothing again";
+    EXPECT_TRUE(gProgramEnding);
+}
+
+TEST_F(MainWindowTest, ALayoutChangeAloneAlsoAsks)
+{
+    OpenMainWindow();
+    gTextProps(1, 3).Changed = true;
+    dialogs.Answer(vb::vbCancel);
+    EXPECT_FALSE(Main().Unload(vb::vbFormControlMenu));
+    EXPECT_EQ(dialogs.Asked().back().title, QStringLiteral("Text has been Changed"));
+}
+
+TEST_F(MainWindowTest, RestoringTheWindowCentresIt)
+{
+    vb::Screen::SetSizeForTesting(0, 0);
+    OpenMainWindow();
+    frmMain& main = Main();
+    main.SetWindowState(vb::vbNormal);
+    QApplication::processEvents();
+    main.WindowWidget()->resize(600, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(main.WindowState(), vb::vbNormal);
+    EXPECT_NEAR(main.Left(), vb::Screen::Width() / 2 - main.Width() / 2, 15);
+    EXPECT_NEAR(main.Top(), vb::Screen::Height() / 2 - main.Height() / 2, 15);
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// A fixture for tests of the main window and the document state: a program
+// folder with a proposals folder, preferences and a sales tax rate as the
+// splash would have left them, every program state reset, and the main
+// window loaded as the splash opens it (its load builds the seven pages and
+// starts an empty proposal).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include "core/core_state.h"
+#include "core/frmMain.h"
+#include "core/main_menu.h"
+#include "document/document_state.h"
+#include "document/page_switch.h"
+#include "document/totals.h"
+#include "output/printer_fonts.h"
+#include "pages/frmP1.h"
+#include "pages/frmP6.h"
+#include "pages/frmP6_1.h"
+#include "pages/item_page.h"
+#include "pages/page1_builder.h"
+#include "pages/page_data.h"
+#include "pages/text_font.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/units.h"
+#include "platform/vbformat.h"
+#include "platform/vbdates.h"
+#include "storage/event_dates.h"
+#include "storage/format_file.h"
+#include "storage/format_open.h"
+#include "storage/layout_lines.h"
+#include "storage/layout_props.h"
+#include "storage/preference_targets.h"
+#include "storage/preferences.h"
+#include "storage/proposal_state.h"
+#include "storage/sales_tax.h"
+#include "support/program_fixture.h"
+
+namespace testing_support {
+
+inline void ResetAllProgramState()
+{
+    ResetDocumentState();
+    ResetPageData();
+    ResetTextFontState();
+    ResetLayoutPropsState();
+    ResetLayoutLinesState();
+    ResetFormatFileState();
+    ResetFormatOpenState();
+    ResetProposalState();
+    ResetSalesTaxState();
+    ResetPreferenceTargets();
+    ResetMainMenuState();
+    ResetEventDatesState();
+    ResetPage1BuilderState();
+    ResetPrinterFontsState();
+}
+
+class MainWindowFixture : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        ResetAllProgramState();
+        vb::Screen::SetSizeForTesting(1280, 1024);
+        MakeFolder(QStringLiteral("Proposals/Backup"));
+        SetUpPreferences();
+        WriteFile(QStringLiteral("Proposals/SalesTax.txt"), "7.50 ");
+        // Today is Wednesday, March 10, 2021.
+        vb::SetNowForTesting(QDateTime(QDate(2021, 3, 10), QTime(9, 0)));
+    }
+
+    void TearDown() override
+    {
+        vb::ResetAllForms();
+        vb::Screen::SetSizeForTesting(0, 0);
+        ResetAllProgramState();
+        ProgramFixture::TearDown();
+    }
+
+    // What reading the preferences and the fonts leaves behind.
+    void SetUpPreferences()
+    {
+        gProposalsFolder = ProgramFolder() + QStringLiteral("Proposals/");
+        gCurrentFolder = gProposalsFolder;
+        gFormatFolder = gProposalsFolder;
+        gPrefsLoaded = true;
+        gFontsLoaded = true;
+        gPrinterAvailable = false;
+        gCurrencySymbol = QStringLiteral("$");
+        gCompanyName = QStringLiteral("Blossom & Vine Events");
+        gDefaultFontName = QStringLiteral("Arial");
+        gDefaultFontSize = 10;
+        gDefaultFontColor = 0;
+        gDefaultFontItalic = false;
+        gLogoVisible = false;
+        gPrefShowFUT = true;
+        gPrefAutoComplete = true;
+        gPrefAutoStartPos = 3;
+    }
+
+    // Unloads every window and puts the program state back as before the
+    // first opening (the folders and files stay).
+    void StartOver()
+    {
+        vb::ResetAllForms();
+        ResetAllProgramState();
+        SetUpPreferences();
+    }
+
+    // A proposal file whose event date box holds `date`.
+    void WriteProposal(const QString& name, const QByteArray& date)
+    {
+        WriteFile(QStringLiteral("Proposals/") + name, date.leftJustified(25, ' ', true) + QByteArray(20605, ' '));
+    }
+
+    // Shows the main window as the splash does; its load runs now. With no
+    // proposal in the folder the load says "No Events Found" (answered here).
+    frmMain& OpenMainWindow(bool expectNoEvents = true)
+    {
+        if (expectNoEvents)
+            dialogs.Answer(vb::vbOK);
+        frmMain& main = vb::Instance<frmMain>();
+        main.Show();
+        return main;
+    }
+
+    static frmMain& Main() { return vb::Instance<frmMain>(); }
+    static frmP1& Page1() { return vb::Instance<frmP1>(); }
+    static frmP6& Page6() { return vb::Instance<frmP6>(); }
+    static frmP6_1& Page6Copy() { return vb::Instance<frmP6_1>(); }
+    static ItemPage& ItemPageNumber(int number) { return ItemPageWindow(number); }
+};
+
+}  // namespace testing_support
