@@ -1,5 +1,6 @@
 #include "pages/frmP1.h"
 
+#include "core/frmMain.h"
 #include "core/splash.h"
 #include "pages/page_data.h"
 #include "pages/text_font.h"
@@ -72,6 +73,7 @@ void frmP1::Form_Load()
     SetFontName(gFontName);
     SetFontSize(gFontSize);
     SetFontItalic(gFontItalic);
+    vb::Instance<frmMain>().mnuEditLogoVisible.SetChecked(gLogoVisible);
     pic.SetVisible(gLogoVisible);
     pic.SetTag(gLogoVisible ? QString() : kHideTag);
     Refresh();

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "core/core_state.h"
+#include "core/frmMain.h"
 #include "pages/frmP1.h"
 #include "pages/page1_builder.h"
 #include "pages/page_data.h"
@@ -375,6 +376,7 @@ TEST_F(Page1Test, EmptyLogoLeavesTheEmptyBoxAtItsDesignPlace)
         EXPECT_EQ(page.pic.Top(), 1080);
         EXPECT_EQ(page.pic.Visible(), visible);
         EXPECT_EQ(page.pic.Tag(), visible ? "" : "Hide");
+        EXPECT_EQ(vb::Instance<frmMain>().mnuEditLogoVisible.Checked(), visible);
         EXPECT_EQ(page.pic.BorderStyle(), 0);
         EXPECT_EQ(page.pic.BackColor(), 0xFFFFFF);
     }
