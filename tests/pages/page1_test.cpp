@@ -612,7 +612,7 @@ TEST_F(Page1Test, TotalsSkipExemptAmountsByTheMarksStoredVisibilityOnAHiddenPage
 TEST_F(Page1Test, RendersAsALetterSizedPage)
 {
     gLogoVisible = true;
-    WriteLogo("logo.png", 150, 75);
+    WriteLogo("logo.png", 120, 60);
     gPrefLogoFile = "logo.png";
     gPrefLogoLeft = 1080;
     gPrefLogoTop = 720;
