@@ -104,6 +104,7 @@ void Control::ApplyFont()
 {
     if (widget_)
         widget_->setFont(props_.Font.ToQFont());
+    FontChanged();
 }
 
 void Control::ApplyVisible()

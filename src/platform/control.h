@@ -110,6 +110,7 @@ public:
     void SetTabStop(bool v);
     int DragMode() const { return props_.DragMode; }
     void SetDragMode(int m) { props_.DragMode = m; }
+    const QString& ToolTipText() const { return props_.ToolTipText; }
     void SetToolTipText(const QString& t);
 
     // The control that holds this one (a frame or picture box); none = the form.
@@ -153,8 +154,10 @@ protected:
     // Pushes every model property into a freshly created widget.
     virtual void ApplyAll();
     void ApplyGeometry();
-    void ApplyColours();
+    virtual void ApplyColours();
     void ApplyFont();
+    // Runs after the font changed (a label that sizes itself resizes).
+    virtual void FontChanged() {}
     void ApplyVisible();
     QWidget* HostWidget();
 

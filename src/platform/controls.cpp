@@ -143,7 +143,7 @@ void TextBox::ApplyAll()
         le->setAlignment(alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
         le->setTextMargins(0, 0, 0, 0);
         le->setContentsMargins(0, 0, 0, 0);
-        le->setStyleSheet(QStringLiteral("QLineEdit { padding: 0px; }"));
+        ApplyColours();
     } else if (auto* pe = qobject_cast<QPlainTextEdit*>(widget_.data())) {
         pe->setFrameShape(borderStyle_ != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
         pe->setReadOnly(locked_);
@@ -151,6 +151,17 @@ void TextBox::ApplyAll()
     PushTextToWidget();
     SetSelStart(selStart_);
     SetSelLength(selLength_);
+}
+
+void TextBox::ApplyColours()
+{
+    Control::ApplyColours();
+    // A style sheet would hide the palette, so the box's own colours go into it.
+    if (auto* le = qobject_cast<QLineEdit*>(widget_.data()))
+        le->setStyleSheet(QStringLiteral("QLineEdit { padding: 0px; background-color: %1; color: %2; %3 }")
+                              .arg(ToQColor(props_.BackColor).name(), ToQColor(props_.ForeColor).name(),
+                                   borderStyle_ == 0 ? QStringLiteral("border: none;")
+                                                     : QStringLiteral("border: 1px solid #808080;")));
 }
 
 void TextBox::SetLocked(bool v)
@@ -176,6 +187,7 @@ void TextBox::SetBorderStyle(int v)
     borderStyle_ = v;
     if (auto* le = qobject_cast<QLineEdit*>(widget_.data()))
         le->setFrame(v != 0);
+    ApplyColours();
 }
 
 void TextBox::SetAlignment(int v)

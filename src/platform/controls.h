@@ -57,6 +57,7 @@ public:
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
     void ApplyAll() override;
+    void ApplyColours() override;
 
 private:
     void OnWidgetTextChanged();
@@ -96,6 +97,8 @@ public:
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
     void ApplyAll() override;
+
+    void FontChanged() override { Resize(); }
 
 private:
     void Resize();
