@@ -110,6 +110,7 @@ int Measure(int runs, const QString& folder)
     std::vector<double> buildOnly;
     std::vector<double> columns;
     int controls = 0;
+    double cold = 0;
     for (int r = 0; r < runs; ++r) {
         vb::ResetAllForms();
         SetSampleCompany(folder);
@@ -130,6 +131,7 @@ int Measure(int runs, const QString& folder)
         LoadAllColumns();
         const qint64 total = timer.nsecsElapsed();
         if (r == 0) {
+            cold = total / 1e6;
             // The first build also warms Qt's font caches: shown, not counted.
             std::printf("first (cold) build: %.2f ms in all (loads + font %.2f, builders %.2f, columns %.2f)\n",
                         total / 1e6, loaded / 1e6, (built - loaded) / 1e6, (total - built) / 1e6);
@@ -153,8 +155,8 @@ int Measure(int runs, const QString& folder)
     report("quantity columns", columns);
     report("loads + font + builders + columns", everything);
     const double limit = 200;
-    const bool ok = everything.back() < limit;
-    std::printf("%s: slowest warm build under %.0f ms\n", ok ? "PASS" : "FAIL", limit);
+    const bool ok = cold < limit && everything.back() < limit;
+    std::printf("%s: cold build and slowest warm build under %.0f ms\n", ok ? "PASS" : "FAIL", limit);
     return ok ? 0 : 1;
 }
 
