@@ -1,0 +1,383 @@
+#include "storage/format_file.h"
+
+#include "core/core_state.h"
+#include "core/error_report.h"
+#include "core/main_menu.h"
+#include "document/document_state.h"
+#include "pages/frmP1.h"
+#include "pages/page_data.h"
+#include "pages/page_window.h"
+#include "pages/text_font.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/form.h"
+#include "platform/vbstrings.h"
+#include "storage/collect_features.h"
+#include "storage/illegal_file_name.h"
+#include "storage/layout_file_io.h"
+#include "storage/layout_lines.h"
+#include "storage/layout_pages.h"
+#include "storage/layout_props.h"
+#include "storage/preferences.h"
+
+QString gFormatFile;
+bool gSaveFormatAs = false;
+bool gSaveFormatAsDefault = false;
+bool gFormatLogoSet = false;
+bool gLogoChanged = false;
+
+void ResetFormatFileState()
+{
+    gFormatFile.clear();
+    gSaveFormatAs = false;
+    gSaveFormatAsDefault = false;
+    gFormatLogoSet = false;
+    gLogoChanged = false;
+}
+
+QString FormatCaption()
+{
+    return QStringLiteral("Ambrovel - Format File = ") + gFormatFile;
+}
+
+namespace {
+
+const QString kFormatExtension = QStringLiteral(".fmt");
+constexpr int kDefaultFormatPrefLine = 19;
+
+void ShowFormatCaption()
+{
+    if (vb::Form* main = vb::MdiParent())
+        main->SetCaption(FormatCaption());
+}
+
+void AddFormatLine(const QString& line)
+{
+    gFormatLines.append(line);
+    gFormatLineLast = static_cast<int>(gFormatLines.size()) - 1;
+}
+
+// The question before a typed name replaces an existing format file; the
+// wording is the program's question before any saved file is replaced.
+bool MayReplaceFormatFile(const QString& folder, const QString& fileName)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    const QString prompt = QStringLiteral("A file with this name (") + fileName + QStringLiteral(")") + crlf
+                           + QStringLiteral("already exists. Do you want to replace the") + crlf
+                           + QStringLiteral("existing file, created on:") + crlf + crlf
+                           + LayoutFileDateText(folder + fileName) + crlf + crlf + QStringLiteral("with this one?");
+    if (vb::MsgBox(prompt, vb::vbYesNo, QStringLiteral("Duplicate File Name on Record")) == vb::vbYes)
+        return true;
+    vb::MsgBox(QStringLiteral("File not saved."));
+    return false;
+}
+
+}  // namespace
+
+bool SaveFileFormat()
+{
+    bool written = false;
+    [&] {
+        const bool typed = gFormatFile.isEmpty() || gSaveFormatAs;
+        if (typed) {
+            const QString answer =
+                vb::Trim(vb::InputBox(QStringLiteral("Please input the File Name below."), QStringLiteral("Saving File As...")));
+            if (answer.isEmpty()) {
+                vb::MsgBox(QStringLiteral("No name entered. File not saved."));
+                return;
+            }
+            if (IllegalFileName(answer))
+                return;
+            const QString fileName = answer + kFormatExtension;
+            const QString folder = gFormatFolder.isEmpty() ? gProposalsFolder : gFormatFolder;
+            bool mayWrite = false;
+            RunReported(QStringLiteral("SaveFileFormat"), [&] {
+                mayWrite = !LayoutFileExists(folder, fileName) || MayReplaceFormatFile(folder, fileName);
+            });
+            if (!mayWrite)
+                return;
+            gFormatFile = fileName;
+        }
+        SaveTextBoxFeatures();
+        AssignFormatPropChanges();
+        RunReported(QStringLiteral("SaveFileFormat"), [&] {
+            if (gFormatFolder.isEmpty())
+                gFormatFolder = gProposalsFolder;
+            WriteLayoutFile(gFormatFolder, gFormatFile, gFormatLines.mid(0, gFormatLineLast + 1));
+            written = true;
+            gFormatOpen = true;
+            ShowFormatCaption();
+            if (gSaveFormatAsDefault) {
+                gDefaultFormatFile = gFormatFolder + gFormatFile;
+                if (gPrefs.size() > kDefaultFormatPrefLine) {
+                    gPrefs[kDefaultFormatPrefLine] = QStringLiteral("Default File Format:") + LayoutText(gDefaultFormatFile);
+                    SaveUserPreferences();
+                    GetUserPreferences();
+                }
+            }
+        });
+    }();
+    gSaveFormatAs = false;
+    gSaveFormatAsDefault = false;
+    return written;
+}
+
+void AssignFormatPropChanges()
+{
+    RunReported(QStringLiteral("AssignFormatPropChanges"), [] {
+        for (int page = 0; page <= 4; ++page) {
+            PageWindow& window = LayoutPageWindow(page);
+            const int last = LayoutLastArea(page);
+            for (int area = 0; area <= last; ++area) {
+                const vb::TextBox& box = window.txt(area);
+                const QString text = box.Text();
+                if (!text.isEmpty() && !IsAmountTag(box.Tag()))
+                    gFormatTextProps(page, area).Text = text;
+            }
+        }
+        BuildFormatLines();
+    });
+    gFormatLineLast = static_cast<int>(gFormatLines.size()) - 1;
+}
+
+void BuildFormatLines()
+{
+    ClearFormatLines();
+    for (int page = 0; page <= 4; ++page) {
+        for (int area = 0; area <= kLayoutLastArea; ++area) {
+            const TextAreaProps& rec = gFormatTextProps(page, area);
+            if (rec.FontBold)
+                AddFormatLine(BoldAreaLine(page, area));
+            if (!rec.Text.isEmpty())
+                AddFormatLine(AreaTextLine(page, area, rec.Text));
+            if (rec.TaxExempt)
+                AddFormatLine(TaxExemptLine(page, area));
+        }
+    }
+    for (int page = 0; page <= 4; ++page) {
+        for (int area = 0; area <= kLayoutLastArea; ++area) {
+            TextAreaProps& rec = gFormatTextProps(page, area);
+            if (rec.QtyBox) {
+                AddFormatLine(FormatQtyLine(page, area, rec.QtyValue, rec.AmtValue));
+                rec.QtyPending = false;
+            }
+        }
+    }
+    for (int page = 0; page <= 5; ++page) {
+        for (int label = 0; label <= kLayoutLastLabel; ++label) {
+            LabelProps& rec = gFormatLabelProps(page, label);
+            if (rec.Changed) {
+                AddFormatLine(LabelLine(page, label, rec));
+                rec.Listed = true;
+            }
+        }
+    }
+    if (!gFormatLogoFile.isEmpty())
+        AddFormatLine(LogoLine(gFormatLogoFile, gFormatLogoLeft, gFormatLogoTop));
+    if (!gFontName.isEmpty() && gFontSize != 0)
+        AddFormatLine(TextFontLine(gFontName, gFontSize, gFontColor, gFontItalic));
+}
+
+// ---- Opening -------------------------------------------------------------------
+
+void OpenFormatFile()
+{
+    const QString where = gFormatFolder + gFormatFile + QStringLiteral(":OpenFormatFile");
+    ClearFormatLines();
+    gFormatTextProps.Clear();
+    RunReported(where, [] {
+        gFormatLines = ReadLayoutFile(gFormatFolder + gFormatFile);
+        gFormatLineLast = static_cast<int>(gFormatLines.size()) - 1;
+        if (gFormatLineLast == -1)
+            return;
+        gFormatOpen = true;
+        ShowFormatCaption();
+        ParseFormatFile();
+        ApplyFormatBold();
+    });
+}
+
+namespace {
+
+int CheckedIndex(const QString& line, int last)
+{
+    const int index = LayoutLineIndex(line);
+    if (index < 0 || index > last)
+        vb::Raise(vb::errSubscriptOutOfRange);
+    return index;
+}
+
+// A stored path may use either separator.
+bool HoldsFolder(const QString& path)
+{
+    return path.contains(u'/') || path.contains(u'\\');
+}
+
+void ApplyFormatAreaLine(int page, const QString& line)
+{
+    const int area = CheckedIndex(line, LayoutLastArea(page));
+    const AreaLineValues v = ParseAreaLine(line);
+    PageWindow& window = LayoutPageWindow(page);
+    TextAreaProps& rec = gFormatTextProps(page, area);
+    switch (v.key) {
+    case AreaLineValues::FontBold:
+        if (v.value) {
+            window.txt(area).SetFontBold(true);
+            rec.FontBold = true;
+        }
+        break;
+    case AreaLineValues::Text:
+        if (!v.text.isEmpty()) {
+            window.txt(area).SetText(v.text);
+            rec.Text = v.text;
+        }
+        if (!gOverwriteFormatText)
+            rec.FixedByFormat = true;
+        break;
+    case AreaLineValues::TaxExempt:
+        if (v.value) {
+            vb::Image& mark = window.imgNoTax(area);
+            mark.SetVisible(true);
+            mark.SetTag(QString());
+            rec.TaxExempt = true;
+        }
+        break;
+    }
+}
+
+void ApplyFormatQtyLine(int page, const QString& line)
+{
+    const int area = LayoutLineIndex(line);
+    if (!IsQtyRow(page, area))
+        vb::Raise(vb::errSubscriptOutOfRange);
+    const QtyLineValues v = ParseLongQtyLine(line);
+    EnsurePageColumns(page);
+    ShowRowColumns(page, area, v.qtyBox);
+    if (v.qtyBox) {
+        const RowColumns columns = PageRowColumns(page);
+        (*columns.txtQty)(area).SetText(v.qty);
+        (*columns.txtAmt)(area).SetText(v.amt);
+    }
+    TextAreaProps& rec = gFormatTextProps(page, area);
+    rec.QtyBox = v.qtyBox;
+    rec.QtyValue = v.qty;
+    rec.AmtValue = v.amt;
+}
+
+void ApplyFormatLabel(int page, int label, const LabelLineValues& v)
+{
+    LabelProps look;
+    look.Left = v.left;
+    look.Top = v.top;
+    look.Caption = v.caption;
+    look.FontName = v.fontName;
+    look.FontBold = v.fontBold;
+    look.FontSize = v.fontSize;
+    look.ForeColor = v.foreColor;
+    if (v.hasStyle) {
+        look.FontItalic = v.fontItalic;
+        look.FontUnderline = v.fontUnderline;
+    } else {
+        // The older form knew no italic or underline: the label keeps its own.
+        CurrentLabelStyle(page, label, look.FontItalic, look.FontUnderline);
+    }
+    ApplyLabelLook(page, label, look);
+    gLabelPropsSaved(page, label) = look;
+    look.Changed = true;
+    look.Listed = false;
+    gFormatLabelProps(page, label) = look;
+}
+
+void ApplyFormatLogo(const QString& line, const QString& where)
+{
+    const LogoLineValues v = ParseLogoLine(line);
+    QString path = v.path;
+    if (!HoldsFolder(path) && LayoutFileExists(gProgramFolder, path))
+        path = gProgramFolder + path;
+    gFormatLogoFile = path;
+    gFormatLogoLeft = v.left;
+    gFormatLogoTop = v.top;
+    // The logo changes only when the file is a picture that can be read.
+    QString local = path;
+    local.replace(u'\\', u'/');
+    vb::TryCatch(
+        [&] {
+            const vb::Picture picture = vb::LoadPicture(local);
+            frmP1& p1 = vb::Instance<frmP1>();
+            p1.pic.SetPicture(picture);
+            p1.pic.Move(v.left, v.top);
+            gFormatLogoSet = true;
+            gLogoChanged = true;
+        },
+        [&] { ShowProgramError(where); });
+}
+
+void ApplyFormatTextFont(const QString& line)
+{
+    const TextFontLineValues v = ParseTextFontLine(line);
+    gFontName = v.name;
+    gFontSize = v.size;
+    gFontColor = v.color;
+    gFontItalic = v.italic;
+    ApplyTextFont();
+}
+
+}  // namespace
+
+void ParseFormatFile()
+{
+    const QString where = gFormatFolder + gFormatFile + QStringLiteral(":ParseFormatFile");
+    gSuppressPageEvents = true;
+    for (int i = 0; i <= gFormatLineLast && i < gFormatLines.size(); ++i) {
+        const QString& line = gFormatLines.at(i);
+        if (line.isEmpty())
+            break;
+        const QString kind = LayoutLineKind(line);
+        const int page = LayoutLinePage(line);
+        // No writer makes a line of no page or of an unknown kind; such a
+        // line is passed over.
+        if (kind.isEmpty() || (kind != QStringLiteral("UDP") && page < 0))
+            continue;
+        if (page == 0)
+            vb::Try([] { EnsurePageColumns(0); });
+        bool endParse = false;
+        // A line that can't be applied is skipped; the format reports nothing
+        // of its own but an unreadable logo.
+        vb::Try([&] {
+            if (kind == QStringLiteral("txt")) {
+                ApplyFormatAreaLine(page, line);
+            } else if (kind == QStringLiteral("txq")) {
+                ApplyFormatQtyLine(page, line);
+            } else if (kind == QStringLiteral("lbl")) {
+                const int label = CheckedIndex(line, LayoutLastLabel(page));
+                LabelLineValues v;
+                const bool parsed = vb::TryCatch([&] { v = ParseLabelLine(line); },
+                                                 [&] { endParse = vb::Err().Number == kLayoutLineCut; });
+                if (parsed)
+                    ApplyFormatLabel(page, label, v);
+            } else if (kind == QStringLiteral("pic")) {
+                if (page == 0)
+                    ApplyFormatLogo(line, where);
+            } else if (kind == QStringLiteral("UDP")) {
+                ApplyFormatTextFont(line);
+            }
+        });
+        // A label line cut short ends the parse: what follows it is not applied.
+        if (endParse)
+            break;
+    }
+    gSuppressPageEvents = false;
+}
+
+void ApplyFormatBold()
+{
+    for (int page = 0; page <= 4; ++page) {
+        PageWindow& window = LayoutPageWindow(page);
+        const int last = LayoutLastArea(page);
+        for (int area = 0; area <= last; ++area) {
+            if (gFormatTextProps(page, area).FontBold)
+                window.txt(area).SetFontBold(true);
+        }
+    }
+}

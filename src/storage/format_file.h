@@ -1,0 +1,65 @@
+// Format files ("<name>.fmt"): a reusable page layout (bold rows, tax-exempt
+// marks, quantity rows with their texts, template texts of text areas,
+// changed labels, the page-1 logo and the common text font). Saved from the
+// layout on screen; opened and applied whenever a new proposal starts while
+// a format is current.
+#pragma once
+
+#include <QString>
+
+#include "storage/format_open.h"         // gFormatOpen: a format is current
+#include "storage/preference_targets.h"  // gFormatLogoFile, gFormatLogoLeft, gFormatLogoTop:
+                                         // the format's logo and its place in twips
+
+// The current format's file name with ".fmt"; "" while it has none.
+extern QString gFormatFile;
+// One-shot requests of the format commands, cleared at the end of every save.
+extern bool gSaveFormatAs;         // ask for a new name even when the format has one
+extern bool gSaveFormatAsDefault;  // record the saved file as the default format
+
+// A format line put a logo on page 1; the new-proposal reset takes it and clears this.
+extern bool gFormatLogoSet;
+// The page-1 logo was moved, replaced or set by a format (the format counts as changed).
+extern bool gLogoChanged;
+
+// Saves the layout on screen as the current format: asks for a name when the
+// format has none or gSaveFormatAs is set ("Please input the File Name
+// below.", "Saving File As..."), refuses an empty or illegal name, asks
+// before a typed name replaces an existing file, collects the text areas'
+// features, builds the format lines and writes them into gFormatFolder (the
+// proposals folder when empty). With gSaveFormatAsDefault the file also
+// becomes the default format in the preferences. Afterwards the format is
+// current and the main window's caption names it. Both request flags are
+// cleared whatever happened. True when the file was written.
+bool SaveFileFormat();
+
+// Copies the texts of the non-amount text areas of pages 1 to 5 that hold
+// text into gFormatTextProps, then builds gFormatLines (BuildFormatLines).
+// Errors are reported as "AssignFormatPropChanges".
+void AssignFormatPropChanges();
+// Builds gFormatLines from the format tables, the logo and the common text
+// font, and sets Listed of every changed format label and clears QtyPending
+// of every listed quantity row.
+void BuildFormatLines();
+
+// Reads gFormatFolder + gFormatFile into gFormatLines (gFormatTextProps is
+// cleared first) and, when it holds a line, makes the format current, names
+// it in the main window's caption and applies it (ParseFormatFile, then
+// ApplyFormatBold). A file that can't be read is reported under
+// "<folder><file>:OpenFormatFile".
+void OpenFormatFile();
+
+// Applies gFormatLines to the pages, gFormatTextProps, gFormatLabelProps and
+// gLabelPropsSaved, up to the first empty line or a label line cut short,
+// with gSuppressPageEvents held. A line that can't be applied is skipped; a
+// logo that can't be loaded is reported under "<folder><file>:ParseFormatFile".
+void ParseFormatFile();
+
+// Makes bold every text area of pages 1 to 5 whose format record is bold.
+void ApplyFormatBold();
+
+// The main window's caption while a format is current.
+QString FormatCaption();
+
+// Puts the values defined here back to their start values (tests).
+void ResetFormatFileState();

@@ -1,0 +1,34 @@
+#include "storage/layout_file_io.h"
+
+#include "core/file_helpers.h"
+#include "platform/files.h"
+#include "platform/vbdates.h"
+
+void WriteLayoutFile(const QString& folder, const QString& name, const QStringList& lines)
+{
+    if (FileExists(folder, name))
+        vb::ClearAttributes(folder + name);
+    vb::WriteLines(folder + name, lines);
+}
+
+QStringList ReadLayoutFile(const QString& path)
+{
+    return vb::ReadLines(path);
+}
+
+bool NormalFileNamed(const QString& folder, const QString& name)
+{
+    if (name.isEmpty() || vb::ResolveName(folder, name) != name)
+        return false;
+    return (vb::GetAttr(folder + name) & vb::vbHidden) == 0;
+}
+
+bool LayoutFileExists(const QString& folder, const QString& name)
+{
+    return FileExists(folder, name);
+}
+
+QString LayoutFileDateText(const QString& path)
+{
+    return vb::FormatDate(vb::FileDateTime(path), QStringLiteral("General Date"));
+}

@@ -1,0 +1,201 @@
+#include "storage/property_file.h"
+
+#include "core/error_report.h"
+#include "document/document_state.h"
+#include "document/page_titles.h"
+#include "pages/page_window.h"
+#include "pages/text_font.h"
+#include "platform/errors.h"
+#include "storage/layout_file_io.h"
+#include "storage/layout_lines.h"
+#include "storage/layout_pages.h"
+#include "storage/layout_props.h"
+#include "storage/preferences.h"
+#include "storage/proposal_state.h"
+
+namespace {
+
+void AddPropLine(const QString& line)
+{
+    gPropLines.append(line);
+    gPropLineLast = static_cast<int>(gPropLines.size()) - 1;
+}
+
+}  // namespace
+
+QString PropertyFileName()
+{
+    return gProposalBaseName + QStringLiteral(".qpf");
+}
+
+QString PropertyFileFolder()
+{
+    // A backup copy being viewed shares the property file of its proposal.
+    return gViewingBackup ? gProposalsFolder : gCurrentFolder;
+}
+
+void AssignPropChanges()
+{
+    RunReported(QStringLiteral("AssignPropChanges"), [] {
+        ClearPropLines();
+        for (int page = 0; page <= 4; ++page) {
+            for (int area = 0; area <= kLayoutLastArea; ++area) {
+                if (gTextProps(page, area).FontBold)
+                    AddPropLine(BoldAreaLine(page, area));
+            }
+        }
+        for (int page = 0; page <= 4; ++page) {
+            for (int area = 0; area <= kLayoutLastArea; ++area) {
+                TextAreaProps& rec = gTextProps(page, area);
+                if (rec.QtyBox) {
+                    AddPropLine(PropertyQtyLine(page, area));
+                    rec.QtyPending = false;
+                }
+            }
+        }
+        for (int page = 0; page <= 5; ++page) {
+            for (int label = 0; label <= kLayoutLastLabel; ++label) {
+                LabelProps& rec = gLabelProps(page, label);
+                if (rec.Changed) {
+                    AddPropLine(LabelLine(page, label, rec));
+                    rec.Listed = true;
+                }
+            }
+        }
+        if (!gFontName.isEmpty() && gFontSize != 0)
+            AddPropLine(TextFontLine(gFontName, gFontSize, gFontColor, gFontItalic));
+        for (int page = 0; page <= 4; ++page) {
+            for (int area = 0; area <= kLayoutLastArea; ++area)
+                gTextProps(page, area).Changed = false;
+        }
+    });
+    gPropLineLast = static_cast<int>(gPropLines.size()) - 1;
+}
+
+void SavePropertyFile()
+{
+    RunReported(QStringLiteral("SavePropertyFile"), [] {
+        const QString folder = PropertyFileFolder();
+        const QString name = PropertyFileName();
+        WriteLayoutFile(folder, name, gPropLines.mid(0, gPropLineLast + 1));
+    });
+}
+
+void ReadFileProperties()
+{
+    ClearPropLines();
+    const QString folder = PropertyFileFolder();
+    const QString name = PropertyFileName();
+    bool found = false;
+    const bool read = RunReported(QStringLiteral("ReadFileProperties"), [&] {
+        // Only a normal file of exactly this name, letter case included.
+        if (!NormalFileNamed(folder, name))
+            return;
+        found = true;
+        gPropLines = ReadLayoutFile(folder + name);
+        gPropLineLast = static_cast<int>(gPropLines.size()) - 1;
+    });
+    if (!read) {
+        ClearPropLines();
+        return;
+    }
+    if (found && gPropLineLast != -1)
+        ParsePropertyFile();
+}
+
+namespace {
+
+int CheckedIndex(const QString& line, int last)
+{
+    const int index = LayoutLineIndex(line);
+    if (index < 0 || index > last)
+        vb::Raise(vb::errSubscriptOutOfRange);
+    return index;
+}
+
+void ApplyPropertyLine(int page, const QString& kind, const QString& line)
+{
+    if (kind == QStringLiteral("txt")) {
+        const int area = CheckedIndex(line, LayoutLastArea(page));
+        const AreaLineValues v = ParseAreaLine(line);
+        if (v.key != AreaLineValues::FontBold)
+            vb::Raise(vb::errTypeMismatch);
+        LayoutPageWindow(page).txt(area).SetFontBold(v.value);
+        TextAreaProps& rec = gTextProps(page, area);
+        rec.FontBold = v.value;
+        rec.Changed = false;
+    } else if (kind == QStringLiteral("txq")) {
+        const int area = LayoutLineIndex(line);
+        if (!IsQtyRow(page, area))
+            vb::Raise(vb::errSubscriptOutOfRange);
+        const QtyLineValues v = ParseShortQtyLine(line);
+        EnsurePageColumns(page);
+        ShowRowColumns(page, area, v.qtyBox);
+        TextAreaProps& rec = gTextProps(page, area);
+        rec.QtyBox = v.qtyBox;
+        rec.Changed = false;
+    } else if (kind == QStringLiteral("lbl")) {
+        const int label = CheckedIndex(line, LayoutLastLabel(page));
+        const LabelLineValues v = ParseLabelLine(line);
+        LabelProps look;
+        look.Left = v.left;
+        look.Top = v.top;
+        look.Caption = v.caption;
+        look.FontName = v.fontName;
+        look.FontBold = v.fontBold;
+        look.FontSize = v.fontSize;
+        look.ForeColor = v.foreColor;
+        if (v.hasStyle) {
+            look.FontItalic = v.fontItalic;
+            look.FontUnderline = v.fontUnderline;
+        } else {
+            // The older form knew no italic or underline: the label keeps its own.
+            CurrentLabelStyle(page, label, look.FontItalic, look.FontUnderline);
+        }
+        ApplyLabelLook(page, label, look);
+        LabelProps& rec = gLabelProps(page, label);
+        look.Changed = true;
+        look.Listed = true;
+        rec = look;
+        LabelProps saved = look;
+        saved.Changed = false;
+        saved.Listed = false;
+        gLabelPropsSaved(page, label) = saved;
+    } else if (kind == QStringLiteral("UDP")) {
+        const TextFontLineValues v = ParseTextFontLine(line);
+        gFontName = v.name;
+        gFontSize = v.size;
+        gFontColor = v.color;
+        gFontItalic = v.italic;
+        ApplyTextFont();
+    }
+    // Other kinds (the format file's logo line) mean nothing here.
+}
+
+}  // namespace
+
+void ParsePropertyFile()
+{
+    const QString where = PropertyFileName() + QStringLiteral(":ParsePropertyFile");
+    for (int i = 0; i <= gPropLineLast && i < gPropLines.size(); ++i) {
+        const QString& line = gPropLines.at(i);
+        if (line.isEmpty())
+            break;
+        const QString kind = LayoutLineKind(line);
+        const int page = LayoutLinePage(line);
+        // No writer makes a line of no page or of an unknown kind; such a
+        // line is passed over.
+        if (kind.isEmpty() || (kind != QStringLiteral("UDP") && page < 0))
+            continue;
+        vb::TryCatch([&] { ApplyPropertyLine(page, kind, line); }, [&] { ShowProgramError(where); });
+    }
+    vb::TryCatch(
+        [] {
+            const QString subtitle = gLabelProps(0, 33).Caption;
+            if (!subtitle.isEmpty()) {
+                gProposalSubtitle = subtitle;
+                UpdateEventNameLabels();
+            }
+        },
+        [&] { ShowProgramError(where); });
+}

@@ -1,0 +1,36 @@
+// The proposal's property file ("<base name>.qpf", beside the proposal): the
+// layout changes the user made on that proposal (bold areas, quantity rows,
+// changed labels, the common text font), written when the proposal is saved
+// with a layout change pending and laid over the pages when it is opened.
+#pragma once
+
+#include <QString>
+
+// Builds gPropLines from gTextProps, gLabelProps and the common text font:
+// bold lines, quantity lines (clearing QtyPending), label lines (setting
+// Listed), the font line last; then clears Changed of every text area of
+// pages 1 to 5. Errors are reported as "AssignPropChanges".
+void AssignPropChanges();
+
+// Replaces the property file with lines 0 to gPropLineLast (each followed by
+// CR LF; no line gives an empty file). The folder is the proposals folder
+// while a backup copy is viewed, else the current folder. Errors are
+// reported as "SavePropertyFile".
+void SavePropertyFile();
+
+// Reads the property file of the displayed proposal into gPropLines and
+// applies it with ParsePropertyFile. A missing file (or one whose name
+// differs in letter case, or a hidden one) is no error: nothing is applied.
+void ReadFileProperties();
+
+// Applies gPropLines (0 to gPropLineLast) to the pages, gTextProps,
+// gLabelProps and gLabelPropsSaved, up to the first empty line; then takes
+// page 1's subtitle from gLabelProps(0, 33) when it holds a caption. A line
+// that cannot be applied is reported under "<base name>.qpf:ParsePropertyFile"
+// and skipped; lines of no page or no known kind are ignored.
+void ParsePropertyFile();
+
+// The property file's name: gProposalBaseName followed by ".qpf".
+QString PropertyFileName();
+// Its folder: the proposals folder while a backup copy is viewed, else the current folder.
+QString PropertyFileFolder();

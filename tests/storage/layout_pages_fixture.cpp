@@ -1,0 +1,103 @@
+#include "storage/layout_pages_fixture.h"
+
+#include <QDir>
+
+#include "document/document_state.h"
+#include "pages/item_page_builder.h"
+#include "pages/page1_builder.h"
+#include "pages/page6_builder.h"
+#include "pages/page_data.h"
+#include "pages/text_font.h"
+#include "platform/form.h"
+#include "storage/format_file.h"
+#include "storage/format_open.h"
+#include "storage/layout_lines.h"
+#include "storage/layout_pages.h"
+#include "storage/layout_props.h"
+#include "pages/columns.h"
+#include "storage/preference_targets.h"
+#include "storage/preferences.h"
+#include "storage/proposal_state.h"
+
+namespace testing_support {
+
+namespace {
+
+void ResetLayoutState()
+{
+    ResetDocumentState();
+    ResetProposalState();
+    ResetPreferenceTargets();
+    ResetPageData();
+    ResetTextFontState();
+    ResetPage1BuilderState();
+    ResetLayoutPropsState();
+    ResetLayoutLinesState();
+    ResetFormatOpenState();
+    ResetFormatFileState();
+}
+
+}  // namespace
+
+void LayoutPagesFixture::SetUp()
+{
+    ProgramFixture::SetUp();
+    ASSERT_TRUE(QDir(ProgramFolder()).mkpath(QStringLiteral("Proposals")));
+    FreshPages();
+}
+
+void LayoutPagesFixture::TearDown()
+{
+    vb::ResetAllForms();
+    ResetLayoutState();
+    ProgramFixture::TearDown();
+}
+
+void LayoutPagesFixture::FreshPages()
+{
+    vb::ResetAllForms();
+    ResetLayoutState();
+    gProposalsFolder = Proposals();
+    gCurrentFolder = Proposals();
+    gFormatFolder = Proposals();
+    gProposalBaseName = QStringLiteral("Smith");
+    gCompanyName = QStringLiteral("Blossom & Vine Events");
+    gCurrencySymbol = QStringLiteral("$");
+    gFontName = QStringLiteral("Arial");
+    gFontSize = 10;
+
+    P1().Load();
+    LoadPage1Controls();
+    for (int n = 2; n <= 5; ++n)
+        Item(n).Load();
+    LoadPage2Controls();
+    LoadPage3Controls();
+    LoadPage4Controls();
+    LoadPage5Controls();
+    P6().Load();
+    LoadPage6Controls();
+    P6Copy().Load();
+    LoadPage6CopyControls();
+    // Page 1's columns come with the main window's load.
+    LoadPage1Columns();
+}
+
+void LayoutPagesFixture::SetQtyRow(int page, int row, bool on, const QString& qty, const QString& amt)
+{
+    EnsurePageColumns(page);
+    ShowRowColumns(page, row, on);
+    const RowColumns c = PageRowColumns(page);
+    if (on) {
+        (*c.txtQty)(row).SetText(qty);
+        (*c.txtAmt)(row).SetText(amt);
+    }
+}
+
+void LayoutPagesFixture::SetTaxExempt(int page, int area)
+{
+    vb::Image& mark = LayoutPageWindow(page).imgNoTax(area);
+    mark.SetVisible(true);
+    mark.SetTag(QString());
+}
+
+}  // namespace testing_support
