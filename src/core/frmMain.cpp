@@ -30,7 +30,7 @@
 #include "storage/change_check.h"
 #include "storage/event_dates.h"
 #include "storage/layout_props.h"
-#include "storage/load_page_columns.h"
+#include "pages/columns.h"
 #include "storage/preference_targets.h"
 #include "storage/preferences.h"
 #include "storage/proposal_state.h"

@@ -83,10 +83,15 @@ void ReadEventDates()
             for (const QString& name : files) {
                 const QString field = vb::FromAnsi(vb::ReadBytes(gProposalsFolder + name, 0, kDateFieldLength));
                 const QString trimmed = field.trimmed();
-                if (!vb::IsDate(trimmed))
-                    continue;  // not a date: in no view, and nothing is said
+                if (trimmed.isEmpty())
+                    continue;
+                // Recognised once: a text that is no date raises, and is in no
+                // view; nothing is said about it.
+                QDateTime value;
+                if (!vb::Try([&] { value = vb::CDate(trimmed); }))
+                    continue;
                 EventEntry entry;
-                entry.day = DayNumberOf(vb::CDate(trimmed));
+                entry.day = DayNumberOf(value);
                 const QDate date = vb::DateFromSerial(static_cast<double>(entry.day)).date();
                 entry.line = vb::FormatDate(date, QStringLiteral("mmm/dd/yyyy")) + u'\t' + name;
                 entries.push_back(std::move(entry));
@@ -103,6 +108,8 @@ void ReadEventDates()
             gEventDateLines.reserve(static_cast<qsizetype>(shown.size()));
             for (const EventEntry& e : shown)
                 gEventDateLines.append(e.line);
+            // The texts that were no date leave no error behind.
+            vb::Err().Clear();
             vb::Screen::SetMousePointer(vb::vbDefault);
         },
         [] {
