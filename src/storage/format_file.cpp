@@ -216,7 +216,7 @@ bool HoldsFolder(const QString& path)
 
 void ApplyFormatAreaLine(int page, const QString& line)
 {
-    const int area = CheckedIndex(line, LayoutLastArea(page));
+    const int area = CheckedIndex(line, LastListedArea(page));
     const AreaLineValues v = ParseAreaLine(line);
     PageWindow& window = LayoutPageWindow(page);
     TextAreaProps& rec = gFormatTextProps(page, area);

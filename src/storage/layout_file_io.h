@@ -1,6 +1,4 @@
-// The file operations of the layout files, behind one small interface (the
-// file-system header and the window headers of the platform can't be
-// included together).
+// The file operations of the layout files, behind one small interface.
 #pragma once
 
 #include <QString>

@@ -42,6 +42,11 @@ int LayoutLastArea(int page)
     return -1;
 }
 
+int LastListedArea(int page)
+{
+    return page >= 0 && page <= 4 ? LayoutLastArea(page) : -1;
+}
+
 int LayoutLastLabel(int page)
 {
     if (page == 0)

@@ -4,6 +4,7 @@
 
 #include "platform/controlarray.h"
 #include "platform/controls.h"
+#include "storage/layout_props.h"
 
 class PageWindow;
 
@@ -14,6 +15,9 @@ PageWindow& LayoutPage6Copy();
 
 // Highest text-area index of a page (29, 65 or 5); -1 for no page.
 int LayoutLastArea(int page);
+// Highest text-area index that a layout line may name: as LayoutLastArea
+// for pages 1 to 5; -1 for page 6, whose areas the layout files never carry.
+int LastListedArea(int page);
 // Highest label index of a page (33, 36 or 64); -1 for no page.
 int LayoutLastLabel(int page);
 // Whether `area` is an item row that can show quantity columns: rows 10 to
@@ -42,7 +46,6 @@ void ShowRowColumns(int page, int area, bool show);
 // Gives label `label` of page `page` the nine look values of `look` (Left,
 // Top, Caption, font name, FontBold, FontSize, ForeColor, FontItalic,
 // FontUnderline, in this order); on page 6 the client copy's label too.
-struct LabelProps;
 void ApplyLabelLook(int page, int label, const LabelProps& look);
 // The label's current italic and underline (for a label line of the older
 // form, which carries neither).

@@ -116,7 +116,7 @@ int CheckedIndex(const QString& line, int last)
 void ApplyPropertyLine(int page, const QString& kind, const QString& line)
 {
     if (kind == QStringLiteral("txt")) {
-        const int area = CheckedIndex(line, LayoutLastArea(page));
+        const int area = CheckedIndex(line, LastListedArea(page));
         const AreaLineValues v = ParseAreaLine(line);
         if (v.key != AreaLineValues::FontBold)
             vb::Raise(vb::errTypeMismatch);

@@ -437,6 +437,7 @@ TEST_F(FormatFileTest, DamagedAndForeignLinesAreSkippedSilently)
               "frmP9.txt(1).FontBold=True\r\n"
               "frmP6_1.lbl(2).Left=1 .Top=1 .Caption=x .FontName=Arial .FontBold=True .FontSize=12 .ForeColor=0\r\n"
               "frmP2.txt(99).Text=far out\r\n"
+              "frmP6.txt(0).Text=9,999.00\r\n"
               "frmP2.txt(3).TaxExempt=Sure\r\n"
               "frmP2.txq(40).QtyBox=True .QtyValue=1 .AmtValue=2\r\n"
               "frmP2.txq(4).QtyBox=True\r\n"            // the short form is not a format line
@@ -450,6 +451,8 @@ TEST_F(FormatFileTest, DamagedAndForeignLinesAreSkippedSilently)
     Item(4).lbl(2).SetFontUnderline(true);
     OpenFormat("E.fmt");
     EXPECT_TRUE(dialogs.Asked().empty());
+    EXPECT_EQ(P6().txt(0).Text(), "");
+    EXPECT_TRUE(gFormatTextProps(5, 0).Text.isEmpty());
     EXPECT_FALSE(Item(2).imgNoTax(3).Visible());
     EXPECT_FALSE(gFormatTextProps(1, 3).TaxExempt);
     EXPECT_FALSE(gFormatTextProps(1, 4).QtyBox);

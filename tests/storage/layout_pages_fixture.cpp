@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "core/main_menu.h"
 #include "document/document_state.h"
 #include "pages/item_page_builder.h"
 #include "pages/page1_builder.h"
@@ -35,6 +36,7 @@ void ResetLayoutState()
     ResetLayoutLinesState();
     ResetFormatOpenState();
     ResetFormatFileState();
+    gOverwriteFormatText = true;  // the option's start value
 }
 
 }  // namespace

@@ -286,6 +286,7 @@ TEST_F(PropertyFileTest, DamagedLinesAreReportedAndSkippedWithoutTouchingTheTabl
         "frmP2.txt(5).Text=A template text\r\n"     // a format line
         "frmP1.txq(3).QtyBox=True\r\n"              // a client field, not an item row
         "frmP6.txq(1).QtyBox=True\r\n"              // page 6 has no rows
+        "frmP6.txt(1).FontBold=True\r\n"            // nor layout of its areas
         "frmP1.lbl(34).Left=1 .Top=1 .Caption=x .FontName=Arial .FontBold=True .FontSize=12 .ForeColor=0\r\n"
         "frmP2.lbl(4).Left=1 .Top=1 .Caption=x .FontName=Arial .FontBold=True .FontSize=big .ForeColor=0\r\n"
         "frmP2.lbl(4).Left=720\r\n"                 // cut after its first value
@@ -297,11 +298,13 @@ TEST_F(PropertyFileTest, DamagedLinesAreReportedAndSkippedWithoutTouchingTheTabl
     const QString captionBefore = Item(2).lbl(4).Caption();
     const double leftBefore = Item(2).lbl(4).Left();
     const QString fontBefore = gFontName;
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < 12; ++i)
         dialogs.Answer(vb::vbOK);
     ReadFileProperties();
-    EXPECT_EQ(ParseReports(), 11);
-    EXPECT_EQ(gPropLineLast, 12);
+    EXPECT_EQ(ParseReports(), 12);
+    EXPECT_EQ(gPropLineLast, 13);
+    EXPECT_FALSE(P6().txt(1).FontBold());
+    EXPECT_FALSE(gTextProps(5, 1).FontBold);
     // Nothing of the damaged lines reached the pages or the tables.
     EXPECT_FALSE(Item(2).txt(5).FontBold());
     EXPECT_FALSE(gTextProps(1, 5).FontBold);
