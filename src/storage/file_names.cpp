@@ -1,0 +1,94 @@
+#include "storage/file_names.h"
+
+#include "core/error_report.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/vbdates.h"
+#include "storage/preferences.h"
+#include "storage/proposal_state.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+}  // namespace
+
+bool IsLegalFileName(const QString& name)
+{
+    static const QString kRefused = QStringLiteral("/\\:*?<>|");
+    for (QChar c : kRefused) {
+        if (name.contains(c)) return false;
+    }
+    return vb::IsSafeFileName(name);
+}
+
+bool IllegalFileName(const QString& name)
+{
+    bool illegal = false;
+    RunReported(QStringLiteral("IllegalFileName"), [&] {
+        if (IsLegalFileName(name)) return;
+        vb::MsgBox(QStringLiteral("Action Cancelled. File Name cannot include any of ") + kCrLf
+                       + QStringLiteral("the following characters: / \\ : * ? < > |"),
+                   vb::vbOKOnly);
+        illegal = true;
+    });
+    return illegal;
+}
+
+QString RealPathOf(const QString& folder, const QString& name)
+{
+    const QString real = vb::ResolveName(folder, name);
+    return folder + (real.isEmpty() ? name : real);
+}
+
+void ReplaceFileAtomically(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    // The write goes to the file of that name whatever its letter case; once
+    // it is complete the file takes exactly the name asked for.
+    const QString real = vb::ResolveName(folder, name);
+    if (!real.isEmpty()) vb::ClearAttributes(folder + real);
+    vb::WriteAllBytes(folder + name, bytes);
+    if (!real.isEmpty() && real != name) vb::Name(folder + real, folder + name);
+}
+
+void CopyFileAtomically(const QString& srcPath, const QString& folder, const QString& name)
+{
+    const QString real = vb::ResolveName(folder, name);
+    if (!real.isEmpty()) vb::ClearAttributes(folder + real);
+    vb::FileCopy(srcPath, folder + name);
+    if (!real.isEmpty() && real != name) vb::Name(folder + real, folder + name);
+}
+
+QString ProposalBackupFolder()
+{
+    for (const QString& sub : vb::SubFolders(gProposalsFolder)) {
+        if (sub.compare(QStringLiteral("Backup"), Qt::CaseInsensitive) == 0) return gProposalsFolder + sub + u'/';
+    }
+    return gProposalsFolder + QStringLiteral("Backup/");
+}
+
+QByteArray ReadFileBytes(const QString& path) { return vb::ReadAllBytes(path); }
+
+QStringList ReadFileLines(const QString& path) { return vb::ReadLines(path); }
+
+void ShowDuplicateFileOptions(const QString& name)
+{
+    RunReported(QStringLiteral("ShowDuplicateFileOptions"), [&] {
+        const QString path = RealPathOf(gCurrentFolder, name);
+        const QString when = vb::FormatDate(vb::FileDateTime(path), QStringLiteral("General Date"));
+        const int answer = vb::MsgBox(QStringLiteral("A file with this name (") + name + QStringLiteral(")") + kCrLf
+                                          + QStringLiteral("already exists. Do you want to replace the") + kCrLf
+                                          + QStringLiteral("existing file, created on:") + kCrLf + kCrLf + when
+                                          + kCrLf + kCrLf + QStringLiteral("with this one?"),
+                                      vb::vbYesNo, QStringLiteral("Duplicate File Name on Record"));
+        if (answer == vb::vbYes) {
+            // The file is not deleted here: the save that follows replaces it
+            // atomically, so a failed save still leaves it whole.
+            vb::ClearAttributes(path);
+        } else {
+            vb::MsgBox(QStringLiteral("File not saved."), vb::vbOKOnly);
+            gSaveCancelled = true;
+        }
+    });
+}

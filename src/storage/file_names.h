@@ -1,0 +1,46 @@
+// The checks a typed name passes before it becomes a file name, and the
+// question before an existing proposal file is replaced. The proposal saver,
+// the terms file creator, the format saver and the text report use them.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// True, after telling the user, when `name` may not become a file name: it
+// holds one of / \ : * ? < > |, a control character or NUL, or is empty, "."
+// or "..". The one validator for every typed name that names a file.
+bool IllegalFileName(const QString& name);
+
+// The validator without the message.
+bool IsLegalFileName(const QString& name);
+
+// Asks whether to replace the existing file `name` of gCurrentFolder, naming
+// its date. Yes clears the file's read-only attribute so that the write that
+// follows can replace it (the replacement is atomic: the old file stays whole
+// until the new one is complete); No shows "File not saved." and sets
+// gSaveCancelled.
+void ShowDuplicateFileOptions(const QString& name);
+
+// The path of `name` in `folder` as the file system spells it when a file of
+// that name (ignoring letter case) is there, else folder + name.
+QString RealPathOf(const QString& folder, const QString& name);
+
+// Replaces the file `name` of `folder` by `bytes`: a read-only file of that
+// name (ignoring letter case) is made writable, the new content is written
+// over it atomically, and the file then takes exactly `name` (a file of the
+// name in another letter case is renamed). On failure the old file is left
+// whole.
+void ReplaceFileAtomically(const QString& folder, const QString& name, const QByteArray& bytes);
+
+// Copies the file `srcPath` to `name` of `folder` in the same way: through a
+// temporary file that takes the place of the old one only when complete.
+void CopyFileAtomically(const QString& srcPath, const QString& folder, const QString& name);
+
+// The proposals folder's backup folder ("Backup/", found ignoring letter case).
+QString ProposalBackupFolder();
+
+// Reading for the storage procedures that also drive windows: the whole file,
+// and its lines (CRLF, CR or LF end a line; a last line without one counts).
+QByteArray ReadFileBytes(const QString& path);
+QStringList ReadFileLines(const QString& path);

@@ -1,0 +1,51 @@
+#include "storage/footnotes_file.h"
+
+#include "core/error_report.h"
+#include "core/file_helpers.h"
+#include "platform/ansi.h"
+#include "platform/files.h"
+#include "storage/file_names.h"
+#include "storage/preferences.h"
+#include "storage/proposal_state.h"
+
+FootnotesWindowLink gFootnotesWindow;
+
+bool FootnoteFileExists()
+{
+    if (gFootnoteFileName.isEmpty()) return false;
+    const QString real = vb::ResolveName(gProposalsFolder, gFootnoteFileName);
+    if (real.isEmpty() || real != gFootnoteFileName) return false;
+    return !(vb::GetAttr(gProposalsFolder + real) & vb::vbHidden);
+}
+
+void ShowFootnoteIndicator()
+{
+    if (gFootnotesWindow.showFootnoteIcon) gFootnotesWindow.showFootnoteIcon(FootnoteFileExists());
+}
+
+void OpenFootnoteFile()
+{
+    RunReported(QStringLiteral("OpenFootnoteFile"), [] {
+        gFootnoteFileName = gProposalBaseName + QStringLiteral(".qxt");
+        if (FootnoteFileExists()) {
+            const QString path = gProposalsFolder + gFootnoteFileName;
+            if (FileExists(gProposalsFolder, gFootnoteFileName)) vb::ClearAttributes(path);
+            gFootnoteSavedText = vb::FromAnsi(vb::ReadAllBytes(path));
+            gFootnoteText = gFootnoteSavedText;
+            if (gFootnotesWindow.setNotesText) gFootnotesWindow.setNotesText(gFootnoteText);
+        }
+        if (gFootnotesWindow.show) gFootnotesWindow.show();
+    });
+}
+
+void SaveFootnoteFile()
+{
+    RunReported(QStringLiteral("SaveFootnoteFile"), [] {
+        // The name comes from the client's name: it must stay a file of the
+        // proposals folder.
+        if (IllegalFileName(gFootnoteFileName)) return;
+        ReplaceFileAtomically(gProposalsFolder, gFootnoteFileName, vb::ToAnsi(gFootnoteText));
+        gFootnoteSavedText = gFootnoteText;
+        if (gFootnotesWindow.showFootnoteIcon) gFootnotesWindow.showFootnoteIcon(true);
+    });
+}

@@ -1,0 +1,30 @@
+// The proposal's footnote file: its base name + ".qxt" in the proposals
+// folder, holding the notes exactly as typed (bytes unchanged, no header).
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// What the footnote procedures need of the footnotes window frmNotes and of
+// the main window's footnote indicator. The windows fill this in when they are
+// built; a missing piece is skipped.
+struct FootnotesWindowLink {
+    std::function<void(const QString&)> setNotesText;  // txtNotes
+    std::function<void()> show;                        // shows the window modeless
+    // The main window's footnote icon: true = the look of a proposal with notes
+    // (imgFNote(1)), false = without (imgFNote(0)).
+    std::function<void(bool)> showFootnoteIcon;
+};
+extern FootnotesWindowLink gFootnotesWindow;
+
+// True when gFootnoteFileName is in the proposals folder, spelled exactly so,
+// and not hidden.
+bool FootnoteFileExists();
+// Names the footnote file after gProposalBaseName, reads it (when it exists)
+// into gFootnoteText, gFootnoteSavedText and the window, and shows the window.
+void OpenFootnoteFile();
+// Writes gFootnoteText as the footnote file (an atomic replace) and marks the
+// proposal as having notes.
+void SaveFootnoteFile();
+// Sets the footnote icon from FootnoteFileExists.
+void ShowFootnoteIndicator();

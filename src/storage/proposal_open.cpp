@@ -1,0 +1,285 @@
+#include "storage/proposal_open.h"
+
+#include <QFileInfo>
+
+#include "core/error_report.h"
+#include "core/frmMain.h"
+#include "document/document_state.h"
+#include "document/page_switch.h"
+#include "document/page_titles.h"
+#include "document/totals.h"
+#include "pages/frmP1.h"
+#include "pages/frmP6.h"
+#include "pages/frmP6_1.h"
+#include "pages/item_page.h"
+#include "pages/page_data.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/form.h"
+#include "platform/system.h"
+#include "platform/vbformat.h"
+#include "platform/vbstrings.h"
+#include "storage/file_names.h"
+#include "storage/footnotes_file.h"
+#include "storage/layout_props.h"
+#include "pages/columns.h"
+#include "storage/preference_targets.h"
+#include "storage/preferences.h"
+#include "storage/proposal_format.h"
+#include "storage/collect_features.h"
+#include "storage/proposal_state.h"
+#include "storage/sales_tax.h"
+#include "storage/terms_file.h"
+
+
+namespace {
+
+const QString kMoney = QStringLiteral("##,##0.00");
+
+PageWindow& PageOf(int page)
+{
+    if (page == 0) return vb::Instance<frmP1>();
+    if (page == 5) return vb::Instance<frmP6>();
+    return ItemPageWindow(page + 1);
+}
+
+struct RowColumnArrays {
+    vb::ControlArray<vb::TextBox>* qty;
+    vb::ControlArray<vb::TextBox>* amt;
+    vb::ControlArray<vb::Label>* at;
+    vb::ControlArray<vb::Label>* each;
+};
+
+RowColumnArrays ColumnsOf(int page)
+{
+    if (page == 0) {
+        frmP1& p = vb::Instance<frmP1>();
+        return {&p.txtQty, &p.txtAmt, &p.lblAt, &p.lblEach};
+    }
+    ItemPage& p = ItemPageWindow(page + 1);
+    return {&p.txtQty, &p.txtAmt, &p.lblAt, &p.lblEach};
+}
+
+bool& ColumnsLoaded(int page)
+{
+    switch (page) {
+    case 0: return gPage1ColumnsLoaded;
+    case 1: return gPage2ColumnsLoaded;
+    case 2: return gPage3ColumnsLoaded;
+    case 3: return gPage4ColumnsLoaded;
+    default: return gPage5ColumnsLoaded;
+    }
+}
+
+void LoadColumns(int page)
+{
+    switch (page) {
+    case 0: LoadPage1Columns(); break;
+    case 1: LoadPage2Columns(); break;
+    case 2: LoadPage3Columns(); break;
+    case 3: LoadPage4Columns(); break;
+    default: LoadPage5Columns(); break;
+    }
+}
+
+// Shows a stored quantity row: its quantity and unit amount in their boxes,
+// the four column controls shown, the row's text beside them.
+void ShowPackedRow(PageWindow& window, int page, int area, const PackedRowParts& parts)
+{
+    if (!ColumnsLoaded(page)) LoadColumns(page);
+    const RowColumnArrays cols = ColumnsOf(page);
+    (*cols.qty)(area).SetText(parts.qty);
+    (*cols.amt)(area).SetText(parts.amt);
+    (*cols.qty)(area).SetTag(QString());
+    (*cols.amt)(area).SetTag(QString());
+    (*cols.at)(area).SetTag(QString());
+    (*cols.each)(area).SetTag(QString());
+    (*cols.qty)(area).SetVisible(true);
+    (*cols.amt)(area).SetVisible(true);
+    (*cols.at)(area).SetVisible(true);
+    (*cols.each)(area).SetVisible(true);
+    vb::TextBox& row = window.txt(area);
+    row.SetText(parts.text);
+    row.SetLeft(1440);
+    row.SetWidth(6270);
+}
+
+double NumberOf(const QString& text) { return vb::CDbl(text); }
+
+// Pages 1 to 5: one area's field.
+void FillArea(int page, int area, const QString& field)
+{
+    PageWindow& window = PageOf(page);
+    const std::span<QString> texts = PageTexts(page);
+    const std::span<QString> saved = PageSavedTexts(page);
+
+    if (!gFormatTextProps(page, area).FixedByFormat) {
+        saved[area] = field;
+        texts[area] = field;
+        PackedRowParts parts;
+        if (SplitPackedItemLine(field, &parts))
+            ShowPackedRow(window, page, area, parts);
+        else if (!field.isEmpty())
+            window.txt(area).SetText(field);
+    }
+
+    if (!IsProposalAmountArea(page, area) || vb::Trim(texts[area]).isEmpty()) return;
+    QString amount = texts[area];
+    bool numeric = false;
+    if (TakeTaxExemptMark(amount)) {
+        texts[area] = amount;
+        saved[area].remove(0, saved[area].startsWith(kTaxExemptMarker) ? 1 : 0);
+        const QString shown = vb::Trim(amount);
+        window.txt(area).SetText(shown);
+        numeric = vb::IsNumeric(shown);
+        if (numeric) {
+            gItemTaxable[page][area] = 0;
+            gTextProps(page, area).TaxExempt = true;
+            gItemAmounts[page][area] = NumberOf(shown);
+            window.imgNoTax(area).SetTag(QString());
+            window.imgNoTax(area).SetVisible(true);
+        }
+    } else {
+        const QString shown = vb::Trim(amount);
+        numeric = vb::IsNumeric(shown);
+        if (numeric) {
+            gItemAmounts[page][area] = NumberOf(shown);
+            gItemTaxable[page][area] = gItemAmounts[page][area];
+        }
+    }
+    // The currency label beside the amount shows with the page.
+    if (numeric) window.lbl(page == 0 ? area + 1 : area - 32).SetTag(QString());
+}
+
+void ComputeOpenedTotals()
+{
+    for (int page = 0; page <= 4; ++page) {
+        for (int area = 0; area <= kItemPageLastArea; ++area) {
+            gPageSubTotals[page] += gItemAmounts[page][area];
+            gPageTaxable[page] += gItemTaxable[page][area];
+        }
+    }
+    gTotal = gSalesTax = gSubTotal = gTaxableSubTotal = 0;
+
+    const QString deposit = vb::Trim(gPage6Texts[4]);
+    if (deposit.isEmpty()) {
+        gDeposit = 0;
+    } else if (vb::IsNumeric(deposit)) {
+        gDeposit = NumberOf(deposit);
+    } else {
+        vb::MsgBox(QStringLiteral("Deposit is not numeric. Zero will be entered. Please\r\n"
+                                  "double-check the Deposit amount from previous records."),
+                   vb::vbOKOnly);
+        gDeposit = 0;
+    }
+
+    gBalance = 0;
+    for (double s : gPageSubTotals) gSubTotal += s;
+    for (double s : gPageTaxable) gTaxableSubTotal += s;
+    if (gTaxableSubTotal < 0) gTaxableSubTotal = 0;
+    gSalesTax = gTaxRate * 0.01 * gTaxableSubTotal;
+    gTotal = gSubTotal + gSalesTax;
+
+    frmP6& p6 = vb::Instance<frmP6>();
+    frmP6_1& copy = vb::Instance<frmP6_1>();
+    if (!gHideTotals) {
+        gBalance = gTotal - gDeposit;
+        const double values[6] = {gSubTotal, gTaxableSubTotal, gSalesTax, gTotal, gDeposit, gBalance};
+        for (int i = 0; i <= 5; ++i) p6.txt(i).SetText(vb::Format(values[i], kMoney));
+        vb::Instance<frmMain>().lblTotal.SetCaption(QStringLiteral("Running Sub-Total = ") + gCurrencySymbol
+                                                    + QStringLiteral(" ") + vb::Format(gSubTotal, kMoney));
+        for (int i = 0; i <= 5; ++i) copy.txt(i).SetText(vb::Format(values[i], kMoney));
+    }
+    p6.txt(4).SetText(vb::Format(gDeposit, kMoney));
+    copy.txt(4).SetText(vb::Format(gDeposit, kMoney));
+    // Page 6 now shows the totals of the amounts; the proposal counts as unchanged.
+    for (int i = 0; i <= 5; ++i) {
+        gPage6Texts[i] = p6.txt(i).Text();
+        gPage6SavedTexts[i] = gPage6Texts[i];
+    }
+}
+
+QString Canonical(const QString& folder)
+{
+    const QString c = QFileInfo(folder).canonicalFilePath();
+    return c.isEmpty() ? folder : c;
+}
+
+}  // namespace
+
+bool IsProposalBackupFolder(const QString& folder)
+{
+    if (folder.isEmpty() || gProposalsFolder.isEmpty()) return false;
+    return Canonical(folder) == Canonical(ProposalBackupFolder());
+}
+
+void OpenEventFile()
+{
+    vb::TryCatch(
+        [] {
+            gProposalFileName = gSelectedFile;
+            if (!gCurrentFolder.isEmpty() && !gCurrentFolder.endsWith(u'/')) gCurrentFolder += u'/';
+            // Where the file really comes from decides whether a backup copy is shown.
+            gViewingBackup = IsProposalBackupFolder(gCurrentFolder);
+            gBackupSourcePath = gViewingBackup ? RealPathOf(gCurrentFolder, gProposalFileName) : QString();
+
+            vb::DoEvents();
+            frmMain& main = vb::Instance<frmMain>();
+            main.lblDir.SetCaption(QStringLiteral("Current Folder = ") + gCurrentFolder);
+
+            const QByteArray bytes = ReadFileBytes(RealPathOf(gCurrentFolder, gProposalFileName));
+            const ProposalTexts file = DecodeProposalFile(bytes);
+            gLoadingFile = true;
+            for (int page = 0; page <= 4; ++page) {
+                for (int area = 0; area <= ProposalAreaMax(page); ++area) FillArea(page, area, file.text[page][area]);
+            }
+            for (int area = 0; area <= 5; ++area) {
+                gPage6Texts[area] = file.text[5][area];
+                gPage6SavedTexts[area] = file.text[5][area];
+            }
+            gProposalType = file.wedding ? QStringLiteral("Wedding") : QStringLiteral("Event");
+
+            gFileOpen = true;
+            main.mnuFileDelete.SetEnabled(true);
+            ComputeOpenedTotals();
+            gLoadingFile = false;
+
+            gProposalBaseName = vb::Left(gProposalFileName, std::max<qsizetype>(0, gProposalFileName.size() - 4));
+            gTextFileName = gProposalBaseName + QStringLiteral(".txt");
+            const bool wedding = gProposalType == QLatin1String("Wedding");
+            gFUTFile = wedding ? QStringLiteral("Wedding Terms.fut") : QStringLiteral("Default Terms.fut");
+            const QString titleWord = wedding ? QStringLiteral("Wedding Proposal") : QStringLiteral("Event Proposal");
+            gPageTitle = !gDefaultPageTitle.isEmpty()
+                             ? gDefaultPageTitle
+                             : gCompanyName + QStringLiteral(" - ") + titleWord + QStringLiteral(" - ");
+
+            gFootnoteFileName = gProposalBaseName + QStringLiteral(".qxt");
+            ShowFootnoteIndicator();
+            if (gTermsWindow.isOpen && gTermsWindow.isOpen()) ReadFrequentlyUsedTerms();
+
+            FindHighestPage();
+            UpdatePageNumbers();
+            UpdateEventNameLabels();
+            UpdatePageButtons(0);
+
+            main.mnuOptCopyToBusinessAddressBook.SetEnabled(true);
+            main.mnuOptCopyToPersonalAddressBook.SetEnabled(true);
+
+            frmP1& page1 = vb::Instance<frmP1>();
+            if (gProposalFileName == QLatin1String("Pat Sample.qef")) {
+                page1.pic.SetVisible(false);
+                page1.pic.SetTag(kHideTag);
+                gLogoVisible = false;
+                main.mnuEditLogoVisible.SetChecked(false);
+            } else {
+                page1.pic.SetVisible(gLogoVisible);
+                if (gLogoVisible) page1.pic.SetTag(QString());
+            }
+        },
+        [] {
+            ShowProgramError(gProposalFileName + QStringLiteral(":OpenEventFile"));
+            gFileOpen = false;
+            vb::Try([] { vb::Instance<frmMain>().mnuFileDelete.SetEnabled(false); });
+            gLoadingFile = false;
+        });
+}

@@ -1,0 +1,265 @@
+#include "storage/proposal_save.h"
+
+#include "core/error_report.h"
+#include "core/file_helpers.h"
+#include "core/frmMain.h"
+#include "document/document_state.h"
+#include "document/page_switch.h"
+#include "document/page_titles.h"
+#include "document/totals.h"
+#include "pages/frmP1.h"
+#include "pages/page_data.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/form.h"
+#include "platform/vbformat.h"
+#include "platform/vbstrings.h"
+#include "storage/change_check.h"
+#include "storage/file_names.h"
+#include "storage/footnotes_file.h"
+#include "storage/layout_props.h"
+#include "storage/preferences.h"
+#include "storage/property_file.h"
+#include "storage/proposal_format.h"
+#include "storage/collect_features.h"
+#include "storage/proposal_state.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+void ShowClientNameArea()
+{
+    frmP1& page1 = vb::Instance<frmP1>();
+    page1.Show();
+    page1.txt(2).SetFocus();
+}
+
+// The proposal as the file holds it: the page texts and the tax-exempt flags.
+ProposalTexts CurrentProposalTexts()
+{
+    ProposalTexts texts;
+    for (int page = 0; page <= 5; ++page) {
+        const std::span<QString> pageTexts = PageTexts(page);
+        for (int area = 0; area <= ProposalAreaMax(page); ++area) {
+            texts.text[page][area] = pageTexts[area];
+            if (page <= 4) texts.taxExempt[page][area] = gTextProps(page, area).TaxExempt;
+        }
+    }
+    return texts;
+}
+
+void WarnOnTotalsDiscrepancy()
+{
+    RecalculateTotals();
+    UpdateTotals();
+    const QString check = vb::Format(gCheckTotal, QStringLiteral("#########.00"));
+    const QString running = vb::Format(gRunningTotal, QStringLiteral("#########.00"));
+    if (check == running) return;
+    vb::Instance<frmMain>().cmdReCalc.SetBackColor(kRecalcNeededColor);
+    vb::MsgBox(QStringLiteral("A descrepancy has occurred in calculating the totals. Please verify") + kCrLf
+                   + QStringLiteral("the total amounts manually or press \"Recalculate\" to continue the") + kCrLf
+                   + QStringLiteral("calculation without true verification. We apologize for the inconvenience."),
+               vb::vbOKOnly);
+}
+
+// A text whose stored form does not fit its field would lose its end (for a
+// quantity row: its unit amount and marker); the save is refused instead.
+bool RefuseTooLongField()
+{
+    int page = 0, area = 0, length = 0, width = 0;
+    if (!FindTooLongField(&page, &area, &length, &width)) return false;
+    vb::MsgBox(QStringLiteral("Page ") + QString::number(page + 1) + QStringLiteral(", Text Area ")
+                   + QString::number(area + 1) + QStringLiteral(" holds ") + QString::number(length)
+                   + QStringLiteral(" characters, more than the ") + QString::number(width)
+                   + QStringLiteral(" it can keep in the proposal file.") + kCrLf
+                   + QStringLiteral("Please shorten it and save again."),
+               vb::vbOKOnly);
+    return true;
+}
+
+}  // namespace
+
+bool FindTooLongField(int* page, int* area, int* length, int* width)
+{
+    for (int p = 0; p <= 4; ++p) {
+        const std::span<QString> texts = PageTexts(p);
+        for (int a = 0; a <= ProposalAreaMax(p); ++a) {
+            const int w = ProposalFieldWidth(p, a);
+            const bool marked = gTextProps(p, a).TaxExempt;
+            if (!ProposalValueTooLong(texts[a], marked, w)) continue;
+            if (page) *page = p;
+            if (area) *area = a;
+            if (length) *length = static_cast<int>(texts[a].size()) + (marked ? 1 : 0);
+            if (width) *width = w;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SaveEventFile()
+{
+    const bool backup = gBackupMode;
+    bool written = false;
+    RunReported(QStringLiteral("SaveEventFile"), [&] {
+        WarnOnTotalsDiscrepancy();
+        // The backup copy changes nothing but its own file.
+        if (!backup && gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
+
+        if (IllegalFileName(gProposalFileName)) {
+            ShowClientNameArea();
+            return;
+        }
+        if (!backup) {
+            if (!gFileOpen) {
+                if (gProposalBaseName.isEmpty()) {
+                    vb::MsgBox(QStringLiteral("Please enter the client's name in the appropriate area and save again."),
+                               vb::vbOKOnly);
+                    ShowClientNameArea();
+                    UpdatePageButtons(0);
+                    return;
+                }
+                if (FileExists(gCurrentFolder, gProposalFileName)) {
+                    ShowDuplicateFileOptions(gProposalFileName);
+                    if (gSaveCancelled) {
+                        gSaveCancelled = false;
+                        return;
+                    }
+                }
+            } else if (ClientNameChanged() && FileExists(gCurrentFolder, gProposalFileName)) {
+                ShowDuplicateFileOptions(gProposalFileName);
+                if (gSaveCancelled) {
+                    gSaveCancelled = false;
+                    return;
+                }
+            }
+        }
+
+        SaveTextBoxFeatures();
+        if (!backup && RefuseTooLongField()) return;
+
+        if (!backup && ProposalPropsChanged()) {
+            AssignPropChanges();
+            SavePropertyFile();
+        }
+        if (!backup) gTextFileName = gProposalBaseName + QStringLiteral(".txt");
+
+        // The old file is replaced atomically: it stays whole until the new one is complete.
+        const QByteArray bytes = EncodeProposalFile(CurrentProposalTexts());
+        if (backup)
+            ReplaceFileAtomically(ProposalBackupFolder(), gProposalFileName, bytes);
+        else
+            ReplaceFileAtomically(gCurrentFolder, gProposalFileName, bytes);
+        written = true;
+        if (backup) return;
+
+        for (int page = 0; page <= 5; ++page) {
+            const std::span<QString> texts = PageTexts(page);
+            const std::span<QString> saved = PageSavedTexts(page);
+            std::copy(texts.begin(), texts.end(), saved.begin());
+        }
+        gFileOpen = true;
+        vb::Instance<frmMain>().mnuFileDelete.SetEnabled(true);
+        UpdateEventNameLabels();
+        FindHighestPage();
+        UpdatePageNumbers();
+        vb::MsgBox(QStringLiteral("File was saved as ") + gProposalFileName, vb::vbOKOnly);
+    });
+    gBackupMode = false;
+    return written;
+}
+
+void SaveEventFileAs()
+{
+    RunReported(QStringLiteral("SaveEventFileAs"), [] {
+        if (vb::Instance<frmMain>().cmdReCalc.BackColor() == kRecalcNeededColor) UpdateTotals();
+        const QString answer = vb::Trim(
+            vb::InputBox(QStringLiteral("Please input the File Name below."), QStringLiteral("Saving File As...")));
+        if (answer.isEmpty()) {
+            vb::MsgBox(QStringLiteral("No name entered. File not saved."), vb::vbOKOnly);
+            return;
+        }
+        if (IllegalFileName(answer)) return;
+        if (gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
+        const QString newFile = answer + QStringLiteral(".qef");
+        if (FileExists(gCurrentFolder, newFile)) {
+            const int reply = vb::MsgBox(QStringLiteral("A file with the name ") + answer
+                                             + QStringLiteral(" already exists. Overwrite?"),
+                                         vb::vbYesNoCancel, QStringLiteral("Preparing to Overwrite Existing Event File"));
+            if (reply != vb::vbYes) {
+                vb::MsgBox(QStringLiteral("Action Cancelled. File not saved."), vb::vbOKOnly);
+                return;
+            }
+        }
+
+        // The companion files of the current name, to be copied to the new one.
+        const QString oldFootnotes = gProposalBaseName + QStringLiteral(".qxt");
+        const QString oldDeposits = gProposalBaseName + QStringLiteral(".dep");
+        gFootnoteFileName = oldFootnotes;
+        gDepositFileName = oldDeposits;
+        const bool hadFootnotes = FootnoteFileExists();
+        const bool hadDeposits = IsLegalFileName(oldDeposits) && FileExists(gCurrentFolder, oldDeposits);
+
+        const QString oldBase = gProposalBaseName;
+        const QString oldFile = gProposalFileName;
+        const QString oldText = gTextFileName;
+        const bool wasOpen = gFileOpen;
+        gProposalBaseName = answer;
+        gProposalFileName = newFile;
+        gTextFileName = answer + QStringLiteral(".txt");
+        gFileOpen = true;
+
+        if (!SaveEventFile()) {
+            // Nothing was saved under the new name: the proposal keeps its old one.
+            gProposalBaseName = oldBase;
+            gProposalFileName = oldFile;
+            gTextFileName = oldText;
+            gFileOpen = wasOpen;
+            return;
+        }
+        SavePropertyFile();
+        if (hadFootnotes) {
+            gFootnoteFileName = answer + QStringLiteral(".qxt");
+            CopyFileAtomically(gProposalsFolder + oldFootnotes, gProposalsFolder, gFootnoteFileName);
+        }
+        if (hadDeposits) {
+            gDepositFileName = answer + QStringLiteral(".dep");
+            CopyFileAtomically(RealPathOf(gCurrentFolder, oldDeposits), gCurrentFolder, gDepositFileName);
+        }
+        UpdateEventNameLabels();
+    });
+}
+
+void BackupThisFile()
+{
+    vb::TryCatch(
+        [] {
+            if (gProposalFileName.size() < 5) return;
+            gBackupMode = true;
+            SaveEventFile();
+        },
+        [] {
+            gBackupMode = false;
+            if (vb::Err().Number != vb::errFileNotFound) ShowProgramError(QStringLiteral("BackupThisFile"));
+        });
+}
+
+void RestoreOriginalFromBackup()
+{
+    if (!gViewingBackup) return;
+    RunReported(QStringLiteral("RestoreOriginalFromBackup"), [] {
+        if (IllegalFileName(gProposalFileName)) return;
+        // The copy goes to a temporary file that then takes the original's
+        // place; the original is never deleted first.
+        CopyFileAtomically(gBackupSourcePath, gProposalsFolder, gProposalFileName);
+
+        gProposalSubtitle = QStringLiteral("Proposal for ") + gProposalBaseName;
+        UpdateEventNameLabels();
+        gCurrentFolder = gProposalsFolder;
+        vb::Instance<frmMain>().lblDir.SetCaption(QStringLiteral("Current Folder = ") + gProposalsFolder);
+        ShowFootnoteIndicator();
+        gViewingBackup = false;
+        gBackupSourcePath.clear();
+    });
+}

@@ -1,0 +1,34 @@
+// Saving the displayed proposal: Save, Save As, the automatic backup copy and
+// putting a viewed backup copy in place of its original.
+#pragma once
+
+#include <QString>
+
+// Save: writes the proposal file gCurrentFolder + gProposalFileName (in backup
+// mode the proposals folder's "Backup/" folder instead), with the property
+// file when the layout changed. Tells the user "File was saved as " and the
+// name, unless in backup mode. Returns true when the file was written; false
+// when the name was refused, the user refused to replace a file, a row was
+// too long for its field, or the write failed (the previous file is then
+// whole: the file is replaced atomically).
+bool SaveEventFile();
+
+// Save As: asks for a new base name and saves the proposal under it, with its
+// property file, and copies the footnote and deposit files to the new name.
+// When the save does not happen the proposal keeps its old names.
+void SaveEventFileAs();
+
+// The automatic backup copy (every 20th key): writes only the proposal file,
+// into "Backup/" of the proposals folder, and changes no saved state.
+void BackupThisFile();
+
+// Replace Original Proposal with this Backup Copy: while a backup copy is
+// displayed (gViewingBackup), copies it over the proposal of the same name in
+// the proposals folder (atomically: the original stays whole until the copy is
+// complete) and makes that proposal the displayed one. A failure is reported
+// and changes nothing else.
+void RestoreOriginalFromBackup();
+
+// The first text of pages 1 to 5 whose stored form would not fit its field;
+// false when all fit. `page` is the page index, `area` the text-area index.
+bool FindTooLongField(int* page, int* area, int* length, int* width);

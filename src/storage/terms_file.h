@@ -1,0 +1,49 @@
+// Frequent terms files ("*.fut" in the proposals folder): one term per line,
+// CRLF between lines and none after the last. A term may end in a price in
+// square brackets ("Roses [12.50]"). The current file is gFUTFile
+// (storage/preference_targets.h).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The terms of the current file in file order, and the highest index in use
+// (-1 when there is none).
+extern QStringList gTerms;
+extern int gTermCount;
+// The last CreateNewFUTFile call created a file.
+extern bool gNewFUTCreated;
+
+// What the terms files need of the terms window frmFUT. The window fills this
+// in when it is built; while a piece is missing, that step is skipped (no
+// window: reading still fills gTerms, saving finds no terms to save).
+struct TermsWindowLink {
+    std::function<bool()> isOpen;                      // the window is loaded (gFUTOpen)
+    std::function<void(const QString&)> setCaption;    // caption; loads the window when not loaded
+    std::function<void()> enableFileMenu;              // its File menu
+    std::function<QStringList()> listItems;            // the items of lstFUT in list order
+    std::function<void(const QStringList&)> fillList;  // empties lstFUT and adds these
+};
+extern TermsWindowLink gTermsWindow;
+
+// Reads gFUTFile of the proposals folder into gTerms (creating it empty when
+// missing), captions the terms window and refills its list when it is open.
+void ReadFrequentlyUsedTerms();
+// Writes the terms window's list to gFUTFile; an empty list is not written.
+void SaveFrequentlyUsedTerms();
+// True when gFUTFile is in the proposals folder, spelled exactly so, and not hidden.
+bool FUTFileExists();
+// True when an item of the terms list, trimmed, equals `term` ignoring letter case.
+bool TermAlreadyInList(const QString& term);
+// Asks for a name and makes a new, empty terms file the current one.
+void CreateNewFUTFile();
+
+// A term's text and its price: a term holding "[" and, after it, "]" has the
+// price between the first "[" and the first "]" and the text before the "[".
+// A term whose first "]" comes before its first "[" (such as "a]b[c") is an
+// ordinary term without a price. Returns true when there is a price part.
+bool SplitTermPrice(const QString& term, QString* text, QString* price);
+
+// Puts gTerms, gTermCount, gNewFUTCreated and the window link back (tests).
+void ResetTermsState();

@@ -1,0 +1,250 @@
+// Footnote and deposit files: byte-for-byte round trips through stand-ins
+// for the footnotes and deposits windows, the exact-case footnote lookup,
+// the deposit total reaching page 6, and saves that fail or are refused.
+#include <gtest/gtest.h>
+
+#include "document/document_state.h"
+#include "pages/frmP6.h"
+#include "platform/dialogs.h"
+#include "storage/preferences.h"
+#include "storage/deposits_file.h"
+#include "storage/footnotes_file.h"
+#include "storage/proposal_state.h"
+#include "storage/storage_fixture.h"
+
+namespace {
+
+struct FakeNotesWindow {
+    QString text;
+    int shown = 0;
+    int iconWithNotes = -1;  // -1 never set, 0 without, 1 with
+    void Link()
+    {
+        gFootnotesWindow.setNotesText = [this](const QString& t) { text = t; };
+        gFootnotesWindow.show = [this] { ++shown; };
+        gFootnotesWindow.showFootnoteIcon = [this](bool withNotes) { iconWithNotes = withNotes ? 1 : 0; };
+    }
+};
+
+struct FakeDepositsWindow {
+    QString payer;
+    QStringList lines;
+    QString total = "design caption";
+    void Link()
+    {
+        gDepositsWindow.payer = [this] { return payer; };
+        gDepositsWindow.setPayer = [this](const QString& p) { payer = p; };
+        gDepositsWindow.listItems = [this] { return lines; };
+        gDepositsWindow.addListItem = [this](const QString& l) { lines << l; };
+        gDepositsWindow.setTotalCaption = [this](const QString& c) { total = c; };
+    }
+};
+
+class CompanionFilesTest : public testing_support::StorageFixture {
+protected:
+    void SetUp() override
+    {
+        StorageFixture::SetUp();
+        notes.Link();
+        deposits.Link();
+        gProposalBaseName = QStringLiteral("Pat Sample");
+        gDeposit = 0;
+        // Page 6's six boxes, as its builder makes them.
+        frmP6& page6 = vb::Instance<frmP6>();
+        for (int i = 1; i <= 5; ++i) {
+            if (!page6.txt.Exists(i)) page6.txt.Load(i);
+        }
+    }
+    void TearDown() override
+    {
+        gDeposit = 0;
+        StorageFixture::TearDown();
+    }
+    FakeNotesWindow notes;
+    FakeDepositsWindow deposits;
+};
+
+// Every byte value but CR and LF, and CRLF line ends.
+QByteArray AllSortsOfNotes()
+{
+    QByteArray bytes("Deliver by 3 pm.\r\nCall Pat first.\r\n");
+    for (int b = 1; b < 256; ++b) {
+        if (b != '\r' && b != '\n') bytes.append(static_cast<char>(b));
+    }
+    return bytes;
+}
+
+const QByteArray kTwoDeposits("Pat Sample\r\nJun 01, 2025\t\t$ 1,500.00\r\nJul 01, 2025\t\t$ 250.00");
+
+}  // namespace
+
+TEST_F(CompanionFilesTest, FootnotesRoundTripByteForByte)
+{
+    const QByteArray stored = AllSortsOfNotes();
+    WriteProposalsFile("Pat Sample.qxt", stored);
+    OpenFootnoteFile();
+    EXPECT_EQ(gFootnoteFileName, "Pat Sample.qxt");
+    EXPECT_EQ(notes.shown, 1);
+    EXPECT_EQ(notes.text, gFootnoteText);
+    EXPECT_EQ(gFootnoteSavedText, gFootnoteText);
+    EXPECT_EQ(gFootnoteText.size(), stored.size());
+
+    // A shorter text leaves exactly itself in the file, a read-only file included.
+    MakeReadOnly(ProposalsPath("Pat Sample.qxt"));
+    SaveFootnoteFile();
+    EXPECT_EQ(ReadProposalsFile("Pat Sample.qxt"), stored);
+    gFootnoteText = QStringLiteral("Short.");
+    SaveFootnoteFile();
+    EXPECT_EQ(ReadProposalsFile("Pat Sample.qxt"), QByteArray("Short."));
+    EXPECT_EQ(gFootnoteSavedText, "Short.");
+    EXPECT_EQ(notes.iconWithNotes, 1);
+
+    gFootnoteText.clear();
+    SaveFootnoteFile();
+    EXPECT_EQ(ReadProposalsFile("Pat Sample.qxt"), QByteArray());
+}
+
+TEST_F(CompanionFilesTest, OpeningNotesWithoutAFileOnlyShowsTheWindow)
+{
+    gFootnoteText = QStringLiteral("typed");
+    gFootnoteSavedText = QStringLiteral("saved");
+    WriteProposalsFile("pat sample.qxt", "other case");  // not this proposal's file
+    OpenFootnoteFile();
+    EXPECT_FALSE(FootnoteFileExists());
+    EXPECT_EQ(notes.shown, 1);
+    EXPECT_EQ(notes.text, "");
+    EXPECT_EQ(gFootnoteText, "typed");
+    EXPECT_EQ(gFootnoteSavedText, "saved");
+
+    // Saving writes the exact name and removes the file of the other case.
+    gFootnoteText = QStringLiteral("mine");
+    SaveFootnoteFile();
+    EXPECT_TRUE(FootnoteFileExists());
+    EXPECT_EQ(ProposalsFiles(), QStringList{"Pat Sample.qxt"});
+}
+
+TEST_F(CompanionFilesTest, FootnotesOfAnIllegalNameOrAFailedWriteChangeNoFile)
+{
+    testing_support::DialogScript script;
+    script.Answer(vb::vbOK).Answer(vb::vbOK);
+    WriteProposalsFile("Pat Sample.qxt", "old notes");
+
+    gFootnoteFileName = QStringLiteral("../Pat Sample.qxt");
+    gFootnoteText = QStringLiteral("new");
+    SaveFootnoteFile();
+    EXPECT_EQ(script.Asked().at(0).prompt,
+              "Action Cancelled. File Name cannot include any of \r\nthe following characters: / \\ : * ? < > |");
+    EXPECT_EQ(ReadFile("Pat Sample.qxt"), QByteArray());
+
+    gFootnoteFileName = QStringLiteral("Pat Sample.qxt");
+    FailWritesTo("Pat Sample");
+    SaveFootnoteFile();
+    FailWritesTo(QString());
+    EXPECT_TRUE(script.Asked().at(1).prompt.contains("An error occurred in SaveFootnoteFile."));
+    EXPECT_EQ(ReadProposalsFile("Pat Sample.qxt"), QByteArray("old notes"));
+    EXPECT_EQ(gFootnoteSavedText, "");
+}
+
+TEST_F(CompanionFilesTest, DepositsRoundTripAndTheTotalReachesPageSix)
+{
+    WriteProposalsFile("Pat Sample.dep", kTwoDeposits);
+    gDepositFileName = QStringLiteral("Pat Sample.dep");
+    gDeposit = 1750;
+    ReadDepositInfo();
+    EXPECT_EQ(deposits.payer, "Pat Sample");
+    EXPECT_EQ(deposits.lines, (QStringList{"Jun 01, 2025\t\t$ 1,500.00", "Jul 01, 2025\t\t$ 250.00"}));
+    EXPECT_DOUBLE_EQ(gDepositTotal, 1750);
+    EXPECT_EQ(deposits.total, "Total Deposit = $ 1750");
+
+    MakeReadOnly(ProposalsPath("Pat Sample.dep"));
+    gDepositsChanged = true;
+    SaveDepositInfo();
+    EXPECT_EQ(ReadProposalsFile("Pat Sample.dep"), kTwoDeposits);
+    EXPECT_EQ(vb::Instance<frmP6>().txt(4).Text(), "1750");
+    EXPECT_FALSE(gDepositsChanged);
+}
+
+TEST_F(CompanionFilesTest, ADepositThatDiffersFromTheProposalIsReported)
+{
+    struct Case {
+        QByteArray file;
+        double proposalDeposit;
+        bool warned;
+        double total;
+    } cases[] = {
+        {kTwoDeposits, 100, true, 1750},
+        {"Pat Sample", 0, false, 0},
+        {"Pat Sample", 25, true, 0},
+        {"Pat Sample\r\nJun 01\t\t$ 0.10\r\nJun 02\t\t$ 0.20", 0.3, false, 0.3},
+    };
+    gDepositFileName = QStringLiteral("Pat Sample.dep");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        testing_support::DialogScript script;
+        if (c.warned) script.Answer(vb::vbOK);
+        WriteProposalsFile("Pat Sample.dep", c.file);
+        deposits = {};
+        deposits.Link();
+        gDeposit = c.proposalDeposit;
+        ReadDepositInfo();
+        EXPECT_DOUBLE_EQ(gDepositTotal, c.total);
+        if (c.warned) EXPECT_EQ(script.Asked().at(0).prompt, "This deposit does not match with the one in the proposal.");
+    }
+}
+
+TEST_F(CompanionFilesTest, NoDepositFileMeansNoDepositsAndNoQuestion)
+{
+    gDepositTotal = 99;
+    gDepositFileName = QStringLiteral("Pat Sample.dep");
+    gDeposit = 50;
+    ReadDepositInfo();
+    EXPECT_EQ(gDepositTotal, 0);
+    EXPECT_EQ(deposits.total, "design caption");
+    gDepositFileName.clear();
+    ReadDepositInfo();
+    EXPECT_EQ(gDepositTotal, 0);
+}
+
+TEST_F(CompanionFilesTest, AnEmptiedDepositListIsSavedSoOldDepositsDoNotComeBack)
+{
+    WriteProposalsFile("Pat Sample.dep", kTwoDeposits);
+    gDepositFileName = QStringLiteral("Pat Sample.dep");
+    deposits.payer = QStringLiteral("Pat Sample");
+    RecalcDepositTotal();
+    EXPECT_EQ(deposits.total, "Total Deposit = $ 0");
+    SaveDepositInfo();
+    EXPECT_EQ(ReadProposalsFile("Pat Sample.dep"), QByteArray("Pat Sample"));
+    EXPECT_EQ(vb::Instance<frmP6>().txt(4).Text(), "0");
+
+    ReadDepositInfo();
+    EXPECT_TRUE(deposits.lines.isEmpty());
+}
+
+TEST_F(CompanionFilesTest, AnEmptyListWithoutAFileWritesNothing)
+{
+    testing_support::DialogScript script;
+    script.Answer(vb::vbOK);
+    gDepositFileName = QStringLiteral("Pat Sample.dep");
+    gCurrentFolder.clear();
+    SaveDepositInfo();
+    EXPECT_EQ(script.Asked().at(0).prompt, "There are no Deposits to save.");
+    EXPECT_EQ(gCurrentFolder, gProposalsFolder);
+    EXPECT_TRUE(ProposalsFiles().isEmpty());
+}
+
+TEST_F(CompanionFilesTest, DepositAmountsTakeTheTextAfterTheLastTab)
+{
+    gCurrencySymbol = QStringLiteral("\u20AC");
+    struct Case {
+        QString line;
+        double amount;
+    } cases[] = {
+        {"Jun 01\t\t\u20AC 1,500.00", 1500},
+        {"Jun 01\tnote\t\u20AC 12.5", 12.5},
+        {"250.00", 250},
+        {"Jun 01\t\tabc", 0},
+        {"Jun 01\t\t", 0},
+        {"Jun 01\t\t$ 3.00", 3},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(DepositLineAmount(c.line), c.amount) << c.line.toStdString();
+}

@@ -1,0 +1,571 @@
+// Saving and opening proposals on the real pages of a loaded main window:
+// the bytes a typed proposal saves to (checked against positions worked out
+// by hand), opening it again, older layouts, the name checks and replace
+// questions, saves that fail half way, Save As, the backup copy and putting a
+// backup copy back in place of its original.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "document/main_window_fixture.h"
+#include "document/new_proposal.h"
+#include "platform/vbstrings.h"
+#include "storage/change_check.h"
+#include "storage/deposits_file.h"
+#include "storage/footnotes_file.h"
+#include "storage/property_file.h"
+#include "storage/proposal_open.h"
+#include "storage/proposal_save.h"
+#include "storage/terms_file.h"
+#include "storage/storage_fixture.h"
+
+namespace {
+
+using testing_support::MainWindowFixture;
+
+const QString kIllegal =
+    QStringLiteral("Action Cancelled. File Name cannot include any of \r\nthe following characters: / \\ : * ? < > |");
+
+// Places `bytes` at the 1-based position `pos`.
+void Put(QByteArray& file, int pos, const QByteArray& bytes)
+{
+    for (int i = 0; i < bytes.size(); ++i) file[pos - 1 + i] = bytes[i];
+}
+
+class ProposalFilesTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        ResetTermsState();
+        gFootnotesWindow = {};
+        gDepositsWindow = {};
+        OpenMainWindow();
+        vb::DialogResponder::Clear();
+    }
+    void TearDown() override
+    {
+        testing_support::FailStorageWrites(QString());
+        ResetTermsState();
+        gFootnotesWindow = {};
+        gDepositsWindow = {};
+        MainWindowFixture::TearDown();
+    }
+
+    static PageWindow& PageOf(int page)
+    {
+        if (page == 0) return Page1();
+        if (page == 5) return Page6();
+        return ItemPageWindow(page + 1);
+    }
+
+    // What typing leaves behind: the area's text, its stored text and, for an
+    // amount box, its amount.
+    static void Type(int page, int area, const QString& text, double amount = 0)
+    {
+        gSuppressPageEvents = true;
+        PageOf(page).txt(area).SetText(text);
+        gSuppressPageEvents = false;
+        PageTexts(page)[area] = text;
+        if (amount != 0) {
+            gItemAmounts[page][area] = amount;
+            gItemTaxable[page][area] = amount;
+        }
+    }
+
+    // A row with its quantity columns showing.
+    static void TypeQuantityRow(int area, const QString& qty, const QString& text, const QString& amt)
+    {
+        frmP1& p = Page1();
+        gSuppressPageEvents = true;
+        p.txtQty(area).SetText(qty);
+        p.txtAmt(area).SetText(amt);
+        for (vb::Control* c : {static_cast<vb::Control*>(&p.txtQty(area)), static_cast<vb::Control*>(&p.txtAmt(area)),
+                               static_cast<vb::Control*>(&p.lblAt(area)), static_cast<vb::Control*>(&p.lblEach(area))}) {
+            c->SetTag(QString());
+            c->SetVisible(true);
+        }
+        p.txt(area).SetText(text);
+        p.txt(area).SetLeft(1440);
+        p.txt(area).SetWidth(6270);
+        gSuppressPageEvents = false;
+        gPage1Texts[area] = PackedItemLine(qty, text, amt);
+    }
+
+    static void MarkTaxExempt(int page, int area)
+    {
+        PageOf(page).imgNoTax(area).SetTag(QString());
+        PageOf(page).imgNoTax(area).SetVisible(true);
+        gItemTaxable[page][area] = 0;
+    }
+
+    // The page sums and the running totals, as leaving an amount box does.
+    static void Total()
+    {
+        for (int page = 0; page <= 4; ++page) PageOf(page).CalculateMyTotals();
+        UpdateTotals();
+        for (int i = 0; i <= 5; ++i) gPage6Texts[i] = Page6().txt(i).Text();
+    }
+
+    // Client's name, as page 1 keeps the names of a proposal without a file.
+    static void NameProposal(const QString& base)
+    {
+        gProposalBaseName = base;
+        gProposalFileName = base + QStringLiteral(".qef");
+    }
+
+    // The proposal used by most cases: client fields, priced rows on pages 1
+    // and 2, a quantity row and a tax-exempt amount.
+    void TypeSampleProposal()
+    {
+        Type(0, 0, "June 14, 2025");
+        Type(0, 1, "6:30 PM");
+        Type(0, 2, "Pat Sample");
+        Type(0, 3, "12 Elm Street");
+        Type(0, 10, "Centerpieces");
+        Type(0, 20, "450.00", 450);
+        TypeQuantityRow(11, "2", "Arches", "150.00");
+        Type(0, 21, "300.00", 300);
+        Type(0, 12, "Delivery");
+        Type(0, 22, "75.00", 75);
+        MarkTaxExempt(0, 22);
+        Type(1, 0, "Candles");
+        Type(1, 33, "1,234.50", 1234.5);
+        Type(1, 32, "Last row");
+        Total();
+        NameProposal("Pat Sample");
+    }
+
+    // The bytes of the sample proposal, laid out by hand. The running totals
+    // leave the deposit box empty; an opened proposal shows its deposit.
+    static QByteArray SampleBytes(bool depositShown = false)
+    {
+        QByteArray f(20630, ' ');
+        Put(f, 1, "June 14, 2025");
+        Put(f, 26, "6:30 PM");
+        Put(f, 51, "Pat Sample");
+        Put(f, 111, "12 Elm Street");
+        Put(f, 531, "Centerpieces");
+        Put(f, 651, QByteArray("\xA5" "2" "\xA5" "Arches" "\xA7" "150.00"));
+        Put(f, 771, "Delivery");
+        Put(f, 1731, "450.00");
+        Put(f, 1751, "300.00");
+        Put(f, 1771, QByteArray("\xD8" "75.00"));
+        Put(f, 1931, "Candles");
+        Put(f, 1931 + 3840, "Last row");
+        Put(f, 1931 + 3960, "1,234.50");
+        // Page 6: 2,059.50 in all, 1,984.50 taxable, 7.5 % tax.
+        Put(f, 20411, "2,059.50");
+        Put(f, 20431, "1,984.50");
+        Put(f, 20451, "148.84");
+        Put(f, 20471, "2,208.34");
+        if (depositShown) Put(f, 20491, "0.00");
+        Put(f, 20511, "2,208.34");
+        return f;
+    }
+
+    QByteArray ProposalBytes(const QString& name) const { return ReadFile(QStringLiteral("Proposals/") + name); }
+
+    // Opens a proposal file as the file browser does.
+    static void Open(const QString& folder, const QString& name)
+    {
+        gSelectedFile = name;
+        gCurrentFolder = folder;
+        gFileOpen = true;
+        StartNewFile();
+        OpenEventFile();
+        ReadFileProperties();
+    }
+
+    static void ExpectFirstDifferenceNone(const QByteArray& actual, const QByteArray& expected)
+    {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (int i = 0; i < actual.size(); ++i) {
+            if (actual[i] != expected[i]) {
+                FAIL() << "first difference at byte " << (i + 1) << ": " << int(uchar(actual[i])) << " instead of "
+                       << int(uchar(expected[i]));
+            }
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(ProposalFilesTest, ATypedProposalSavesToItsExactBytesAndOpensAgain)
+{
+    TypeSampleProposal();
+    dialogs.Answer(vb::vbOK);
+    EXPECT_TRUE(SaveEventFile());
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt, "File was saved as Pat Sample.qef");
+    ExpectFirstDifferenceNone(ProposalBytes("Pat Sample.qef"), SampleBytes());
+    EXPECT_TRUE(gFileOpen);
+    EXPECT_TRUE(Main().mnuFileDelete.Enabled());
+    EXPECT_EQ(gTextFileName, "Pat Sample.txt");
+    EXPECT_FALSE(ProposalTextChanged());
+    EXPECT_TRUE(QFileInfo::exists(PathOf("Proposals/Pat Sample.qpf")));  // the quantity row travels with it
+
+    const auto page1 = gPage1Texts;
+    const auto page2 = gPage2Texts;
+    Open(gProposalsFolder, "Pat Sample.qef");
+    for (int i = 0; i <= 29; ++i) {
+        const QString expected = i == 22 ? QStringLiteral("75.00") : page1[i];
+        EXPECT_EQ(vb::Trim(gPage1Texts[i]), vb::Trim(expected)) << i;
+    }
+    for (int i = 0; i <= 65; ++i) EXPECT_EQ(vb::Trim(gPage2Texts[i]), vb::Trim(page2[i])) << i;
+    EXPECT_FALSE(ProposalTextChanged());
+    EXPECT_TRUE(gFileOpen);
+    EXPECT_EQ(gProposalBaseName, "Pat Sample");
+    EXPECT_EQ(gProposalType, "Event");
+    EXPECT_EQ(gFUTFile, "Default Terms.fut");
+    EXPECT_FALSE(gViewingBackup);
+
+    // The quantity row shows its columns again, the exempt amount its mark.
+    frmP1& p = Page1();
+    EXPECT_EQ(p.txt(11).Text(), "Arches");
+    EXPECT_EQ(p.txtQty(11).Text(), "2");
+    EXPECT_EQ(p.txtAmt(11).Text(), "150.00");
+    EXPECT_TRUE(p.txtQty(11).Visible());
+    EXPECT_DOUBLE_EQ(p.txt(11).Width(), 6270);
+    EXPECT_EQ(p.txt(22).Text(), "75.00");
+    EXPECT_TRUE(p.imgNoTax(22).Visible());
+    EXPECT_TRUE(gTextProps(0, 22).TaxExempt);
+    EXPECT_EQ(ItemPageNumber(2).txt(33).Text(), "1,234.50");
+
+    EXPECT_DOUBLE_EQ(gSubTotal, 2059.5);
+    EXPECT_DOUBLE_EQ(gTaxableSubTotal, 1984.5);
+    const QString boxes[] = {"2,059.50", "1,984.50", "148.84", "2,208.34", "0.00", "2,208.34"};
+    for (int i = 0; i <= 5; ++i) {
+        EXPECT_EQ(Page6().txt(i).Text(), boxes[i]) << i;
+        EXPECT_EQ(Page6Copy().txt(i).Text(), boxes[i]) << i;
+    }
+    EXPECT_EQ(Main().lblTotal.Caption(), "Running Sub-Total = $ 2,059.50");
+    EXPECT_EQ(Main().lblDir.Caption(), "Current Folder = " + gProposalsFolder);
+
+    // Saved again unchanged, the file keeps its bytes (with the deposit the
+    // opened proposal shows).
+    dialogs.Answer(vb::vbOK);
+    EXPECT_TRUE(SaveEventFile());
+    ExpectFirstDifferenceNone(ProposalBytes("Pat Sample.qef"), SampleBytes(true));
+}
+
+TEST_F(ProposalFilesTest, OlderLayoutsOpenWithTheirFieldsInPlace)
+{
+    // 17170 bytes: amounts 10 wide, rows 100 wide; page 2 starts at 1631.
+    QByteArray f(17170, ' ');
+    Put(f, 1, "12/24/2024");
+    Put(f, 51, "Old Client");
+    Put(f, 531, "Row one");
+    Put(f, 1531, "25.00");
+    Put(f, 1631, "Page two row");
+    Put(f, 1631 + 3300, "100.00");
+    Put(f, 16151 + 40, "10.00");  // the deposit (page 6 area 4)
+    WriteFile("Proposals/Old.qef", f);
+    Open(gProposalsFolder, "Old.qef");
+    EXPECT_EQ(gPage1Texts[0], "12/24/2024");
+    EXPECT_EQ(gPage1Texts[2], "Old Client");
+    EXPECT_EQ(gPage1Texts[10], "Row one");
+    EXPECT_EQ(gPage1Texts[20], "25.00");
+    EXPECT_EQ(gPage2Texts[0], "Page two row");
+    EXPECT_EQ(gPage2Texts[33], "100.00");
+    EXPECT_EQ(ItemPageNumber(2).txt(33).Text(), "100.00");
+    EXPECT_DOUBLE_EQ(gSubTotal, 125);
+    EXPECT_DOUBLE_EQ(gDeposit, 10);
+    EXPECT_EQ(gProposalType, "Event");
+    EXPECT_FALSE(ProposalTextChanged());
+}
+
+TEST_F(ProposalFilesTest, OpeningReadsMarksKindAndDepositAsStored)
+{
+    QByteArray f(20630, ' ');
+    Put(f, 51, "Lee");
+    Put(f, 531, QByteArray("\xA5" "no end marker"));
+    Put(f, 1731, QByteArray("\xD8"));                  // a mark without an amount
+    Put(f, 1751, QByteArray("\xD8" "1,234.00"));
+    Put(f, 1771, QByteArray(20, '\0'));
+    Put(f, 20491, "ten dollars");
+    Put(f, 20629, "1");
+    WriteFile("Proposals/Lee.qef", f);
+    dialogs.Answer(vb::vbOK);
+    Open(gProposalsFolder, "Lee.qef");
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt,
+              "Deposit is not numeric. Zero will be entered. Please\r\ndouble-check the Deposit amount from previous records.");
+    EXPECT_EQ(Page1().txt(10).Text(), QString(QChar(0xA5)) + "no end marker");
+    EXPECT_FALSE(Page1().imgNoTax(20).Visible());
+    EXPECT_FALSE(gTextProps(0, 20).TaxExempt);
+    EXPECT_TRUE(Page1().imgNoTax(21).Visible());
+    EXPECT_EQ(gPage1Texts[21], "1,234.00");
+    EXPECT_DOUBLE_EQ(gPageSubTotals[0], 1234);
+    EXPECT_DOUBLE_EQ(gPageTaxable[0], 0);
+    EXPECT_EQ(gPage1Texts[22], "");
+    EXPECT_DOUBLE_EQ(gDeposit, 0);
+    EXPECT_DOUBLE_EQ(gBalance, gTotal);
+    EXPECT_EQ(gProposalType, "Wedding");
+    EXPECT_EQ(gFUTFile, "Wedding Terms.fut");
+    EXPECT_EQ(gPageTitle, "Blossom & Vine Events - Wedding Proposal - ");
+}
+
+TEST_F(ProposalFilesTest, AMissingFileIsReportedAndNotOpen)
+{
+    dialogs.Answer(vb::vbOK);
+    Open(gProposalsFolder, "Gone.qef");
+    ASSERT_GE(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].title, "Program Error");
+    EXPECT_TRUE(dialogs.Asked()[0].prompt.contains("An error occurred in Gone.qef:OpenEventFile."));
+    EXPECT_FALSE(gFileOpen);
+    EXPECT_FALSE(Main().mnuFileDelete.Enabled());
+    EXPECT_FALSE(gLoadingFile);
+}
+
+TEST_F(ProposalFilesTest, SaveRefusesEmptyAndIllegalNames)
+{
+    Type(0, 10, "Something");
+    struct Case {
+        QString base;
+        QString message;
+    } cases[] = {
+        {"", "Please enter the client's name in the appropriate area and save again."},
+        {"A/B", kIllegal},
+        {"A:B", kIllegal},
+        {"Tab\there", kIllegal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base.toStdString());
+        vb::DialogResponder::Clear();
+        dialogs.Answer(vb::vbOK);
+        NameProposal(c.base);
+        EXPECT_FALSE(SaveEventFile());
+        ASSERT_EQ(dialogs.Asked().size(), 1u);
+        EXPECT_EQ(dialogs.Asked()[0].prompt, c.message);
+        EXPECT_FALSE(gFileOpen);
+        EXPECT_TRUE(Page1().txt(2).HasFocus());
+    }
+    EXPECT_EQ(QDir(gProposalsFolder).entryList(QDir::Files), QStringList{"SalesTax.txt"});
+}
+
+TEST_F(ProposalFilesTest, AnExistingFileIsReplacedOnlyAfterYes)
+{
+    WriteFile("Proposals/Pat Sample.qef", "the old proposal");
+    TypeSampleProposal();
+    dialogs.Answer(vb::vbNo).Answer(vb::vbOK);
+    EXPECT_FALSE(SaveEventFile());
+    EXPECT_EQ(dialogs.Asked()[0].title, "Duplicate File Name on Record");
+    EXPECT_TRUE(dialogs.Asked()[0].prompt.startsWith(
+        "A file with this name (Pat Sample.qef)\r\nalready exists. Do you want to replace the\r\nexisting file, created on:\r\n\r\n"));
+    EXPECT_TRUE(dialogs.Asked()[0].prompt.endsWith("\r\n\r\nwith this one?"));
+    EXPECT_EQ(dialogs.Asked()[1].prompt, "File not saved.");
+    EXPECT_EQ(ProposalBytes("Pat Sample.qef"), QByteArray("the old proposal"));
+    EXPECT_FALSE(QFileInfo::exists(PathOf("Proposals/Pat Sample.qpf")));
+    EXPECT_FALSE(gSaveCancelled);
+    EXPECT_FALSE(gFileOpen);
+
+    vb::DialogResponder::Clear();
+    dialogs.Answer(vb::vbYes).Answer(vb::vbOK);
+    EXPECT_TRUE(SaveEventFile());
+    ExpectFirstDifferenceNone(ProposalBytes("Pat Sample.qef"), SampleBytes());
+
+    // Once open, the file keeps its name; an edited client's name asks again.
+    vb::DialogResponder::Clear();
+    Type(0, 2, "Pat Sampler");
+    dialogs.Answer(vb::vbNo).Answer(vb::vbOK);
+    EXPECT_FALSE(SaveEventFile());
+    EXPECT_EQ(dialogs.Asked()[0].title, "Duplicate File Name on Record");
+    EXPECT_EQ(gProposalFileName, "Pat Sample.qef");
+}
+
+TEST_F(ProposalFilesTest, ASaveThatFailsHalfWayLeavesThePreviousFileWhole)
+{
+    TypeSampleProposal();
+    dialogs.Answer(vb::vbOK);
+    ASSERT_TRUE(SaveEventFile());
+    const QByteArray before = ProposalBytes("Pat Sample.qef");
+
+    vb::DialogResponder::Clear();
+    Type(1, 1, "A new row");
+    testing_support::FailStorageWrites("Pat Sample.qef");
+    dialogs.Answer(vb::vbOK);
+    EXPECT_FALSE(SaveEventFile());
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].title, "Program Error");
+    EXPECT_TRUE(dialogs.Asked()[0].prompt.contains("An error occurred in SaveEventFile."));
+    EXPECT_EQ(ProposalBytes("Pat Sample.qef"), before);
+    EXPECT_TRUE(ProposalTextChanged());  // the saved twins kept the old texts
+    EXPECT_EQ(QDir(gProposalsFolder).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"Pat Sample.qef", "Pat Sample.qpf", "SalesTax.txt"}));
+}
+
+TEST_F(ProposalFilesTest, ARowTooLongForItsFieldIsNotSavedCut)
+{
+    TypeSampleProposal();
+    TypeQuantityRow(13, "12", QString(110, 'x'), "1,000.00");
+    dialogs.Answer(vb::vbOK);
+    EXPECT_FALSE(SaveEventFile());
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt,
+              "Page 1, Text Area 14 holds 123 characters, more than the 120 it can keep in the proposal file.\r\n"
+              "Please shorten it and save again.");
+    EXPECT_FALSE(QFileInfo::exists(PathOf("Proposals/Pat Sample.qef")));
+    EXPECT_FALSE(gFileOpen);
+}
+
+TEST_F(ProposalFilesTest, TheSaveQuestionCountsAFailedYesAsCancel)
+{
+    // Nothing changed: no question.
+    AskSaveChanges();
+    EXPECT_TRUE(dialogs.Asked().empty());
+
+    Type(0, 10, "Roses");
+    struct Case {
+        int answer;
+        bool cancelled;
+    } cases[] = {{vb::vbNo, false}, {vb::vbCancel, true}, {vb::vbYes, true}};  // Yes: no client's name
+    for (const Case& c : cases) {
+        vb::DialogResponder::Clear();
+        dialogs.Answer(c.answer);
+        if (c.answer == vb::vbYes) dialogs.Answer(vb::vbOK);
+        gNewCancelled = false;
+        AskSaveChanges();
+        EXPECT_EQ(dialogs.Asked()[0].prompt, "Some text has been changed. Do you want to save the changes?");
+        EXPECT_EQ(dialogs.Asked()[0].title, "File Properties have been Changed");
+        EXPECT_EQ(dialogs.Asked()[0].buttons & 7, vb::vbYesNoCancel);
+        EXPECT_EQ(gNewCancelled, c.cancelled) << c.answer;
+    }
+
+    // Yes with a save that works goes on.
+    vb::DialogResponder::Clear();
+    NameProposal("Roses");
+    dialogs.Answer(vb::vbYes).Answer(vb::vbOK);
+    gNewCancelled = false;
+    AskSaveChanges();
+    EXPECT_FALSE(gNewCancelled);
+    EXPECT_EQ(dialogs.Asked()[1].prompt, "File was saved as Roses.qef");
+}
+
+TEST_F(ProposalFilesTest, SaveAsRefusalsKeepTheOldNames)
+{
+    TypeSampleProposal();
+    WriteFile("Proposals/Taken.qef", "taken");
+    struct Case {
+        QString typed;
+        std::vector<int> answers;
+        QString message;
+    } cases[] = {
+        {"   ", {vb::vbOK}, "No name entered. File not saved."},
+        {"", {vb::vbOK}, "No name entered. File not saved."},
+        {"A|B", {vb::vbOK}, kIllegal},
+        {"Taken", {vb::vbCancel, vb::vbOK}, "Action Cancelled. File not saved."},
+        {"Taken", {vb::vbNo, vb::vbOK}, "Action Cancelled. File not saved."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        vb::DialogResponder::Clear();
+        dialogs.AnswerInput(c.typed);
+        for (int a : c.answers) dialogs.Answer(a);
+        SaveEventFileAs();
+        EXPECT_EQ(dialogs.Asked()[0].prompt, "Please input the File Name below.");
+        EXPECT_EQ(dialogs.Asked()[0].title, "Saving File As...");
+        EXPECT_EQ(dialogs.Asked().back().prompt, c.message);
+        if (c.answers.size() == 2) {
+            EXPECT_EQ(dialogs.Asked()[1].prompt, "A file with the name Taken already exists. Overwrite?");
+            EXPECT_EQ(dialogs.Asked()[1].title, "Preparing to Overwrite Existing Event File");
+        }
+        EXPECT_EQ(gProposalBaseName, "Pat Sample");
+        EXPECT_FALSE(gFileOpen);
+    }
+}
+
+TEST_F(ProposalFilesTest, SaveAsCopiesTheCompanionFilesAndStopsWhenTheSaveFails)
+{
+    TypeSampleProposal();
+    dialogs.Answer(vb::vbOK);
+    ASSERT_TRUE(SaveEventFile());
+    WriteFile("Proposals/Pat Sample.qxt", "notes\r\n");
+    WriteFile("Proposals/Pat Sample.dep", "Pat\r\nJun 1\t\t$ 10.00");
+
+    vb::DialogResponder::Clear();
+    dialogs.AnswerInput("  Pat Copy ").Answer(vb::vbOK);
+    SaveEventFileAs();
+    EXPECT_EQ(dialogs.Asked()[1].prompt, "File was saved as Pat Copy.qef");
+    EXPECT_EQ(gProposalBaseName, "Pat Copy");
+    EXPECT_EQ(gTextFileName, "Pat Copy.txt");
+    EXPECT_EQ(ReadFile("Proposals/Pat Copy.qxt"), QByteArray("notes\r\n"));
+    EXPECT_EQ(ReadFile("Proposals/Pat Copy.dep"), QByteArray("Pat\r\nJun 1\t\t$ 10.00"));
+    EXPECT_TRUE(QFileInfo::exists(PathOf("Proposals/Pat Copy.qpf")));
+    EXPECT_EQ(ReadFile("Proposals/Pat Sample.qxt"), QByteArray("notes\r\n"));
+    EXPECT_EQ(gFootnoteFileName, "Pat Copy.qxt");
+    EXPECT_EQ(gDepositFileName, "Pat Copy.dep");
+    ExpectFirstDifferenceNone(ProposalBytes("Pat Copy.qef"), ProposalBytes("Pat Sample.qef"));
+
+    // A Save As whose save fails keeps the names of before.
+    vb::DialogResponder::Clear();
+    testing_support::FailStorageWrites("Third.qef");
+    dialogs.AnswerInput("Third").Answer(vb::vbOK);
+    SaveEventFileAs();
+    EXPECT_EQ(dialogs.Asked()[1].title, "Program Error");
+    EXPECT_EQ(gProposalBaseName, "Pat Copy");
+    EXPECT_EQ(gProposalFileName, "Pat Copy.qef");
+    EXPECT_FALSE(QFileInfo::exists(PathOf("Proposals/Third.qef")));
+    EXPECT_FALSE(QFileInfo::exists(PathOf("Proposals/Third.qxt")));
+}
+
+TEST_F(ProposalFilesTest, TheBackupCopyWritesOnlyItsFile)
+{
+    TypeSampleProposal();
+    WriteFile("Proposals/Pat Sample.qef", "an unrelated older file");
+    BackupThisFile();
+    EXPECT_TRUE(dialogs.Asked().empty());
+    ExpectFirstDifferenceNone(ReadFile("Proposals/Backup/Pat Sample.qef"), SampleBytes());
+    EXPECT_EQ(ProposalBytes("Pat Sample.qef"), QByteArray("an unrelated older file"));
+    EXPECT_FALSE(QFileInfo::exists(PathOf("Proposals/Pat Sample.qpf")));
+    EXPECT_FALSE(gFileOpen);
+    EXPECT_FALSE(gBackupMode);
+    EXPECT_TRUE(ProposalTextChanged());
+    EXPECT_FALSE(Main().mnuFileDelete.Enabled());
+
+    // A one-letter name is backed up; an empty one is not.
+    Type(0, 2, "A");
+    NameProposal("A");
+    BackupThisFile();
+    EXPECT_TRUE(QFileInfo::exists(PathOf("Proposals/Backup/A.qef")));
+    NameProposal("");
+    BackupThisFile();
+    EXPECT_EQ(QDir(PathOf("Proposals/Backup")).entryList(QDir::Files), (QStringList{"A.qef", "Pat Sample.qef"}));
+}
+
+TEST_F(ProposalFilesTest, ABackupCopyIsPutBackInPlaceOfItsOriginal)
+{
+    TypeSampleProposal();
+    BackupThisFile();
+    WriteFile("Proposals/Pat Sample.qef", "original");
+
+    Open(gProposalsFolder + "Backup/", "Pat Sample.qef");
+    EXPECT_TRUE(gViewingBackup);
+    EXPECT_EQ(gCurrentFolder, gProposalsFolder + "Backup/");
+
+    // A copy that fails leaves the original whole and the copy displayed.
+    testing_support::FailStorageWrites("Proposals/Pat Sample.qef");
+    dialogs.Answer(vb::vbOK);
+    RestoreOriginalFromBackup();
+    testing_support::FailStorageWrites(QString());
+    EXPECT_EQ(dialogs.Asked().back().title, "Program Error");
+    EXPECT_EQ(ProposalBytes("Pat Sample.qef"), QByteArray("original"));
+    EXPECT_TRUE(gViewingBackup);
+
+    RestoreOriginalFromBackup();
+    ExpectFirstDifferenceNone(ProposalBytes("Pat Sample.qef"), SampleBytes());
+    EXPECT_FALSE(gViewingBackup);
+    EXPECT_EQ(gCurrentFolder, gProposalsFolder);
+    EXPECT_EQ(Main().lblDir.Caption(), "Current Folder = " + gProposalsFolder);
+    EXPECT_EQ(gProposalSubtitle, "Proposal for Pat Sample");
+
+    // Used a second time it does nothing.
+    WriteFile("Proposals/Pat Sample.qef", "changed since");
+    RestoreOriginalFromBackup();
+    EXPECT_EQ(ProposalBytes("Pat Sample.qef"), QByteArray("changed since"));
+
+    // Opening from the proposals folder is never a backup view.
+    Open(gProposalsFolder, "Pat Sample.qef");
+    EXPECT_FALSE(gViewingBackup);
+}

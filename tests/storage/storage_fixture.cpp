@@ -1,0 +1,74 @@
+#include "storage/storage_fixture.h"
+
+#include <QDir>
+
+#include "platform/files.h"
+#include "storage/footnotes_file.h"
+#include "storage/deposits_file.h"
+#include "storage/preference_targets.h"
+#include "storage/preferences.h"
+#include "storage/proposal_state.h"
+#include "storage/terms_file.h"
+
+namespace testing_support {
+
+void StorageFixture::SetUp()
+{
+    ProgramFixture::SetUp();
+    ResetProposalState();
+    ResetTermsState();
+    ResetPreferenceTargets();
+    gFootnotesWindow = {};
+    gDepositsWindow = {};
+    MakeFolder(QStringLiteral("Proposals/Backup"));
+    gProposalsFolder = PathOf(QStringLiteral("Proposals/"));
+    gCurrentFolder = gProposalsFolder;
+    gFormatFolder = gProposalsFolder;
+    gCurrencySymbol = QStringLiteral("$");
+}
+
+void StorageFixture::TearDown()
+{
+    FailWritesTo(QString());
+    ResetProposalState();
+    ResetTermsState();
+    ResetPreferenceTargets();
+    gFootnotesWindow = {};
+    gDepositsWindow = {};
+    ProgramFixture::TearDown();
+}
+
+QString StorageFixture::ProposalsPath(const QString& name) const { return PathOf(QStringLiteral("Proposals/") + name); }
+
+QByteArray StorageFixture::ReadProposalsFile(const QString& name) const
+{
+    return ReadFile(QStringLiteral("Proposals/") + name);
+}
+
+void StorageFixture::WriteProposalsFile(const QString& name, const QByteArray& bytes) const
+{
+    WriteFile(QStringLiteral("Proposals/") + name, bytes);
+}
+
+QStringList StorageFixture::ProposalsFiles(const QString& sub) const
+{
+    QString folder = PathOf(QStringLiteral("Proposals"));
+    if (!sub.isEmpty()) folder += u'/' + sub;
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+void StorageFixture::MakeReadOnly(const QString& path) { vb::SetAttr(path, vb::vbReadOnly); }
+
+bool StorageFixture::IsReadOnly(const QString& path) { return vb::GetAttr(path) & vb::vbReadOnly; }
+
+void StorageFixture::FailWritesTo(const QString& part) { FailStorageWrites(part); }
+
+void FailStorageWrites(const QString& part)
+{
+    if (part.isEmpty())
+        vb::SetWriteFailureForTesting({});
+    else
+        vb::SetWriteFailureForTesting([part](const QString& path) { return path.contains(part); });
+}
+
+}  // namespace testing_support
