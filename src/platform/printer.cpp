@@ -1,7 +1,15 @@
 #include "platform/printer.h"
 
+#include <QDir>
 #include <QFontDatabase>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <memory>
 
 #include "platform/errors.h"
 
@@ -116,6 +124,124 @@ void SetNoPrintersForTesting(bool none)
 {
     g_noPrinters = none;
     ThePrinter().deviceName_.clear();
+}
+
+// ---- Print jobs ----------------------------------------------------------------------
+
+// One open print job: the device it draws on and the painter, whose
+// coordinates are twips of the letter page.
+struct Printer::Job {
+    std::unique_ptr<QSaveFile> file;   // the PDF printer's output, renamed into place by EndDoc
+    std::unique_ptr<QPdfWriter> pdf;
+    std::unique_ptr<QPrinter> printer;
+    QPainter painter;
+    QString path;
+};
+
+namespace {
+
+// A job name as a file name: no folder separators, no characters a file
+// system refuses, never empty.
+QString PdfFileNameFor(const QString& docName)
+{
+    QString name;
+    for (const QChar c : docName)
+        name += (c < QChar(32) || QStringLiteral("/\\:*?\"<>|").contains(c)) ? QChar('_') : c;
+    name = name.trimmed();
+    if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral(".."))
+        name = QStringLiteral("Document");
+    return name + QStringLiteral(".pdf");
+}
+
+}  // namespace
+
+Printer::~Printer()
+{
+    // A job still open at the end of the run is discarded, not half-written.
+    if (job_) {
+        job_->painter.end();
+        delete job_;
+        job_ = nullptr;
+    }
+}
+
+bool Printer::JobOpen() const { return job_ != nullptr; }
+
+QPainter* Printer::BeginPaint()
+{
+    if (job_)
+        return &job_->painter;
+    EnsureChosen();  // 482 without a printer
+    auto job = std::make_unique<Job>();
+    QPaintDevice* device = nullptr;
+    if (deviceName_ == kPdfPrinterName) {
+        QString folder = PdfFolder.isEmpty()
+            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/')
+            : PdfFolder;
+        if (!QDir().mkpath(folder))
+            Raise(errPrinterError);
+        if (!folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        job->path = folder + PdfFileNameFor(DocName);
+        job->file = std::make_unique<QSaveFile>(job->path);
+        if (!job->file->open(QIODevice::WriteOnly))
+            Raise(errPrinterError);
+        job->pdf = std::make_unique<QPdfWriter>(job->file.get());
+        job->pdf->setCreator(QStringLiteral("Ambrovel"));
+        job->pdf->setTitle(DocName);
+        job->pdf->setResolution(1200);
+        job->pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        device = job->pdf.get();
+    } else {
+        job->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        job->printer->setPrinterName(deviceName_);
+        job->printer->setPageSize(QPageSize(QPageSize::Letter));
+        job->printer->setDocName(DocName);
+        if (!job->printer->isValid())
+            Raise(errPrinterError);
+        device = job->printer.get();
+    }
+    if (!job->painter.begin(device))
+        Raise(errPrinterError);
+    // The letter page fills the printable area of the sheet.
+    job->painter.scale(device->width() / ScaleWidth(), device->height() / ScaleHeight());
+    job->painter.setRenderHint(QPainter::Antialiasing);
+    job->painter.setRenderHint(QPainter::TextAntialiasing);
+    job_ = job.release();
+    return &job_->painter;
+}
+
+void Printer::NewPage()
+{
+    if (!job_) {
+        BeginPaint();
+        return;
+    }
+    const QTransform t = job_->painter.transform();
+    if (job_->pdf)
+        job_->pdf->newPage();
+    else
+        job_->printer->newPage();
+    job_->painter.setTransform(t);
+    CurrentX = ScaleLeft;
+    CurrentY = ScaleTop;
+}
+
+void Printer::EndDoc()
+{
+    if (!job_)
+        return;
+    std::unique_ptr<Job> job(job_);
+    job_ = nullptr;
+    job->painter.end();
+    if (job->pdf) {
+        job->pdf.reset();  // flushes the document into the file
+        if (!job->file->commit())
+            Raise(errPrinterError);
+        pdfFiles_ << job->path;
+    }
+    CurrentX = 0;
+    CurrentY = 0;
 }
 
 }  // namespace vb

@@ -19,11 +19,14 @@ inline const QString kPdfPrinterName = QStringLiteral("Print to PDF");
 // print-to-PDF printer when the system names none) and is changed with
 // SelectPrinter.
 //
-// It is a drawing surface on a letter-size page in twips; putting the drawing
-// on paper (pages, end of document, the PDF file) is added on top of this
-// class. Until then nothing drawn on it is kept.
+// It is a drawing surface on a letter-size page in twips. The first drawing
+// call opens a print job on the current printer; NewPage starts the next
+// sheet and EndDoc sends the job (for the PDF printer: writes the file).
+// The 12240 x 15840 twip page is mapped onto the paper's printable area, so
+// ScaleLeft/ScaleTop (the printer offsets) shift the page on the sheet.
 class Printer : public DrawSurface {
 public:
+    ~Printer() override;
     // The device name of the current printer; raises 482 when there is none.
     QString DeviceName() const;
     // Whether the current printer is the print-to-PDF printer (482 when none).
@@ -40,8 +43,26 @@ public:
     double ScaleWidth() const override { return 12240; }
     double ScaleHeight() const override { return 15840; }
 
+    // Starts a new sheet of the open job (opens a job when none is open).
+    void NewPage();
+    // Ends the open job: the sheets go to the printer, or into the PDF file.
+    // Does nothing when no job is open.
+    void EndDoc();
+    // Whether a job is open (something was drawn since the last EndDoc).
+    bool JobOpen() const;
+
+    // The name of the next job; the PDF printer names its file after it
+    // ("<DocName>.pdf"; characters that cannot be in a file name become "_").
+    QString DocName;
+    // Where the PDF printer writes its files (ends in "/"; created when
+    // missing). Empty: the system's documents folder.
+    QString PdfFolder;
+    // The PDF files written by EndDoc in this run, oldest first.
+    const QStringList& PdfFilesWritten() const { return pdfFiles_; }
+    void ClearPdfFilesWritten() { pdfFiles_.clear(); }
+
 protected:
-    QPainter* BeginPaint() override { return nullptr; }
+    QPainter* BeginPaint() override;
     void ClearSurface() override {}
 
 private:
@@ -50,6 +71,9 @@ private:
     friend void SetNoPrintersForTesting(bool none);
     void EnsureChosen() const;
     mutable QString deviceName_;  // "" until first asked, then the chosen printer
+    struct Job;
+    Job* job_ = nullptr;
+    QStringList pdfFiles_;
 };
 
 // The program's printer (one object for the whole run).

@@ -1,0 +1,212 @@
+#include "output/page_renderer.h"
+
+#include <map>
+
+#include "core/error_report.h"
+#include "core/frmMain.h"
+#include "core/main_menu.h"
+#include "document/document_state.h"
+#include "document/totals.h"
+#include "output/printer_fonts.h"
+#include "pages/frmP1.h"
+#include "pages/page_data.h"
+#include "pages/page_window.h"
+#include "pages/text_font.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/printer.h"
+#include "platform/system.h"
+
+namespace {
+
+bool g_noPrinterOnLastPrint = false;
+
+// Each previewed page's controls and whether each was visible before the
+// preview hid it, so that resuming gives back exactly what was shown.
+std::map<const PageWindow*, std::map<const vb::Control*, bool>> g_previewVisibility;
+
+// Text areas whose text ends at the area's right edge: page 1's event time
+// and amounts, the item pages' amounts, every total of page 6 and its copy.
+bool PrintsRightAligned(const PageWindow& page, int index)
+{
+    switch (page.PageIndex()) {
+    case 0: return index == 1 || (index >= 20 && index <= 29);
+    case 1: case 2: case 3: case 4: return index >= 33 && index <= 65;
+    default: return true;  // page 6 (5) and the client's copy (-1)
+    }
+}
+
+void DrawTextBox(vb::DrawSurface& target, const PageWindow& page, const vb::TextBox& box)
+{
+    vb::FontSpec font = target.SurfaceFont();
+    font.Bold = box.FontBold();
+    font.Name = box.FontName();
+    font.Size = box.FontSize();
+    font.Italic = box.FontItalic();
+    font.Underline = false;
+    font.Strikethrough = false;
+    target.SetSurfaceFont(font);
+    // The common text colour, never the box's own: a block-selected area
+    // prints like any other.
+    target.SetSurfaceForeColor(gFontColor);
+    const QString text = box.Text();
+    target.CurrentY = box.Top();
+    if (box.Name() == QStringLiteral("txt") && PrintsRightAligned(page, box.Index()))
+        target.CurrentX = box.Left() + box.Width() - target.TextWidth(text);
+    else
+        target.CurrentX = box.Left();
+    target.Print(text);
+    if (gUnderlineCategories && box.Width() == 8640 && box.FontBold()) {
+        const double y = box.Top() + box.Height();
+        target.Line(720, y, 11520, y, vb::vbBlack);
+    }
+}
+
+void DrawControl(vb::DrawSurface& target, const PageWindow& page, vb::Control* c)
+{
+    if (auto* line = dynamic_cast<vb::Line*>(c)) {
+        target.Line(line->X1(), line->Y1(), line->X2(), line->Y2(), vb::vbBlack);
+    } else if (auto* label = dynamic_cast<vb::Label*>(c)) {
+        vb::FontSpec font = target.SurfaceFont();
+        font.Name = label->FontName();
+        font.Size = label->FontSize();
+        font.Bold = label->FontBold();
+        font.Italic = label->FontItalic();
+        font.Underline = label->FontUnderline();
+        font.Strikethrough = false;
+        target.SetSurfaceFont(font);
+        target.SetSurfaceForeColor(label->ForeColor());
+        target.CurrentX = label->Left();
+        target.CurrentY = label->Top();
+        target.Print(label->Caption());
+    } else if (auto* image = dynamic_cast<vb::Image*>(c)) {
+        target.PaintPicture(image->Picture(), image->Left(), image->Top(), image->Width(), image->Height());
+    } else if (auto* box = dynamic_cast<vb::TextBox*>(c)) {
+        DrawTextBox(target, page, *box);
+    } else if (auto* pic = dynamic_cast<vb::PictureBox*>(c)) {
+        target.PaintPicture(pic->Picture(), pic->Left() + pic->ScaleLeft, pic->Top() + pic->ScaleTop);
+    }
+}
+
+}  // namespace
+
+bool LastPrintFoundNoPrinter() { return g_noPrinterOnLastPrint; }
+
+bool VisibleBeforePreview(const PageWindow* page, const vb::Control* control)
+{
+    const auto p = g_previewVisibility.find(page);
+    if (p == g_previewVisibility.end())
+        return true;
+    const auto c = p->second.find(control);
+    return c == p->second.end() ? true : c->second;
+}
+
+void ForgetPreview(const PageWindow* page) { g_previewVisibility.erase(page); }
+
+PageWindow* PageWindowNamed(const QString& name)
+{
+    for (PageWindow* page : AllPageWindows())
+        if (page->Name() == name)
+            return page;
+    return nullptr;
+}
+
+void PrintTheForm(vb::DrawSurface& target, PageWindow*& page)
+{
+    vb::Printer& printer = vb::ThePrinter();
+    const bool toPrinter = &target == static_cast<vb::DrawSurface*>(&printer);
+    frmMain& main = vb::Instance<frmMain>();
+    if (toPrinter)
+        g_noPrinterOnLastPrint = false;
+
+    if (main.cmdReCalc.BackColor() == kRecalcNeededColor)
+        UpdateTotals();
+    // While a page prints, the progress dialog is the window in front, so
+    // only a preview clears the drawing of the shown page.
+    if (!toPrinter && main.ActiveForm())
+        main.ActiveForm()->Cls();
+    gSuppressPageEvents = true;
+
+    // The letter page of the page windows is the printer's page already
+    // (12240 x 15840 twips onto the printable area); the offsets move it.
+    bool told = false;
+    const auto tellNoPrinter = [&told, toPrinter] {
+        if (toPrinter)
+            g_noPrinterOnLastPrint = true;
+        if (!told)
+            vb::MsgBox(QStringLiteral("An error occurred trying to access the system default printer."));
+        told = true;
+    };
+
+    // A missing printer is told once and the page is given up: every further
+    // step would fail the same way.
+    const auto step = [&](const std::function<void()>& body) -> bool {
+        if (told)
+            return false;
+        bool ok = true;
+        vb::TryCatch(body, [&] {
+            ok = false;
+            if (vb::Err().Number == vb::errPrinterError) {
+                tellNoPrinter();
+            } else {
+                ShowProgramError(QStringLiteral("PrintTheForm"));
+                throw 0;  // any other failure ends the drawing
+            }
+        });
+        return ok;
+    };
+
+    try {
+        if (toPrinter) {
+            step([&] {
+                printer.DeviceName();  // 482 when the printer is gone
+                printer.CurrentX = 0;
+                printer.CurrentY = 0;
+                if (gPrinterOffsetX != 0)
+                    printer.ScaleLeft = gPrinterOffsetX;
+                if (gPrinterOffsetY != 0)
+                    printer.ScaleTop = gPrinterOffsetY;
+            });
+        }
+        vb::DoEvents();  // a click on Cancel Print is handled here
+
+        page = PageWindowNamed(gPrintFormName);
+        if (!page)
+            vb::Raise(vb::errSubscriptOutOfRange);
+        const vb::FontSpec pageFont = page->SurfaceFont();
+        for (vb::Control* c : page->Controls()) {
+            if (c->Tag() == kHideTag)
+                continue;
+            if (!told)
+                step([&] { DrawControl(target, *page, c); });
+            if (!toPrinter) {
+                g_previewVisibility[page].try_emplace(c, c->Visible());
+                c->SetVisible(false);
+            }
+        }
+        page->SetSurfaceFont(pageFont);
+        if (toPrinter) {
+            gHoverSuppressed = false;
+            if (!told)
+                step([&] { printer.EndDoc(); });
+            const vb::TextBox& first = vb::Instance<frmP1>().txt(0);
+            vb::FontSpec font = printer.SurfaceFont();
+            font.Name = first.FontName();
+            font.Size = first.FontSize();
+            font.Bold = font.Italic = font.Underline = false;
+            printer.SetSurfaceFont(font);
+        }
+    } catch (int) {
+        // Reported already. The half-drawn job is closed so that the next
+        // page does not land in it.
+        if (toPrinter)
+            vb::Try([&] { printer.EndDoc(); });
+    } catch (const vb::Error&) {
+        vb::TakeCurrentError();
+        ShowProgramError(QStringLiteral("PrintTheForm"));
+        if (toPrinter)
+            vb::Try([&] { printer.EndDoc(); });
+    }
+    gSuppressPageEvents = false;
+}

@@ -1,0 +1,136 @@
+#include "output/print_commands.h"
+
+#include "core/frmMain.h"
+#include "document/document_state.h"
+#include "document/page_titles.h"
+#include "document/totals.h"
+#include "output/page_renderer.h"
+#include "output/printer_fonts.h"
+#include "pages/page_window.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "storage/preferences.h"
+#include "storage/proposal_state.h"
+
+bool gPrintCancelled = false;
+
+namespace {
+
+std::function<void(const QString&)> g_observer;
+
+// Print All stops when a page found no printer: one message is enough.
+bool g_stopPrintAll = false;
+
+}  // namespace
+
+frmDialog::frmDialog() : vb::Form(QStringLiteral("frmDialog"), vb::kMdiChild)
+{
+    SetCaption(QStringLiteral("Printing"));
+    SetBorderStyle(1);
+    SetWidth(4680);
+    SetHeight(975);
+    lblMessage.Move(300, 60, 3975, 255);
+    lblMessage.SetAlignment(2);
+    cmdCancelPrint.SetCaption(QStringLiteral("Cancel Print"));
+    cmdCancelPrint.Move(1680, 540, 1395, 315);
+    cmdCancelPrint.Events.Click = [this](int) { cmdCancelPrint_Click(); };
+}
+
+void frmDialog::cmdCancelPrint_Click()
+{
+    gPrintCancelled = true;
+    vb::Try([] { vb::ThePrinter().EndDoc(); });
+    Unload();
+}
+
+QString PrintJobName(const QString& formName)
+{
+    const QString proposal = gProposalBaseName.trimmed().isEmpty() ? QStringLiteral("Untitled") : gProposalBaseName.trimmed();
+    const QString n = QString::number(gPageCount);
+    QString page;
+    if (formName == QStringLiteral("frmP6"))
+        page = QStringLiteral("Page ") + n + QStringLiteral(" of ") + n;
+    else if (formName == QStringLiteral("frmP6_1"))
+        page = QStringLiteral("Page ") + n + QStringLiteral(" of ") + n + QStringLiteral(" Copy");
+    else
+        page = QStringLiteral("Page ") + formName.mid(4) + QStringLiteral(" of ") + n;
+    return proposal + QStringLiteral(" - ") + page;
+}
+
+void PrintPageCommand(const QString& formName, const QString& progressText)
+{
+    if (gNoPrinter)
+        return;
+    FindHighestPage();
+    UpdatePageNumbers();
+    gPrintFormName = formName;
+    frmDialog& dialog = vb::Instance<frmDialog>();
+    dialog.lblMessage.SetCaption(progressText);
+    dialog.Show();
+    if (g_observer)
+        g_observer(formName);
+    vb::Printer& printer = vb::ThePrinter();
+    printer.DocName = PrintJobName(formName);
+    printer.PdfFolder = gProposalsFolder + QStringLiteral("Printed/");
+    PageWindow* page = nullptr;
+    PrintTheForm(printer, page);
+    if (LastPrintFoundNoPrinter())
+        g_stopPrintAll = true;
+    if (dialog.IsLoaded() && !dialog.Unloaded())
+        dialog.Unload();
+    vb::Instance<frmMain>().ClearButtonBorders();
+}
+
+void PrintPageNumber(int number)
+{
+    // The progress text names the page by the count as it stands after the
+    // count is refreshed, so it is built inside the command.
+    const auto text = [number]() {
+        FindHighestPage();
+        const QString n = QString::number(gPageCount);
+        if (number == 6)
+            return QStringLiteral("Printing Page ") + n + QStringLiteral(" of ") + n;
+        if (number == 7)
+            return QStringLiteral("Printing Page ") + n + QStringLiteral(" of ") + n + QStringLiteral(" Copy");
+        return QStringLiteral("Printing Page ") + QString::number(number) + QStringLiteral(" of ") + n;
+    };
+    if (gNoPrinter)
+        return;
+    const QString name = number == 7 ? QStringLiteral("frmP6_1") : QStringLiteral("frmP") + QString::number(number);
+    PrintPageCommand(name, text());
+}
+
+void PrintAllPages()
+{
+    if (gNoPrinter) {
+        vb::MsgBox(QStringLiteral("Printer Error 482. Printer not found."));
+        return;
+    }
+    FindHighestPage();
+    const int n = gPageCount;
+    if (n < 2 || n > 6)
+        return;
+    gPrintCancelled = false;
+    g_stopPrintAll = false;
+    std::vector<int> order;
+    for (int i = 1; i <= n - 1; ++i)
+        order.push_back(i);
+    order.push_back(7);
+    order.push_back(6);
+    for (int number : order) {
+        if (gPrintCancelled || g_stopPrintAll)
+            break;
+        PrintPageNumber(number);
+    }
+    gPrintCancelled = false;
+    g_stopPrintAll = false;
+}
+
+void SetPrintObserverForTesting(std::function<void(const QString&)> observer) { g_observer = std::move(observer); }
+
+void ResetPrintCommandsState()
+{
+    gPrintCancelled = false;
+    g_stopPrintAll = false;
+    g_observer = nullptr;
+}
