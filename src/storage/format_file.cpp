@@ -14,7 +14,7 @@
 #include "platform/form.h"
 #include "platform/vbstrings.h"
 #include "storage/collect_features.h"
-#include "storage/illegal_file_name.h"
+#include "storage/file_names.h"
 #include "storage/layout_file_io.h"
 #include "storage/layout_lines.h"
 #include "storage/layout_pages.h"
