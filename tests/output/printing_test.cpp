@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "document/main_window_fixture.h"
@@ -81,6 +82,10 @@ TEST_F(PrintingTest, PrintAllOfATwoPageProposalPrintsPageOneTheCopyAndPageSix)
 {
     Put(Page1(), 10, "Bridal bouquet");
     Put(Page1(), 20, "1,250.00");
+    // The amount changed: the page sums are current, the grand totals stale
+    // (red Recalculate), so printing brings page 6 up to date first.
+    Page1().CalculateMyTotals();
+    Main().cmdReCalc.SetBackColor(kRecalcNeededColor);
     const auto seen = RecordPrinting();
     const std::vector<std::pair<QString, QString>> expected{
         {"frmP1", "Printing Page 1 of 2"},
@@ -107,7 +112,7 @@ TEST_F(PrintingTest, PrintAllOfATwoPageProposalPrintsPageOneTheCopyAndPageSix)
     // Letter size.
     const QString info = RunTool("pdfinfo", {Written()[0]});
     EXPECT_TRUE(info.contains("612 x 792 pts (letter)")) << info.toStdString();
-    EXPECT_TRUE(info.contains("Pages:          1"));
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\n"))) << info.toStdString();
 }
 
 TEST_F(PrintingTest, AFivePageProposalPrintsAllItsPages)
