@@ -12,3 +12,10 @@ void LoadPage2Columns();
 void LoadPage3Columns();
 void LoadPage4Columns();
 void LoadPage5Columns();
+
+// Switches the quantity columns of the current row (gCurrentPage,
+// gCurrentArea) on or off; anything but an item row of pages 1 to 5 is left
+// alone. On: the row narrows, the boxes show "Qty." and "Amt." and the
+// quantity box takes the focus. Off: the row takes its full width again and
+// the boxes are hidden and emptied; the row's amount stays.
+void ToggleQtyAmtColumns();

@@ -23,4 +23,22 @@ public:
 
     // The rubber band of a box selection.
     vb::Shape shpSelect{this, QStringLiteral("shpSelect")};
+
+    // Editing handlers of the six totals boxes.
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    void txt_Change(int Index);
+    void txt_DragDrop(int Index, vb::Control* Source, double X, double Y);
+    void txt_GotFocus(int Index);
+    void txt_KeyDown(int Index, int& KeyCode, int Shift);
+    void txt_KeyPress(int Index, int& KeyAscii);
+    void txt_KeyUp(int Index, int& KeyCode, int Shift);
+    void txt_LostFocus(int Index);
+    void txt_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void txt_MouseUp(int Index, int Button, int Shift, double X, double Y);
+
+private:
+    // Connects element 0 of the totals boxes to the handlers above (the
+    // elements loaded later copy them); runs during construction.
+    bool WireEditingEvents();
+    bool editingWired_ = WireEditingEvents();
 };

@@ -7,4 +7,7 @@
 class frmP6_1 : public Page6Window {
 public:
     frmP6_1();
+
+    // Keys on the copy only scroll it.
+    void Form_KeyDown(int& KeyCode, int Shift) override;
 };

@@ -21,6 +21,41 @@ public:
     vb::ControlArray<vb::Label> lblEach{this, QStringLiteral("lblEach")};
     // The rubber band of a box selection.
     vb::Shape shpSelect{this, QStringLiteral("shpSelect")};
+
+    // Editing handlers: keys, changes, focus, mouse and drops of the text
+    // areas, and the quantity and unit-amount boxes of the item rows.
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    void Form_KeyUp(int& KeyCode, int Shift) override;
+    void txt_Change(int Index);
+    void txt_KeyDown(int Index, int& KeyCode, int Shift);
+    void txt_KeyPress(int Index, int& KeyAscii);
+    void txt_KeyUp(int Index, int& KeyCode, int Shift);
+    void txt_GotFocus(int Index);
+    void txt_LostFocus(int Index);
+    void txt_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void txt_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void txt_DblClick(int Index);
+    void txt_DragDrop(int Index, vb::Control* Source, double X, double Y);
+    void txtQty_Change(int Index);
+    void txtQty_GotFocus(int Index);
+    void txtQty_KeyDown(int Index, int& KeyCode, int Shift);
+    void txtQty_KeyPress(int Index, int& KeyAscii);
+    void txtQty_LostFocus(int Index);
+    void txtQty_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void txtAmt_Change(int Index);
+    void txtAmt_GotFocus(int Index);
+    void txtAmt_KeyDown(int Index, int& KeyCode, int Shift);
+    void txtAmt_KeyPress(int Index, int& KeyAscii);
+    void txtAmt_LostFocus(int Index);
+    void txtAmt_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    // Repaints the overflow colours of the page in front.
+    void ResetMyTextBoxColors();
+
+private:
+    // Connects element 0 of the editing arrays to the handlers above (the
+    // elements loaded later copy them); runs during construction.
+    bool WireEditingEvents();
+    bool editingWired_ = WireEditingEvents();
 };
 
 class frmP2 : public ItemPage {

@@ -1,0 +1,116 @@
+// After every key in a text area of pages 1 to 5: the status line and the
+// area's focus or overflow colour; then, in an item row, the completion of the
+// word being typed from the frequent terms: the rest of the first term that
+// begins with the typed letters is written into the row and selected.
+#include "core/frmMain.h"
+#include "document/document_state.h"
+#include "pages/frmP1.h"
+#include "pages/item_page.h"
+#include "pages/item_rows.h"
+#include "pages/page_data.h"
+#include "platform/eventfilter.h"
+#include "platform/vbstrings.h"
+#include "storage/preference_targets.h"
+#include "storage/terms_file.h"
+
+namespace {
+
+void RowAreaKeyUp(const RowPage& rows, int i, int KeyCode)
+{
+    if (gBoxSelectMode)
+        return;
+    PageWindow& w = *rows.window;
+    vb::TextBox& area = w.txt(i);
+
+    gCaretPos = area.SelStart();
+    ShowCaretLocation(gCaretPos);
+    gAreaWidth = area.Width();
+    area.SetBackColor(AreaOverflows(w, i) ? kOverflowColor : kFocusColor);
+    ShowPrinterTextPosition(area, gCaretPos);
+
+    if (!gAutoComplete)
+        return;
+    switch (KeyCode) {
+    case vb::vbKeyBack:
+    case vb::vbKeyDelete:
+    case vb::vbKeyShift:
+    case vb::vbKeyLeft:
+    case vb::vbKeyUp:
+        return;
+    default:
+        break;
+    }
+    const QString text = area.Text();
+    if (gCaretPos != text.size() && area.SelLength() == 0)
+        return;  // typing inside the text
+
+    if (w.CompletionPending && (KeyCode == vb::vbKeyRight || KeyCode == vb::vbKeyInsert)) {
+        w.CompletionPending = false;
+        // Writing the text back lets the change handling take in the
+        // accepted term (a text box raises no change for the same text).
+        area.SetText(text);
+        if (area.Events.Change)
+            area.Events.Change(i);
+        const int end = static_cast<int>(area.Text().size());
+        area.SetSelStart(end);
+        gCaretPos = end;
+    }
+
+    // Word tracking: the first character of a text, or a space, begins a word.
+    if (gCaretPos == 1) {
+        w.WordBegun = true;
+        w.WordStart = 0;
+    } else if (KeyCode == vb::vbKeySpace) {
+        w.WordBegun = true;
+        w.WordStart = gCaretPos;
+    }
+    if (w.WordBegun) {
+        w.WordBegun = false;
+        w.WordOpen = true;
+    }
+    if (!rows.IsRow(i) || !w.WordOpen)
+        return;
+
+    w.WordLength = gCaretPos - w.WordStart;
+    if (w.WordLength <= 0)
+        return;
+    const QString current = area.Text();
+    const QString head = vb::Left(current, w.WordStart);
+    w.TypedWord = vb::Mid(current, w.WordStart + 1, w.WordLength);
+    if (w.WordLength <= gAutoCompleteStart)
+        return;
+
+    const QString typedUpper = vb::UCase(w.TypedWord);
+    for (int t = 0; t <= gTermCount && t < gTerms.size(); ++t) {
+        QString term, price;
+        SplitTermPrice(gTerms[t], &term, &price);
+        w.CompletionTerm = term;
+        w.CompletionPrice = price;
+        const QString start = vb::Left(term, w.WordLength);
+        if (start == w.TypedWord) {
+            w.CompletionPending = true;
+            area.SetText(head + term);
+        } else if (vb::UCase(start) == typedUpper) {
+            w.CompletionPending = true;
+            const QString& typed = w.TypedWord;
+            if (typed == vb::LCase(typed))
+                area.SetText(head + vb::LCase(term));
+            else if (typed == vb::StrConv(typed, vb::vbProperCase))
+                area.SetText(head + vb::StrConv(term, vb::vbProperCase));
+            else if (typed == vb::UCase(typed))
+                area.SetText(head + vb::UCase(term));
+            // Any other mix of capitals leaves the text as typed.
+        } else {
+            continue;
+        }
+        area.SetSelStart(w.WordStart + w.WordLength);
+        area.SetSelLength(static_cast<int>(w.CompletionTerm.size()));
+        return;
+    }
+}
+
+}  // namespace
+
+void ItemPage::txt_KeyUp(int Index, int& KeyCode, int Shift) { RowAreaKeyUp(RowPageOf(*this), Index, KeyCode); }
+
+void frmP1::txt_KeyUp(int Index, int& KeyCode, int Shift) { RowAreaKeyUp(RowPageOf(*this), Index, KeyCode); }

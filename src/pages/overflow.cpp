@@ -1,0 +1,45 @@
+#include "pages/overflow.h"
+
+#include "core/frmMain.h"
+#include "pages/frmP1.h"
+#include "pages/item_page.h"
+#include "pages/item_rows.h"
+#include "pages/page_data.h"
+#include "platform/errors.h"
+#include "platform/vbstrings.h"
+
+void ShowTextOverflow()
+{
+    // Every step that fails is skipped.
+    PageWindow* w = vb::Instance<frmMain>().ActiveForm();
+    if (!w)
+        return;
+    const int n = WindowTagHighestIndex(w->Tag());
+    for (int i = 0; i <= n; ++i) {
+        vb::Try([&] {
+            vb::TextBox& area = w->txt(i);
+            gAreaLimit = TagLimit(area.Tag());
+            gAreaWidth = area.Width();
+            area.SetBackColor(AreaOverflows(*w, i) ? kOverflowColor : kAreaColor);
+            area.SetForeColor(vb::vbBlack);
+        });
+    }
+    RowPage rows;
+    if (!FindRowPage(*w, &rows))
+        return;
+    const int m = w->Name() == QLatin1String("frmP1") ? 19 : 32;
+    for (int i = 0; i <= m; ++i) {
+        vb::Try([&] {
+            if (!rows.txtQty->Exists(i) || !rows.Qty(i).Visible())
+                return;
+            for (vb::TextBox* box : {&rows.Qty(i), &rows.Amt(i)}) {
+                box->SetBackColor(w->TextWidth(box->Text()) > box->Width() ? kOverflowColor : kColumnColor);
+                box->SetForeColor(vb::vbBlack);
+            }
+        });
+    }
+}
+
+void ItemPage::ResetMyTextBoxColors() { ShowTextOverflow(); }
+
+void frmP1::ResetMyTextBoxColors() { ShowTextOverflow(); }

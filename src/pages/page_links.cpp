@@ -1,0 +1,16 @@
+#include "pages/page_links.h"
+
+PageEditorServices gPageServices;
+int gMovedArea = 0;
+bool gBoxClipboard = false;
+int gCaseArea = 0;
+int gFocusArea = 0;
+
+void ResetPageLinks()
+{
+    gPageServices = PageEditorServices{};
+    gMovedArea = 0;
+    gBoxClipboard = false;
+    gCaseArea = 0;
+    gFocusArea = 0;
+}

@@ -1,0 +1,38 @@
+// What the page editor needs of the block editor and of the frequent-terms
+// window, which live elsewhere. Each service is a function that its owner
+// fills in when it is built; while one is missing, the page handlers skip that
+// step. The block state the handlers read is kept here for the same reason.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class PageWindow;
+
+struct PageEditorServices {
+    // Block moves of the selected rows (Shift+Down, Shift+Up); each leaves
+    // the text-area index it reached in gMovedArea.
+    std::function<void(PageWindow&)> moveContentsDown;
+    std::function<void(PageWindow&)> moveContentsUp;
+    // Rewrites every text area of the current page so the change handlers take
+    // in moved rows (the direction is not used).
+    std::function<void(int direction)> refreshTextAreas;
+    // Works out the Text Box menu's state (into `mode`) and enables its items.
+    std::function<void(QString& mode)> updateEditMenuState;
+    // The terms window's file list (F5) and the next terms file (F6).
+    std::function<void()> listFUTFiles;
+    std::function<void()> nextFUTFile;
+};
+extern PageEditorServices gPageServices;
+
+// Block editing state read by the page handlers.
+extern int gMovedArea;      // the text-area index a block move reached
+extern bool gBoxClipboard;  // the block memory holds a copied block
+
+// The area the Text Box menu's case commands work on, and the area that gets
+// the focus back after a Text Box menu command (set by a right click).
+extern int gCaseArea;
+extern int gFocusArea;
+
+// Puts the services and the state above back to their start values (tests).
+void ResetPageLinks();

@@ -1,0 +1,3 @@
+#include "tools/drag_text.h"
+
+QString gDragText;
