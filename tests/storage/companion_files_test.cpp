@@ -5,6 +5,7 @@
 
 #include "document/document_state.h"
 #include "pages/frmP6.h"
+#include "pages/page6_builder.h"
 #include "platform/dialogs.h"
 #include "storage/preferences.h"
 #include "storage/deposits_file.h"
@@ -49,11 +50,9 @@ protected:
         deposits.Link();
         gProposalBaseName = QStringLiteral("Pat Sample");
         gDeposit = 0;
-        // Page 6's six boxes, as its builder makes them.
-        frmP6& page6 = vb::Instance<frmP6>();
-        for (int i = 1; i <= 5; ++i) {
-            if (!page6.txt.Exists(i)) page6.txt.Load(i);
-        }
+        // Page 6 and its client's copy, as start-up builds them.
+        LoadPage6Controls();
+        LoadPage6CopyControls();
     }
     void TearDown() override
     {

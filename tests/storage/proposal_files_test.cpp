@@ -137,9 +137,8 @@ protected:
         NameProposal("Pat Sample");
     }
 
-    // The bytes of the sample proposal, laid out by hand. The running totals
-    // leave the deposit box empty; an opened proposal shows its deposit.
-    static QByteArray SampleBytes(bool depositShown = false)
+    // The bytes of the sample proposal, laid out by hand.
+    static QByteArray SampleBytes()
     {
         QByteArray f(20630, ' ');
         Put(f, 1, "June 14, 2025");
@@ -160,7 +159,7 @@ protected:
         Put(f, 20431, "1,984.50");
         Put(f, 20451, "148.84");
         Put(f, 20471, "2,208.34");
-        if (depositShown) Put(f, 20491, "0.00");
+        Put(f, 20491, "0.00");  // the full recalculation of the save shows the deposit
         Put(f, 20511, "2,208.34");
         return f;
     }
@@ -243,11 +242,10 @@ TEST_F(ProposalFilesTest, ATypedProposalSavesToItsExactBytesAndOpensAgain)
     EXPECT_EQ(Main().lblTotal.Caption(), "Running Sub-Total = $ 2,059.50");
     EXPECT_EQ(Main().lblDir.Caption(), "Current Folder = " + gProposalsFolder);
 
-    // Saved again unchanged, the file keeps its bytes (with the deposit the
-    // opened proposal shows).
+    // Saved again unchanged, the file keeps its bytes.
     dialogs.Answer(vb::vbOK);
     EXPECT_TRUE(SaveEventFile());
-    ExpectFirstDifferenceNone(ProposalBytes("Pat Sample.qef"), SampleBytes(true));
+    ExpectFirstDifferenceNone(ProposalBytes("Pat Sample.qef"), SampleBytes());
 }
 
 TEST_F(ProposalFilesTest, OlderLayoutsOpenWithTheirFieldsInPlace)
@@ -568,4 +566,106 @@ TEST_F(ProposalFilesTest, ABackupCopyIsPutBackInPlaceOfItsOriginal)
     // Opening from the proposals folder is never a backup view.
     Open(gProposalsFolder, "Pat Sample.qef");
     EXPECT_FALSE(gViewingBackup);
+}
+
+TEST_F(ProposalFilesTest, OpeningKeepsFormatTextsAndHonoursHiddenTotalsAndTheSample)
+{
+    QByteArray f(20630, ' ');
+    Put(f, 51, "Pat Sample");
+    Put(f, 111, "From the file");
+    Put(f, 1731, "40.00");
+    Put(f, 20491, "15.00");
+    WriteFile("Proposals/Pat Sample.qef", f);
+
+    gLogoVisible = true;
+    gHideTotals = true;
+    gSelectedFile = "Pat Sample.qef";
+    gCurrentFolder = gProposalsFolder;
+    gFileOpen = true;
+    StartNewFile();
+    // An area that the open format filled keeps the format's text.
+    gFormatTextProps(0, 3).FixedByFormat = true;
+    gPage1Texts[3] = "From the format";
+    gPage1SavedTexts[3] = "From the format";
+    Page1().txt(3).SetText("From the format");
+    OpenEventFile();
+
+    EXPECT_EQ(gPage1Texts[3], "From the format");
+    EXPECT_EQ(Page1().txt(3).Text(), "From the format");
+    EXPECT_EQ(gPage1Texts[2], "Pat Sample");
+    // Hidden totals: only the deposit boxes are written.
+    EXPECT_EQ(Page6().txt(0).Text(), "");
+    EXPECT_EQ(Page6().txt(4).Text(), "15.00");
+    EXPECT_EQ(Page6Copy().txt(4).Text(), "15.00");
+    EXPECT_DOUBLE_EQ(gBalance, 0);
+    EXPECT_DOUBLE_EQ(gSubTotal, 40);
+    EXPECT_FALSE(ProposalTextChanged());
+    // The sample proposal never shows the logo.
+    EXPECT_FALSE(Page1().pic.Visible());
+    EXPECT_EQ(Page1().pic.Tag(), "Hide");
+    EXPECT_FALSE(gLogoVisible);
+    EXPECT_FALSE(Main().mnuEditLogoVisible.Checked());
+    gHideTotals = false;
+}
+
+TEST_F(ProposalFilesTest, ChangesAreFoundByComparingStateNotByEdits)
+{
+    EXPECT_FALSE(ProposalTextChanged());
+    EXPECT_FALSE(ProposalPropsChanged());
+
+    // Blanks at either end are no change; letter case is.
+    gPage2Texts[5] = "  " + gPage2SavedTexts[5] + "  ";
+    EXPECT_FALSE(ProposalTextChanged());
+    gPage1Texts[2] = "pat";
+    gPage1SavedTexts[2] = "Pat";
+    EXPECT_TRUE(ProposalTextChanged());
+    EXPECT_TRUE(ClientNameChanged());
+    gPage1Texts[2] = "Pat ";
+    EXPECT_TRUE(ClientNameChanged());  // compared without trimming
+    gPage1Texts[2] = "Pat";
+    EXPECT_FALSE(ProposalTextChanged());
+
+    // Layout: a changed area, a pending quantity row, a changed label not yet listed.
+    gTextProps(3, 40).Changed = true;
+    EXPECT_TRUE(ProposalPropsChanged());
+    gTextProps(3, 40).Changed = false;
+    gTextProps(0, 12).QtyPending = true;
+    EXPECT_TRUE(ProposalPropsChanged());
+    gTextProps(0, 12).QtyPending = false;
+    gTextProps(5, 2).Changed = true;  // page 6's areas are not looked at
+    EXPECT_FALSE(ProposalPropsChanged());
+    gLabelProps(5, 40).Changed = true;
+    EXPECT_TRUE(ProposalPropsChanged());
+    gLabelProps(5, 40).Listed = true;
+    EXPECT_FALSE(ProposalPropsChanged());
+
+    // A changed layout alone still asks, with the words about text.
+    gLabelProps(5, 40).Listed = false;
+    dialogs.Answer(vb::vbNo);
+    AskSaveChanges();
+    EXPECT_EQ(dialogs.Asked().at(0).prompt, "Some text has been changed. Do you want to save the changes?");
+    EXPECT_FALSE(gNewCancelled);
+}
+
+TEST_F(ProposalFilesTest, AFormatWithABoldRowHasChanges)
+{
+    gLogoChanged = false;
+    for (int page = 0; page <= 5; ++page)
+        for (int label = 0; label <= 64; ++label) gFormatLabelProps(page, label) = {};
+    EXPECT_FALSE(FormatHasChanges());
+    gTextProps(1, 7).FontBold = true;  // copied into the format table first
+    EXPECT_TRUE(FormatHasChanges());
+    EXPECT_TRUE(gFormatTextProps(1, 7).FontBold);
+    gTextProps(1, 7).FontBold = false;
+    EXPECT_FALSE(FormatHasChanges());
+    gFormatTextProps(2, 3).Text = "Template";
+    EXPECT_TRUE(FormatHasChanges());
+    gFormatTextProps(2, 3).Text.clear();
+    gFormatLabelProps(0, 5).Changed = true;
+    EXPECT_TRUE(FormatHasChanges());
+    gFormatLabelProps(0, 5).Listed = true;
+    EXPECT_FALSE(FormatHasChanges());
+    gLogoChanged = true;
+    EXPECT_TRUE(FormatHasChanges());
+    gLogoChanged = false;
 }
