@@ -1,0 +1,113 @@
+// Measures printing: Print All of a proposal that uses all six pages (pages 1
+// to 5, the client's copy and page 6: seven PDF files from the print-to-PDF
+// printer), and the print preview of page 1 (drawing the page onto itself).
+//
+//   bench_printing [runs]     prints the fastest, median and slowest of each
+//
+// Runs on any Qt platform; QT_QPA_PLATFORM=offscreen needs no display.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "core/core_state.h"
+#include "core/frmMain.h"
+#include "document/document_state.h"
+#include "output/print_commands.h"
+#include "output/print_preview.h"
+#include "output/printer_fonts.h"
+#include "pages/frmP1.h"
+#include "pages/item_page.h"
+#include "pages/page_data.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/form.h"
+#include "platform/printer.h"
+#include "platform/system.h"
+#include "storage/preference_targets.h"
+#include "storage/preferences.h"
+
+namespace {
+
+void Put(PageWindow& page, int area, const QString& text)
+{
+    page.txt(area).SetText(text);
+    PageTexts(page.PageIndex())[static_cast<size_t>(area)] = text;
+}
+
+void Report(const char* what, std::vector<double> ms, double limit)
+{
+    std::sort(ms.begin(), ms.end());
+    std::printf("%-34s fastest %7.1f ms  median %7.1f ms  slowest %7.1f ms  (limit %.0f ms)\n", what, ms.front(),
+                ms[ms.size() / 2], ms.back(), limit);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QApplication app(argc, argv);
+    vb::DialogResponder::Install();  // unasked dialogs are answered at once
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Proposals/Backup"));
+    QFile tax(dir.path() + QStringLiteral("/Proposals/SalesTax.txt"));
+    if (tax.open(QIODevice::WriteOnly))
+        tax.write("7.50 ");
+    tax.close();
+    vb::SetAppPathForTesting(dir.path());
+    gProgramFolder = dir.path() + QStringLiteral("/");
+    gProposalsFolder = gProgramFolder + QStringLiteral("Proposals/");
+    gCurrentFolder = gProposalsFolder;
+    gPrefsLoaded = true;
+    gFontsLoaded = true;
+    gCurrencySymbol = QStringLiteral("$");
+    gCompanyName = QStringLiteral("Blossom & Vine Events");
+    gDefaultFontName = QStringLiteral("Arial");
+    gDefaultFontSize = 10;
+    vb::SelectPrinter(vb::kPdfPrinterName);
+
+    frmMain& main = vb::Instance<frmMain>();
+    main.Show();
+    Put(vb::Instance<frmP1>(), 2, QStringLiteral("Jane Smith"));
+    for (int row = 10; row <= 19; ++row) {
+        Put(vb::Instance<frmP1>(), row, QStringLiteral("Item row %1 with a description").arg(row));
+        Put(vb::Instance<frmP1>(), row + 10, QStringLiteral("1,234.56"));
+    }
+    for (int number = 2; number <= 5; ++number)
+        for (int row = 0; row <= 32; ++row) {
+            Put(ItemPageWindow(number), row, QStringLiteral("Page %1 row %2 with a longer description").arg(number).arg(row));
+            Put(ItemPageWindow(number), row + 33, QStringLiteral("99.95"));
+        }
+    gProposalBaseName = QStringLiteral("Jane Smith");
+
+    std::vector<double> printAll, preview;
+    for (int i = 0; i < runs; ++i) {
+        vb::ThePrinter().ClearPdfFilesWritten();
+        QElapsedTimer t;
+        t.start();
+        PrintAllPages();
+        printAll.push_back(t.nsecsElapsed() / 1e6);
+        if (vb::ThePrinter().PdfFilesWritten().size() != 7) {
+            std::fprintf(stderr, "expected 7 PDF files, got %d\n", int(vb::ThePrinter().PdfFilesWritten().size()));
+            return 1;
+        }
+        t.restart();
+        TogglePrintPreview();
+        preview.push_back(t.nsecsElapsed() / 1e6);
+        TogglePrintPreview();
+    }
+    Report("Print All (6 pages + copy, PDF)", printAll, 300);
+    Report("Print preview of the shown page", preview, 50);
+    std::fflush(stdout);
+    vb::ResetAllForms();
+    return 0;
+}

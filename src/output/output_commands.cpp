@@ -1,0 +1,19 @@
+#include "output/output_commands.h"
+
+#include "core/frmMain.h"
+#include "output/print_commands.h"
+#include "output/print_preview.h"
+#include "output/text_report.h"
+
+void AttachOutputCommands(frmMain& main)
+{
+    main.mnuFilePrintAll.Click = PrintAllPages;
+    vb::Menu* pages[] = {&main.mnuFilePrintPage1, &main.mnuFilePrintPage2, &main.mnuFilePrintPage3, &main.mnuFilePrintPage4,
+                         &main.mnuFilePrintPage5, &main.mnuFilePrintPage6, &main.mnuFilePrintPage6_1};
+    for (int number = 1; number <= 7; ++number)
+        pages[number - 1]->Click = [number] { PrintPageNumber(number); };
+    main.mnuFilePrintPreview.Click = TogglePrintPreview;
+    main.mnuFileResume.Click = TogglePrintPreview;
+    main.mnuFileSaveAsText.Click = SaveProposalAsSimpleTextFile;
+    main.mnuFileCopyProposal.Click = CopyProposalToMemory;
+}
