@@ -3,6 +3,7 @@
 // printer), and the print preview of page 1 (drawing the page onto itself).
 //
 //   bench_printing [runs]     prints the fastest, median and slowest of each
+//   bench_printing --keep DIR prints once into DIR/Proposals/Printed/ and keeps the PDFs
 //
 // Runs on any Qt platform; QT_QPA_PLATFORM=offscreen needs no display.
 #include <QApplication>
@@ -55,9 +56,12 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
     vb::DialogResponder::Install();  // unasked dialogs are answered at once
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const bool keep = argc > 2 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--keep");
+    const int runs = keep ? 1 : argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
 
-    QTemporaryDir dir;
+    QTemporaryDir temp;
+    const QDir dir(keep ? QDir(QString::fromLocal8Bit(argv[2])).absolutePath() : temp.path());
+    QDir().mkpath(dir.path());
     QDir(dir.path()).mkpath(QStringLiteral("Proposals/Backup"));
     QFile tax(dir.path() + QStringLiteral("/Proposals/SalesTax.txt"));
     if (tax.open(QIODevice::WriteOnly))
