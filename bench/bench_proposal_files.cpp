@@ -1,0 +1,257 @@
+// Measures saving and opening a full proposal: every row of pages 1 to 5
+// filled, with an amount, every third row with quantity columns (so each
+// save also writes the property file), in a loaded main window.
+//
+//   bench_proposal_files [runs]
+//
+// Save: SaveEventFile (totals cross-check, collection of the row features,
+// property file, proposal file). Open: what the file browser runs, the
+// new-proposal reset, OpenEventFile and ReadFileProperties; the open alone
+// (without the reset) is shown too. Prints the first run and the median and
+// worst of the others, in milliseconds. QT_QPA_PLATFORM=offscreen needs no display.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "core/core_state.h"
+#include "core/frmMain.h"
+#include "document/document_state.h"
+#include "document/new_proposal.h"
+#include "document/totals.h"
+#include "output/printer_fonts.h"
+#include "pages/frmP1.h"
+#include "pages/frmP6.h"
+#include "pages/item_page.h"
+#include "pages/page_data.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/system.h"
+#include "platform/units.h"
+#include "platform/vbformat.h"
+#include "storage/layout_lines.h"
+#include "storage/preferences.h"
+#include "storage/property_file.h"
+#include "storage/proposal_open.h"
+#include "storage/proposal_save.h"
+#include "storage/proposal_state.h"
+
+namespace {
+
+struct Figures {
+    double first = 0, median = 0, worst = 0;
+};
+
+Figures Measure(int runs, const std::function<void()>& prepare, const std::function<void()>& step)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    Figures f;
+    f.first = times.front();
+    std::vector<double> rest(times.begin() + 1, times.end());
+    std::sort(rest.begin(), rest.end());
+    f.median = rest[rest.size() / 2];
+    f.worst = rest.back();
+    return f;
+}
+
+void Report(const char* what, const Figures& f)
+{
+    std::printf("%-44s first %8.3f ms   median %8.3f ms   worst %8.3f ms\n", what, f.first, f.median, f.worst);
+}
+
+PageWindow& PageOf(int page)
+{
+    if (page == 0) return vb::Instance<frmP1>();
+    return ItemPageWindow(page + 1);
+}
+
+// Fills every item row of pages 1 to 5 as typing would leave it.
+void TypeFullProposal()
+{
+    gSuppressPageEvents = true;
+    frmP1& p1 = vb::Instance<frmP1>();
+    const char* client[] = {"June 14, 2025", "6:30 PM", "Pat Sample", "12 Elm Street", "Springfield, IL 62701",
+                            "(217) 555-0100", "(217) 555-0101", "Grand Hall", "400 Main Street", "Springfield"};
+    for (int i = 0; i <= 9; ++i) {
+        p1.txt(i).SetText(QString::fromLatin1(client[i]));
+        gPage1Texts[i] = QString::fromLatin1(client[i]);
+    }
+    for (int page = 0; page <= 4; ++page) {
+        PageWindow& w = PageOf(page);
+        const int first = page == 0 ? 10 : 0;
+        const int last = page == 0 ? 19 : 32;
+        const int amountOffset = page == 0 ? 10 : 33;
+        for (int row = first; row <= last; ++row) {
+            const QString text = QStringLiteral("Row %1 of page %2: centerpieces with roses, tulips and candles")
+                                     .arg(row)
+                                     .arg(page + 1);
+            const double amount = 10.25 * (row + 1) + page;
+            const QString amountText = vb::Format(amount, QStringLiteral("###,##0.00"));
+            w.txt(row).SetText(text);
+            PageTexts(page)[row] = text;
+            if (row % 3 == 0) {
+                auto& qty = page == 0 ? p1.txtQty : ItemPageWindow(page + 1).txtQty;
+                auto& amt = page == 0 ? p1.txtAmt : ItemPageWindow(page + 1).txtAmt;
+                qty(row).SetText(QStringLiteral("2"));
+                amt(row).SetText(vb::Format(amount / 2, QStringLiteral("###,###.00")));
+                qty(row).SetTag(QString());
+                amt(row).SetTag(QString());
+                qty(row).SetVisible(true);
+                amt(row).SetVisible(true);
+                w.txt(row).SetLeft(1440);
+                w.txt(row).SetWidth(6270);
+                PageTexts(page)[row] = PackedItemLine(qty(row).Text(), text, amt(row).Text());
+            }
+            const int a = row + amountOffset;
+            w.txt(a).SetText(amountText);
+            PageTexts(page)[a] = amountText;
+            gItemAmounts[page][a] = amount;
+            gItemTaxable[page][a] = amount;
+        }
+        w.CalculateMyTotals();
+    }
+    gSuppressPageEvents = false;
+    UpdateTotals();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 50;
+    // Every box ("File was saved as ...") is answered at once.
+    vb::DialogResponder::Install();
+    vb::DialogResponder::SetUnexpectedHook([](const vb::AskedDialog& d) {
+        if (!d.prompt.startsWith(QStringLiteral("File was saved as ")))
+            std::fprintf(stderr, "dialog: %s | %s\n", qPrintable(d.title), qPrintable(d.prompt));
+    });
+
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/");
+    QDir().mkpath(folder + QStringLiteral("Proposals/Backup"));
+    vb::SetAppPathForTesting(dir.path());
+    gProgramFolder = folder;
+    gProposalsFolder = folder + QStringLiteral("Proposals/");
+    gCurrentFolder = gProposalsFolder;
+    gFormatFolder = gProposalsFolder;
+    gPrefsLoaded = true;
+    gFontsLoaded = true;
+    gPrinterAvailable = false;
+    gCurrencySymbol = QStringLiteral("$");
+    gCompanyName = QStringLiteral("Blossom & Vine Events");
+    gDefaultFontName = QStringLiteral("Arial");
+    gDefaultFontSize = 10;
+    vb::Screen::SetSizeForTesting(1280, 1024);
+    QFile tax(gProposalsFolder + QStringLiteral("SalesTax.txt"));
+    if (tax.open(QIODevice::WriteOnly)) tax.write("7.50 ");
+    tax.close();
+
+    vb::Instance<frmMain>().Show();
+    TypeFullProposal();
+    gProposalBaseName = QStringLiteral("Pat Sample");
+    gProposalFileName = QStringLiteral("Pat Sample.qef");
+
+    int saves = 0;
+    const Figures save = Measure(
+        runs, [] {}, [&] { saves += SaveEventFile() ? 1 : 0; });
+    const QString path = gProposalsFolder + QStringLiteral("Pat Sample.qef");
+    const QString props = gProposalsFolder + QStringLiteral("Pat Sample.qpf");
+    std::printf("proposal file %lld bytes, property file %lld bytes, %d of %d saves written\n",
+                static_cast<long long>(QFileInfo(path).size()), static_cast<long long>(QFileInfo(props).size()), saves,
+                runs);
+
+    const auto browse = [] {
+        gSelectedFile = QStringLiteral("Pat Sample.qef");
+        gCurrentFolder = gProposalsFolder;
+        gFileOpen = true;
+    };
+    const Figures openAlone = Measure(
+        runs,
+        [&] {
+            browse();
+            StartNewFile();
+        },
+        [] {
+            OpenEventFile();
+            ReadFileProperties();
+        });
+    // The parts, each after the reset and its pending window events.
+    const auto resetSettled = [&] {
+        browse();
+        StartNewFile();
+        QApplication::processEvents();
+    };
+    const Figures openFileOnly = Measure(runs, resetSettled, [] { OpenEventFile(); });
+    const Figures propsOnly = Measure(
+        runs,
+        [&] {
+            resetSettled();
+            OpenEventFile();
+            QApplication::processEvents();
+        },
+        [] { ReadFileProperties(); });
+    // The property lines by kind: how long applying each kind takes.
+    const QStringList allLines = gPropLines.mid(0, gPropLineLast + 1);
+    const auto linesOf = [&](const QString& kind) {
+        QStringList picked;
+        for (const QString& line : allLines)
+            if (LayoutLineKind(line) == kind) picked << line;
+        return picked;
+    };
+    const auto applyOnly = [&](const QStringList& lines) {
+        return Measure(
+            runs,
+            [&] {
+                resetSettled();
+                OpenEventFile();
+                QApplication::processEvents();
+                gPropLines = lines;
+                gPropLineLast = static_cast<int>(lines.size()) - 1;
+            },
+            [] { ParsePropertyFile(); });
+    };
+    const QStringList qtyLines = linesOf(QStringLiteral("txq"));
+    const QStringList labelLines = linesOf(QStringLiteral("lbl"));
+    const Figures qtyApply = applyOnly(qtyLines);
+    const Figures labelApply = applyOnly(labelLines);
+    const Figures fontApply = applyOnly(linesOf(QStringLiteral("UDP")));
+    std::printf("property lines: %lld in all, %lld quantity rows, %lld labels\n", static_cast<long long>(allLines.size()),
+                static_cast<long long>(qtyLines.size()), static_cast<long long>(labelLines.size()));
+    const Figures openWithReset = Measure(
+        runs, [&] { browse(); },
+        [] {
+            StartNewFile();
+            OpenEventFile();
+            ReadFileProperties();
+        });
+    std::printf("opened: %s, sub-total %s\n", gFileOpen ? "yes" : "no",
+                qPrintable(vb::Instance<frmP6>().txt(0).Text()));
+
+    Report("save (SaveEventFile)", save);
+    Report("open (OpenEventFile + ReadFileProperties)", openAlone);
+    Report("  of which OpenEventFile (reset settled)", openFileOnly);
+    Report("  of which ReadFileProperties", propsOnly);
+    Report("    applying the quantity-row lines", qtyApply);
+    Report("    applying the label lines", labelApply);
+    Report("    applying the common text font line", fontApply);
+    Report("open with the new-proposal reset", openWithReset);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
