@@ -27,7 +27,8 @@ bool IllegalFileName(const QString& name)
 {
     bool illegal = false;
     RunReported(QStringLiteral("IllegalFileName"), [&] {
-        if (IsLegalFileName(name)) return;
+        // An empty name is refused by each caller with its own message.
+        if (name.isEmpty() || IsLegalFileName(name)) return;
         vb::MsgBox(QStringLiteral("Action Cancelled. File Name cannot include any of ") + kCrLf
                        + QStringLiteral("the following characters: / \\ : * ? < > |"),
                    vb::vbOKOnly);

@@ -8,11 +8,12 @@
 #include <QStringList>
 
 // True, after telling the user, when `name` may not become a file name: it
-// holds one of / \ : * ? < > |, a control character or NUL, or is empty, "."
-// or "..". The one validator for every typed name that names a file.
+// holds one of / \ : * ? < > |, a control character or NUL, or is "." or
+// "..". The one validator for every typed name that names a file. An empty
+// name passes here: every caller refuses it with a message of its own.
 bool IllegalFileName(const QString& name);
 
-// The validator without the message.
+// The validator without the message; an empty name is not legal here.
 bool IsLegalFileName(const QString& name);
 
 // Asks whether to replace the existing file `name` of gCurrentFolder, naming

@@ -225,6 +225,7 @@ void OpenEventFile()
 
             vb::DoEvents();
             frmMain& main = vb::Instance<frmMain>();
+            main.mnuFileRestoreFromBackup.SetEnabled(gViewingBackup);
             main.lblDir.SetCaption(QStringLiteral("Current Folder = ") + gCurrentFolder);
 
             const QByteArray bytes = ReadFileBytes(RealPathOf(gCurrentFolder, gProposalFileName));

@@ -160,6 +160,8 @@ bool SaveEventFile()
             std::copy(texts.begin(), texts.end(), saved.begin());
         }
         gFileOpen = true;
+        // A backup copy saved where it is stays the copy to put back.
+        if (gViewingBackup) gBackupSourcePath = RealPathOf(gCurrentFolder, gProposalFileName);
         vb::Instance<frmMain>().mnuFileDelete.SetEnabled(true);
         UpdateEventNameLabels();
         FindHighestPage();

@@ -340,6 +340,15 @@ TEST_F(ProposalFilesTest, SaveRefusesEmptyAndIllegalNames)
         EXPECT_FALSE(gFileOpen);
         EXPECT_TRUE(Page1().txt(2).HasFocus());
     }
+    // A new proposal whose client's name was never typed has no name at all.
+    vb::DialogResponder::Clear();
+    StartNewFile();
+    Type(0, 10, "Something");
+    ASSERT_EQ(gProposalFileName, "");
+    dialogs.Answer(vb::vbOK);
+    EXPECT_FALSE(SaveEventFile());
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt, "Please enter the client's name in the appropriate area and save again.");
     EXPECT_EQ(QDir(gProposalsFolder).entryList(QDir::Files), QStringList{"SalesTax.txt"});
 }
 
@@ -538,9 +547,18 @@ TEST_F(ProposalFilesTest, ABackupCopyIsPutBackInPlaceOfItsOriginal)
     BackupThisFile();
     WriteFile("Proposals/Pat Sample.qef", "original");
 
-    Open(gProposalsFolder + "Backup/", "Pat Sample.qef");
+    Open(gProposalsFolder + "Backup", "Pat Sample.qef");
     EXPECT_TRUE(gViewingBackup);
     EXPECT_EQ(gCurrentFolder, gProposalsFolder + "Backup/");
+    EXPECT_TRUE(Main().mnuFileRestoreFromBackup.Enabled());
+
+    // Changes saved to the copy are what goes back.
+    Type(0, 3, "14 Oak Street");
+    dialogs.Answer(vb::vbOK);
+    ASSERT_TRUE(SaveEventFile());
+    QByteArray restored = SampleBytes();
+    Put(restored, 111, "14 Oak Street");
+    ExpectFirstDifferenceNone(ReadFile("Proposals/Backup/Pat Sample.qef"), restored);
 
     // A copy that fails leaves the original whole and the copy displayed.
     testing_support::FailStorageWrites("Proposals/Pat Sample.qef");
@@ -552,7 +570,7 @@ TEST_F(ProposalFilesTest, ABackupCopyIsPutBackInPlaceOfItsOriginal)
     EXPECT_TRUE(gViewingBackup);
 
     RestoreOriginalFromBackup();
-    ExpectFirstDifferenceNone(ProposalBytes("Pat Sample.qef"), SampleBytes());
+    ExpectFirstDifferenceNone(ProposalBytes("Pat Sample.qef"), restored);
     EXPECT_FALSE(gViewingBackup);
     EXPECT_EQ(gCurrentFolder, gProposalsFolder);
     EXPECT_EQ(Main().lblDir.Caption(), "Current Folder = " + gProposalsFolder);
@@ -566,6 +584,7 @@ TEST_F(ProposalFilesTest, ABackupCopyIsPutBackInPlaceOfItsOriginal)
     // Opening from the proposals folder is never a backup view.
     Open(gProposalsFolder, "Pat Sample.qef");
     EXPECT_FALSE(gViewingBackup);
+    EXPECT_FALSE(Main().mnuFileRestoreFromBackup.Enabled());
 }
 
 TEST_F(ProposalFilesTest, OpeningKeepsFormatTextsAndHonoursHiddenTotalsAndTheSample)
