@@ -242,6 +242,7 @@ void QtyKeyDown(const RowPage& rows, int i, int& KeyCode)
         ColumnArrowKey(rows, *rows.txtQty, i, KeyCode);
         KeyCode = 0;
     }
+    ConsumeKeyTheBoxDoesNotUse(KeyCode);
 }
 
 void AmtKeyDown(const RowPage& rows, int i, int& KeyCode)
@@ -256,6 +257,7 @@ void AmtKeyDown(const RowPage& rows, int i, int& KeyCode)
         vb::Try([&] { ColumnArrowKey(rows, *rows.txtAmt, i, KeyCode); });
         KeyCode = 0;
     }
+    ConsumeKeyTheBoxDoesNotUse(KeyCode);
 }
 
 void QtyLostFocus(const RowPage& rows, int i)

@@ -7,6 +7,7 @@
 #include "pages/item_page.h"
 #include "pages/page_data.h"
 #include "platform/errors.h"
+#include "platform/eventfilter.h"
 #include "platform/printer.h"
 #include "platform/system.h"
 #include "platform/vbformat.h"
@@ -138,6 +139,14 @@ void ShowPrinterTextPosition(const vb::TextBox& area, int caret)
 }
 
 void ShowTotalsStale() { vb::Instance<frmMain>().cmdReCalc.SetBackColor(kRecalcNeededColor); }
+
+void ConsumeKeyTheBoxDoesNotUse(int& KeyCode)
+{
+    const bool unused = KeyCode == vb::vbKeyPageUp || KeyCode == vb::vbKeyPageDown || KeyCode == vb::vbKeyEscape
+                        || (KeyCode >= vb::vbKeyF1 && KeyCode <= vb::vbKeyF12);
+    if (unused)
+        KeyCode = 0;
+}
 
 bool IsAmountText(const QString& text) { return vb::Trim(text).isEmpty() || vb::IsNumeric(text); }
 

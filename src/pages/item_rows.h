@@ -65,6 +65,11 @@ void ShowPrinterTextPosition(const vb::TextBox& area, int caret);
 // The Recalculate button shows that the totals are out of date.
 void ShowTotalsStale();
 
+// Keys a one-line text box has no use for (PageUp, PageDown, Escape, F1 to
+// F12) end with the box's key handling, once the window's key preview has
+// had them, so that they reach no other handler of the window.
+void ConsumeKeyTheBoxDoesNotUse(int& KeyCode);
+
 // An amount box holds a number, or nothing.
 bool IsAmountText(const QString& text);
 // Whether the character (a Backspace too) may be typed into an amount box:

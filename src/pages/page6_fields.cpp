@@ -91,6 +91,7 @@ void frmP6::txt_KeyDown(int Index, int& KeyCode, int Shift)
         PasteNumberInto(txt(Index));
         KeyCode = 0;
     }
+    ConsumeKeyTheBoxDoesNotUse(KeyCode);
 }
 
 void frmP6::txt_LostFocus(int Index)

@@ -239,6 +239,7 @@ void ItemPage::txt_KeyDown(int Index, int& KeyCode, int Shift)
 
     if (KeyCode == vb::vbKeyF8 && rows.IsRow(Index)) {
         ToggleQtyAmtColumns();
+        KeyCode = 0;
         return;
     }
     if (CompletionPending && txt(Index).SelLength() == 0)
@@ -290,6 +291,7 @@ void ItemPage::txt_KeyDown(int Index, int& KeyCode, int Shift)
         return;
     }
     KeyInArea(rows, Index, KeyCode, Shift);
+    ConsumeKeyTheBoxDoesNotUse(KeyCode);
 }
 
 void ItemPage::txt_KeyPress(int Index, int& KeyAscii) { FilterAreaKey(*this, Index, KeyAscii); }
@@ -311,6 +313,7 @@ void frmP1::txt_KeyDown(int Index, int& KeyCode, int Shift)
 
     if (KeyCode == vb::vbKeyF8 && rows.IsRow(Index)) {
         ToggleQtyAmtColumns();
+        KeyCode = 0;
         return;
     }
     if (CompletionPending && txt(Index).SelLength() == 0)
@@ -356,6 +359,7 @@ void frmP1::txt_KeyDown(int Index, int& KeyCode, int Shift)
         return;
     }
     KeyInArea(rows, Index, KeyCode, Shift);
+    ConsumeKeyTheBoxDoesNotUse(KeyCode);
 }
 
 void frmP1::txt_KeyPress(int Index, int& KeyAscii) { FilterAreaKey(*this, Index, KeyAscii); }
