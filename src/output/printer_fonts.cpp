@@ -144,6 +144,9 @@ void SavePrinterOffsets(const QString& xInches, const QString& yInches)
     RunReported(QStringLiteral("SavePrinterOffsets"), [&] {
         gPrinterOffsetX = OffsetTwips(xInches);
         gPrinterOffsetY = OffsetTwips(yInches);
+        // Without a proposals folder (no preferences read) there is nowhere to write.
+        if (gProposalsFolder.isEmpty())
+            vb::Raise(vb::errPathNotFound);
         const QString real = vb::ResolveName(gProposalsFolder, PrinterOffsetsFile);
         if (!real.isEmpty())
             vb::ClearAttributes(gProposalsFolder + real);
@@ -158,7 +161,7 @@ void ReadPrinterOffsets()
     gPrinterOffsetX = 0;
     gPrinterOffsetY = 0;
     RunReported(QStringLiteral("ReadPrinterOffsets"), [] {
-        if (!FileExists(gProposalsFolder, PrinterOffsetsFile))
+        if (gProposalsFolder.isEmpty() || !FileExists(gProposalsFolder, PrinterOffsetsFile))
             return;
         const QString real = vb::ResolveName(gProposalsFolder, PrinterOffsetsFile);
         const QString text = vb::ReadAllText(gProposalsFolder + real);

@@ -78,10 +78,10 @@ QString PrefsFileName()
 // root ("/") it is a full path; otherwise it lies under the program folder.
 QString LogoPath(const QString& value)
 {
+    if (value.contains(QLatin1Char(':')) || value.startsWith(QLatin1Char('/')))
+        return value;
     QString path = value;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (value.contains(QLatin1Char(':')) || path.startsWith(QLatin1Char('/')))
-        return path;
     return gProgramFolder + path;
 }
 
@@ -138,7 +138,7 @@ void ChooseProposalsFolder(const QString& sharedValue)
     SetProposalsFolder(gSharedRoot + QStringLiteral("Proposals/"));
     vb::MsgBox(QStringLiteral("Proposals Folder Successfully Created."));
     const QString starterFolder = local;
-    for (const QString name : {QStringLiteral("Default Terms.fut"), QStringLiteral("Wedding Terms.fut"),
+    for (const QString& name : {QStringLiteral("Default Terms.fut"), QStringLiteral("Wedding Terms.fut"),
                                QStringLiteral("SalesTax.txt")}) {
         const QString real = vb::ResolveName(starterFolder, name);
         vb::FileCopy(starterFolder + (real.isEmpty() ? name : real), gProposalsFolder + name);

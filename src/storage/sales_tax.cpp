@@ -23,6 +23,14 @@ bool gTaxFormLoaded = false;
 namespace {
 const QString kTaxFile = QStringLiteral("SalesTax.txt");
 constexpr int kRateWidth = 5;
+
+// Before the preferences have set the proposals folder there is no rate file:
+// the bare name would reach whatever folder the program runs in.
+void RequireProposalsFolder()
+{
+    if (gProposalsFolder.isEmpty())
+        vb::Raise(vb::errPathNotFound);
+}
 }  // namespace
 
 QString TaxRateTextOf(double rate) { return vb::PadRight(vb::Format(rate, QStringLiteral("##.00")), kRateWidth); }
@@ -68,6 +76,7 @@ void GetTaxRate()
 {
     vb::TryCatch(
         [] {
+            RequireProposalsFolder();
             if (!SalesTaxFileExists() && vb::ResolveName(gProposalsFolder, kTaxFile).isEmpty())
                 vb::WriteAllBytes(gProposalsFolder + kTaxFile, QByteArray());
             const QString real = vb::ResolveName(gProposalsFolder, kTaxFile);
@@ -105,15 +114,12 @@ void GetTaxRate()
 void SaveTaxRate()
 {
     RunReported(QStringLiteral("SaveTaxRate"), [] {
-        QString existing;
-        if (FileExists(gProposalsFolder, kTaxFile)) {
-            existing = vb::ResolveName(gProposalsFolder, kTaxFile);
-            vb::ClearAttributes(gProposalsFolder + existing);
-        }
-        // The new file replaces the old one only once it is written whole.
+        RequireProposalsFolder();
+        if (FileExists(gProposalsFolder, kTaxFile))
+            vb::ClearAttributes(gProposalsFolder + vb::ResolveName(gProposalsFolder, kTaxFile));
+        // The new file replaces the old one (of whatever letter case) only
+        // once it is written whole.
         vb::WriteAllBytes(gProposalsFolder + kTaxFile, vb::ToAnsi(vb::PadRight(gTaxRateText, kRateWidth)));
-        if (!existing.isEmpty() && existing != kTaxFile)
-            vb::Kill(gProposalsFolder + existing);
 
         vb::MsgBox(QStringLiteral("New Sales Tax Rate is ")
                    + vb::Format(vb::Trim(gTaxRateText), QStringLiteral("##.00")) + QStringLiteral(" %."));

@@ -86,7 +86,7 @@ void frmSnap::cmdOK_Click()
     }
     const double step = SnapTwips(vb::CDbl(entry));
     // A step of zero or below stalls the grid; a tiny one floods the page with points.
-    if (!(step >= kMinSnapStep)) {
+    if (!(step >= SnapTwips(kMinSnapInches))) {
         vb::MsgBox(QStringLiteral("The snap value must be at least 0.01 inch."));
         return;
     }

@@ -6,9 +6,9 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
-// The smallest snap step taken, in twips (0.01 inch): a finer grid would
+// The smallest snap step taken, in inches (14.4 twips): a finer grid would
 // hold about a million points on a page.
-inline constexpr double kMinSnapStep = 14.4;
+inline constexpr double kMinSnapInches = 0.01;
 
 class frmSnap : public vb::Form {
 public:

@@ -1,0 +1,252 @@
+// The sales tax rate file: reading it (creating it empty when missing), the
+// zero-rate question, writing it five bytes long, and the rate texts.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/frmMain.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "storage/preference_targets.h"
+#include "storage/preferences.h"
+#include "storage/sales_tax.h"
+#include "support/program_fixture.h"
+#include "tools/frmTax.h"
+#include "write_failure_hook.h"
+
+namespace {
+
+using testing_support::ProgramFixture;
+
+const QString kZeroQuestion = QStringLiteral("The current sales tax rate is 0%. Do you want to change it now?");
+const QString kZeroTitle = QStringLiteral("Sales Tax Rate is 0.0%");
+
+class SalesTaxTest : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        ResetSalesTaxState();
+        ResetPreferenceTargets();
+        MakeFolder("Proposals");
+        gProposalsFolder = ProgramFolder() + "Proposals/";
+    }
+    void TearDown() override
+    {
+        vb::SetModalHook({});
+        FailWritesToPathsContaining({});
+        ProgramFixture::TearDown();
+    }
+    QString Caption() { return vb::Instance<frmMain>().cmdTaxRate.Caption(); }
+    QByteArray TaxFile() { return ReadFile("Proposals/SalesTax.txt"); }
+};
+
+TEST_F(SalesTaxTest, RateTextsAreFiveCharactersOfTheTwoDecimalForm)
+{
+    const struct {
+        double rate;
+        const char* text;
+    } cases[] = {
+        {7.25, "7.25 "}, {7.5, "7.50 "}, {10, "10.00"}, {0, ".00  "}, {0.5, ".50  "},
+        {100, "100.0"}, {123.45, "123.4"}, {7.255, "7.26 "}, {99.999, "100.0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TaxRateTextOf(c.rate), QString::fromLatin1(c.text)) << c.rate;
+}
+
+TEST_F(SalesTaxTest, StoredRatesReadBack)
+{
+    const struct {
+        QByteArray file;
+        double rate;
+        const char* caption;
+    } cases[] = {
+        {"7.25 ", 7.25, "Tax Rate: 7.25 %"},
+        {"10.00", 10, "Tax Rate: 10 %"},
+        {".50  ", 0.5, "Tax Rate: 0.5 %"},
+        {"100.0", 100, "Tax Rate: 100 %"},
+        {"123.4", 123.4, "Tax Rate: 123.4 %"},
+        {"6", 6, "Tax Rate: 6 %"},                    // shorter than 5 bytes: blanks follow
+        {"8.25 and then more", 8.25, "Tax Rate: 8.25 %"},  // only the first 5 bytes count
+        {" 5.5 ", 5.5, "Tax Rate: 5.5 %"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        WriteFile("Proposals/SalesTax.txt", c.file);
+        GetTaxRate();
+        EXPECT_TRUE(dialogs.Asked().empty());
+        EXPECT_DOUBLE_EQ(gTaxRate, c.rate);
+        EXPECT_EQ(gTaxRateText.size(), 5);
+        EXPECT_EQ(Caption(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(TaxFile(), c.file);  // reading never changes the file
+    }
+}
+
+TEST_F(SalesTaxTest, AMissingFileIsCreatedEmptyAndTheZeroRateIsQuestioned)
+{
+    dialogs.Answer(vb::vbNo);
+    GetTaxRate();
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt, kZeroQuestion);
+    EXPECT_EQ(dialogs.Asked()[0].title, kZeroTitle);
+    EXPECT_EQ(dialogs.Asked()[0].buttons & 7, vb::vbYesNo);
+    EXPECT_TRUE(QFile::exists(PathOf("Proposals/SalesTax.txt")));
+    EXPECT_EQ(QFileInfo(PathOf("Proposals/SalesTax.txt")).size(), 0);
+    EXPECT_EQ(gTaxRate, 0);
+    EXPECT_EQ(Caption(), "Tax Rate: 0 %");
+}
+
+TEST_F(SalesTaxTest, YesOpensTheTaxWindowModallyWithTheZeroRate)
+{
+    WriteFile("Proposals/SalesTax.txt", ".00  ");
+    gTaxRate = 3;
+    QString shownLabel;
+    QString shownEntry;
+    bool modal = false;
+    vb::SetModalHook([&](vb::Form& f) {
+        modal = true;
+        auto& tax = dynamic_cast<frmTax&>(f);
+        shownLabel = tax.lblTaxRate.Caption();
+        shownEntry = tax.txtTaxRate.Text();
+        tax.cmdCancel_Click();
+    });
+    dialogs.Answer(vb::vbYes);
+    GetTaxRate();
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(gTaxRateText, "0.00 ");
+    EXPECT_EQ(gTaxRate, 0);
+    EXPECT_EQ(shownLabel, "The Current Tax Rate is 0.00 %. You can change it by entering a new value in the "
+                          "text area below.");
+    EXPECT_EQ(shownEntry, "");
+    EXPECT_EQ(Caption(), "Sales Tax Rate");  // left to the tax window
+    EXPECT_FALSE(gTaxFormLoaded);
+    EXPECT_EQ(TaxFile(), QByteArray(".00  "));
+}
+
+TEST_F(SalesTaxTest, ANonNumericRateIsQuestionedThenReported)
+{
+    WriteFile("Proposals/SalesTax.txt", "abc  ");
+    dialogs.Answer(vb::vbNo).Answer(vb::vbOK);
+    GetTaxRate();
+    ASSERT_EQ(dialogs.Asked().size(), 2u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt, kZeroQuestion);
+    EXPECT_EQ(dialogs.Asked()[1].title, "Program Error");
+    EXPECT_TRUE(dialogs.Asked()[1].prompt.contains("An error occurred in GetTaxRate."));
+    EXPECT_TRUE(dialogs.Asked()[1].prompt.contains("Error Number: 13"));
+    EXPECT_EQ(Caption(), "Sales Tax Rate");
+    EXPECT_EQ(TaxFile(), QByteArray("abc  "));
+}
+
+TEST_F(SalesTaxTest, AFileOfAnotherLetterCaseIsReadAndLeftAlone)
+{
+    WriteFile("Proposals/SALESTAX.TXT", "8.25 ");
+    EXPECT_FALSE(SalesTaxFileExists());
+    GetTaxRate();
+    EXPECT_EQ(gTaxRate, 8.25);
+    EXPECT_EQ(ReadFile("Proposals/SALESTAX.TXT"), QByteArray("8.25 "));
+    EXPECT_FALSE(QFile::exists(PathOf("Proposals/SalesTax.txt")));
+    WriteFile("Proposals/SalesTax.txt", "1.00 ");
+    EXPECT_TRUE(SalesTaxFileExists());
+}
+
+TEST_F(SalesTaxTest, AMissingProposalsFolderIsReported)
+{
+    gProposalsFolder = ProgramFolder() + "Nowhere/";
+    dialogs.Answer(vb::vbOK);
+    GetTaxRate();
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_TRUE(dialogs.Asked()[0].prompt.contains("An error occurred in GetTaxRate."));
+}
+
+TEST_F(SalesTaxTest, WithoutAProposalsFolderNothingIsWrittenElsewhere)
+{
+    gProposalsFolder.clear();
+    const QString here = QDir::currentPath() + "/SalesTax.txt";
+    const bool wasThere = QFile::exists(here);
+    dialogs.Answer(vb::vbOK).Answer(vb::vbOK);
+    GetTaxRate();
+    gTaxRateText = "7.50 ";
+    SaveTaxRate();
+    ASSERT_EQ(dialogs.Asked().size(), 2u);
+    EXPECT_TRUE(dialogs.Asked()[0].prompt.contains("An error occurred in GetTaxRate."));
+    EXPECT_TRUE(dialogs.Asked()[0].prompt.contains("Error Number: 76"));
+    EXPECT_TRUE(dialogs.Asked()[1].prompt.contains("An error occurred in SaveTaxRate."));
+    EXPECT_EQ(QFile::exists(here), wasThere);
+}
+
+TEST_F(SalesTaxTest, SavingWritesFiveBytesAndConfirms)
+{
+    WriteFile("Proposals/SalesTax.txt", "6.00 and an old tail");
+    gTaxRateText = TaxRateTextOf(7.5);
+    gTaxRate = 7.5;
+    const long before = vb::Instance<frmMain>().cmdReCalc.BackColor();
+    dialogs.Answer(vb::vbOK);
+    SaveTaxRate();
+    EXPECT_EQ(TaxFile(), QByteArray("7.50 "));
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt, "New Sales Tax Rate is 7.50 %.");
+    EXPECT_EQ(Caption(), "Tax Rate: 7.5 %");
+    EXPECT_EQ(vb::Instance<frmMain>().cmdReCalc.BackColor(), before);
+}
+
+TEST_F(SalesTaxTest, SavingWithABalanceDueAsksForARecalculation)
+{
+    gBalance = 12.34;
+    gTaxRateText = TaxRateTextOf(0);
+    gTaxRate = 0;
+    dialogs.Answer(vb::vbOK).Answer(vb::vbOK);
+    SaveTaxRate();
+    ASSERT_EQ(dialogs.Asked().size(), 2u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt, "New Sales Tax Rate is .00 %.");
+    EXPECT_EQ(dialogs.Asked()[1].prompt, "Please click Recalculate to update the totals.");
+    EXPECT_EQ(vb::Instance<frmMain>().cmdReCalc.BackColor(), vb::vbRed);
+    EXPECT_EQ(TaxFile(), QByteArray(".00  "));
+
+    // A zero rate reads back as zero and is questioned at the next start.
+    dialogs.Answer(vb::vbNo);
+    GetTaxRate();
+    EXPECT_EQ(dialogs.Asked().back().prompt, kZeroQuestion);
+}
+
+TEST_F(SalesTaxTest, SavingRewritesAReadOnlyFileOfAnotherLetterCase)
+{
+    WriteFile("Proposals/SALESTAX.TXT", "8.25 ");
+    QFile::setPermissions(PathOf("Proposals/SALESTAX.TXT"), QFile::ReadOwner | QFile::ReadGroup);
+    gTaxRateText = TaxRateTextOf(123.45);
+    dialogs.Answer(vb::vbOK);
+    SaveTaxRate();
+    EXPECT_EQ(dialogs.Asked()[0].prompt, "New Sales Tax Rate is 123.40 %.");
+    // The file keeps its name; no second file appears beside it.
+    EXPECT_EQ(ReadFile("Proposals/SALESTAX.TXT"), QByteArray("123.4"));
+    EXPECT_FALSE(QFile::exists(PathOf("Proposals/SalesTax.txt")));
+    GetTaxRate();
+    EXPECT_DOUBLE_EQ(gTaxRate, 123.4);
+}
+
+TEST_F(SalesTaxTest, AFailedSaveKeepsTheOldFileAndIsReported)
+{
+    WriteFile("Proposals/SalesTax.txt", "6.00 ");
+    gTaxRateText = TaxRateTextOf(9);
+    FailWritesToPathsContaining("SalesTax");
+    dialogs.Answer(vb::vbOK);
+    SaveTaxRate();
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_TRUE(dialogs.Asked()[0].prompt.contains("An error occurred in SaveTaxRate."));
+    EXPECT_EQ(TaxFile(), QByteArray("6.00 "));
+    EXPECT_EQ(Caption(), "Sales Tax Rate");
+}
+
+TEST_F(SalesTaxTest, LeadingNumbersOfRateTexts)
+{
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {{"7.25 ", 7.25}, {"  7.5", 7.5}, {".00  ", 0}, {"     ", 0}, {"abc  ", 0},
+                 {"-2.5 ", -2.5}, {"1.2.3", 1.2}, {"12ab ", 12}, {"1 2  ", 1}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromLatin1(c.text)), c.value) << c.text;
+}
+
+}  // namespace
