@@ -6,6 +6,7 @@
 
 #include "core/core_state.h"
 #include "core/error_report.h"
+#include "core/splash.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/form.h"
@@ -140,8 +141,10 @@ void ShutDownProgram()
 
 void ShowSplashScreen()
 {
-    // The splash window is not built yet: nothing is shown, and with no window
-    // loaded the program ends once Main returns.
+    // Showing the splash loads and sizes it; its sequence (animation, texts,
+    // preferences, fonts) runs before the showing returns.
+    if (!gSplashLoaded)
+        vb::Instance<frmSplash>().Show();
 }
 
 void InstallUnhandledErrorReporter()
