@@ -163,12 +163,14 @@ void StartNewFile()
         const std::span<QString> texts = PageTexts(p);
         const std::span<QString> saved = PageSavedTexts(p);
         for (int i = 0; i <= page.HighestArea(); ++i) {
+            // Page 6's change handling copies each emptied box into its stored
+            // text whatever the guard flags say, so the blanks come last.
+            Step([&] { page.txt(i).SetText(QString()); });
+            Step([&] { page.txt(i).SetFontBold(false); });
             Step([&] {
                 texts[static_cast<size_t>(i)] = blanks;
                 saved[static_cast<size_t>(i)] = blanks;
             });
-            Step([&] { page.txt(i).SetText(QString()); });
-            Step([&] { page.txt(i).SetFontBold(false); });
         }
     }
     {

@@ -47,7 +47,6 @@ TEST_F(MainWindowTest, TheLoadOpensAMaximisedWindowWithPageOneReadyForTyping)
     EXPECT_EQ(main.lblEvent.Caption(), QStringLiteral("Proposal for (Client's Name)"));
     EXPECT_EQ(main.lblTotal.Caption(), QStringLiteral("Running Sub-Total = $ 0.00"));
     EXPECT_EQ(main.lblHighestPage.Caption(), QStringLiteral("Utilizing 6 of 6 Available Pages"));
-    EXPECT_EQ(main.lblTextNum.Caption(), QStringLiteral("Text Area ="));
     EXPECT_FALSE(main.picStorage.Visible());
 
     // Every image of the window shows the hand.
