@@ -78,7 +78,10 @@ void SaveDepositInfo()
         if (gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
         // The name comes from the client's name: it must stay a file of the
         // proposal's folder.
-        if (IllegalFileName(gDepositFileName)) return;
+        if (!IsLegalFileName(gDepositFileName)) {
+            IllegalFileName(gDepositFileName);  // tells the user, unless the name is empty
+            return;
+        }
         const QStringList lines = DepositLines();
         const bool fileThere = FileExists(gCurrentFolder, gDepositFileName);
         if (lines.isEmpty() && !fileThere) {

@@ -43,7 +43,10 @@ void SaveFootnoteFile()
     RunReported(QStringLiteral("SaveFootnoteFile"), [] {
         // The name comes from the client's name: it must stay a file of the
         // proposals folder.
-        if (IllegalFileName(gFootnoteFileName)) return;
+        if (!IsLegalFileName(gFootnoteFileName)) {
+            IllegalFileName(gFootnoteFileName);  // tells the user, unless the name is empty
+            return;
+        }
         ReplaceFileAtomically(gProposalsFolder, gFootnoteFileName, vb::ToAnsi(gFootnoteText));
         gFootnoteSavedText = gFootnoteText;
         if (gFootnotesWindow.showFootnoteIcon) gFootnotesWindow.showFootnoteIcon(true);
