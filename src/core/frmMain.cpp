@@ -13,6 +13,7 @@
 #include "document/page_guides.h"
 #include "document/page_switch.h"
 #include "document/page_titles.h"
+#include "output/output_commands.h"
 #include "output/printer_fonts.h"
 #include "pages/frmP1.h"
 #include "pages/frmP6.h"
@@ -61,6 +62,7 @@ frmMain::frmMain() : vb::Form(QStringLiteral("frmMain"), vb::kMdiParent), MainMe
     SetHeight(8310);
     DesignBars();
     ConnectBarEvents();
+    AttachOutputCommands(*this);
     SetDesignMenuStates();
 }
 
@@ -196,9 +198,9 @@ void frmMain::MDIForm_Load()
         cmdReCalc.SetVisible(true);
         cmdTaxRate.SetVisible(true);
         cmdClearMem.SetVisible(true);
-        // Buttons whose commands don't exist yet are shown but can't be pressed.
+        // The tax rate button runs the Options menu's command; until that
+        // command exists the button is shown but can't be pressed.
         cmdTaxRate.SetEnabled(static_cast<bool>(mnuOptSalesTax.Click));
-        cmdPreview.SetEnabled(static_cast<bool>(mnuFilePrintPreview.Click));
     });
     lblDir.SetCaption(QStringLiteral("Current Folder = ") + gCurrentFolder);
     if (gComputerName != QStringLiteral("RTLV")) {

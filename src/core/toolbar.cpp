@@ -11,6 +11,7 @@
 #include "document/page_switch.h"
 #include "document/toolbar_frames.h"
 #include "document/totals.h"
+#include "output/print_preview.h"
 #include "pages/page_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -484,7 +485,7 @@ void frmMain::cmdClearMem_Click()
         DeSelectAllControls(*activeForm_);
 }
 
-void frmMain::cmdPreview_Click() { RunCommand(mnuFilePrintPreview); }
+void frmMain::cmdPreview_Click() { TogglePrintPreview(); }
 
 void frmMain::cmdReCalc_Click()
 {

@@ -4,6 +4,7 @@
 #include "core/frmMain.h"
 #include "core/main_menu.h"
 #include "document/document_state.h"
+#include "output/print_preview.h"
 #include "pages/item_page_builder.h"
 #include "pages/page1_builder.h"
 #include "pages/page6_builder.h"
@@ -52,8 +53,10 @@ void ResetPageButtonImages()
 void UpdatePageButtons(int page)
 {
     frmMain& main = vb::Instance<frmMain>();
-    if (!gMainLoading && main.cmdPreview.Caption() == QStringLiteral("Resume Editing"))
+    if (!gMainLoading && main.cmdPreview.Caption() == QStringLiteral("Resume Editing")) {
         main.cmdPreview.SetCaption(QStringLiteral("Print Preview"));
+        ResumeEditing(main.ActiveForm());
+    }
     ResetPageButtonImages();
     EnableMenuCommand(main.mnuFilePrintPreview, true);
     main.mnuFileResume.SetEnabled(false);

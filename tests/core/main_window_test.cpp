@@ -170,7 +170,7 @@ TEST_F(MainWindowTest, ButtonsWithoutTheirCommandsCannotBePressed)
 {
     OpenMainWindow();
     EXPECT_EQ(Main().cmdTaxRate.Enabled(), static_cast<bool>(Main().mnuOptSalesTax.Click));
-    EXPECT_EQ(Main().cmdPreview.Enabled(), static_cast<bool>(Main().mnuFilePrintPreview.Click));
+    EXPECT_TRUE(Main().cmdPreview.Enabled());
     EXPECT_TRUE(Main().cmdReCalc.Enabled());
 }
 

@@ -222,6 +222,25 @@ TEST_F(PageSwitchTest, ResizingRefitsTheScrollBar)
     EXPECT_EQ(Main().VScroll1.LargeChange(), 7500);
 }
 
+TEST_F(PageSwitchTest, SwitchingEndsAPrintPreviewExceptDuringTheLoad)
+{
+    UpdatePageButtons(1);
+    Main().cmdPreview_Click();
+    ASSERT_EQ(Main().cmdPreview.Caption(), QStringLiteral("Resume Editing"));
+    EXPECT_FALSE(Main().mnuFilePrintPreview.Enabled());
+    UpdatePageButtons(2);
+    EXPECT_EQ(Main().cmdPreview.Caption(), QStringLiteral("Print Preview"));
+    EXPECT_TRUE(Main().mnuFilePrintPreview.Enabled());
+    EXPECT_FALSE(Main().mnuFileResume.Enabled());
+    EXPECT_TRUE(ItemPageNumber(2).txt(0).Visible()) << "the page left is editable again";
+
+    gMainLoading = true;
+    Main().cmdPreview.SetCaption(QStringLiteral("Resume Editing"));
+    UpdatePageButtons(3);
+    EXPECT_EQ(Main().cmdPreview.Caption(), QStringLiteral("Resume Editing"));
+    gMainLoading = false;
+}
+
 TEST_F(PageSwitchTest, APageButtonClickSwitches)
 {
     QWidget* button = Main().imgPage(5).Widget();
