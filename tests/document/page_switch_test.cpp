@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QMenuBar>
 #include <QWidget>
 
@@ -195,6 +196,19 @@ TEST_F(PageSwitchTest, PageDownHalfAViewPageUpAWholeOne)
         EXPECT_EQ(page.Top(), -s.value);
     }
     EXPECT_EQ(Main().VScroll1.LargeChange(), 6870);
+}
+
+TEST_F(PageSwitchTest, PageDownTypedInATextAreaScrollsThePage)
+{
+    SetPageAreaHeight(6870);
+    UpdatePageButtons(0);
+    Page1().txt(2).SetFocus();
+    QTest::keyClick(Page1().txt(2).Widget(), Qt::Key_PageDown);
+    EXPECT_EQ(Main().VScroll1.Value(), 3435);
+    EXPECT_EQ(Page1().Top(), -3435);
+    QTest::keyClick(Page1().txt(2).Widget(), Qt::Key_PageUp);
+    EXPECT_EQ(Main().VScroll1.Value(), 0);
+    EXPECT_EQ(Page1().Top(), 0);
 }
 
 TEST_F(PageSwitchTest, PageDownNearTheEndStopsAtTheEnd)
