@@ -71,11 +71,21 @@ Printer& ThePrinter()
     return printer;
 }
 
+// Every installed printer prints the same fonts, so the font questions only
+// need a printer to exist (and need not ask the print system which it is).
+void Printer::RequireAPrinter() const
+{
+    if (g_noPrinters)
+        Raise(errPrinterError);
+}
+
 void Printer::EnsureChosen() const
 {
     if (g_noPrinters)
         Raise(errPrinterError);
-    if (deviceName_.isEmpty() || !PrinterNames().contains(deviceName_))
+    // The default printer is looked up once; asking the print system on
+    // every question would cost a query per font of a font list.
+    if (deviceName_.isEmpty())
         deviceName_ = DefaultPrinterName();
 }
 
@@ -93,13 +103,13 @@ bool Printer::IsPdf() const
 
 int Printer::FontCount() const
 {
-    EnsureChosen();
+    RequireAPrinter();
     return static_cast<int>(PrintableFamilies().size());
 }
 
 QString Printer::Fonts(int index) const
 {
-    EnsureChosen();
+    RequireAPrinter();
     const QStringList& list = PrintableFamilies();
     if (index < 0 || index >= list.size())
         Raise(errSubscriptOutOfRange);
@@ -108,7 +118,7 @@ QString Printer::Fonts(int index) const
 
 QStringList Printer::FontList() const
 {
-    EnsureChosen();
+    RequireAPrinter();
     return PrintableFamilies();
 }
 

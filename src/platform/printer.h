@@ -70,6 +70,7 @@ private:
     friend Printer& ThePrinter();
     friend void SetNoPrintersForTesting(bool none);
     void EnsureChosen() const;
+    void RequireAPrinter() const;
     mutable QString deviceName_;  // "" until first asked, then the chosen printer
     struct Job;
     Job* job_ = nullptr;

@@ -2,6 +2,7 @@
 // screen, and the printer offsets file.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "output/printer_fonts.h"
@@ -229,11 +230,13 @@ TEST_F(PrinterFontsTest, OffsetsThatAreNoNumberAreReported)
 TEST_F(PrinterFontsTest, WithoutAProposalsFolderOffsetsAreNotWrittenElsewhere)
 {
     gProposalsFolder.clear();
+    const QString here = QDir::currentPath() + "/PrinterOffsets.txt";
+    const QByteArray before = QFile::exists(here) ? vb::ReadAllBytes(here) : QByteArray("none");
     dialogs.Answer(vb::vbOK);
-    SavePrinterOffsets("0.5", "0.5");
+    SavePrinterOffsets("0.25", "0.75");
     ASSERT_EQ(dialogs.Asked().size(), 1u);
     EXPECT_TRUE(dialogs.Asked()[0].prompt.contains("Error Number: 76"));
-    EXPECT_FALSE(QFile::exists("PrinterOffsets.txt"));
+    EXPECT_EQ(QFile::exists(here) ? vb::ReadAllBytes(here) : QByteArray("none"), before);
     ReadPrinterOffsets();
     EXPECT_EQ(gPrinterOffsetX, 0);
     EXPECT_EQ(dialogs.Asked().size(), 1u);
