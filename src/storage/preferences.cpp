@@ -295,7 +295,9 @@ void GetUserPreferences()
 void SaveUserPreferences()
 {
     RunReported(QStringLiteral("SaveUserPreferences"), [] {
-        if (gPrefLast >= gPrefs.size())
+        // Fewer lines than the keys (the preferences were never read, or their
+        // reading failed) would cut the file short and lose the settings.
+        if (gPrefLast >= gPrefs.size() || gPrefLast < kPrefLineCount - 1)
             vb::Raise(vb::errSubscriptOutOfRange);
         QStringList lines;
         for (int i = 0; i <= gPrefLast; ++i) {

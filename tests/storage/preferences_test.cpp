@@ -240,6 +240,19 @@ TEST_F(PreferencesTest, ASaveThatFailsKeepsTheOldFileAndIsReported)
     EXPECT_EQ(ReadFile(kPrefs), before);
 }
 
+TEST_F(PreferencesTest, LinesLeftByAFailedReadingAreNeverWrittenOverTheFile)
+{
+    WritePrefs(GoodLines());
+    const QByteArray before = ReadFile(kPrefs);
+    // A reading that failed at once leaves one line.
+    gPrefs = QStringList{"App First Instance:False"};
+    gPrefLast = 0;
+    dialogs.Answer(vb::vbOK);
+    SaveUserPreferences();
+    CheckReported("SaveUserPreferences", 9);
+    EXPECT_EQ(ReadFile(kPrefs), before);
+}
+
 TEST_F(PreferencesTest, SavingReplacesAReadOnlyFile)
 {
     WritePrefs(GoodLines());
