@@ -34,6 +34,7 @@ protected:
         gDefaultFontSize = 10;
         vb::Clipboard::Clear();
         OpenMainWindow();
+        vb::DialogResponder::Clear();  // the start-up's own questions are answered
     }
 
     void TearDown() override
