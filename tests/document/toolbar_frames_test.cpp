@@ -121,6 +121,9 @@ TEST_F(ToolbarFramesTest, ThePrintImageReplacesAPressedFrameWithItsRaisedOne)
 
 TEST_F(ToolbarFramesTest, ThePrintImageStaysPressedAfterItsClick)
 {
+    // The printing itself ends with the borders cleared; here the print
+    // command does nothing, so only the image's own part is seen.
+    Main().mnuFilePrintAll.Click = [] {};
     Main().imgPrint_Click();
     EXPECT_TRUE(FrameShown(1));
     ExpectFrameAround(1, Main().imgPrint);
