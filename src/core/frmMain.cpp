@@ -34,6 +34,7 @@
 #include "pages/columns.h"
 #include "storage/preference_targets.h"
 #include "storage/preferences.h"
+#include "storage/proposal_save.h"
 #include "storage/proposal_state.h"
 #include "storage/sales_tax.h"
 
@@ -225,8 +226,11 @@ void frmMain::MDIForm_QueryUnload(int& cancel, int)
     case vb::vbNo:
         return;  // the close goes on and ends the program
     case vb::vbYes:
-        // Saving keeps the program open; until a proposal can be saved, Yes
-        // keeps everything as Cancel does, so no work is lost.
+        // The proposal is saved and the program stays open; a save that
+        // fails or is refused says so itself and loses nothing.
+        SaveEventFile();
+        cancel = 1;
+        return;
     default:
         cancel = 1;
         return;

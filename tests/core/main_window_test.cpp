@@ -7,6 +7,7 @@
 #include <map>
 
 #include "document/main_window_fixture.h"
+#include "core/file_helpers.h"
 #include "platform/errors.h"
 
 namespace {
@@ -245,26 +246,42 @@ TEST_F(MainWindowTest, ClosingWithoutChangesAsksNothingAndEnds)
         EXPECT_EQ(f, &Main()) << f->Name().toStdString();
 }
 
-TEST_F(MainWindowTest, ClosingAfterAChangeAsksToSave)
+TEST_F(MainWindowTest, ClosingAfterAChangeAsksToSaveAndYesSavesAndStaysOpen)
 {
     OpenMainWindow();
-    gPage1Texts[2] = QStringLiteral("Smith");  // what typing the client's name stores
+    Page1().txt(2).SetText(QStringLiteral("Smith"));  // the client's name, as typed
 
-    for (int answer : {vb::vbCancel, vb::vbYes}) {
-        dialogs.Answer(answer);
-        EXPECT_FALSE(Main().Unload(vb::vbFormControlMenu)) << "answer " << answer;
-        const vb::AskedDialog& asked = dialogs.Asked().back();
-        EXPECT_EQ(asked.prompt, QStringLiteral("The file has been changed. Do you want to save it?"));
-        EXPECT_EQ(asked.title, QStringLiteral("Text has been Changed"));
-        EXPECT_EQ(asked.buttons & 7, vb::vbYesNoCancel);
-        EXPECT_TRUE(Main().IsLoaded());
-        EXPECT_FALSE(gProgramEnding);
-    }
+    dialogs.Answer(vb::vbCancel);
+    EXPECT_FALSE(Main().Unload(vb::vbFormControlMenu));
+    const vb::AskedDialog asked = dialogs.Asked().back();
+    EXPECT_EQ(asked.prompt, QStringLiteral("The file has been changed. Do you want to save it?"));
+    EXPECT_EQ(asked.title, QStringLiteral("Text has been Changed"));
+    EXPECT_EQ(asked.buttons & 7, vb::vbYesNoCancel);
+    EXPECT_TRUE(Main().IsLoaded());
+    EXPECT_FALSE(FileExists(gProposalsFolder, QStringLiteral("Smith.qef"))) << "Cancel saves nothing";
 
+    dialogs.Answer(vb::vbYes).Answer(vb::vbOK);  // the question, then "File was saved as Smith.qef"
+    EXPECT_FALSE(Main().Unload(vb::vbFormControlMenu));
+    EXPECT_EQ(dialogs.Asked().back().prompt, QStringLiteral("File was saved as Smith.qef"));
+    EXPECT_TRUE(FileExists(gProposalsFolder, QStringLiteral("Smith.qef")));
+    EXPECT_TRUE(Main().IsLoaded());
+    EXPECT_FALSE(gProgramEnding);
+
+    // A second close finds nothing changed and ends the program without asking.
+    const size_t asked_before = dialogs.Asked().size();
+    EXPECT_THROW(Main().Unload(vb::vbFormControlMenu), vb::ProgramEnded);
+    EXPECT_EQ(dialogs.Asked().size(), asked_before);
+}
+
+TEST_F(MainWindowTest, NoEndsTheProgramWithoutSaving)
+{
+    OpenMainWindow();
+    Page1().txt(2).SetText(QStringLiteral("Jones"));
     dialogs.Answer(vb::vbNo);
     EXPECT_THROW(Main().Unload(vb::vbFormControlMenu), vb::ProgramEnded);
-    EXPECT_EQ(dialogs.Asked().size(), 4u) << "the shut-down asks nothing again";
+    EXPECT_EQ(dialogs.Asked().size(), 2u) << "the shut-down asks nothing again";
     EXPECT_TRUE(gProgramEnding);
+    EXPECT_FALSE(FileExists(gProposalsFolder, QStringLiteral("Jones.qef")));
 }
 
 TEST_F(MainWindowTest, ALayoutChangeAloneAlsoAsks)
