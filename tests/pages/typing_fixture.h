@@ -33,6 +33,7 @@ protected:
         gDefaultFontName = QStringLiteral("Liberation Sans");
         gDefaultFontSize = 10;
         vb::Clipboard::Clear();
+        BeforeOpening();
         OpenMainWindow();
         vb::DialogResponder::Clear();  // the start-up's own questions are answered
     }
@@ -45,6 +46,9 @@ protected:
         gDragText.clear();
         vb::Clipboard::Clear();
     }
+
+    // What a test sets up before the main window opens.
+    virtual void BeforeOpening() {}
 
     static vb::Control* Focused() { return vb::FocusedControl(); }
 
