@@ -80,6 +80,7 @@ private:
     // Runs a menu item's command when it has one (the toolbar calls the
     // commands directly, as the menu would).
     static void RunCommand(vb::Menu& item);
+    bool OverControlOf(const vb::Control& bar, double x, double y) const;
 
     PageWindow* activeForm_ = nullptr;
     bool closing_ = false;

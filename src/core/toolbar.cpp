@@ -476,8 +476,31 @@ void frmMain::imgSpellCheck_MouseMove(int, int, double, double) { ShowHoverFrame
 void frmMain::imgSearch_Click() { RunCommand(mnuEditFind); }
 void frmMain::imgSearch_MouseMove(int, int, double, double) { ShowHoverFrame(imgSearch); }
 void frmMain::imgPage_Click(int index) { UpdatePageButtons(index); }
-void frmMain::picTop_MouseMove(int, int, double, double) { HideHoverFrame(); }
-void frmMain::picInfo_MouseMove(int, int, double, double) { HideHoverFrame(); }
+// Whether (x, y) of a bar lies on one of the bar's shown controls. A mouse
+// move over a control belongs to that control, not to the bar behind it (the
+// window system may hand it on to the bar as well).
+bool frmMain::OverControlOf(const vb::Control& bar, double x, double y) const
+{
+    for (vb::Control* c : Controls()) {
+        if (c->Container() != &bar || !c->Visible() || dynamic_cast<vb::Line*>(c))
+            continue;
+        if (x >= c->Left() && x < c->Left() + c->Width() && y >= c->Top() && y < c->Top() + c->Height())
+            return true;
+    }
+    return false;
+}
+
+void frmMain::picTop_MouseMove(int, int, double x, double y)
+{
+    if (!OverControlOf(picTop, x, y))
+        HideHoverFrame();
+}
+
+void frmMain::picInfo_MouseMove(int, int, double x, double y)
+{
+    if (!OverControlOf(picInfo, x, y))
+        HideHoverFrame();
+}
 
 void frmMain::cmdClearMem_Click()
 {

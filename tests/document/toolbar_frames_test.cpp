@@ -2,6 +2,10 @@
 // images' mouse handlers as the user moves and presses the mouse.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
 #include "document/main_window_fixture.h"
 #include "document/toolbar_frames.h"
 
@@ -73,6 +77,21 @@ TEST_F(ToolbarFramesTest, TheRaisedFrameFollowsTheMouse)
     EXPECT_FALSE(FrameShown(0));
     Main().imgSearch_MouseMove(0, 0, 10, 10);
     Main().picInfo_MouseMove(0, 0, 10, 10);
+    EXPECT_FALSE(FrameShown(0));
+}
+
+TEST_F(ToolbarFramesTest, TheMouseOverAnImageWithoutAButtonShowsTheRaisedFrame)
+{
+    QWidget* image = Main().imgSave.Widget();
+    ASSERT_TRUE(image->hasMouseTracking());
+    QMouseEvent move(QEvent::MouseMove, QPointF(4, 4), QPointF(4, 4), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(image, &move);
+    EXPECT_TRUE(FrameShown(0));
+    ExpectFrameAround(0, Main().imgSave);
+    QWidget* bar = Main().picTop.Widget();
+    ASSERT_TRUE(bar->hasMouseTracking());
+    QMouseEvent away(QEvent::MouseMove, QPointF(170, 2), QPointF(170, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &away);
     EXPECT_FALSE(FrameShown(0));
 }
 
