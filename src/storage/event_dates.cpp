@@ -9,6 +9,7 @@
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/file_heads.h"
 #include "platform/files.h"
 #include "platform/units.h"
 #include "platform/vbdates.h"
@@ -78,11 +79,12 @@ void ReadEventDates()
                 return;
             }
 
+            const QList<QByteArray> fields = vb::ReadFileHeads(gProposalsFolder, files, kDateFieldLength);
             std::vector<EventEntry> entries;
             entries.reserve(static_cast<size_t>(files.size()));
-            for (const QString& name : files) {
-                const QString field = vb::FromAnsi(vb::ReadBytes(gProposalsFolder + name, 0, kDateFieldLength));
-                const QString trimmed = field.trimmed();
+            for (qsizetype f = 0; f < files.size(); ++f) {
+                const QString& name = files[f];
+                const QString trimmed = vb::FromAnsi(fields[f]).trimmed();
                 if (trimmed.isEmpty())
                     continue;
                 // Recognised once: a text that is no date raises, and is in no

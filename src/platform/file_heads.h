@@ -1,0 +1,21 @@
+// Reading the first bytes of many files of one folder: what a scan over a
+// folder of proposals needs (the event date at the start of each), without
+// the per-file cost of the general readers (case-insensitive name lookup and
+// a read buffer each time).
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vb {
+
+// The first `count` bytes (fewer for a shorter file) of each file `folder` +
+// name, in the order of `names`. The names are real names of files in the
+// folder, as Dir lists them. Raises 53 (File not found) for a missing file,
+// 70 (Permission denied) for one that may not be read and 75 (Path/File
+// access error) for any other failure to open or read.
+QList<QByteArray> ReadFileHeads(const QString& folder, const QStringList& names, qint64 count);
+
+}  // namespace vb
