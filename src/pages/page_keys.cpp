@@ -119,10 +119,15 @@ void RowPageFormKeyUp(int Shift)
 }
 
 // Every key in a page text area counts towards the automatic backup copy.
-void CountKeyForBackup(bool mayBackUp)
+// The amount being typed is in the amount table already, while the page sums
+// wait for the box to be left; they are brought up to date first, so the copy
+// and the save's cross-check of the totals see the amounts the page shows.
+void CountKeyForBackup(const RowPage& rows, int i, bool mayBackUp)
 {
     gKeyCount = gKeyCount + 1;
     if (gKeyCount >= kBackupEveryKeys && mayBackUp) {
+        if (IsAmountTag(rows.Area(i).Tag()))
+            rows.window->CalculateMyTotals();
         BackupThisFile();
         gKeyCount = 0;
     }
@@ -235,7 +240,7 @@ void ItemPage::txt_KeyDown(int Index, int& KeyCode, int Shift)
 {
     const RowPage rows = RowPageOf(*this);
     const int last = kItemPageLastArea;
-    CountKeyForBackup(true);
+    CountKeyForBackup(rows, Index, true);
 
     if (KeyCode == vb::vbKeyF8 && rows.IsRow(Index)) {
         ToggleQtyAmtColumns();
@@ -309,7 +314,7 @@ void frmP1::txt_KeyDown(int Index, int& KeyCode, int Shift)
 {
     const RowPage rows = RowPageOf(*this);
     const int last = kPage1LastArea;
-    CountKeyForBackup(Index != 2);
+    CountKeyForBackup(rows, Index, Index != 2);
 
     if (KeyCode == vb::vbKeyF8 && rows.IsRow(Index)) {
         ToggleQtyAmtColumns();
