@@ -1,0 +1,206 @@
+// Measures typing into the item rows of a proposal as a user types: 2,000
+// characters of words (many of them completed from a terms list while they
+// are typed) running on from row to row as the rows fill and push their last
+// words on, with the automatic backup copy every 20th key. Prints the time per
+// key (mean, 99th percentile and slowest) and fails above 2 ms per key.
+//
+//   bench_typing [characters]
+//
+// Runs on any Qt platform; QT_QPA_PLATFORM=offscreen needs no display.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "core/core_state.h"
+#include "core/frmMain.h"
+#include "document/document_state.h"
+#include "document/page_switch.h"
+#include "output/printer_fonts.h"
+#include "pages/frmP1.h"
+#include "pages/item_page.h"
+#include "pages/page_data.h"
+#include "platform/dialogs.h"
+#include "platform/eventfilter.h"
+#include "platform/system.h"
+#include "platform/units.h"
+#include "storage/preference_targets.h"
+#include "storage/preferences.h"
+#include "storage/proposal_state.h"
+#include "storage/terms_file.h"
+
+namespace {
+
+// A florist's terms list; the words typed come from it, so completions are
+// proposed while they are typed and replaced by the next letter.
+const char* const kTerms[] = {
+    "Arrangement",  "Baby's Breath", "Boutonniere[12.00]", "Bridal Bouquet[185.00]", "Calla Lilies",
+    "Candelabra",   "Carnations",    "Centrepiece[35.00]", "Ceremony Arch",          "Chrysanthemums",
+    "Corsage[18.00]", "Delphinium",  "Delivery",           "Eucalyptus",             "Garland[8.50]",
+    "Gardenias",    "Gerbera Daisies", "Greenery",         "Hydrangea",              "Lavender",
+    "Lilies",       "Magnolia",      "Orchids",            "Peonies",                "Petals",
+    "Ranunculus",   "Reception",     "Roses",              "Setup",                  "Stephanotis",
+    "Sunflowers",   "Sweet Peas",    "Tulips",             "Votives[2.50]",          "White Roses[45.00]",
+};
+
+const char* const kWords[] = {
+    "white", "roses", "with", "eucalyptus", "and", "greenery", "for", "the", "ceremony", "arch",
+    "hydrangea", "peonies", "lavender", "tied", "in", "silk", "ribbon", "gardenias", "orchids",
+    "centrepieces", "tulips", "magnolia", "petals", "along", "aisle", "sunflowers", "delphinium",
+};
+
+void Press(int qtKey, const QString& text)
+{
+    QWidget* w = vb::FocusedControl()->Widget();
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QWidget* after = vb::FocusedControl()->Widget();
+    QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+    QApplication::sendEvent(after, &release);
+}
+
+void TypeChar(QChar c)
+{
+    if (c == u' ')
+        Press(Qt::Key_Space, QStringLiteral(" "));
+    else
+        Press(Qt::Key_A + (c.toUpper().unicode() - 'A'), QString(c));
+}
+
+void OpenProposal(const QString& folder)
+{
+    ResetCoreState();
+    ResetPreferencesState();
+    ResetDocumentState();
+    ResetPageData();
+    gProgramFolder = folder;
+    vb::SetAppPathForTesting(folder.chopped(1));
+    vb::Screen::SetSizeForTesting(1280, 1024);
+    gProposalsFolder = folder + QStringLiteral("Proposals/");
+    gCurrentFolder = gProposalsFolder;
+    gFormatFolder = gProposalsFolder;
+    gPrefsLoaded = true;
+    gFontsLoaded = true;
+    gPrinterAvailable = false;
+    gCurrencySymbol = QStringLiteral("$");
+    gCompanyName = QStringLiteral("Blossom & Vine Events");
+    gDefaultFontName = QStringLiteral("Arial");
+    gDefaultFontSize = 10;
+    gPrefShowFUT = true;
+    gPrefAutoComplete = true;
+    gPrefAutoStartPos = 2;
+    vb::Instance<frmMain>().Show();
+
+    QStringList terms;
+    for (const char* t : kTerms)
+        terms << QString::fromUtf8(t);
+    QFile file(gProposalsFolder + QStringLiteral("Default Terms.fut"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(terms.join(QStringLiteral("\r\n")).toLatin1());
+    file.close();
+    gFUTFile = QStringLiteral("Default Terms.fut");
+    ReadFrequentlyUsedTerms();
+
+    // A named proposal, so every 20th key writes its backup copy.
+    vb::Instance<frmP1>().txt(2).SetText(QStringLiteral("Benchmark Wedding"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QApplication app(argc, argv);
+    vb::DialogResponder::Install();
+    int dialogs = 0;
+    vb::DialogResponder::SetUnexpectedHook([&](const vb::AskedDialog& d) {
+        if (d.prompt != QStringLiteral("No Events Found")) {
+            std::fprintf(stderr, "unexpected dialog: %s\n", qPrintable(d.prompt));
+            ++dialogs;
+        }
+    });
+    const int characters = argc >= 2 ? std::max(100, std::atoi(argv[1])) : 2000;
+
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/");
+    QDir().mkpath(folder + QStringLiteral("Proposals/Backup"));
+    {
+        QFile tax(folder + QStringLiteral("Proposals/SalesTax.txt"));
+        if (tax.open(QIODevice::WriteOnly))
+            tax.write("7.50 ");
+    }
+    OpenProposal(folder);
+
+    int page = 1;  // page index of frmP2
+    UpdatePageButtons(page);
+    PageWindowOf(page).txt(0).SetFocus();
+
+    std::vector<double> perKey;
+    std::vector<double> backupKeys;
+    perKey.reserve(static_cast<size_t>(characters));
+    int pushes = 0, completions = 0, typed = 0, word = 0;
+    QElapsedTimer total;
+    total.start();
+    while (typed < characters) {
+        const QString text = QString::fromLatin1(kWords[word++ % (sizeof(kWords) / sizeof(kWords[0]))]) + u' ';
+        for (QChar c : text) {
+            if (typed >= characters)
+                break;
+            PageWindow& w = PageWindowOf(page);
+            vb::Control* before = vb::FocusedControl();
+            QElapsedTimer t;
+            t.start();
+            TypeChar(c);
+            perKey.push_back(t.nsecsElapsed() / 1e6);
+            if (gKeyCount == 0)
+                backupKeys.push_back(perKey.back());
+            ++typed;
+            if (vb::FocusedControl() != before)
+                ++pushes;
+            if (w.CompletionPending)
+                ++completions;
+            // The rows of a page are full: go on with the next page.
+            if (vb::FocusedControl() == &w.txt(31)) {
+                page = page == 4 ? 1 : page + 1;
+                UpdatePageButtons(page);
+                PageWindowOf(page).txt(0).SetFocus();
+            }
+        }
+    }
+    const double totalMs = total.nsecsElapsed() / 1e6;
+
+    std::vector<double> sorted = perKey;
+    std::sort(sorted.begin(), sorted.end());
+    double sum = 0;
+    for (double v : perKey)
+        sum += v;
+    const double mean = sum / perKey.size();
+    const double p99 = sorted[static_cast<size_t>(sorted.size() * 0.99)];
+    std::printf("%d characters typed into item rows: %d pushes to the next row, %d completions proposed\n", typed,
+                pushes, completions);
+    std::printf("per key: mean %.3f ms   median %.3f ms   99th percentile %.3f ms   slowest %.3f ms\n", mean,
+                sorted[sorted.size() / 2], p99, sorted.back());
+    if (!backupKeys.empty()) {
+        double backupSum = 0;
+        for (double v : backupKeys)
+            backupSum += v;
+        std::printf("the %zu keys that wrote the backup copy: mean %.3f ms; the other keys: mean %.3f ms\n",
+                    backupKeys.size(), backupSum / backupKeys.size(),
+                    (sum - backupSum) / (perKey.size() - backupKeys.size()));
+    }
+    std::printf("in all %.1f ms (with setting pages and focus between keys)\n", totalMs);
+    const double limit = 2.0;
+    const bool ok = mean < limit && dialogs == 0;
+    std::printf("%s: mean time per key under %.1f ms%s\n", ok ? "PASS" : "FAIL", limit,
+                dialogs ? ", but dialogs were shown" : "");
+    vb::ResetAllForms();
+    return ok ? 0 : 1;
+}
