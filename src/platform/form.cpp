@@ -592,7 +592,29 @@ Form* FindInstance(std::type_index type)
     return it == InstanceMap().end() ? nullptr : it->second.get();
 }
 
-void StoreInstance(std::type_index type, std::unique_ptr<Form> form) { InstanceMap()[type] = std::move(form); }
+// Windows must go before the application object that owns the window system.
+void DestroyAllFormsAtExit()
+{
+    LoadedForms().clear();
+    SetFocusedControlNoEvents(nullptr);
+    g_mdiParent = nullptr;
+    for (auto& [type, form] : InstanceMap())
+        Graveyard().push_back(std::move(form));
+    InstanceMap().clear();
+    for (auto& f : Graveyard())
+        f->TearDownWindow();
+    Graveyard().clear();
+}
+
+void StoreInstance(std::type_index type, std::unique_ptr<Form> form)
+{
+    static bool cleanupRegistered = false;
+    if (!cleanupRegistered && QCoreApplication::instance()) {
+        qAddPostRoutine(DestroyAllFormsAtExit);
+        cleanupRegistered = true;
+    }
+    InstanceMap()[type] = std::move(form);
+}
 
 void RetireInstance(Form* form)
 {
@@ -609,17 +631,8 @@ void RetireInstance(Form* form)
 
 void ResetAllForms()
 {
-    auto forms = LoadedForms();
-    LoadedForms().clear();
-    SetFocusedControlNoEvents(nullptr);
-    g_mdiParent = nullptr;
-    for (auto& [type, form] : InstanceMap())
-        Graveyard().push_back(std::move(form));
-    InstanceMap().clear();
     // Windows of retired forms are deleted with them, outside any handler.
-    for (auto& f : Graveyard())
-        f->TearDownWindow();
-    Graveyard().clear();
+    detail::DestroyAllFormsAtExit();
     QApplication::processEvents();
 }
 

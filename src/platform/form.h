@@ -193,6 +193,7 @@ namespace detail {
 Form* FindInstance(std::type_index type);
 void StoreInstance(std::type_index type, std::unique_ptr<Form> form);
 void RetireInstance(Form* form);
+void DestroyAllFormsAtExit();
 }  // namespace detail
 
 template <class F>

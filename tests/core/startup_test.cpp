@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/core_state.h"
+#include "core/splash.h"
 #include "core/startup.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -103,9 +104,12 @@ TEST_F(StartupTest, ProgramFolderEndsInExactlyOneSlash)
 
 TEST_F(StartupTest, MainFillsTheProgramWideValues)
 {
+    InstallStarterFiles(dir.path());
+    SetSplashFrameWaitForTesting([](int) {});
     gProgramFolder.clear();
     gTwipsPerPixelX = gTwipsPerPixelY = 0;
     Main();
+    SetSplashFrameWaitForTesting(nullptr);
     EXPECT_EQ(gProgramFolder, ProgramFolder());
     EXPECT_EQ(gTwipsPerPixelX, vb::TwipsPerPixelX());
     EXPECT_EQ(gTwipsPerPixelY, vb::TwipsPerPixelY());

@@ -58,4 +58,24 @@ QByteArray ProgramFixture::ReadFile(const QString& name) const
 
 void ProgramFixture::MakeFolder(const QString& name) const { ASSERT_TRUE(QDir().mkpath(PathOf(name))); }
 
+void ProgramFixture::InstallStarterFiles(const QString& folder)
+{
+    const QString source = QStringLiteral(AMBROVEL_SOURCE_DIR "/dist");
+    QDir().mkpath(folder + QStringLiteral("/Proposals/Backup"));
+    QFile prefsIn(source + QStringLiteral("/UserPreferences.txt"));
+    if (prefsIn.open(QIODevice::ReadOnly)) {
+        QByteArray prefs = prefsIn.readAll();
+        prefs.replace("App First Instance:True", "App First Instance:False");
+        QFile out(folder + QStringLiteral("/UserPreferences.txt"));
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            out.write(prefs);
+    }
+    for (const QString& name : QDir(source + QStringLiteral("/Proposals")).entryList(QDir::Files))
+        QFile::copy(source + QStringLiteral("/Proposals/") + name, folder + QStringLiteral("/Proposals/") + name);
+    // A rate that is set, so the start asks nothing about it.
+    QFile tax(folder + QStringLiteral("/Proposals/SalesTax.txt"));
+    if (tax.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        tax.write("7.25 ");
+}
+
 }  // namespace testing_support

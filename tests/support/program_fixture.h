@@ -14,6 +14,12 @@
 namespace testing_support {
 
 class ProgramFixture : public ::testing::Test {
+public:
+    // Puts the files a program folder ships with into `folder`, as after the
+    // first start: preferences marked as started before, the proposals folder
+    // with its starter files and a tax rate.
+    static void InstallStarterFiles(const QString& folder);
+
 protected:
     void SetUp() override;
     void TearDown() override;

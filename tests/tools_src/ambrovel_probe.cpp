@@ -10,6 +10,9 @@
 // program folder. With --hold a running probe waits for "quit" (or the end of
 // its input) before it exits, holding whatever the start procedure took.
 #include <QApplication>
+#include <QFile>
+#include "support/program_fixture.h"
+#include "core/splash.h"
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -57,6 +60,9 @@ int main(int argc, char** argv)
             vb::DialogResponder::Answer(args[i].toInt());
     }
     vb::SetAppPathForTesting(args[1]);
+    if (!QFile::exists(args[1] + QStringLiteral("/UserPreferences.txt")))
+        testing_support::ProgramFixture::InstallStarterFiles(args[1]);
+    SetSplashFrameWaitForTesting([](int) {});
     vb::SetEndThrowsForTesting(true);
 
     bool ended = false;
