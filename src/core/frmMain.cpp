@@ -13,6 +13,7 @@
 #include "document/page_guides.h"
 #include "document/page_switch.h"
 #include "document/page_titles.h"
+#include "core/file_commands.h"
 #include "output/output_commands.h"
 #include "output/printer_fonts.h"
 #include "pages/frmP1.h"
@@ -64,6 +65,7 @@ frmMain::frmMain() : vb::Form(QStringLiteral("frmMain"), vb::kMdiParent), MainMe
     DesignBars();
     ConnectBarEvents();
     AttachOutputCommands(*this);
+    AttachFileCommands(*this);
     SetDesignMenuStates();
 }
 

@@ -1,0 +1,186 @@
+#include "core/file_commands.h"
+
+#include "core/frmMain.h"
+#include "core/main_menu.h"
+#include "document/new_proposal.h"
+#include "pages/frmP1.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "storage/change_check.h"
+#include "storage/format_file.h"
+#include "storage/layout_lines.h"
+#include "storage/layout_props.h"
+#include "storage/preference_targets.h"
+#include "storage/preferences.h"
+#include "storage/proposal_save.h"
+#include "storage/proposal_state.h"
+#include "storage/terms_file.h"
+#include "tools/frmFile.h"
+
+namespace {
+
+// The save question before the displayed proposal is replaced; true when the
+// user cancelled it (the mark is then cleared for the next command).
+bool SaveQuestionCancelled()
+{
+    AskSaveChanges();
+    if (!gNewCancelled)
+        return false;
+    gNewCancelled = false;
+    return true;
+}
+
+void ShowFileBrowser(const QString& caption)
+{
+    frmFile& browser = vb::Instance<frmFile>();
+    browser.SetCaption(caption);
+    browser.Show();
+}
+
+// Deletes `name` of `folder` when a file of exactly that name is there
+// (another file differing only in letter case is left alone); failures are
+// passed over.
+void DeleteExactFile(const QString& folder, const QString& name)
+{
+    if (name.isEmpty() || vb::ResolveName(folder, name) != name)
+        return;
+    vb::TryCatch([&] { vb::Kill(folder + name); }, [] {});
+}
+
+// Forgets the current format and starts an empty proposal without one.
+void DropCurrentFormat()
+{
+    gLoadDefaultFormat = false;  // in memory only: the preference line stays
+    gFormatFile.clear();
+    gFormatOpen = false;
+    gFormatTextProps.Clear();
+    gFormatLabelProps.Clear();
+    ClearFormatLines();
+    StartNewFile();
+}
+
+}  // namespace
+
+void NewProposalFile()
+{
+    if (SaveQuestionCancelled())
+        return;
+    gProposalType = QStringLiteral("Event");
+    StartNewFile();
+    // A format lays out the title and the labels itself.
+    if (gLoadDefaultFormat || gFormatOpen)
+        return;
+    gPageTitle = !gDefaultPageTitle.isEmpty() ? gDefaultPageTitle
+                                              : gCompanyName + QStringLiteral(" - ") + QStringLiteral("Contract Proposal") + QStringLiteral(" - ");
+    frmP1& page1 = vb::Instance<frmP1>();
+    if (page1.lbl.Exists(10)) {
+        page1.lbl(9).SetCaption(QStringLiteral("Event Date"));
+        page1.lbl(10).SetCaption(QStringLiteral("Event Time"));
+        page1.lbl(10).SetLeft(10080);
+    }
+    if (!gUsePrefFUTFile) {
+        gFUTFile = QStringLiteral("Default Terms.fut");
+        if (gPrefShowFUT)
+            ReadFrequentlyUsedTerms();
+    }
+}
+
+void OpenProposalFile()
+{
+    if (SaveQuestionCancelled())
+        return;
+    ShowFileBrowser(QStringLiteral("Opening Proposal File"));
+}
+
+void DeleteDisplayedProposal()
+{
+    const int answer = vb::MsgBox(QStringLiteral("Are you sure you want to delete this file?"), vb::vbYesNo,
+                                  QStringLiteral("Preparing to Delete File."));
+    if (!gFileOpen) {
+        vb::MsgBox(QStringLiteral("No such file exists. Select New to start a new proposal (Ctrl + N)."));
+        return;
+    }
+    if (answer != vb::vbYes)
+        return;
+    DeleteExactFile(gCurrentFolder, gProposalBaseName + QStringLiteral(".qef"));
+    for (const char* ext : {".qpf", ".txt", ".qxt", ".dep"})
+        DeleteExactFile(gCurrentFolder, gProposalBaseName + QLatin1String(ext));
+    StartNewFile();
+}
+
+void ExitProgram() { vb::Instance<frmMain>().Unload(); }
+
+void ClearCurrentFormat()
+{
+    const bool formatChanged = FormatHasChanges();
+    const bool propsChanged = ProposalPropsChanged();
+    if (formatChanged || propsChanged) {
+        const int answer = vb::MsgBox(QStringLiteral("This action will clear all current data if\r\nthe data hasn't already been saved. Continue?"),
+                                      vb::vbYesNo, QStringLiteral("Beginning New File Format"));
+        if (answer != vb::vbYes)
+            return;
+    }
+    DropCurrentFormat();
+}
+
+void OpenExistingFormat()
+{
+    if (SaveQuestionCancelled())
+        return;
+    gFileDialogPattern = QStringLiteral("*.fmt");
+    gFileDialogOther = true;
+    ShowFileBrowser(QStringLiteral("Opening Format File"));
+}
+
+void SaveCurrentFormatAs()
+{
+    gSaveFormatAs = true;
+    SaveFileFormat();
+}
+
+void SetCurrentFormatAsDefault()
+{
+    gSaveFormatAsDefault = true;
+    // Loading a default format that was never written would fail at every
+    // start, so the switch is set only when the save wrote the file.
+    if (!SaveFileFormat())
+        return;
+    gLoadDefaultFormat = true;
+    while (gPrefs.size() <= 20)
+        gPrefs << QString();
+    gPrefs[20] = QStringLiteral("Load Default Format:True");
+    gPrefLast = std::max(gPrefLast, 20);
+    SaveUserPreferences();
+    GetUserPreferences();
+}
+
+void DeleteThisFormat()
+{
+    if (!gFormatOpen) {
+        vb::MsgBox(QStringLiteral("There's no Format File open."));
+        return;
+    }
+    if (vb::MsgBox(QStringLiteral("Are you sure you want to delete the shown Format?"), vb::vbYesNo,
+                   QStringLiteral("Deleting Format FIle")) != vb::vbYes)
+        return;
+    DeleteExactFile(gFormatFolder.isEmpty() ? gProposalsFolder : gFormatFolder, gFormatFile);
+    DropCurrentFormat();
+}
+
+void AttachFileCommands(frmMain& main)
+{
+    main.mnuFileNew.Click = NewProposalFile;
+    main.mnuFileOpenEvent.Click = OpenProposalFile;
+    main.mnuFileSaveEvent.Click = [] { SaveEventFile(); };
+    main.mnuFileSaveAs.Click = SaveEventFileAs;
+    main.mnuFileRestoreFromBackup.Click = RestoreOriginalFromBackup;
+    main.mnuFileDelete.Click = DeleteDisplayedProposal;
+    main.mnuFileExit.Click = ExitProgram;
+    main.mnuFileFormatNew.Click = ClearCurrentFormat;
+    main.mnuFileFormatOpen.Click = OpenExistingFormat;
+    main.mnuFileFormatSave.Click = [] { SaveFileFormat(); };
+    main.mnuFileFormatSaveAs.Click = SaveCurrentFormatAs;
+    main.mnuFileFormatDefault.Click = SetCurrentFormatAsDefault;
+    main.mnuFileFormatDelete.Click = DeleteThisFormat;
+}

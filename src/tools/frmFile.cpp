@@ -1,0 +1,195 @@
+#include "tools/frmFile.h"
+
+#include <QSet>
+
+#include "core/frmMain.h"
+#include "core/main_menu.h"
+#include "document/new_proposal.h"
+#include "output/text_report.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "storage/format_file.h"
+#include "storage/layout_lines.h"
+#include "storage/layout_props.h"
+#include "storage/preference_targets.h"
+#include "storage/preferences.h"
+#include "storage/property_file.h"
+#include "storage/proposal_open.h"
+#include "storage/proposal_state.h"
+#include "storage/terms_file.h"
+#include "tools/dialog_helpers.h"
+
+bool gIgnoreProperties = false;
+
+namespace {
+const QString kParentEntry = QStringLiteral("..");
+
+QString WithSlash(const QString& folder) { return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'); }
+
+// The folder above `folder` (both ending in "/"); the root stays the root.
+QString ParentFolder(const QString& folder)
+{
+    QString path = folder;
+    path.chop(1);
+    const int cut = path.lastIndexOf(QLatin1Char('/'));
+    return cut <= 0 ? QStringLiteral("/") : path.left(cut + 1);
+}
+}  // namespace
+
+QStringList MatchingFiles(const QString& folder, const QString& pattern)
+{
+    QStringList names;
+    QSet<QString> seen;
+    for (const QString& one : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        for (const QString& name : vb::Dir(folder, one.trimmed()))
+            if (!seen.contains(name)) {
+                seen.insert(name);
+                names << name;
+            }
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return names;
+}
+
+frmFile::frmFile() : vb::Form(QStringLiteral("frmFile"))
+{
+    SetBorderStyle(1);
+    SetInnerSize(*this, 6105, 4470);
+
+    lblHelp.SetAlignment(2);
+    lblHelp.SetWordWrap(true);
+    lblHelp.Move(180, 0, 5475, 555);
+    lblFolder.SetCaption(QStringLiteral("Folder:"));
+    lblFolder.Move(60, 1500, 2715, 240);
+    Dir1.Move(60, 1740, 2715, 2565);
+    lblFileName.SetCaption(QStringLiteral("File Name:"));
+    lblFileName.Move(2940, 1500, 3015, 240);
+    FileList1.Move(2940, 1740, 3015, 2625);
+
+    // The confirmation panel: shown over the lists once a file is picked.
+    lblPointOpen.SetCaption(QStringLiteral("Open..."));
+    lblPointOpen.SetFontSize(9.75);
+    lblPointOpen.SetFontBold(true);
+    lblPointOpen.Move(1380, 1500, 2250, 240);
+    lblOpenFileName.SetFontSize(9.75);
+    lblOpenFileName.Move(1380, 1800, 2250, 240);
+    cmdOpenOK.SetCaption(QStringLiteral("OK"));
+    cmdOpenOK.Move(1380, 2220, 855, 255);
+    cmdOpenCancel.SetCaption(QStringLiteral("Cancel"));
+    cmdOpenCancel.Move(2340, 2220, 795, 255);
+    cmdOpenBack.SetCaption(QStringLiteral("Return to List"));
+    cmdOpenBack.Move(3240, 2220, 1155, 255);
+    chkProp.SetCaption(QStringLiteral("Ignore Associated Properties"));
+    chkProp.Move(1440, 2520, 2835, 255);
+    ShowOpenPanel(false);
+
+    Dir1.Events.DblClick = [this](int) { Dir1_DblClick(); };
+    FileList1.Events.Click = [this](int) { FileList1_Click(); };
+    cmdOpenOK.Events.Click = [this](int) { cmdOpenOK_Click(); };
+    cmdOpenCancel.Events.Click = [this](int) { cmdOpenCancel_Click(); };
+    cmdOpenBack.Events.Click = [this](int) { cmdOpenBack_Click(); };
+    chkProp.Events.Click = [this](int) { chkProp_Click(); };
+}
+
+void frmFile::Form_Load()
+{
+    lblHelp.SetCaption(QStringLiteral("Double-Click on the Drive or Folder category to find the file you wish to open."));
+    loading_ = true;
+    ShowFolder(WithSlash(gProposalsFolder));
+    loading_ = false;
+    gIgnoreProperties = false;
+    ShowDesignedControls(*this);
+}
+
+void frmFile::ShowOpenPanel(bool show)
+{
+    lblPointOpen.SetVisible(show);
+    lblOpenFileName.SetVisible(show);
+    cmdOpenOK.SetVisible(show);
+    cmdOpenCancel.SetVisible(show);
+    cmdOpenBack.SetVisible(show);
+    // The box is for proposals only.
+    chkProp.SetVisible(show && !gFileDialogOther);
+    Dir1.SetVisible(!show);
+    FileList1.SetVisible(!show);
+}
+
+void frmFile::ShowFolder(const QString& folder)
+{
+    gCurrentFolder = folder;
+    Dir1.Clear();
+    if (folder != QStringLiteral("/"))
+        Dir1.AddItem(kParentEntry);
+    for (const QString& sub : vb::SubFolders(folder))
+        Dir1.AddItem(sub);
+    FileList1.Clear();
+    for (const QString& name : MatchingFiles(folder, gFileDialogPattern))
+        FileList1.AddItem(name);
+}
+
+void frmFile::Dir1_DblClick()
+{
+    if (loading_ || Dir1.ListIndex() < 0)
+        return;
+    const QString entry = Dir1.List(Dir1.ListIndex());
+    ShowFolder(entry == kParentEntry ? ParentFolder(gCurrentFolder) : gCurrentFolder + entry + QLatin1Char('/'));
+}
+
+void frmFile::FileList1_Click()
+{
+    if (FileList1.ListIndex() < 0)
+        return;
+    gSelectedFile = FileList1.List(FileList1.ListIndex());
+    SetCaption(QStringLiteral("Open... ") + gSelectedFile);
+    lblOpenFileName.SetCaption(gSelectedFile);
+    ShowOpenPanel(true);
+}
+
+void frmFile::cmdOpenBack_Click()
+{
+    ShowOpenPanel(false);
+    SetCaption(QStringLiteral("Open File From..."));
+}
+
+void frmFile::cmdOpenCancel_Click() { Unload(); }
+
+void frmFile::chkProp_Click() { gIgnoreProperties = chkProp.Value() == 1; }
+
+void frmFile::cmdOpenOK_Click()
+{
+    const QString pattern = gFileDialogPattern;
+    if (pattern == QStringLiteral("*.qef")) {
+        gFileOpen = true;
+        StartNewFile();
+        // The restore command is offered exactly while a backup copy is shown.
+        vb::Instance<frmMain>().mnuFileRestoreFromBackup.SetEnabled(IsProposalBackupFolder(gCurrentFolder));
+        OpenEventFile();
+        if (!gIgnoreProperties)
+            ReadFileProperties();
+    } else if (pattern == QStringLiteral("*.fut")) {
+        gFUTFile = gSelectedFile;
+        ReadFrequentlyUsedTerms();
+    } else if (pattern == QStringLiteral("*.txt")) {
+        gTextFileName = gSelectedFile;
+        ReadTextFile(gCurrentFolder);
+        gCurrentFolder = gProposalsFolder;
+    } else if (pattern == QStringLiteral("*.fmt")) {
+        gFormatTextProps.Clear();
+        gFormatLabelProps.Clear();
+        ClearFormatLines();
+        gFormatFolder = gCurrentFolder;
+        gFormatFile = gSelectedFile;
+        gFormatOpen = true;
+        gLoadDefaultFormat = false;
+        StartNewFile();
+    }
+    Unload();
+}
+
+void frmFile::Form_Unload(int&)
+{
+    gFileDialogPattern = QStringLiteral("*.qef");
+    gFileDialogOther = false;
+}
