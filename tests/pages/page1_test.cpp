@@ -13,6 +13,7 @@
 
 #include "core/core_state.h"
 #include "core/frmMain.h"
+#include "document/document_state.h"
 #include "pages/frmP1.h"
 #include "pages/page1_builder.h"
 #include "pages/page_data.h"
@@ -617,10 +618,14 @@ TEST_F(Page1Test, RendersAsALetterSizedPage)
     gPrefLogoLeft = 1080;
     gPrefLogoTop = 720;
     frmP1& page = Build();
+    // Only page 1 is built here: its texts are put in place as a file's
+    // opening does, without the change handling that reaches the other pages.
+    gSuppressPageEvents = true;
     page.txt(0).SetText("June 14, 2025");
     page.txt(2).SetText("Jordan Avery");
     page.txt(10).SetText("Bridal bouquet, white roses");
     page.txt(20).SetText("185.00");
+    gSuppressPageEvents = false;
     page.Show();
     const QImage image = page.Grab();
     EXPECT_EQ(image.width(), 12240 / 15);
