@@ -118,7 +118,7 @@ void frmFile::ShowOpenPanel(bool show)
 
 void frmFile::ShowFolder(const QString& folder)
 {
-    gCurrentFolder = folder;
+    folder_ = folder;
     Dir1.Clear();
     if (folder != QStringLiteral("/"))
         Dir1.AddItem(kParentEntry);
@@ -134,7 +134,7 @@ void frmFile::Dir1_DblClick()
     if (loading_ || Dir1.ListIndex() < 0)
         return;
     const QString entry = Dir1.List(Dir1.ListIndex());
-    ShowFolder(entry == kParentEntry ? ParentFolder(gCurrentFolder) : gCurrentFolder + entry + QLatin1Char('/'));
+    ShowFolder(entry == kParentEntry ? ParentFolder(folder_) : folder_ + entry + QLatin1Char('/'));
 }
 
 void frmFile::FileList1_Click()
@@ -161,6 +161,7 @@ void frmFile::cmdOpenOK_Click()
 {
     const QString pattern = gFileDialogPattern;
     if (pattern == QStringLiteral("*.qef")) {
+        gCurrentFolder = folder_;
         gFileOpen = true;
         StartNewFile();
         // The restore command is offered exactly while a backup copy is shown.
@@ -173,13 +174,12 @@ void frmFile::cmdOpenOK_Click()
         ReadFrequentlyUsedTerms();
     } else if (pattern == QStringLiteral("*.txt")) {
         gTextFileName = gSelectedFile;
-        ReadTextFile(gCurrentFolder);
-        gCurrentFolder = gProposalsFolder;
+        ReadTextFile(folder_);
     } else if (pattern == QStringLiteral("*.fmt")) {
         gFormatTextProps.Clear();
         gFormatLabelProps.Clear();
         ClearFormatLines();
-        gFormatFolder = gCurrentFolder;
+        gFormatFolder = folder_;
         gFormatFile = gSelectedFile;
         gFormatOpen = true;
         gLoadDefaultFormat = false;

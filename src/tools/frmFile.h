@@ -23,6 +23,10 @@ public:
 
     // Shows `folder` (ending in "/"): its sub-folders and its matching files.
     void ShowFolder(const QString& folder);
+    // The folder being browsed. The program's current folder follows it only
+    // when a proposal is opened from it: a browse that opens no proposal
+    // leaves the displayed proposal saving where it came from.
+    const QString& BrowsedFolder() const { return folder_; }
     void Dir1_DblClick();
     void FileList1_Click();
     void cmdOpenOK_Click();
@@ -45,6 +49,7 @@ public:
 private:
     void ShowOpenPanel(bool show);
     bool loading_ = false;
+    QString folder_;
 };
 
 // The files of `folder` whose names match one of the ";"-separated wildcards

@@ -186,6 +186,43 @@ TEST_F(FileCommandsTest, FormatSaveAsThenOpenBringsTheTemplateTextBack)
     EXPECT_EQ(LastPrompt(), QStringLiteral("There's no Format File open."));
 }
 
+TEST_F(FileCommandsTest, SetAsDefaultTurnsTheDefaultOnOnlyWhenTheFormatWasSaved)
+{
+    const QStringList prefs = QStringLiteral(
+        "App First Instance:False|Shared Directory:|Company Name:Blossom & Vine Events|Company Address 1:|"
+        "Company Address 2:|Company City, State Zip:|Company Phone:|Company Fax:|"
+        "Company Website:|Company Email:|Page Title:|Logo File:|Logo Left:0|Logo Top:0|"
+        "Auto Complete Word:True|Auto Start Position:3|Show FUT:False|Minimize FUT:False|Show Calc:False|"
+        "Default File Format:|Load Default Format:False|Software Install Date:|Default Printer:|Reserved:|"
+        "Currency Symbol:$|Frequent Terms File:Default Terms.fut|Load FUT:False|Page Titles:|FUT Position:|"
+        "Font Name:Arial|Font Size:10|Font Color:0|Font Italic:False|Logo Visible:False").split(u'|');
+    ASSERT_EQ(prefs.size(), kPrefLineCount);
+    WriteFile(QStringLiteral("UserPreferences.txt"), (prefs.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    gPrefs = prefs;
+    gPrefLast = kPrefLineCount - 1;
+
+    OpenMainWindow();
+    ItemPageNumber(2).txt(0).SetText(QStringLiteral("Linens"));
+    const auto prefLine = [this](int line) {
+        return QString::fromLatin1(ReadFile(QStringLiteral("UserPreferences.txt"))).split(QStringLiteral("\r\n")).value(line);
+    };
+    const QString line20Before = prefLine(20);
+
+    // An empty name saves nothing and leaves the switch as it was.
+    dialogs.AnswerInput(QString()).Answer(vb::vbOK);
+    Main().mnuFileFormatDefault.DoClick();
+    EXPECT_EQ(LastPrompt(), QStringLiteral("No name entered. File not saved."));
+    EXPECT_FALSE(gLoadDefaultFormat);
+    EXPECT_EQ(prefLine(20), line20Before);
+
+    dialogs.AnswerInput(QStringLiteral("House Style"));
+    Main().mnuFileFormatDefault.DoClick();
+    ASSERT_TRUE(FileExists(gProposalsFolder, QStringLiteral("House Style.fmt")));
+    EXPECT_EQ(prefLine(19), QStringLiteral("Default File Format:") + gProposalsFolder + QStringLiteral("House Style.fmt"));
+    EXPECT_EQ(prefLine(20), QStringLiteral("Load Default Format:True"));
+    EXPECT_TRUE(gLoadDefaultFormat) << "read back from the preferences";
+}
+
 TEST_F(FileCommandsTest, FormatSaveAsRefusesAnIllegalName)
 {
     OpenMainWindow();

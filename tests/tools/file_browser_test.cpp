@@ -94,11 +94,11 @@ TEST_F(FileBrowserTest, ListsOnlyTheModesFilesIgnoringCaseInEveryFolder)
     EXPECT_TRUE(Items(Browser().Dir1).contains(QStringLiteral("Backup")));
 
     EnterFolder(QStringLiteral("Backup"));
-    EXPECT_EQ(gCurrentFolder, gProposalsFolder + QStringLiteral("Backup/"));
+    EXPECT_EQ(Browser().BrowsedFolder(), gProposalsFolder + QStringLiteral("Backup/"));
     EXPECT_EQ(Items(Browser().FileList1), QStringList{QStringLiteral("Smith.qef")});
 
     EnterFolder(QStringLiteral(".."));
-    EXPECT_EQ(gCurrentFolder, gProposalsFolder);
+    EXPECT_EQ(Browser().BrowsedFolder(), gProposalsFolder);
     EXPECT_EQ(Browser().FileList1.ListCount(), 2);
 
     // "Return to List" hides the panel again.
@@ -106,6 +106,11 @@ TEST_F(FileBrowserTest, ListsOnlyTheModesFilesIgnoringCaseInEveryFolder)
     Browser().cmdOpenBack.DoClick();
     EXPECT_FALSE(Browser().cmdOpenOK.Visible());
     EXPECT_EQ(Browser().Caption(), QStringLiteral("Open File From..."));
+
+    // Browsing alone does not move where the displayed proposal is saved.
+    EnterFolder(QStringLiteral("Backup"));
+    Browser().cmdOpenCancel.DoClick();
+    EXPECT_EQ(gCurrentFolder, gProposalsFolder);
 }
 
 TEST_F(FileBrowserTest, PatternListsMatchEachPartIgnoringCase)
