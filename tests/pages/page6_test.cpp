@@ -263,12 +263,15 @@ TEST_F(Page6Fixture, LockedBoxesRefuseTypingWhileTheOthersAcceptIt)
             SCOPED_TRACE(page.Name().toStdString() + " box " + std::to_string(e.index));
             vb::TextBox& t = page.txt(e.index);
             const QString before = t.Text();
+            t.SetSelStart(0);
+            t.SetSelLength(before.size());
             QTest::keyClicks(t.Widget(), "42");
             const bool editable = w == Window::Page6 && !e.lockedOnPage6;
-            // A typed amount feeds the totals, which rewrite the other boxes
-            // at once; a locked box takes nothing from the keyboard.
+            // A typed amount feeds the totals, which put the computed taxable
+            // amount and tax back at once; only a typed deposit stays. A
+            // locked box takes nothing from the keyboard.
             if (editable)
-                EXPECT_NE(t.Text(), before);
+                EXPECT_EQ(t.Text(), e.index == 4 ? "42" : "0.00");  // nothing is priced on the pages
             else
                 EXPECT_EQ(t.Text(), before);
         }
