@@ -139,8 +139,18 @@ void ShutDownProgram()
     vb::End();
 }
 
+namespace {
+std::function<void()> g_splashShower;
+}  // namespace
+
+void SetSplashShowerForTesting(std::function<void()> shower) { g_splashShower = std::move(shower); }
+
 void ShowSplashScreen()
 {
+    if (g_splashShower) {
+        g_splashShower();
+        return;
+    }
     // Showing the splash loads and sizes it; its sequence (animation, texts,
     // preferences, fonts) runs before the showing returns.
     if (!gSplashLoaded)

@@ -2,6 +2,8 @@
 // fills, the font test and the shut-down that unloads every window.
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 // The start procedure and the program's only entry point. Refuses a second
@@ -28,6 +30,8 @@ bool IsFontInstalled(const QString& name);
 // Shows the splash window modeless unless it is already loaded (gSplashLoaded).
 // Its first sizing runs the splash sequence before it returns.
 void ShowSplashScreen();
+// Tests of the start's own steps put a recorder in place of the splash.
+void SetSplashShowerForTesting(std::function<void()> shower);
 
 // Routes errors that escape an event handler to ShowProgramError with the
 // handler's name.

@@ -15,6 +15,9 @@ namespace vb {
 namespace {
 
 Control* g_focused = nullptr;
+// The key event a control already dispatched; Qt hands an event the widget
+// did not use on to the window, which must not dispatch it a second time.
+const QEvent* g_dispatchedKey = nullptr;
 int g_focusGuard = 0;
 Control* g_dragSource = nullptr;
 
@@ -123,10 +126,11 @@ bool ControlFilter::Filter(Control* c, QWidget* w, QEvent* ev)
     case QEvent::ShortcutOverride:
         return IsMenuShortcut(static_cast<QKeyEvent*>(ev));
     case QEvent::KeyPress:
+        g_dispatchedKey = ev;
         return HandleKeyPress(f, c, w, static_cast<QKeyEvent*>(ev));
     case QEvent::KeyRelease:
-        if (!static_cast<QKeyEvent*>(ev)->isAutoRepeat() || true)
-            HandleKeyRelease(f, c, w, static_cast<QKeyEvent*>(ev));
+        g_dispatchedKey = ev;
+        HandleKeyRelease(f, c, w, static_cast<QKeyEvent*>(ev));
         return false;
     case QEvent::FocusIn:
         if (!FocusGuard::Active())
@@ -197,8 +201,12 @@ bool FormFilter::Filter(QWidget* w, QEvent* ev)
 {
     switch (ev->type()) {
     case QEvent::KeyPress:
+        if (ev == g_dispatchedKey)
+            return true;
         return HandleKeyPress(form_, nullptr, w, static_cast<QKeyEvent*>(ev));
     case QEvent::KeyRelease:
+        if (ev == g_dispatchedKey)
+            return true;
         HandleKeyRelease(form_, nullptr, w, static_cast<QKeyEvent*>(ev));
         return false;
     case QEvent::MouseButtonPress:
@@ -274,7 +282,7 @@ int KeyCodeFromQt(const QKeyEvent* e)
     case Qt::Key_Down: return vbKeyDown;
     case Qt::Key_Insert: return vbKeyInsert;
     case Qt::Key_Delete: return vbKeyDelete;
-    case Qt::Key_Asterisk: return (e->modifiers() & Qt::KeypadModifier) ? 106 : 56;
+    case Qt::Key_Asterisk: return (e->modifiers() & Qt::KeypadModifier) ? 106 : '8';
     case Qt::Key_Plus: return (e->modifiers() & Qt::KeypadModifier) ? 107 : 187;
     case Qt::Key_Minus: return (e->modifiers() & Qt::KeypadModifier) ? 109 : 189;
     case Qt::Key_Period: return (e->modifiers() & Qt::KeypadModifier) ? 110 : 190;
@@ -297,6 +305,16 @@ int KeyCodeFromQt(const QKeyEvent* e)
     case Qt::Key_BraceRight: return 221;
     case Qt::Key_Apostrophe:
     case Qt::Key_QuoteDbl: return 222;
+    // Shifted digits carry the code of their digit key, as on a US keyboard.
+    case Qt::Key_ParenRight: return '0';
+    case Qt::Key_Exclam: return '1';
+    case Qt::Key_At: return '2';
+    case Qt::Key_NumberSign: return '3';
+    case Qt::Key_Dollar: return '4';
+    case Qt::Key_Percent: return '5';
+    case Qt::Key_AsciiCircum: return '6';
+    case Qt::Key_Ampersand: return '7';
+    case Qt::Key_ParenLeft: return '9';
     default: break;
     }
     // Shifted digits and other printable keys: the code of the unshifted key

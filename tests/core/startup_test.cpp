@@ -58,6 +58,19 @@ private:
 
 class StartupTest : public ProgramFixture {
 protected:
+    // The start's own steps end by showing the splash; here it is recorded.
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        SetSplashShowerForTesting([this] { ++splashShown; });
+    }
+    void TearDown() override
+    {
+        SetSplashShowerForTesting(nullptr);
+        ProgramFixture::TearDown();
+    }
+    int splashShown = 0;
+
     static void SetUpTestSuite()
     {
         // The instance lock of these tests lives in a folder of their own, so
@@ -105,6 +118,7 @@ TEST_F(StartupTest, ProgramFolderEndsInExactlyOneSlash)
 TEST_F(StartupTest, MainFillsTheProgramWideValues)
 {
     InstallStarterFiles(dir.path());
+    SetSplashShowerForTesting(nullptr);  // the real splash, quickly
     SetSplashFrameWaitForTesting([](int) {});
     gProgramFolder.clear();
     gTwipsPerPixelX = gTwipsPerPixelY = 0;

@@ -181,3 +181,14 @@ TEST_F(ControlsTest, UnloadRunsQueryUnloadAndTheDefaultInstanceIsCreatedAnew)
     EXPECT_NE(first, second);
     EXPECT_FALSE(second->IsLoaded());
 }
+
+TEST_F(ControlsTest, ShiftedDigitsCarryTheirDigitKeyAndKeysTheBoxIgnoresReachTheWindowOnce)
+{
+    QWidget* w = form->txt(0).Widget();
+    QTest::keyClick(w, Qt::Key_ParenLeft, Qt::ShiftModifier);
+    EXPECT_EQ(form->txt(0).Text(), "(");
+    EXPECT_TRUE(form->log.contains("KeyDown(0,57)")) << form->log.join(' ').toStdString();
+    form->log.clear();
+    QTest::keyClick(w, Qt::Key_PageDown);
+    EXPECT_EQ(form->log.count("FormKeyDown(34)"), 1) << form->log.join(' ').toStdString();
+}
