@@ -267,21 +267,7 @@ void ApplyFormatQtyLine(int page, const QString& line)
 
 void ApplyFormatLabel(int page, int label, const LabelLineValues& v)
 {
-    LabelProps look;
-    look.Left = v.left;
-    look.Top = v.top;
-    look.Caption = v.caption;
-    look.FontName = v.fontName;
-    look.FontBold = v.fontBold;
-    look.FontSize = v.fontSize;
-    look.ForeColor = v.foreColor;
-    if (v.hasStyle) {
-        look.FontItalic = v.fontItalic;
-        look.FontUnderline = v.fontUnderline;
-    } else {
-        // The older form knew no italic or underline: the label keeps its own.
-        CurrentLabelStyle(page, label, look.FontItalic, look.FontUnderline);
-    }
+    LabelProps look = LabelLookFromLine(page, label, v);
     ApplyLabelLook(page, label, look);
     gLabelPropsSaved(page, label) = look;
     look.Changed = true;

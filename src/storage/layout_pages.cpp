@@ -170,3 +170,22 @@ void CurrentLabelStyle(int page, int label, bool& italic, bool& underline)
     italic = l.FontItalic();
     underline = l.FontUnderline();
 }
+
+LabelProps LabelLookFromLine(int page, int label, const LabelLineValues& v)
+{
+    LabelProps look;
+    look.Left = v.left;
+    look.Top = v.top;
+    look.Caption = v.caption;
+    look.FontName = v.fontName;
+    look.FontBold = v.fontBold;
+    look.FontSize = v.fontSize;
+    look.ForeColor = v.foreColor;
+    if (v.hasStyle) {
+        look.FontItalic = v.fontItalic;
+        look.FontUnderline = v.fontUnderline;
+    } else {
+        CurrentLabelStyle(page, label, look.FontItalic, look.FontUnderline);
+    }
+    return look;
+}

@@ -2,6 +2,9 @@
 // the controls that exist on each page, and an item row's quantity columns.
 #pragma once
 
+#include "storage/layout_lines.h"
+#include "storage/layout_props.h"
+
 #include "platform/controlarray.h"
 #include "platform/controls.h"
 #include "storage/layout_props.h"
@@ -50,6 +53,10 @@ void ApplyLabelLook(int page, int label, const LabelProps& look);
 // The label's current italic and underline (for a label line of the older
 // form, which carries neither).
 void CurrentLabelStyle(int page, int label, bool& italic, bool& underline);
+
+// The look a label line gives label `label` of page `page`; a line of the
+// older form, without italic and underline, keeps the label's own.
+LabelProps LabelLookFromLine(int page, int label, const LabelLineValues& v);
 
 // Row geometry with and without quantity columns.
 constexpr double kQtyRowLeft = 1440;

@@ -137,21 +137,7 @@ void ApplyPropertyLine(int page, const QString& kind, const QString& line)
     } else if (kind == QStringLiteral("lbl")) {
         const int label = CheckedIndex(line, LayoutLastLabel(page));
         const LabelLineValues v = ParseLabelLine(line);
-        LabelProps look;
-        look.Left = v.left;
-        look.Top = v.top;
-        look.Caption = v.caption;
-        look.FontName = v.fontName;
-        look.FontBold = v.fontBold;
-        look.FontSize = v.fontSize;
-        look.ForeColor = v.foreColor;
-        if (v.hasStyle) {
-            look.FontItalic = v.fontItalic;
-            look.FontUnderline = v.fontUnderline;
-        } else {
-            // The older form knew no italic or underline: the label keeps its own.
-            CurrentLabelStyle(page, label, look.FontItalic, look.FontUnderline);
-        }
+        LabelProps look = LabelLookFromLine(page, label, v);
         ApplyLabelLook(page, label, look);
         LabelProps& rec = gLabelProps(page, label);
         look.Changed = true;
