@@ -20,6 +20,26 @@
 
 namespace {
 
+// Enter or Tab in an item row goes on to its unit amount when the row's
+// columns show, else to its amount; in an amount box, to the next row's
+// quantity box when it shows, else to the next row.
+template <class Page>
+void FocusAfterEnter(Page& page, const RowPage& rows, int Index)
+{
+    if (rows.IsRow(Index)) {
+        if (page.txtAmt.Exists(Index) && page.txtAmt(Index).Visible())
+            page.txtAmt(Index).SetFocus();
+        else
+            page.txt(Index + rows.amountOffset).SetFocus();
+        return;
+    }
+    const int next = Index - rows.amountOffset + 1;
+    if (page.txtQty.Exists(next) && page.txtQty(next).Visible())
+        page.txtQty(next).SetFocus();
+    else
+        page.txt(next).SetFocus();
+}
+
 constexpr int kBackupEveryKeys = 20;
 
 double VisibleTop(const PageWindow& w) { return -w.Top(); }
@@ -257,18 +277,7 @@ void ItemPage::txt_KeyDown(int Index, int& KeyCode, int Shift)
             KeyCode = 0;
             return;
         }
-        if (rows.IsRow(Index)) {
-            if (txtAmt.Exists(Index) && txtAmt(Index).Visible())
-                txtAmt(Index).SetFocus();
-            else
-                txt(Index + 33).SetFocus();
-        } else {
-            const int next = Index - 32;
-            if (txtQty.Exists(next) && txtQty(next).Visible())
-                txtQty(next).SetFocus();
-            else
-                txt(next).SetFocus();
-        }
+        FocusAfterEnter(*this, rows, Index);
         ScrollDownPast(*this, txt(Index));
         KeyCode = 0;
         return;
@@ -333,17 +342,8 @@ void frmP1::txt_KeyDown(int Index, int& KeyCode, int Shift)
         }
         if (Index <= 9) {
             txt(Index + 1).SetFocus();  // the venue address leads to the first row
-        } else if (rows.IsRow(Index)) {
-            if (txtAmt.Exists(Index) && txtAmt(Index).Visible())
-                txtAmt(Index).SetFocus();
-            else
-                txt(Index + 10).SetFocus();
         } else {
-            const int next = Index - 9;
-            if (txtQty.Exists(next) && txtQty(next).Visible())
-                txtQty(next).SetFocus();
-            else
-                txt(next).SetFocus();
+            FocusAfterEnter(*this, rows, Index);
         }
         ScrollDownPast(*this, txt(Index));
         KeyCode = 0;
