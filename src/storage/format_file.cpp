@@ -200,14 +200,6 @@ void OpenFormatFile()
 
 namespace {
 
-int CheckedIndex(const QString& line, int last)
-{
-    const int index = LayoutLineIndex(line);
-    if (index < 0 || index > last)
-        vb::Raise(vb::errSubscriptOutOfRange);
-    return index;
-}
-
 // A stored path may use either separator.
 bool HoldsFolder(const QString& path)
 {
@@ -216,7 +208,7 @@ bool HoldsFolder(const QString& path)
 
 void ApplyFormatAreaLine(int page, const QString& line)
 {
-    const int area = CheckedIndex(line, LastListedArea(page));
+    const int area = CheckedLayoutLineIndex(line, LastListedArea(page));
     const AreaLineValues v = ParseAreaLine(line);
     PageWindow& window = LayoutPageWindow(page);
     TextAreaProps& rec = gFormatTextProps(page, area);
@@ -336,7 +328,7 @@ void ParseFormatFile()
             } else if (kind == QStringLiteral("txq")) {
                 ApplyFormatQtyLine(page, line);
             } else if (kind == QStringLiteral("lbl")) {
-                const int label = CheckedIndex(line, LayoutLastLabel(page));
+                const int label = CheckedLayoutLineIndex(line, LayoutLastLabel(page));
                 LabelLineValues v;
                 const bool parsed = vb::TryCatch([&] { v = ParseLabelLine(line); },
                                                  [&] { endParse = vb::Err().Number == kLayoutLineCut; });

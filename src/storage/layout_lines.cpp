@@ -403,3 +403,11 @@ TextFontLineValues ParseTextFontLine(const QString& line)
     v.italic = ParseLayoutBool(line.mid(italicStart));
     return v;
 }
+
+int CheckedLayoutLineIndex(const QString& line, int last)
+{
+    const int index = LayoutLineIndex(line);
+    if (index < 0 || index > last)
+        vb::Raise(vb::errSubscriptOutOfRange);
+    return index;
+}

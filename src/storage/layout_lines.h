@@ -64,6 +64,8 @@ QString LayoutLineKind(const QString& line);
 // The control index between the first "(" and the first ")"; raises 13 when
 // it is missing or not a whole number.
 int LayoutLineIndex(const QString& line);
+// The line's index when it lies in 0..last; raises 9 otherwise.
+int CheckedLayoutLineIndex(const QString& line, int last);
 
 // The error a line raises when it is cut short: a key or the blank that ends
 // a value is missing. A value that is there but does not convert raises 13.

@@ -105,18 +105,10 @@ void ReadFileProperties()
 
 namespace {
 
-int CheckedIndex(const QString& line, int last)
-{
-    const int index = LayoutLineIndex(line);
-    if (index < 0 || index > last)
-        vb::Raise(vb::errSubscriptOutOfRange);
-    return index;
-}
-
 void ApplyPropertyLine(int page, const QString& kind, const QString& line)
 {
     if (kind == QStringLiteral("txt")) {
-        const int area = CheckedIndex(line, LastListedArea(page));
+        const int area = CheckedLayoutLineIndex(line, LastListedArea(page));
         const AreaLineValues v = ParseAreaLine(line);
         if (v.key != AreaLineValues::FontBold)
             vb::Raise(vb::errTypeMismatch);
@@ -135,7 +127,7 @@ void ApplyPropertyLine(int page, const QString& kind, const QString& line)
         rec.QtyBox = v.qtyBox;
         rec.Changed = false;
     } else if (kind == QStringLiteral("lbl")) {
-        const int label = CheckedIndex(line, LayoutLastLabel(page));
+        const int label = CheckedLayoutLineIndex(line, LayoutLastLabel(page));
         const LabelLineValues v = ParseLabelLine(line);
         LabelProps look = LabelLookFromLine(page, label, v);
         ApplyLabelLook(page, label, look);
