@@ -22,8 +22,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/core_state.h"
-#include "document/document_state.h"
+#include "shared/core_state.h"
+#include "shared/document_state.h"
 #include "document/page_titles.h"
 #include "pages/columns.h"
 #include "pages/frmP1.h"
@@ -33,14 +33,14 @@
 #include "pages/item_page_builder.h"
 #include "pages/page1_builder.h"
 #include "pages/page6_builder.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "pages/page_window.h"
 #include "pages/text_font.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 
 namespace {
 

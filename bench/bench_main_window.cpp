@@ -32,11 +32,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/core_state.h"
+#include "shared/core_state.h"
 #include "core/frmMain.h"
 #include "core/splash.h"
 #include "core/startup.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "document/page_switch.h"
 #include "pages/frmP1.h"
 #include "platform/dialogs.h"

@@ -15,21 +15,21 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/core_state.h"
+#include "shared/core_state.h"
 #include "core/frmMain.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "output/print_commands.h"
 #include "output/print_preview.h"
 #include "output/printer_fonts.h"
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/printer.h"
 #include "platform/system.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "storage/preferences.h"
 
 namespace {

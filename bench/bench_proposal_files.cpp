@@ -21,16 +21,16 @@
 #include <functional>
 #include <vector>
 
-#include "core/core_state.h"
+#include "shared/core_state.h"
 #include "core/frmMain.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "document/new_proposal.h"
 #include "document/totals.h"
 #include "output/printer_fonts.h"
 #include "pages/frmP1.h"
 #include "pages/frmP6.h"
 #include "pages/item_page.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/system.h"
@@ -39,9 +39,9 @@
 #include "storage/layout_lines.h"
 #include "storage/preferences.h"
 #include "storage/property_file.h"
-#include "storage/proposal_open.h"
-#include "storage/proposal_save.h"
-#include "storage/proposal_state.h"
+#include "document/proposal_open.h"
+#include "document/proposal_save.h"
+#include "shared/proposal_state.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/core_state.h"
+#include "shared/core_state.h"
 #include "output/printer_fonts.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"

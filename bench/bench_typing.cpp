@@ -19,21 +19,21 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/core_state.h"
+#include "shared/core_state.h"
 #include "core/frmMain.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "document/page_switch.h"
 #include "output/printer_fonts.h"
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "platform/dialogs.h"
 #include "platform/eventfilter.h"
 #include "platform/system.h"
 #include "platform/units.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "storage/preferences.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 #include "storage/terms_file.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Line 0 of the preferences, read by the start procedure before the splash
 // reads the whole file. (Apart from startup.cpp: the platform's file and
 // window headers cannot be included together yet.)
-#include "core/core_state.h"
+#include "shared/core_state.h"
 #include "core/startup.h"
 #include "platform/files.h"
 

@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "core/core_state.h"
-#include "core/error_report.h"
-#include "core/file_helpers.h"
+#include "shared/core_state.h"
+#include "shared/error_report.h"
+#include "shared/file_helpers.h"
 #include "core/main_window_buttons.h"
 #include "core/startup.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "document/label_positions.h"
 #include "document/new_proposal.h"
 #include "document/page_guides.h"
@@ -29,14 +29,14 @@
 #include "platform/printer.h"
 #include "platform/system.h"
 #include "platform/units.h"
-#include "storage/change_check.h"
+#include "document/change_check.h"
 #include "storage/event_dates.h"
 #include "storage/layout_props.h"
 #include "pages/columns.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "storage/preferences.h"
-#include "storage/proposal_save.h"
-#include "storage/proposal_state.h"
+#include "document/proposal_save.h"
+#include "shared/proposal_state.h"
 #include "storage/sales_tax.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/core_state.h"
-#include "core/error_report.h"
+#include "shared/core_state.h"
+#include "shared/error_report.h"
 #include "core/splash.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

@@ -6,7 +6,7 @@
 #include <QPainterPath>
 
 #include "core/frmMain.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "document/page_guides.h"
 #include "document/page_switch.h"
 #include "document/toolbar_frames.h"

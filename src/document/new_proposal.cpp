@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "core/core_state.h"
-#include "core/error_report.h"
-#include "core/file_helpers.h"
+#include "shared/core_state.h"
+#include "shared/error_report.h"
+#include "shared/file_helpers.h"
 #include "core/frmMain.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "document/page_switch.h"
 #include "document/page_titles.h"
 #include "document/totals.h"
@@ -14,7 +14,7 @@
 #include "pages/item_page_builder.h"
 #include "pages/page1_builder.h"
 #include "pages/page6_builder.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "pages/page_window.h"
 #include "pages/text_font.h"
 #include "platform/controls.h"
@@ -23,7 +23,7 @@
 #include "storage/layout_lines.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 
 namespace {
 

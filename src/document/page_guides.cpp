@@ -1,8 +1,8 @@
 #include "document/page_guides.h"
 
-#include "core/error_report.h"
-#include "document/document_state.h"
-#include "pages/page_data.h"
+#include "shared/error_report.h"
+#include "shared/document_state.h"
+#include "shared/page_data.h"
 #include "platform/controls.h"
 #include "platform/units.h"
 

@@ -1,9 +1,9 @@
 #include "document/page_switch.h"
 
-#include "core/error_report.h"
+#include "shared/error_report.h"
 #include "core/frmMain.h"
 #include "core/main_menu.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "output/print_preview.h"
 #include "pages/item_page_builder.h"
 #include "pages/page1_builder.h"

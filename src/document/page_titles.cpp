@@ -1,17 +1,17 @@
 #include "document/page_titles.h"
 
 #include "core/frmMain.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "pages/frmP1.h"
 #include "pages/frmP6.h"
 #include "pages/frmP6_1.h"
 #include "pages/item_page.h"
 #include "platform/errors.h"
-#include "core/error_report.h"
+#include "shared/error_report.h"
 #include "storage/format_file.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "document/toolbar_frames.h"
 
 #include "core/frmMain.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/frmMain.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "pages/frmP6.h"
 #include "pages/frmP6_1.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "pages/page_window.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

@@ -2,14 +2,14 @@
 
 #include <map>
 
-#include "core/error_report.h"
+#include "shared/error_report.h"
 #include "core/frmMain.h"
 #include "core/main_menu.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "document/totals.h"
 #include "output/printer_fonts.h"
 #include "pages/frmP1.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "pages/page_window.h"
 #include "pages/text_font.h"
 #include "platform/controls.h"

@@ -1,7 +1,7 @@
 #include "output/print_commands.h"
 
 #include "core/frmMain.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "document/page_titles.h"
 #include "document/totals.h"
 #include "output/page_renderer.h"
@@ -10,7 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "storage/preferences.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 
 bool gPrintCancelled = false;
 

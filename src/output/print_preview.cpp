@@ -1,10 +1,10 @@
 #include "output/print_preview.h"
 
-#include "core/error_report.h"
+#include "shared/error_report.h"
 #include "core/frmMain.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "output/page_renderer.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "pages/page_window.h"
 
 void TogglePrintPreview()

@@ -1,7 +1,7 @@
 #include "output/printer_fonts.h"
 
-#include "core/error_report.h"
-#include "core/file_helpers.h"
+#include "shared/error_report.h"
+#include "shared/file_helpers.h"
 #include "core/splash_state.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

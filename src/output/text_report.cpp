@@ -1,16 +1,16 @@
 #include "output/text_report.h"
 
-#include "core/error_report.h"
-#include "core/file_helpers.h"
+#include "shared/error_report.h"
+#include "shared/file_helpers.h"
 #include "core/frmMain.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "document/page_switch.h"
 #include "document/totals.h"
 #include "pages/frmP1.h"
 #include "pages/frmP6.h"
 #include "pages/item_page.h"
 #include "pages/packing.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -19,7 +19,7 @@
 #include "platform/vbformat.h"
 #include "storage/file_names.h"
 #include "storage/preferences.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 
 bool gCopyToClipboard = false;
 bool gWordExport = false;

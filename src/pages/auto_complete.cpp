@@ -3,14 +3,14 @@
 // word being typed from the frequent terms: the rest of the first term that
 // begins with the typed letters is written into the row and selected.
 #include "core/frmMain.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
 #include "pages/item_rows.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "platform/eventfilter.h"
 #include "platform/vbstrings.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "storage/terms_file.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/frmMain.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
 #include "pages/item_rows.h"

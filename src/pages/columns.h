@@ -2,7 +2,7 @@
 // (The columns-loaded flags gPage1ColumnsLoaded.. are with the page data.)
 #pragma once
 
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 
 // Build the column controls of one page: for every row a quantity box, the
 // "@" label, a unit-amount box and the "ea." label, hidden and tagged "Hide".

@@ -2,7 +2,7 @@
 
 #include "core/frmMain.h"
 #include "core/splash.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "pages/text_font.h"
 #include "storage/preferences.h"
 

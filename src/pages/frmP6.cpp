@@ -1,6 +1,6 @@
 #include "pages/frmP6.h"
 
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "pages/text_font.h"
 
 Page6Window::Page6Window(const QString& name, int pageIndex) : PageWindow(name, pageIndex, kPage6LastArea)

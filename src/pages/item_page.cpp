@@ -1,6 +1,6 @@
 #include "pages/item_page.h"
 
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "platform/errors.h"
 
 ItemPage::ItemPage(const QString& name, int pageIndex) : PageWindow(name, pageIndex, kItemPageLastArea)

@@ -1,9 +1,9 @@
 #include "pages/item_page_builder.h"
 
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "pages/item_page.h"
-#include "pages/page_data.h"
-#include "storage/format_open.h"
+#include "shared/page_data.h"
+#include "shared/format_open.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
 

@@ -5,7 +5,7 @@
 #include "pages/columns.h"
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "platform/errors.h"
 #include "platform/eventfilter.h"
 #include "platform/printer.h"

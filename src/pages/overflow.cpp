@@ -4,7 +4,7 @@
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
 #include "pages/item_rows.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "platform/errors.h"
 #include "platform/vbstrings.h"
 

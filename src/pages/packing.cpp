@@ -1,7 +1,7 @@
 #include "pages/packing.h"
 
 #include "pages/item_rows.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "pages/page_window.h"
 #include "platform/errors.h"
 #include "storage/layout_props.h"

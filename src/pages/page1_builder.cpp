@@ -2,12 +2,12 @@
 
 #include <QString>
 
-#include "core/core_state.h"
-#include "core/error_report.h"
-#include "core/file_helpers.h"
+#include "shared/core_state.h"
+#include "shared/error_report.h"
+#include "shared/file_helpers.h"
 #include "pages/frmP1.h"
-#include "pages/page_data.h"
-#include "storage/format_open.h"
+#include "shared/page_data.h"
+#include "shared/format_open.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
 

@@ -3,19 +3,20 @@
 // available to the address books, a double-click tidies a field, and leaving
 // the event date warns once when it is no date.
 #include "core/frmMain.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "document/page_titles.h"
 #include "pages/columns.h"
 #include "pages/frmP1.h"
 #include "pages/item_rows.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "pages/page_focus.h"
 #include "pages/text_change.h"
+#include "pages/text_font.h"
 #include "platform/dialogs.h"
 #include "platform/vbdates.h"
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // attribute names and the window layer's state names share spellings.
 #include "pages/page1_builder.h"
 
-#include "core/core_state.h"
+#include "shared/core_state.h"
 #include "platform/files.h"
 #include "storage/preferences.h"
 

@@ -5,7 +5,7 @@
 #include "pages/frmP6.h"
 #include "pages/frmP6_1.h"
 #include "pages/page1_builder.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "storage/preferences.h"
 
 namespace {

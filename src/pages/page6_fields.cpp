@@ -4,13 +4,14 @@
 // can be typed and only a number pasted or dropped; the deposit is written
 // out again when the user leaves a box or presses Enter.
 #include "core/frmMain.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "document/page_switch.h"
 #include "document/totals.h"
 #include "pages/frmP6.h"
 #include "pages/frmP6_1.h"
 #include "pages/item_rows.h"
-#include "pages/page_data.h"
+#include "pages/text_font.h"
+#include "shared/page_data.h"
 #include "platform/errors.h"
 #include "platform/eventfilter.h"
 #include "platform/vbformat.h"

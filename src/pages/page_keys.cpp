@@ -3,19 +3,19 @@
 // Tab and the arrows walking the page, the status line, numeric paste and
 // accepting a completion) and key press (the amount boxes' character filter).
 #include "core/frmMain.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "document/page_switch.h"
 #include "pages/columns.h"
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
 #include "pages/item_rows.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "pages/page_links.h"
 #include "platform/errors.h"
 #include "platform/eventfilter.h"
 #include "platform/vbformat.h"
-#include "storage/preference_targets.h"
-#include "storage/proposal_save.h"
+#include "shared/preference_targets.h"
+#include "document/proposal_save.h"
 #include "storage/terms_file.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "pages/frmP6.h"
 #include "pages/frmP6_1.h"
 #include "pages/item_page.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "pages/text_font.h"
 
 PageWindow::PageWindow(const QString& name, int pageIndex, int highestArea)

@@ -1,10 +1,11 @@
 #include "pages/text_change.h"
 
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "pages/item_page.h"
 #include "pages/item_rows.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "pages/word_push.h"
+#include "pages/text_font.h"
 #include "platform/errors.h"
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"

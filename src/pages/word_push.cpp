@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/error_report.h"
-#include "pages/page_data.h"
+#include "shared/error_report.h"
+#include "shared/page_data.h"
 #include "pages/page_window.h"
 #include "platform/errors.h"
 #include "platform/vbstrings.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/error_report.h"
-#include "core/file_helpers.h"
-#include "document/document_state.h"
+#include "shared/error_report.h"
+#include "shared/file_helpers.h"
+#include "shared/document_state.h"
 #include "pages/frmP6.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
@@ -13,7 +13,7 @@
 #include "platform/vbstrings.h"
 #include "storage/file_names.h"
 #include "storage/preferences.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 
 DepositsWindowLink gDepositsWindow;
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/error_report.h"
+#include "shared/error_report.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

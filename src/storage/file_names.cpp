@@ -1,12 +1,12 @@
 #include "storage/file_names.h"
 
-#include "core/error_report.h"
+#include "shared/error_report.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/vbdates.h"
 #include "storage/preferences.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "storage/footnotes_file.h"
 
-#include "core/error_report.h"
-#include "core/file_helpers.h"
+#include "shared/error_report.h"
+#include "shared/file_helpers.h"
 #include "platform/ansi.h"
 #include "platform/files.h"
 #include "storage/file_names.h"
 #include "storage/preferences.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 
 FootnotesWindowLink gFootnotesWindow;
 

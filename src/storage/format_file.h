@@ -7,8 +7,8 @@
 
 #include <QString>
 
-#include "storage/format_open.h"         // gFormatOpen: a format is current
-#include "storage/preference_targets.h"  // gFormatLogoFile, gFormatLogoLeft, gFormatLogoTop:
+#include "shared/format_open.h"         // gFormatOpen: a format is current
+#include "shared/preference_targets.h"  // gFormatLogoFile, gFormatLogoLeft, gFormatLogoTop:
                                          // the format's logo and its place in twips
 
 // The current format's file name with ".fmt"; "" while it has none.

@@ -1,6 +1,6 @@
 #include "storage/layout_file_io.h"
 
-#include "core/file_helpers.h"
+#include "shared/file_helpers.h"
 #include "platform/files.h"
 #include "platform/vbdates.h"
 

@@ -1,8 +1,8 @@
 #include <QDir>
 
-#include "core/core_state.h"
-#include "core/error_report.h"
-#include "core/file_helpers.h"
+#include "shared/core_state.h"
+#include "shared/error_report.h"
+#include "shared/file_helpers.h"
 #include "pages/text_font.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -11,7 +11,7 @@
 #include "platform/vbdates.h"
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "storage/preferences.h"
 
 namespace {

@@ -1,17 +1,17 @@
 #include "storage/property_file.h"
 
-#include "core/error_report.h"
-#include "document/document_state.h"
+#include "shared/error_report.h"
+#include "shared/document_state.h"
 #include "document/page_titles.h"
 #include "pages/page_window.h"
 #include "pages/text_font.h"
 #include "platform/errors.h"
 #include "storage/layout_file_io.h"
 #include "storage/layout_lines.h"
-#include "storage/layout_pages.h"
+#include "document/layout_pages.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "storage/proposal_format.h"
 
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "platform/ansi.h"
 #include "platform/vbstrings.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/error_report.h"
-#include "core/file_helpers.h"
+#include "shared/error_report.h"
+#include "shared/file_helpers.h"
 #include "core/main_window_buttons.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
@@ -12,7 +12,7 @@
 #include "platform/units.h"
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "storage/preferences.h"
 #include "tools/tax_window.h"
 

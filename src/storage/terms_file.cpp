@@ -1,13 +1,13 @@
 #include "storage/terms_file.h"
 
-#include "core/error_report.h"
-#include "core/file_helpers.h"
+#include "shared/error_report.h"
+#include "shared/file_helpers.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/vbstrings.h"
 #include "storage/file_names.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "storage/preferences.h"
 
 QStringList gTerms;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/vbformat.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "tools/dialog_helpers.h"
 
 namespace {

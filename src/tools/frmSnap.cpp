@@ -1,6 +1,6 @@
 #include "tools/frmSnap.h"
 
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "platform/dialogs.h"
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"

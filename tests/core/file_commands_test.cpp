@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "core/file_commands.h"
-#include "core/file_helpers.h"
+#include "shared/file_helpers.h"
 #include "document/main_window_fixture.h"
 #include "platform/files.h"
-#include "storage/change_check.h"
+#include "document/change_check.h"
 #include "tools/frmFile.h"
 
 namespace {

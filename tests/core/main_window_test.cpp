@@ -7,7 +7,7 @@
 #include <map>
 
 #include "document/main_window_fixture.h"
-#include "core/file_helpers.h"
+#include "shared/file_helpers.h"
 #include "platform/errors.h"
 
 namespace {

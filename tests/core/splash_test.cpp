@@ -18,7 +18,7 @@
 #include "platform/system.h"
 #include "platform/units.h"
 #include "platform/vbformat.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "storage/preferences.h"
 #include "document/main_window_fixture.h"
 #include "support/program_fixture.h"

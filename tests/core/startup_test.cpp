@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/core_state.h"
+#include "shared/core_state.h"
 #include "core/splash.h"
 #include "core/startup.h"
 #include "platform/dialogs.h"

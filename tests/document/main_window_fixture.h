@@ -9,10 +9,10 @@
 
 #include <QString>
 
-#include "core/core_state.h"
+#include "shared/core_state.h"
 #include "core/frmMain.h"
 #include "core/main_menu.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "document/page_switch.h"
 #include "document/totals.h"
 #include "output/printer_fonts.h"
@@ -21,7 +21,7 @@
 #include "pages/frmP6_1.h"
 #include "pages/item_page.h"
 #include "pages/page1_builder.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "pages/text_font.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
@@ -30,12 +30,12 @@
 #include "platform/vbdates.h"
 #include "storage/event_dates.h"
 #include "storage/format_file.h"
-#include "storage/format_open.h"
+#include "shared/format_open.h"
 #include "storage/layout_lines.h"
 #include "storage/layout_props.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "storage/preferences.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 #include "storage/sales_tax.h"
 #include "support/program_fixture.h"
 

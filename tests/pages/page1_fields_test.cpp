@@ -6,7 +6,7 @@
 
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 #include "typing_fixture.h"
 
 using testing_support::TypingFixture;

@@ -11,14 +11,14 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "core/core_state.h"
+#include "shared/core_state.h"
 #include "core/frmMain.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "pages/frmP1.h"
 #include "pages/page1_builder.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "pages/text_font.h"
-#include "storage/format_open.h"
+#include "shared/format_open.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
 #include "support/dialog_script.h"

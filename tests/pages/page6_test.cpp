@@ -10,14 +10,14 @@
 #include <QtTest/QTest>
 #include <vector>
 
-#include "core/core_state.h"
-#include "document/document_state.h"
+#include "shared/core_state.h"
+#include "shared/document_state.h"
 #include "pages/frmP1.h"
 #include "pages/frmP6.h"
 #include "pages/frmP6_1.h"
 #include "pages/page1_builder.h"
 #include "pages/page6_builder.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "pages/text_font.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"

@@ -2,7 +2,7 @@
 // the Tag readers every page handler relies on, and the page text arrays.
 #include <gtest/gtest.h>
 
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "platform/ansi.h"
 
 namespace {

@@ -2,11 +2,11 @@
 // the mouse on the text areas, and the quantity columns built on first use.
 #include <gtest/gtest.h>
 
-#include "core/core_state.h"
+#include "shared/core_state.h"
 #include "pages/columns.h"
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "typing_fixture.h"
 
 using testing_support::TypingFixture;

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "core/core_state.h"
+#include "shared/core_state.h"
 #include "pages/frmP1.h"
 #include "pages/frmP6.h"
 #include "pages/frmP6_1.h"
@@ -13,11 +13,11 @@
 #include "pages/item_page_builder.h"
 #include "pages/page1_builder.h"
 #include "pages/page6_builder.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "pages/page_window.h"
 #include "pages/text_font.h"
 #include "platform/errors.h"
-#include "storage/format_open.h"
+#include "shared/format_open.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
 #include "support/dialog_script.h"

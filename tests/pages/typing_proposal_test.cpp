@@ -10,7 +10,7 @@
 #include "pages/packing.h"
 #include "platform/ansi.h"
 #include "platform/vbstrings.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "typing_fixture.h"
 
 using testing_support::TypingFixture;

@@ -3,14 +3,14 @@
 // the deposit total reaching page 6, and saves that fail or are refused.
 #include <gtest/gtest.h>
 
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "pages/frmP6.h"
 #include "pages/page6_builder.h"
 #include "platform/dialogs.h"
 #include "storage/preferences.h"
 #include "storage/deposits_file.h"
 #include "storage/footnotes_file.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 #include "storage/storage_fixture.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include <QImage>
 
 #include "core/main_menu.h"
-#include "document/document_state.h"
-#include "pages/page_data.h"
+#include "shared/document_state.h"
+#include "shared/page_data.h"
 #include "pages/text_font.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "storage/format_file.h"
 #include "storage/layout_lines.h"
-#include "storage/layout_pages.h"
+#include "document/layout_pages.h"
 #include "storage/layout_pages_fixture.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"

@@ -2,11 +2,11 @@
 // stored text of every item row, before a proposal or format save.
 #include <gtest/gtest.h>
 
-#include "document/document_state.h"
-#include "pages/page_data.h"
+#include "shared/document_state.h"
+#include "shared/page_data.h"
 #include "platform/dialogs.h"
-#include "storage/collect_features.h"
-#include "storage/layout_pages.h"
+#include "document/collect_features.h"
+#include "document/layout_pages.h"
 #include "storage/layout_pages_fixture.h"
 #include "storage/layout_props.h"
 

@@ -3,22 +3,22 @@
 #include <QDir>
 
 #include "core/main_menu.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "pages/item_page_builder.h"
 #include "pages/page1_builder.h"
 #include "pages/page6_builder.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "pages/text_font.h"
 #include "platform/form.h"
 #include "storage/format_file.h"
-#include "storage/format_open.h"
+#include "shared/format_open.h"
 #include "storage/layout_lines.h"
-#include "storage/layout_pages.h"
+#include "document/layout_pages.h"
 #include "storage/layout_props.h"
 #include "pages/columns.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "storage/preferences.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 
 namespace testing_support {
 

@@ -7,14 +7,14 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "core/core_state.h"
+#include "shared/core_state.h"
 #include "pages/text_font.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/vbdates.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "storage/preferences.h"
 #include "support/program_fixture.h"
 

@@ -5,18 +5,18 @@
 
 #include <QFile>
 
-#include "document/document_state.h"
-#include "pages/page_data.h"
+#include "shared/document_state.h"
+#include "shared/page_data.h"
 #include "pages/text_font.h"
 #include "platform/dialogs.h"
-#include "storage/collect_features.h"
+#include "document/collect_features.h"
 #include "storage/layout_lines.h"
-#include "storage/layout_pages.h"
+#include "document/layout_pages.h"
 #include "storage/layout_pages_fixture.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
 #include "storage/property_file.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 
 using testing_support::LayoutPagesFixture;
 

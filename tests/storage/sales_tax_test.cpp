@@ -9,7 +9,7 @@
 #include "core/frmMain.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "storage/preferences.h"
 #include "storage/sales_tax.h"
 #include "support/program_fixture.h"

@@ -5,9 +5,9 @@
 #include "platform/files.h"
 #include "storage/footnotes_file.h"
 #include "storage/deposits_file.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "storage/preferences.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 #include "storage/terms_file.h"
 
 namespace testing_support {

@@ -5,7 +5,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "storage/storage_fixture.h"
 #include "storage/terms_file.h"
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "core/core_state.h"
+#include "shared/core_state.h"
 #include "platform/errors.h"
 #include "platform/form.h"
 #include "platform/system.h"

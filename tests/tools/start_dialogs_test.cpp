@@ -6,11 +6,11 @@
 #include <QTest>
 
 #include "core/frmMain.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "storage/preferences.h"
 #include "storage/sales_tax.h"
 #include "support/program_fixture.h"

@@ -17,7 +17,7 @@
 #include <iostream>
 #include <string>
 
-#include "core/core_state.h"
+#include "shared/core_state.h"
 #include "core/startup.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

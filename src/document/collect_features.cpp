@@ -1,10 +1,10 @@
-#include "storage/collect_features.h"
+#include "document/collect_features.h"
 
-#include "core/error_report.h"
-#include "pages/page_data.h"
+#include "shared/error_report.h"
+#include "shared/page_data.h"
 #include "pages/page_window.h"
 #include "platform/vbstrings.h"
-#include "storage/layout_pages.h"
+#include "document/layout_pages.h"
 #include "storage/layout_props.h"
 
 namespace {

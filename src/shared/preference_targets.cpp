@@ -1,4 +1,4 @@
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 
 QString gPageTitle;
 QString gLogoFile;

@@ -1,4 +1,4 @@
-#include "document/document_state.h"
+#include "shared/document_state.h"
 
 // gBalance and gPageTitle are defined with the settings that reading the
 // preferences fills (storage/preference_targets.cpp).

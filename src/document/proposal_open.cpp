@@ -1,10 +1,10 @@
-#include "storage/proposal_open.h"
+#include "document/proposal_open.h"
 
 #include <QFileInfo>
 
-#include "core/error_report.h"
+#include "shared/error_report.h"
 #include "core/frmMain.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "document/page_switch.h"
 #include "document/page_titles.h"
 #include "document/totals.h"
@@ -12,7 +12,7 @@
 #include "pages/frmP6.h"
 #include "pages/frmP6_1.h"
 #include "pages/item_page.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/form.h"
@@ -23,11 +23,11 @@
 #include "storage/footnotes_file.h"
 #include "storage/layout_props.h"
 #include "pages/columns.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "storage/preferences.h"
 #include "storage/proposal_format.h"
-#include "storage/collect_features.h"
-#include "storage/proposal_state.h"
+#include "document/collect_features.h"
+#include "shared/proposal_state.h"
 #include "storage/sales_tax.h"
 #include "storage/terms_file.h"
 

@@ -1,4 +1,4 @@
-#include "core/core_state.h"
+#include "shared/core_state.h"
 
 QString gProgramFolder;
 double gTwipsPerPixelX = 15;

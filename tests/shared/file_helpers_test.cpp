@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "core/file_helpers.h"
+#include "shared/file_helpers.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/units.h"

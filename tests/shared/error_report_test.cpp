@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "core/core_state.h"
-#include "core/error_report.h"
+#include "shared/core_state.h"
+#include "shared/error_report.h"
 #include "core/startup.h"
 #include "platform/errors.h"
 #include "platform/files.h"

@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <array>
 
-#include "pages/text_font.h"         // gFontUpdate: set while the common text font is applied
-#include "storage/proposal_state.h"  // gLoadingFile: set while a proposal file is read
+#include "shared/proposal_state.h"  // gLoadingFile: set while a proposal file is read
+// gFontUpdate (set while the common text font is applied) is kept with the text font: pages/text_font.h.
 // The sales tax rate gTaxRate (percent) is kept with the rate file: storage/sales_tax.h.
 
 class PageWindow;

@@ -1,6 +1,6 @@
-#include "core/file_helpers.h"
+#include "shared/file_helpers.h"
 
-#include "core/error_report.h"
+#include "shared/error_report.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"

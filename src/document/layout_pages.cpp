@@ -1,10 +1,10 @@
-#include "storage/layout_pages.h"
+#include "document/layout_pages.h"
 
 #include "pages/frmP1.h"
 #include "pages/frmP6.h"
 #include "pages/frmP6_1.h"
 #include "pages/item_page.h"
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "platform/errors.h"
 #include "storage/layout_props.h"
 #include "pages/columns.h"

@@ -1,7 +1,7 @@
-#include "core/error_report.h"
+#include "shared/error_report.h"
 
-#include "core/core_state.h"
-#include "core/file_helpers.h"
+#include "shared/core_state.h"
+#include "shared/file_helpers.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

@@ -1,4 +1,4 @@
-#include "storage/format_open.h"
+#include "shared/format_open.h"
 
 bool gFormatOpen = false;
 

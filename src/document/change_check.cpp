@@ -1,12 +1,12 @@
-#include "storage/change_check.h"
+#include "document/change_check.h"
 
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 #include "platform/dialogs.h"
 #include "platform/vbstrings.h"
 #include "storage/format_file.h"
 #include "storage/layout_props.h"
-#include "storage/proposal_save.h"
-#include "storage/proposal_state.h"
+#include "document/proposal_save.h"
+#include "shared/proposal_state.h"
 
 bool ProposalTextChanged()
 {

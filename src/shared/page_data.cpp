@@ -1,4 +1,4 @@
-#include "pages/page_data.h"
+#include "shared/page_data.h"
 
 #include "platform/vbstrings.h"
 

@@ -1,4 +1,4 @@
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 
 QString gProposalFileName;
 QString gProposalBaseName;
