@@ -85,6 +85,7 @@ int RunProgram(int argc, char** argv, const QString& folder)
     QElapsedTimer sinceMain;
     sinceMain.start();
     QApplication app(argc, argv);
+    InstallMainWindow();
     const double appMs = sinceMain.nsecsElapsed() / 1e6;
     double splashMs = 0;
     double loadMs = 0;
@@ -120,6 +121,7 @@ int RunProgram(int argc, char** argv, const QString& folder)
 int RenderScreens(int argc, char** argv, const QString& outDir, const QString& starterFiles)
 {
     QApplication app(argc, argv);
+    InstallMainWindow();
     QApplication::setQuitOnLastWindowClosed(false);
     QTemporaryDir folder;
     PrepareProgramFolder(folder.path(), starterFiles);
@@ -262,6 +264,7 @@ int main(int argc, char** argv)
         return RenderScreens(argc, argv, QString::fromLocal8Bit(argv[2]), starterFiles);
 
     QApplication app(argc, argv);
+    InstallMainWindow();
     const int runs = argc > 1 ? std::atoi(argv[1]) : 7;
     const QString self = QApplication::applicationFilePath();
 

@@ -134,6 +134,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallMainWindow();
     QApplication::setQuitOnLastWindowClosed(false);
     const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 50;
     // Every box ("File was saved as ...") is answered at once.

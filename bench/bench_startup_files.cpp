@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/frmMain.h"
 #include "shared/core_state.h"
 #include "output/printer_fonts.h"
 #include "platform/dialogs.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallMainWindow();
     // Any box would wait for a user who is not there: answer each at once.
     vb::DialogResponder::Install();
 

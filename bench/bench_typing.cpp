@@ -119,6 +119,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
+    InstallMainWindow();
     vb::DialogResponder::Install();
     int dialogs = 0;
     vb::DialogResponder::SetUnexpectedHook([&](const vb::AskedDialog& d) {

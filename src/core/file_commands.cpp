@@ -1,7 +1,7 @@
 #include "core/file_commands.h"
 
 #include "core/frmMain.h"
-#include "core/main_menu.h"
+#include "shared/main_menu.h"
 #include "document/new_proposal.h"
 #include "pages/frmP1.h"
 #include "platform/dialogs.h"

@@ -56,7 +56,7 @@ double TopBarsHeight(const MainWindowBars& bars)
 
 }  // namespace
 
-frmMain::frmMain() : vb::Form(QStringLiteral("frmMain"), vb::kMdiParent), MainMenuBar(this), MainWindowBars(this)
+frmMain::frmMain()
 {
     SetCaption(QStringLiteral("Ambrovel"));
     SetBackColor(vb::vbApplicationWorkspace);
@@ -67,6 +67,11 @@ frmMain::frmMain() : vb::Form(QStringLiteral("frmMain"), vb::kMdiParent), MainMe
     AttachOutputCommands(*this);
     AttachFileCommands(*this);
     SetDesignMenuStates();
+}
+
+void InstallMainWindow()
+{
+    SetMainWindowMaker([]() -> MainWindowFace& { return vb::Instance<frmMain>(); });
 }
 
 bool IsWideScreen() { return vb::Screen::Width() / gTwipsPerPixelX >= 1024; }

@@ -5,14 +5,13 @@
 // program.
 #pragma once
 
-#include "core/main_menu.h"
 #include "core/toolbar.h"
 #include "platform/controls.h"
-#include "platform/form.h"
+#include "shared/main_window_face.h"
 
 class PageWindow;
 
-class frmMain : public vb::Form, public MainMenuBar, public MainWindowBars {
+class frmMain : public MainWindowFace {
 public:
     frmMain();
 
@@ -31,17 +30,13 @@ public:
     double ScaleWidth() const override;
     double ScaleHeight() const override;
 
-    // The page window in front (the shown page).
-    PageWindow* ActiveForm() const { return activeForm_; }
-    void SetActiveForm(PageWindow* page) { activeForm_ = page; }
-
     // Docks the bars at the window's edges and fits the page area between them.
-    void ArrangeBars();
+    void ArrangeBars() override;
 
     // Every image of the window gets the hand pointer (called once by the load).
     void LoadPageButtonCursors();
     // Hides both toolbar frames; gHoverSuppressed is left alone.
-    void ClearButtonBorders();
+    void ClearButtonBorders() override;
 
     // Toolbar, info bar, status bar and scroll bar handlers.
     void imgNew_MouseDown(int button, int shift, double x, double y);
@@ -82,9 +77,12 @@ private:
     static void RunCommand(vb::Menu& item);
     bool OverControlOf(const vb::Control& bar, double x, double y) const;
 
-    PageWindow* activeForm_ = nullptr;
     bool closing_ = false;
 };
+
+// Tells the main window face which window to make: this one. Start-up and
+// the test programs call it before any window is used.
+void InstallMainWindow();
 
 // True when the screen is at least 1024 pixels wide.
 bool IsWideScreen();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "core/frmMain.h"
 #include "core/startup.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     vb::SetAppTitle(QStringLiteral("Ambrovel"));
     InstallUnhandledErrorReporter();
+    InstallMainWindow();
 
     Main();
 

@@ -177,20 +177,6 @@ vb::Picture DrawPageButtonPicture(int index, bool pressed)
     return ToPicture(image);
 }
 
-vb::ControlArray<vb::Image>& MainWindowBars::PageButtonPictures(int index)
-{
-    switch (index) {
-    case 0: return imgP1;
-    case 1: return imgP2;
-    case 2: return imgP3;
-    case 3: return imgP4;
-    case 4: return imgP5;
-    case 5: return imgP6;
-    case 6: return imgP6_1;
-    default: vb::Raise(vb::errSubscriptOutOfRange);
-    }
-}
-
 // ---- Design ---------------------------------------------------------------------
 
 void frmMain::DesignBars()
@@ -504,8 +490,8 @@ void frmMain::picInfo_MouseMove(int, int, double x, double y)
 
 void frmMain::cmdClearMem_Click()
 {
-    if (activeForm_)
-        DeSelectAllControls(*activeForm_);
+    if (ActiveForm())
+        DeSelectAllControls(*ActiveForm());
 }
 
 void frmMain::cmdPreview_Click() { TogglePrintPreview(); }
@@ -533,12 +519,12 @@ void frmMain::VScroll1_Change()
         gScrollIgnoreOnce = false;
         return;
     }
-    if (activeForm_)
-        ScrollPage(*activeForm_);
+    if (ActiveForm())
+        ScrollPage(*ActiveForm());
 }
 
 void frmMain::VScroll1_Scroll()
 {
-    if (activeForm_)
-        ScrollPage(*activeForm_);
+    if (ActiveForm())
+        ScrollPage(*ActiveForm());
 }

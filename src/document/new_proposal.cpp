@@ -5,7 +5,7 @@
 #include "shared/core_state.h"
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
-#include "core/frmMain.h"
+#include "shared/main_window_face.h"
 #include "shared/document_state.h"
 #include "document/page_switch.h"
 #include "document/page_titles.h"
@@ -45,7 +45,7 @@ QString WithSlashes(QString path) { return path.replace(QLatin1Char('\\'), QLati
 
 void HideLogo()
 {
-    frmMain& main = vb::Instance<frmMain>();
+    MainWindowFace& main = MainWindow();
     vb::Instance<frmP1>().pic.SetVisible(false);
     main.mnuEditLogoVisible.SetChecked(false);
 }
@@ -110,7 +110,7 @@ void StartNewFile()
             gViewingBackup = false;
         gProposalSubtitle.clear();
         gFileOpen = false;
-        vb::Instance<frmMain>().mnuFileDelete.SetEnabled(false);
+        MainWindow().mnuFileDelete.SetEnabled(false);
         gProposalBaseName.clear();
         gProposalFileName.clear();
         gFootnoteText.clear();
@@ -119,7 +119,7 @@ void StartNewFile()
     });
     Step(SetDefaultPageTitle);
     Step(UpdateEventNameLabels);
-    Step([] { vb::Instance<frmMain>().SetCaption(QStringLiteral("Ambrovel")); });
+    Step([] { MainWindow().SetCaption(QStringLiteral("Ambrovel")); });
     Step([] { gSelectedCount = 0; });
     Step([] {
         gCurrentForm = &vb::Instance<frmP1>();
@@ -136,7 +136,7 @@ void StartNewFile()
     }
     Step([] { gPageCount = 6; });
     Step([] {
-        frmMain& main = vb::Instance<frmMain>();
+        MainWindowFace& main = MainWindow();
         main.imgFootNotes.SetPicture(main.imgFNote(0).Picture());
     });
     Step([] {
@@ -203,7 +203,7 @@ void StartNewFile()
         gSubTotal = gTaxableSubTotal = gSalesTax = gTotal = gDeposit = gBalance = 0;
     });
     Step([] {
-        frmMain& main = vb::Instance<frmMain>();
+        MainWindowFace& main = MainWindow();
         ShowRunningSubTotal(0);
         main.cmdReCalc.SetBackColor(kButtonFaceColor);
         main.lblHighestPage.SetCaption(QStringLiteral("Available Pages = ") + QString::number(gPageCount));

@@ -1,8 +1,8 @@
 #include "document/page_switch.h"
 
 #include "shared/error_report.h"
-#include "core/frmMain.h"
-#include "core/main_menu.h"
+#include "shared/main_window_face.h"
+#include "shared/main_menu.h"
 #include "shared/document_state.h"
 #include "output/print_preview.h"
 #include "pages/item_page_builder.h"
@@ -45,14 +45,14 @@ PageWindow& PageWindowOf(int page)
 
 void ResetPageButtonImages()
 {
-    frmMain& main = vb::Instance<frmMain>();
+    MainWindowFace& main = MainWindow();
     for (int i = 0; i <= kClientCopy; ++i)
         main.imgPage(i).SetPicture(main.PageButtonPictures(i)(0).Picture());
 }
 
 void UpdatePageButtons(int page)
 {
-    frmMain& main = vb::Instance<frmMain>();
+    MainWindowFace& main = MainWindow();
     if (!gMainLoading && main.cmdPreview.Caption() == QStringLiteral("Resume Editing")) {
         main.cmdPreview.SetCaption(QStringLiteral("Print Preview"));
         ResumeEditing(main.ActiveForm());
@@ -93,7 +93,7 @@ void UpdatePageButtons(int page)
 void ReAdjustScrollBar(vb::Form& window)
 {
     RunReported(QStringLiteral("ReAdjustScrollBar"), [&window] {
-        frmMain& main = vb::Instance<frmMain>();
+        MainWindowFace& main = MainWindow();
         main.ArrangeBars();
         window.AutoRedraw = true;
         window.SetWidth(kSheetWidth);
@@ -115,12 +115,12 @@ void ReAdjustScrollBar(vb::Form& window)
     });
 }
 
-void ScrollPage(vb::Form& window) { window.SetTop(-vb::Instance<frmMain>().VScroll1.Value()); }
+void ScrollPage(vb::Form& window) { window.SetTop(-MainWindow().VScroll1.Value()); }
 
 void ScrollByKey(vb::Form& window, int keyCode)
 {
     (void)window;
-    frmMain& main = vb::Instance<frmMain>();
+    MainWindowFace& main = MainWindow();
     const double h = main.ScaleHeight();
     vb::VScrollBar& bar = main.VScroll1;
     bar.SetLargeChange(vb::CInt(h));

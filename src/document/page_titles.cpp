@@ -1,6 +1,6 @@
 #include "document/page_titles.h"
 
-#include "core/frmMain.h"
+#include "shared/main_window_face.h"
 #include "shared/document_state.h"
 #include "pages/frmP1.h"
 #include "pages/frmP6.h"
@@ -86,7 +86,7 @@ void UpdateEventNameLabels()
             RecordLabel(gLabelProps(p, s.index), s.page->lbl(s.index), gProposalSubtitle);
         }
 
-        frmMain& main = vb::Instance<frmMain>();
+        MainWindowFace& main = MainWindow();
         main.lblEvent.SetVisible(false);
         main.lblEvent.SetCaption(gProposalSubtitle);
         main.lblEvent.SetVisible(true);
@@ -139,6 +139,6 @@ void UpdatePageNumbers()
         }
     }
 
-    vb::Instance<frmMain>().lblHighestPage.SetCaption(QStringLiteral("Utilizing ") + count
+    MainWindow().lblHighestPage.SetCaption(QStringLiteral("Utilizing ") + count
                                                       + QStringLiteral(" of 6 Available Pages"));
 }

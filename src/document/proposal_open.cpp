@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "shared/error_report.h"
-#include "core/frmMain.h"
+#include "shared/main_window_face.h"
 #include "shared/document_state.h"
 #include "document/page_switch.h"
 #include "document/page_titles.h"
@@ -186,7 +186,7 @@ void ComputeOpenedTotals()
         gBalance = gTotal - gDeposit;
         const double values[6] = {gSubTotal, gTaxableSubTotal, gSalesTax, gTotal, gDeposit, gBalance};
         for (int i = 0; i <= 5; ++i) p6.txt(i).SetText(vb::Format(values[i], kMoney));
-        vb::Instance<frmMain>().lblTotal.SetCaption(QStringLiteral("Running Sub-Total = ") + gCurrencySymbol
+        MainWindow().lblTotal.SetCaption(QStringLiteral("Running Sub-Total = ") + gCurrencySymbol
                                                     + QStringLiteral(" ") + vb::Format(gSubTotal, kMoney));
         for (int i = 0; i <= 5; ++i) copy.txt(i).SetText(vb::Format(values[i], kMoney));
     }
@@ -224,7 +224,7 @@ void OpenEventFile()
             gBackupSourcePath = gViewingBackup ? RealPathOf(gCurrentFolder, gProposalFileName) : QString();
 
             vb::DoEvents();
-            frmMain& main = vb::Instance<frmMain>();
+            MainWindowFace& main = MainWindow();
             main.mnuFileRestoreFromBackup.SetEnabled(gViewingBackup);
             main.lblDir.SetCaption(QStringLiteral("Current Folder = ") + gCurrentFolder);
 
@@ -280,7 +280,7 @@ void OpenEventFile()
         [] {
             ShowProgramError(gProposalFileName + QStringLiteral(":OpenEventFile"));
             gFileOpen = false;
-            vb::Try([] { vb::Instance<frmMain>().mnuFileDelete.SetEnabled(false); });
+            vb::Try([] { MainWindow().mnuFileDelete.SetEnabled(false); });
             gLoadingFile = false;
         });
 }

@@ -2,7 +2,7 @@
 
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
-#include "core/frmMain.h"
+#include "shared/main_window_face.h"
 #include "shared/document_state.h"
 #include "document/page_switch.h"
 #include "document/page_titles.h"
@@ -56,7 +56,7 @@ void WarnOnTotalsDiscrepancy()
     const QString check = vb::Format(gCheckTotal, QStringLiteral("#########.00"));
     const QString running = vb::Format(gRunningTotal, QStringLiteral("#########.00"));
     if (check == running) return;
-    vb::Instance<frmMain>().cmdReCalc.SetBackColor(kRecalcNeededColor);
+    MainWindow().cmdReCalc.SetBackColor(kRecalcNeededColor);
     vb::MsgBox(QStringLiteral("A descrepancy has occurred in calculating the totals. Please verify") + kCrLf
                    + QStringLiteral("the total amounts manually or press \"Recalculate\" to continue the") + kCrLf
                    + QStringLiteral("calculation without true verification. We apologize for the inconvenience."),
@@ -162,7 +162,7 @@ bool SaveEventFile()
         gFileOpen = true;
         // A backup copy saved where it is stays the copy to put back.
         if (gViewingBackup) gBackupSourcePath = RealPathOf(gCurrentFolder, gProposalFileName);
-        vb::Instance<frmMain>().mnuFileDelete.SetEnabled(true);
+        MainWindow().mnuFileDelete.SetEnabled(true);
         UpdateEventNameLabels();
         FindHighestPage();
         UpdatePageNumbers();
@@ -175,7 +175,7 @@ bool SaveEventFile()
 void SaveEventFileAs()
 {
     RunReported(QStringLiteral("SaveEventFileAs"), [] {
-        if (vb::Instance<frmMain>().cmdReCalc.BackColor() == kRecalcNeededColor) UpdateTotals();
+        if (MainWindow().cmdReCalc.BackColor() == kRecalcNeededColor) UpdateTotals();
         const QString answer = vb::Trim(
             vb::InputBox(QStringLiteral("Please input the File Name below."), QStringLiteral("Saving File As...")));
         if (answer.isEmpty()) {
@@ -259,7 +259,7 @@ void RestoreOriginalFromBackup()
         gProposalSubtitle = QStringLiteral("Proposal for ") + gProposalBaseName;
         UpdateEventNameLabels();
         gCurrentFolder = gProposalsFolder;
-        vb::Instance<frmMain>().lblDir.SetCaption(QStringLiteral("Current Folder = ") + gProposalsFolder);
+        MainWindow().lblDir.SetCaption(QStringLiteral("Current Folder = ") + gProposalsFolder);
         ShowFootnoteIndicator();
         gViewingBackup = false;
         gBackupSourcePath.clear();

@@ -1,6 +1,6 @@
 #include "document/toolbar_frames.h"
 
-#include "core/frmMain.h"
+#include "shared/main_window_face.h"
 #include "shared/document_state.h"
 
 namespace {
@@ -10,7 +10,7 @@ constexpr int kPressedFrame = 1;
 
 void HideFrame(int k)
 {
-    frmMain& main = vb::Instance<frmMain>();
+    MainWindowFace& main = MainWindow();
     main.lneLeft(k).SetVisible(false);
     main.lneRight(k).SetVisible(false);
     main.lneTop(k).SetVisible(false);
@@ -21,7 +21,7 @@ void HideFrame(int k)
 // follow the image (300 twips: the 240-twip image and 30 on each side).
 void ShowFrameAround(int k, const vb::Image& image)
 {
-    frmMain& main = vb::Instance<frmMain>();
+    MainWindowFace& main = MainWindow();
     const double left = image.Left() - 30;
     const double right = image.Left() + image.Width() + 30;
     vb::Line& l = main.lneLeft(k);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/frmMain.h"
+#include "shared/main_window_face.h"
 #include "shared/document_state.h"
 #include "pages/frmP6.h"
 #include "pages/frmP6_1.h"
@@ -40,7 +40,7 @@ void CopyTotalsToClientCopy()
 
 void ShowTotalsCurrent()
 {
-    vb::Instance<frmMain>().cmdReCalc.SetBackColor(kButtonFaceColor);
+    MainWindow().cmdReCalc.SetBackColor(kButtonFaceColor);
 }
 
 // Clears gNoAutoRecalc however the recalculation ends, so an error can't
@@ -54,7 +54,7 @@ struct NoAutoRecalcScope {
 
 void ShowRunningSubTotal(double subTotal)
 {
-    vb::Instance<frmMain>().lblTotal.SetCaption(QStringLiteral("Running Sub-Total = ") + gCurrencySymbol
+    MainWindow().lblTotal.SetCaption(QStringLiteral("Running Sub-Total = ") + gCurrencySymbol
                                                  + QStringLiteral(" ") + Money(subTotal));
 }
 

@@ -1,11 +1,11 @@
 #include "output/output_commands.h"
 
-#include "core/frmMain.h"
+#include "shared/main_window_face.h"
 #include "output/print_commands.h"
 #include "output/print_preview.h"
 #include "output/text_report.h"
 
-void AttachOutputCommands(frmMain& main)
+void AttachOutputCommands(MainWindowFace& main)
 {
     main.mnuFilePrintAll.Click = PrintAllPages;
     vb::Menu* pages[] = {&main.mnuFilePrintPage1, &main.mnuFilePrintPage2, &main.mnuFilePrintPage3, &main.mnuFilePrintPage4,

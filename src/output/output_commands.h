@@ -2,6 +2,6 @@
 // File menu (the toolbar's print image and preview button run the same items).
 #pragma once
 
-class frmMain;
+class MainWindowFace;
 
-void AttachOutputCommands(frmMain& main);
+void AttachOutputCommands(MainWindowFace& main);

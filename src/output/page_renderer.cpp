@@ -3,8 +3,8 @@
 #include <map>
 
 #include "shared/error_report.h"
-#include "core/frmMain.h"
-#include "core/main_menu.h"
+#include "shared/main_window_face.h"
+#include "shared/main_menu.h"
 #include "shared/document_state.h"
 #include "document/totals.h"
 #include "output/printer_fonts.h"
@@ -116,7 +116,7 @@ void PrintTheForm(vb::DrawSurface& target, PageWindow*& page)
 {
     vb::Printer& printer = vb::ThePrinter();
     const bool toPrinter = &target == static_cast<vb::DrawSurface*>(&printer);
-    frmMain& main = vb::Instance<frmMain>();
+    MainWindowFace& main = MainWindow();
     if (toPrinter)
         g_noPrinterOnLastPrint = false;
 

@@ -1,6 +1,6 @@
 #include "output/print_commands.h"
 
-#include "core/frmMain.h"
+#include "shared/main_window_face.h"
 #include "shared/document_state.h"
 #include "document/page_titles.h"
 #include "document/totals.h"
@@ -78,7 +78,7 @@ void PrintPageCommand(const QString& formName, const QString& progressText)
         g_stopPrintAll = true;
     if (dialog.IsLoaded() && !dialog.Unloaded())
         dialog.Unload();
-    vb::Instance<frmMain>().ClearButtonBorders();
+    MainWindow().ClearButtonBorders();
 }
 
 void PrintPageNumber(int number)

@@ -1,7 +1,7 @@
 #include "output/print_preview.h"
 
 #include "shared/error_report.h"
-#include "core/frmMain.h"
+#include "shared/main_window_face.h"
 #include "shared/document_state.h"
 #include "output/page_renderer.h"
 #include "shared/page_data.h"
@@ -9,7 +9,7 @@
 
 void TogglePrintPreview()
 {
-    frmMain& main = vb::Instance<frmMain>();
+    MainWindowFace& main = MainWindow();
     const QString caption = main.cmdPreview.Caption();
     if (caption == QStringLiteral("Print Preview")) {
         main.cmdPreview.SetCaption(QStringLiteral("Resume Editing"));
@@ -32,7 +32,7 @@ void TogglePrintPreview()
 void ResumeEditing(PageWindow*)
 {
     RunReported(QStringLiteral("ResumeEditing"), [] {
-        PageWindow* page = vb::Instance<frmMain>().ActiveForm();
+        PageWindow* page = MainWindow().ActiveForm();
         if (!page)
             return;
         page->Hide();

@@ -2,7 +2,7 @@
 
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
-#include "core/frmMain.h"
+#include "shared/main_window_face.h"
 #include "shared/document_state.h"
 #include "document/page_switch.h"
 #include "document/totals.h"
@@ -146,7 +146,7 @@ bool SaveFileAsText()
         RecalculateTotals();
         UpdateTotals();
         if (vb::Format(gCheckTotal, QStringLiteral("#########.00")) != vb::Format(gRunningTotal, QStringLiteral("#########.00"))) {
-            vb::Instance<frmMain>().cmdReCalc.SetBackColor(kRecalcNeededColor);
+            MainWindow().cmdReCalc.SetBackColor(kRecalcNeededColor);
             vb::MsgBox(QStringLiteral("A descrepancy has occurred in calculating the totals. Please verify") + kCrLf
                        + QStringLiteral("the total amounts manually or press \"Recalculate\" to continue the") + kCrLf
                        + QStringLiteral("calculation without true verification. We apologize for the inconvenience."));

@@ -2,7 +2,7 @@
 // area's focus or overflow colour; then, in an item row, the completion of the
 // word being typed from the frequent terms: the rest of the first term that
 // begins with the typed letters is written into the row and selected.
-#include "core/frmMain.h"
+#include "shared/main_window_face.h"
 #include "shared/document_state.h"
 #include "pages/frmP1.h"
 #include "pages/item_page.h"

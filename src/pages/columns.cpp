@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/frmMain.h"
+#include "shared/main_window_face.h"
 #include "shared/document_state.h"
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
@@ -213,7 +213,7 @@ void ColumnArrowKey(const RowPage& rows, vb::ControlArray<vb::TextBox>& column, 
             column(i + 1).SetFocus();
         else
             w.txt(i + 1).SetFocus();
-        if (-w.Top() + vb::Instance<frmMain>().ScaleHeight() < leftTop + 510) {
+        if (-w.Top() + MainWindow().ScaleHeight() < leftTop + 510) {
             int key = vb::vbKeyPageDown;
             w.Form_KeyDown(key, 0);
         }

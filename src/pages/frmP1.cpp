@@ -1,6 +1,6 @@
 #include "pages/frmP1.h"
 
-#include "core/frmMain.h"
+#include "shared/main_window_face.h"
 #include "core/splash.h"
 #include "shared/page_data.h"
 #include "pages/text_font.h"
@@ -73,7 +73,7 @@ void frmP1::Form_Load()
     SetFontName(gFontName);
     SetFontSize(gFontSize);
     SetFontItalic(gFontItalic);
-    vb::Instance<frmMain>().mnuEditLogoVisible.SetChecked(gLogoVisible);
+    MainWindow().mnuEditLogoVisible.SetChecked(gLogoVisible);
     pic.SetVisible(gLogoVisible);
     pic.SetTag(gLogoVisible ? QString() : kHideTag);
     Refresh();

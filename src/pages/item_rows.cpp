@@ -1,6 +1,6 @@
 #include "pages/item_rows.h"
 
-#include "core/frmMain.h"
+#include "shared/main_window_face.h"
 #include "output/printer_fonts.h"
 #include "pages/columns.h"
 #include "pages/frmP1.h"
@@ -115,12 +115,12 @@ bool AreaOverflows(PageWindow& window, int index)
 
 void ShowCaretLocation(int caret)
 {
-    vb::Instance<frmMain>().lblCurPos.SetCaption(QStringLiteral("Cursor Location = ") + QString::number(caret));
+    MainWindow().lblCurPos.SetCaption(QStringLiteral("Cursor Location = ") + QString::number(caret));
 }
 
 void ShowPrinterTextPosition(const vb::TextBox& area, int caret)
 {
-    frmMain& main = vb::Instance<frmMain>();
+    MainWindowFace& main = MainWindow();
     if (gNoPrinter) {
         main.lblTextPos.SetVisible(false);
         return;
@@ -138,7 +138,7 @@ void ShowPrinterTextPosition(const vb::TextBox& area, int caret)
     });
 }
 
-void ShowTotalsStale() { vb::Instance<frmMain>().cmdReCalc.SetBackColor(kRecalcNeededColor); }
+void ShowTotalsStale() { MainWindow().cmdReCalc.SetBackColor(kRecalcNeededColor); }
 
 void ConsumeKeyTheBoxDoesNotUse(int& KeyCode)
 {

@@ -1,6 +1,6 @@
 #include "pages/overflow.h"
 
-#include "core/frmMain.h"
+#include "shared/main_window_face.h"
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
 #include "pages/item_rows.h"
@@ -11,7 +11,7 @@
 void ShowTextOverflow()
 {
     // Every step that fails is skipped.
-    PageWindow* w = vb::Instance<frmMain>().ActiveForm();
+    PageWindow* w = MainWindow().ActiveForm();
     if (!w)
         return;
     const int n = WindowTagHighestIndex(w->Tag());

@@ -2,7 +2,7 @@
 // from the client's name until it has a file, a change makes the client
 // available to the address books, a double-click tidies a field, and leaving
 // the event date warns once when it is no date.
-#include "core/frmMain.h"
+#include "shared/main_window_face.h"
 #include "shared/document_state.h"
 #include "document/page_titles.h"
 #include "pages/columns.h"
@@ -61,7 +61,7 @@ void frmP1::txt_Change(int Index)
     const RowPage rows = RowPageOf(*this);
     StoreAreaText(rows, Index);
     NoteChangedArea(rows, Index);
-    frmMain& main = vb::Instance<frmMain>();
+    MainWindowFace& main = MainWindow();
     main.mnuOptCopyToPersonalAddressBook.SetEnabled(true);
     main.mnuOptCopyToBusinessAddressBook.SetEnabled(true);
     TakeAmountChange(rows, Index);

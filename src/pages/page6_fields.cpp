@@ -3,7 +3,7 @@
 // deposit boxes feed the program's totals; only the characters of a number
 // can be typed and only a number pasted or dropped; the deposit is written
 // out again when the user leaves a box or presses Enter.
-#include "core/frmMain.h"
+#include "shared/main_window_face.h"
 #include "shared/document_state.h"
 #include "document/page_switch.h"
 #include "document/totals.h"
@@ -114,7 +114,7 @@ void frmP6::txt_GotFocus(int Index)
     gCurrentForm = this;
     gCurrentPage = 5;
     gCurrentArea = Index;
-    vb::Instance<frmMain>().lblTextNum.SetCaption(QStringLiteral("Page 6, Text Area ") + QString::number(Index + 1));
+    MainWindow().lblTextNum.SetCaption(QStringLiteral("Page 6, Text Area ") + QString::number(Index + 1));
 }
 
 void frmP6::txt_KeyUp(int Index, int& KeyCode, int Shift)

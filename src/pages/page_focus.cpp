@@ -2,7 +2,7 @@
 // drops of a frequent term or a calculator result.
 #include "pages/page_focus.h"
 
-#include "core/frmMain.h"
+#include "shared/main_window_face.h"
 #include "shared/document_state.h"
 #include "document/totals.h"
 #include "pages/columns.h"
@@ -45,7 +45,7 @@ void EnterArea(const RowPage& rows, int i)
     if (gStatusHold)
         gStatusHold = false;
     else
-        vb::Instance<frmMain>().lblTextNum.SetCaption(rows.StatusPrefix() + QString::number(i + 1));
+        MainWindow().lblTextNum.SetCaption(rows.StatusPrefix() + QString::number(i + 1));
 }
 
 void AreaMouseDown(const RowPage& rows, int i, int Button)
@@ -70,7 +70,7 @@ void AreaMouseDown(const RowPage& rows, int i, int Button)
     vb::DoEvents();
     gCurrentArea = i;
     area.SetEnabled(true);
-    w.PopupMenu(vb::Instance<frmMain>().mnuEditTextBox);
+    w.PopupMenu(MainWindow().mnuEditTextBox);
 }
 
 // A term or a calculator result dropped onto an area.

@@ -2,7 +2,7 @@
 // the term-file keys), the text areas' key down (backup counter, F8, Enter,
 // Tab and the arrows walking the page, the status line, numeric paste and
 // accepting a completion) and key press (the amount boxes' character filter).
-#include "core/frmMain.h"
+#include "shared/main_window_face.h"
 #include "shared/document_state.h"
 #include "document/page_switch.h"
 #include "pages/columns.h"
@@ -43,7 +43,7 @@ void FocusAfterEnter(Page& page, const RowPage& rows, int Index)
 constexpr int kBackupEveryKeys = 20;
 
 double VisibleTop(const PageWindow& w) { return -w.Top(); }
-double VisibleBottom(const PageWindow& w) { return -w.Top() + vb::Instance<frmMain>().ScaleHeight(); }
+double VisibleBottom(const PageWindow& w) { return -w.Top() + MainWindow().ScaleHeight(); }
 
 bool TermsWindowOpen() { return gTermsWindow.isOpen && gTermsWindow.isOpen(); }
 

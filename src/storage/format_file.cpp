@@ -2,7 +2,7 @@
 
 #include "shared/core_state.h"
 #include "shared/error_report.h"
-#include "core/main_menu.h"
+#include "shared/main_menu.h"
 #include "shared/document_state.h"
 #include "pages/frmP1.h"
 #include "shared/page_data.h"

@@ -2,8 +2,8 @@
 
 #include <QSet>
 
-#include "core/frmMain.h"
-#include "core/main_menu.h"
+#include "shared/main_window_face.h"
+#include "shared/main_menu.h"
 #include "document/new_proposal.h"
 #include "output/text_report.h"
 #include "platform/errors.h"
@@ -165,7 +165,7 @@ void frmFile::cmdOpenOK_Click()
         gFileOpen = true;
         StartNewFile();
         // The restore command is offered exactly while a backup copy is shown.
-        vb::Instance<frmMain>().mnuFileRestoreFromBackup.SetEnabled(IsProposalBackupFolder(gCurrentFolder));
+        MainWindow().mnuFileRestoreFromBackup.SetEnabled(IsProposalBackupFolder(gCurrentFolder));
         OpenEventFile();
         if (!gIgnoreProperties)
             ReadFileProperties();

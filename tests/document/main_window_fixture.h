@@ -11,7 +11,7 @@
 
 #include "shared/core_state.h"
 #include "core/frmMain.h"
-#include "core/main_menu.h"
+#include "shared/main_menu.h"
 #include "shared/document_state.h"
 #include "document/page_switch.h"
 #include "document/totals.h"

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QImage>
 
-#include "core/main_menu.h"
+#include "shared/main_menu.h"
 #include "shared/document_state.h"
 #include "shared/page_data.h"
 #include "pages/text_font.h"

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "core/main_menu.h"
+#include "shared/main_menu.h"
 #include "shared/document_state.h"
 #include "pages/item_page_builder.h"
 #include "pages/page1_builder.h"

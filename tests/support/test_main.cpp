@@ -1,4 +1,5 @@
-// The test main: a QApplication on the offscreen platform, en-US locale, and
+// The test main: a QApplication on the offscreen platform, en-US locale, the
+// main window installed as at start-up, and
 // the scripted dialog responder, which fails the running test on any dialog
 // that was not expected.
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "core/frmMain.h"
 #include "platform/dialogs.h"
 
 int main(int argc, char** argv)
@@ -13,6 +15,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
+    InstallMainWindow();
     vb::DialogResponder::Install();
     vb::DialogResponder::SetUnexpectedHook([](const vb::AskedDialog& d) {
         ADD_FAILURE() << "Unexpected dialog: title \"" << d.title.toStdString() << "\", prompt \""

@@ -1,4 +1,4 @@
-#include "core/main_menu.h"
+#include "shared/main_menu.h"
 
 bool gUnderlineCategories = true;
 bool gOverwriteFormatText = true;

@@ -1,0 +1,23 @@
+#include "shared/main_window_face.h"
+
+#include "platform/errors.h"
+
+namespace {
+MainWindowMaker gMainWindowMaker = nullptr;
+}
+
+MainWindowFace::MainWindowFace()
+    : vb::Form(QStringLiteral("frmMain"), vb::kMdiParent), MainMenuBar(this), MainWindowBars(this)
+{
+}
+
+MainWindowFace& MainWindow()
+{
+    // Without a maker nothing can show the proposal: a start-up fault, not
+    // something a user can mend.
+    if (!gMainWindowMaker)
+        vb::Raise(vb::errObjectVariableNotSet);
+    return gMainWindowMaker();
+}
+
+void SetMainWindowMaker(MainWindowMaker maker) { gMainWindowMaker = maker; }
