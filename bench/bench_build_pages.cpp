@@ -22,7 +22,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/frmMain.h"
+#include "core/seams.h"
 #include "shared/core_state.h"
 #include "shared/document_state.h"
 #include "document/page_titles.h"
@@ -227,7 +227,7 @@ int main(int argc, char** argv)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
-    InstallMainWindow();
+    InstallSeams();
     // Nothing here asks anything; a dialog would mean a fault, so it must not wait for an answer.
     vb::DialogResponder::Install();
     vb::DialogResponder::SetUnexpectedHook([](const vb::AskedDialog& d) {

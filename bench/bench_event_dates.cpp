@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/frmMain.h"
+#include "core/seams.h"
 #include "platform/dialogs.h"
 #include "platform/vbdates.h"
 #include "storage/event_dates.h"
@@ -49,7 +49,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    InstallMainWindow();
+    InstallSeams();
     const int files = argc > 1 ? std::atoi(argv[1]) : 5000;
     const int runs = argc > 2 ? std::atoi(argv[2]) : 7;
 

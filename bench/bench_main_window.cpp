@@ -34,6 +34,7 @@
 
 #include "shared/core_state.h"
 #include "core/frmMain.h"
+#include "core/seams.h"
 #include "core/splash.h"
 #include "core/startup.h"
 #include "shared/document_state.h"
@@ -85,7 +86,7 @@ int RunProgram(int argc, char** argv, const QString& folder)
     QElapsedTimer sinceMain;
     sinceMain.start();
     QApplication app(argc, argv);
-    InstallMainWindow();
+    InstallSeams();
     const double appMs = sinceMain.nsecsElapsed() / 1e6;
     double splashMs = 0;
     double loadMs = 0;
@@ -121,7 +122,7 @@ int RunProgram(int argc, char** argv, const QString& folder)
 int RenderScreens(int argc, char** argv, const QString& outDir, const QString& starterFiles)
 {
     QApplication app(argc, argv);
-    InstallMainWindow();
+    InstallSeams();
     QApplication::setQuitOnLastWindowClosed(false);
     QTemporaryDir folder;
     PrepareProgramFolder(folder.path(), starterFiles);
@@ -264,7 +265,7 @@ int main(int argc, char** argv)
         return RenderScreens(argc, argv, QString::fromLocal8Bit(argv[2]), starterFiles);
 
     QApplication app(argc, argv);
-    InstallMainWindow();
+    InstallSeams();
     const int runs = argc > 1 ? std::atoi(argv[1]) : 7;
     const QString self = QApplication::applicationFilePath();
 

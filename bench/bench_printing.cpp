@@ -17,6 +17,7 @@
 
 #include "shared/core_state.h"
 #include "core/frmMain.h"
+#include "core/seams.h"
 #include "shared/document_state.h"
 #include "output/print_commands.h"
 #include "output/print_preview.h"
@@ -55,7 +56,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
-    InstallMainWindow();
+    InstallSeams();
     vb::DialogResponder::Install();  // unasked dialogs are answered at once
     const bool keep = argc > 2 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--keep");
     const int runs = keep ? 1 : argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;

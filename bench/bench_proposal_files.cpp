@@ -23,6 +23,7 @@
 
 #include "shared/core_state.h"
 #include "core/frmMain.h"
+#include "core/seams.h"
 #include "shared/document_state.h"
 #include "document/new_proposal.h"
 #include "document/totals.h"
@@ -134,7 +135,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    InstallMainWindow();
+    InstallSeams();
     QApplication::setQuitOnLastWindowClosed(false);
     const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 50;
     // Every box ("File was saved as ...") is answered at once.

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/frmMain.h"
+#include "core/seams.h"
 #include "shared/core_state.h"
 #include "output/printer_fonts.h"
 #include "platform/dialogs.h"
@@ -55,7 +55,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    InstallMainWindow();
+    InstallSeams();
     // Any box would wait for a user who is not there: answer each at once.
     vb::DialogResponder::Install();
 

@@ -21,6 +21,7 @@
 
 #include "shared/core_state.h"
 #include "core/frmMain.h"
+#include "core/seams.h"
 #include "shared/document_state.h"
 #include "document/page_switch.h"
 #include "output/printer_fonts.h"
@@ -119,7 +120,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
-    InstallMainWindow();
+    InstallSeams();
     vb::DialogResponder::Install();
     int dialogs = 0;
     vb::DialogResponder::SetUnexpectedHook([&](const vb::AskedDialog& d) {

@@ -5,7 +5,6 @@
 #include "shared/core_state.h"
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
-#include "core/main_window_buttons.h"
 #include "core/startup.h"
 #include "shared/document_state.h"
 #include "document/label_positions.h"
@@ -67,11 +66,6 @@ frmMain::frmMain()
     AttachOutputCommands(*this);
     AttachFileCommands(*this);
     SetDesignMenuStates();
-}
-
-void InstallMainWindow()
-{
-    SetMainWindowMaker([]() -> MainWindowFace& { return vb::Instance<frmMain>(); });
 }
 
 bool IsWideScreen() { return vb::Screen::Width() / gTwipsPerPixelX >= 1024; }
@@ -264,7 +258,3 @@ void frmMain::MDIForm_Unload(int&)
     closing_ = true;
     ShutDownProgram();
 }
-
-void SetTaxRateButtonCaption(const QString& caption) { vb::Instance<frmMain>().cmdTaxRate.SetCaption(caption); }
-
-void SetRecalculateButtonColor(long colour) { vb::Instance<frmMain>().cmdReCalc.SetBackColor(colour); }

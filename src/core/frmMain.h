@@ -80,9 +80,5 @@ private:
     bool closing_ = false;
 };
 
-// Tells the main window face which window to make: this one. Start-up and
-// the test programs call it before any window is used.
-void InstallMainWindow();
-
 // True when the screen is at least 1024 pixels wide.
 bool IsWideScreen();

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "core/frmMain.h"
+#include "core/seams.h"
 #include "core/startup.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     vb::SetAppTitle(QStringLiteral("Ambrovel"));
     InstallUnhandledErrorReporter();
-    InstallMainWindow();
+    InstallSeams();
 
     Main();
 

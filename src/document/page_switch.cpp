@@ -1,10 +1,10 @@
 #include "document/page_switch.h"
+#include "document/document_links.h"
 
 #include "shared/error_report.h"
 #include "shared/main_window_face.h"
 #include "shared/main_menu.h"
 #include "shared/document_state.h"
-#include "output/print_preview.h"
 #include "pages/item_page_builder.h"
 #include "pages/page1_builder.h"
 #include "pages/page6_builder.h"
@@ -55,7 +55,8 @@ void UpdatePageButtons(int page)
     MainWindowFace& main = MainWindow();
     if (!gMainLoading && main.cmdPreview.Caption() == QStringLiteral("Resume Editing")) {
         main.cmdPreview.SetCaption(QStringLiteral("Print Preview"));
-        ResumeEditing(main.ActiveForm());
+        if (gDocumentServices.resumeEditing)
+            gDocumentServices.resumeEditing(main.ActiveForm());
     }
     ResetPageButtonImages();
     EnableMenuCommand(main.mnuFilePrintPreview, true);

@@ -7,8 +7,7 @@
 
 #include <QString>
 
-// The money pattern of page 6 and the status bar.
-inline const QString kTotalsPattern = QStringLiteral("##,##0.00");
+#include "shared/document_state.h"  // kTotalsPattern
 
 // Sums the page sums into the grand totals, writes them into page 6's boxes
 // (not the deposit box) and its client's copy, shows the running sub-total

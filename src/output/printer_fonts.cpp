@@ -1,8 +1,8 @@
 #include "output/printer_fonts.h"
+#include "output/output_links.h"
 
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
-#include "core/splash_state.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -80,8 +80,8 @@ void FinishBuild()
     g_build.active = false;
     if (g_build.fromScreen) {
         gNoPrinter = true;
-    } else if (!gFontsLoaded) {
-        ShowFontsLoadedOnSplash();
+    } else if (!gFontsLoaded && gOutputServices.fontsLoaded) {
+        gOutputServices.fontsLoaded();
     }
     gFontsLoaded = true;
 }

@@ -1,9 +1,9 @@
 #include "pages/frmP1.h"
 
 #include "shared/main_window_face.h"
-#include "core/splash.h"
 #include "shared/page_data.h"
 #include "pages/text_font.h"
+#include "pages/page_links.h"
 #include "storage/preferences.h"
 
 frmP1::frmP1() : PageWindow(QStringLiteral("frmP1"), 0, kPage1LastArea)
@@ -66,8 +66,8 @@ void frmP1::Form_Load()
     AutoRedraw = true;
     pic.SetAutoSize(true);
     // The splash is still on the screen while the main window loads the pages.
-    if (vb::InstanceExists<frmSplash>())
-        vb::Instance<frmSplash>().Hide();
+    if (gPageDocument.hideSplash)
+        gPageDocument.hideSplash();
     SetLeft(0);
     SetTop(0);
     SetFontName(gFontName);

@@ -4,7 +4,6 @@
 // the event date warns once when it is no date.
 #include "shared/main_window_face.h"
 #include "shared/document_state.h"
-#include "document/page_titles.h"
 #include "pages/columns.h"
 #include "pages/frmP1.h"
 #include "pages/item_rows.h"
@@ -12,6 +11,7 @@
 #include "pages/page_focus.h"
 #include "pages/text_change.h"
 #include "pages/text_font.h"
+#include "pages/page_links.h"
 #include "platform/dialogs.h"
 #include "platform/vbdates.h"
 #include "platform/vbformat.h"
@@ -34,7 +34,7 @@ void KeepNamesWithClient(frmP1& page)
     gProposalSubtitle = QStringLiteral("Proposal for ") + gProposalBaseName;
     if (!gProposalBaseName.isEmpty())
         gTextFileName = gProposalBaseName + QStringLiteral(".txt");
-    UpdateEventNameLabels();
+    gPageDocument.updateEventNameLabels();
 }
 
 QString DateWarningText()

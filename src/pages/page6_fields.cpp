@@ -5,18 +5,17 @@
 // out again when the user leaves a box or presses Enter.
 #include "shared/main_window_face.h"
 #include "shared/document_state.h"
-#include "document/page_switch.h"
-#include "document/totals.h"
 #include "pages/frmP6.h"
 #include "pages/frmP6_1.h"
 #include "pages/item_rows.h"
 #include "pages/text_font.h"
+#include "pages/page_links.h"
 #include "shared/page_data.h"
 #include "platform/errors.h"
 #include "platform/eventfilter.h"
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
-#include "tools/drag_text.h"
+#include "shared/drag_text.h"
 
 namespace {
 
@@ -59,7 +58,7 @@ void frmP6::txt_Change(int Index)
         } else {
             *value = vb::CDbl(text);
             if (!gNoAutoRecalc)
-                UpdateTotals();
+                gPageDocument.updateTotals();
         }
         ShowTotalsStale();
     }
@@ -78,7 +77,7 @@ void frmP6::txt_KeyPress(int Index, int& KeyAscii)
         KeyAscii = 0;
         if (Index == kDepositBox) {
             txt(kDepositBox).SetText(vb::Format(gDeposit, kTotalsPattern));
-            UpdateTotals();
+            gPageDocument.updateTotals();
         }
     }
 }
@@ -105,7 +104,7 @@ void frmP6::txt_LostFocus(int Index)
     const double sum = ReadBack(gSalesTax) + ReadBack(gTaxableSubTotal) + ReadBack(gDeposit) + ReadBack(gSubTotal);
     if (sum != 0) {
         txt(kDepositBox).SetText(vb::Format(gDeposit, kTotalsPattern));
-        UpdateTotals();
+        gPageDocument.updateTotals();
     }
 }
 
@@ -144,7 +143,7 @@ void frmP6::txt_DragDrop(int Index, vb::Control* Source, double X, double Y)
 
 void frmP6::Form_KeyDown(int& KeyCode, int Shift)
 {
-    ScrollByKey(*this, KeyCode);
+    gPageDocument.scrollByKey(*this, KeyCode);
     gPageHasSelection = false;
     const int highest = WindowTagHighestIndex(Tag());
     for (int i = 0; i <= highest; ++i) {
@@ -157,4 +156,4 @@ void frmP6::Form_KeyDown(int& KeyCode, int Shift)
     gCurrentPage = 5;
 }
 
-void frmP6_1::Form_KeyDown(int& KeyCode, int Shift) { ScrollByKey(*this, KeyCode); }
+void frmP6_1::Form_KeyDown(int& KeyCode, int Shift) { gPageDocument.scrollByKey(*this, KeyCode); }

@@ -4,7 +4,6 @@
 
 #include "shared/main_window_face.h"
 #include "shared/document_state.h"
-#include "document/totals.h"
 #include "pages/columns.h"
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
@@ -17,7 +16,7 @@
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
 #include "storage/terms_file.h"
-#include "tools/drag_text.h"
+#include "shared/drag_text.h"
 
 namespace {
 
@@ -135,7 +134,7 @@ void LeaveArea(const RowPage& rows, int i)
     }
     area.SetText(vb::Format(trimmed, kAmountPattern));
     w.CalculateMyTotals();
-    UpdateTotals();
+    gPageDocument.updateTotals();
 }
 
 // ---- Item pages 2 to 5 ----------------------------------------------------------

@@ -4,7 +4,6 @@
 // accepting a completion) and key press (the amount boxes' character filter).
 #include "shared/main_window_face.h"
 #include "shared/document_state.h"
-#include "document/page_switch.h"
 #include "pages/columns.h"
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
@@ -15,7 +14,6 @@
 #include "platform/eventfilter.h"
 #include "platform/vbformat.h"
 #include "shared/preference_targets.h"
-#include "document/proposal_save.h"
 #include "storage/terms_file.h"
 
 namespace {
@@ -81,7 +79,7 @@ void ScrollDown(PageWindow& w)
 void RowPageFormKeyDown(const RowPage& rows, int KeyCode, int Shift)
 {
     PageWindow& w = *rows.window;
-    ScrollByKey(w, KeyCode);
+    gPageDocument.scrollByKey(w, KeyCode);
 
     gPageHasSelection = false;
     const int highest = WindowTagHighestIndex(w.Tag());
@@ -103,7 +101,7 @@ void RowPageFormKeyDown(const RowPage& rows, int KeyCode, int Shift)
         });
         vb::Try([&] {
             if (gMovedArea <= moveScrollLimit && VisibleBottom(w) < w.txt(gMovedArea + 2).Top() + 255)
-                ScrollByKey(w, vb::vbKeyPageDown);
+                gPageDocument.scrollByKey(w, vb::vbKeyPageDown);
         });
     } else if (gPageHasSelection && KeyCode == vb::vbKeyUp && Shift == vb::vbShiftMask) {
         vb::Try([&] {
@@ -112,7 +110,7 @@ void RowPageFormKeyDown(const RowPage& rows, int KeyCode, int Shift)
         });
         vb::Try([&] {
             if (gMovedArea >= 2 && VisibleTop(w) > w.txt(gMovedArea - 2).Top())
-                ScrollByKey(w, vb::vbKeyPageUp);
+                gPageDocument.scrollByKey(w, vb::vbKeyPageUp);
         });
     }
     if (TermsWindowOpen()) {
@@ -148,7 +146,7 @@ void CountKeyForBackup(const RowPage& rows, int i, bool mayBackUp)
     if (gKeyCount >= kBackupEveryKeys && mayBackUp) {
         if (IsAmountTag(rows.Area(i).Tag()))
             rows.window->CalculateMyTotals();
-        BackupThisFile();
+        gPageDocument.backupThisFile();
         gKeyCount = 0;
     }
 }
@@ -156,8 +154,8 @@ void CountKeyForBackup(const RowPage& rows, int i, bool mayBackUp)
 // Shows page `pageIndex` and puts the focus into its first text area.
 void GoToNextPage(int pageIndex)
 {
-    UpdatePageButtons(pageIndex);
-    PageWindowOf(pageIndex).txt(0).SetFocus();
+    gPageDocument.updatePageButtons(pageIndex);
+    gPageDocument.pageWindowOf(pageIndex).txt(0).SetFocus();
 }
 
 // A numeric price of the accepted term goes into the row's unit-amount box

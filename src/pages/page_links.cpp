@@ -1,6 +1,7 @@
 #include "pages/page_links.h"
 
 PageEditorServices gPageServices;
+PageDocumentServices gPageDocument;
 int gMovedArea = 0;
 bool gBoxClipboard = false;
 int gCaseArea = 0;

@@ -8,6 +8,9 @@
 #include <functional>
 
 class PageWindow;
+namespace vb {
+class Form;
+}
 
 struct PageEditorServices {
     // Block moves of the selected rows (Shift+Down, Shift+Up); each leaves
@@ -36,3 +39,18 @@ extern int gFocusArea;
 
 // Puts the services and the state above back to their start values (tests).
 void ResetPageLinks();
+
+// What the page handlers ask of the open proposal and of start-up: the
+// totals, the page switch and scrolling, the backup copy, the event name
+// labels, and hiding the splash while the pages load. Filled by start-up
+// (InstallSeams) and never cleared: the pages always run these steps.
+struct PageDocumentServices {
+    std::function<void()> updateTotals;
+    std::function<void(vb::Form& window, int keyCode)> scrollByKey;
+    std::function<void(int page)> updatePageButtons;
+    std::function<PageWindow&(int page)> pageWindowOf;
+    std::function<void()> backupThisFile;
+    std::function<void()> updateEventNameLabels;
+    std::function<void()> hideSplash;
+};
+extern PageDocumentServices gPageDocument;

@@ -67,6 +67,9 @@ extern bool gHoverSuppressed;   // a pressed frame shows: New, Open and Footnote
 extern bool gScrollIgnoreOnce;  // the next Change of the page scroll bar does not move the page
 extern bool gHideTotals;        // option "Hide Grand Totals on Final Page"
 
+// The money pattern of page 6 and the status bar.
+inline const QString kTotalsPattern = QStringLiteral("##,##0.00");
+
 // Height and width of a letter-size page window, twips.
 constexpr double kSheetWidth = 12240;
 constexpr double kSheetHeight = 15840;

@@ -5,7 +5,6 @@
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
 #include "shared/document_state.h"
-#include "pages/frmP6.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
@@ -13,6 +12,7 @@
 #include "platform/vbstrings.h"
 #include "storage/file_names.h"
 #include "storage/preferences.h"
+#include "storage/storage_links.h"
 #include "shared/proposal_state.h"
 
 DepositsWindowLink gDepositsWindow;
@@ -93,7 +93,8 @@ void SaveDepositInfo()
             const QString text = (QStringList{payer} + lines).join(QStringLiteral("\r\n"));
             ReplaceFileAtomically(gCurrentFolder, gDepositFileName, vb::ToAnsi(text));
         }
-        vb::Instance<frmP6>().txt(4).SetText(vb::CStrNum(gDepositTotal));
+        if (gStorageServices.showDepositTotal)
+            gStorageServices.showDepositTotal(gDepositTotal);
         gDepositsChanged = false;
     });
 }

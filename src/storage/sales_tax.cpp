@@ -4,7 +4,6 @@
 
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
-#include "core/main_window_buttons.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -14,7 +13,7 @@
 #include "platform/vbstrings.h"
 #include "shared/preference_targets.h"
 #include "storage/preferences.h"
-#include "tools/tax_window.h"
+#include "storage/storage_links.h"
 
 QString gTaxRateText = QStringLiteral("     ");
 double gTaxRate = 0;
@@ -93,18 +92,20 @@ void GetTaxRate()
                 if (answer == vb::vbYes) {
                     gTaxRateText = QStringLiteral("0.00 ");
                     gTaxRate = 0;
-                    ShowTaxWindow(true);
+                    if (gStorageServices.showTaxWindow)
+                        gStorageServices.showTaxWindow(true);
                     return;
                 }
             }
             const QString trimmed = vb::Trim(gTaxRateText);
             gTaxRate = trimmed.isEmpty() ? 0 : vb::CDbl(trimmed);
-            SetTaxRateButtonCaption(TaxRateCaption());
+            if (gStorageServices.setTaxRateCaption)
+                gStorageServices.setTaxRateCaption(TaxRateCaption());
         },
         [] {
             if (vb::Err().Number == vb::errFileNotFound) {
-                if (!gTaxFormLoaded)
-                    ShowTaxWindow(false);
+                if (!gTaxFormLoaded && gStorageServices.showTaxWindow)
+                    gStorageServices.showTaxWindow(false);
                 return;
             }
             ShowProgramError(QStringLiteral("GetTaxRate"));
@@ -123,9 +124,11 @@ void SaveTaxRate()
 
         vb::MsgBox(QStringLiteral("New Sales Tax Rate is ")
                    + vb::Format(vb::Trim(gTaxRateText), QStringLiteral("##.00")) + QStringLiteral(" %."));
-        SetTaxRateButtonCaption(TaxRateCaption());
+        if (gStorageServices.setTaxRateCaption)
+            gStorageServices.setTaxRateCaption(TaxRateCaption());
         if (std::llround(gBalance * 100) != 0) {
-            SetRecalculateButtonColor(vb::vbRed);
+            if (gStorageServices.setRecalculateColor)
+                gStorageServices.setRecalculateColor(vb::vbRed);
             vb::MsgBox(QStringLiteral("Please click Recalculate to update the totals."));
         }
     });

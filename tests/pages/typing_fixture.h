@@ -14,7 +14,7 @@
 #include "platform/eventfilter.h"
 #include "platform/system.h"
 #include "storage/terms_file.h"
-#include "tools/drag_text.h"
+#include "shared/drag_text.h"
 
 // Texts in test messages as text.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -1,13 +1,12 @@
 // The test main: a QApplication on the offscreen platform, en-US locale, the
-// main window installed as at start-up, and
-// the scripted dialog responder, which fails the running test on any dialog
-// that was not expected.
+// seams installed as at start-up, and the scripted dialog responder, which
+// fails the running test on any dialog that was not expected.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLocale>
 
-#include "core/frmMain.h"
+#include "core/seams.h"
 #include "platform/dialogs.h"
 
 int main(int argc, char** argv)
@@ -15,7 +14,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
-    InstallMainWindow();
+    InstallSeams();
     vb::DialogResponder::Install();
     vb::DialogResponder::SetUnexpectedHook([](const vb::AskedDialog& d) {
         ADD_FAILURE() << "Unexpected dialog: title \"" << d.title.toStdString() << "\", prompt \""

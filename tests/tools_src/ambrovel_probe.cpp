@@ -11,7 +11,7 @@
 // its input) before it exits, holding whatever the start procedure took.
 #include <QApplication>
 #include <QFile>
-#include "core/frmMain.h"
+#include "core/seams.h"
 #include "support/program_fixture.h"
 #include "core/splash.h"
 #include <cstdio>
@@ -46,7 +46,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    InstallMainWindow();
+    InstallSeams();
     const QStringList args = QApplication::arguments();
     if (args.size() < 2) {
         std::fputs("usage: ambrovel_probe <program folder> [--hold] [answer...]\n", stderr);

@@ -1,0 +1,43 @@
+#include "core/seams.h"
+
+#include "core/frmMain.h"
+#include "core/splash.h"
+#include "core/splash_state.h"
+#include "document/document_links.h"
+#include "document/page_switch.h"
+#include "document/page_titles.h"
+#include "document/proposal_save.h"
+#include "document/totals.h"
+#include "output/output_links.h"
+#include "output/print_preview.h"
+#include "pages/frmP6.h"
+#include "pages/page_links.h"
+#include "platform/vbformat.h"
+#include "shared/main_window_face.h"
+#include "storage/storage_links.h"
+#include "tools/tax_window.h"
+
+void InstallSeams()
+{
+    SetMainWindowMaker([]() -> MainWindowFace& { return vb::Instance<frmMain>(); });
+
+    gPageDocument.updateTotals = [] { UpdateTotals(); };
+    gPageDocument.scrollByKey = [](vb::Form& window, int keyCode) { ScrollByKey(window, keyCode); };
+    gPageDocument.updatePageButtons = [](int page) { UpdatePageButtons(page); };
+    gPageDocument.pageWindowOf = [](int page) -> PageWindow& { return PageWindowOf(page); };
+    gPageDocument.backupThisFile = [] { BackupThisFile(); };
+    gPageDocument.updateEventNameLabels = [] { UpdateEventNameLabels(); };
+    gPageDocument.hideSplash = [] {
+        if (vb::InstanceExists<frmSplash>())
+            vb::Instance<frmSplash>().Hide();
+    };
+
+    gStorageServices.setTaxRateCaption = [](const QString& caption) { vb::Instance<frmMain>().cmdTaxRate.SetCaption(caption); };
+    gStorageServices.setRecalculateColor = [](long colour) { vb::Instance<frmMain>().cmdReCalc.SetBackColor(colour); };
+    gStorageServices.showTaxWindow = [](bool modal) { ShowTaxWindow(modal); };
+    gStorageServices.showDepositTotal = [](double total) { vb::Instance<frmP6>().txt(4).SetText(vb::CStrNum(total)); };
+
+    gDocumentServices.resumeEditing = [](PageWindow* page) { ResumeEditing(page); };
+
+    gOutputServices.fontsLoaded = [] { ShowFontsLoadedOnSplash(); };
+}

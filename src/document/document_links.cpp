@@ -1,0 +1,3 @@
+#include "document/document_links.h"
+
+DocumentServices gDocumentServices;

@@ -1,0 +1,3 @@
+#include "output/output_links.h"
+
+OutputServices gOutputServices;

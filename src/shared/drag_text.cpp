@@ -1,0 +1,3 @@
+#include "shared/drag_text.h"
+
+QString gDragText;

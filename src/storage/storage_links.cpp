@@ -1,0 +1,3 @@
+#include "storage/storage_links.h"
+
+StorageServices gStorageServices;

@@ -1,3 +1,0 @@
-#include "tools/drag_text.h"
-
-QString gDragText;
