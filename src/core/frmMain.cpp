@@ -57,6 +57,7 @@ double TopBarsHeight(const MainWindowBars& bars)
 
 frmMain::frmMain()
 {
+    arrangeBars_ = [this] { LayOutBars(); };
     SetCaption(QStringLiteral("Ambrovel"));
     SetBackColor(vb::vbApplicationWorkspace);
     SetWidth(11265);
@@ -82,7 +83,7 @@ double frmMain::ScaleHeight() const
     return std::max(0.0, inner);
 }
 
-void frmMain::ArrangeBars()
+void frmMain::LayOutBars()
 {
     const double width = vb::Form::ScaleWidth();
     const double height = vb::Form::ScaleHeight();

@@ -31,12 +31,12 @@ public:
     double ScaleHeight() const override;
 
     // Docks the bars at the window's edges and fits the page area between them.
-    void ArrangeBars() override;
+    void LayOutBars();
 
     // Every image of the window gets the hand pointer (called once by the load).
     void LoadPageButtonCursors();
     // Hides both toolbar frames; gHoverSuppressed is left alone.
-    void ClearButtonBorders() override;
+    void ClearButtonBorders();
 
     // Toolbar, info bar, status bar and scroll bar handlers.
     void imgNew_MouseDown(int button, int shift, double x, double y);

@@ -1,9 +1,9 @@
 #include "output/print_commands.h"
 
-#include "shared/main_window_face.h"
 #include "shared/document_state.h"
 #include "document/page_titles.h"
 #include "document/totals.h"
+#include "document/toolbar_frames.h"
 #include "output/page_renderer.h"
 #include "output/printer_fonts.h"
 #include "pages/page_window.h"
@@ -78,7 +78,7 @@ void PrintPageCommand(const QString& formName, const QString& progressText)
         g_stopPrintAll = true;
     if (dialog.IsLoaded() && !dialog.Unloaded())
         dialog.Unload();
-    MainWindow().ClearButtonBorders();
+    HideToolbarButtonFrames();
 }
 
 void PrintPageNumber(int number)

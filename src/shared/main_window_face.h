@@ -8,6 +8,8 @@
 // class makes it is told at start-up by InstallMainWindow (core/frmMain.h).
 #pragma once
 
+#include <functional>
+
 #include "platform/form.h"
 #include "shared/main_menu.h"
 #include "shared/main_window_bars.h"
@@ -20,13 +22,18 @@ public:
     PageWindow* ActiveForm() const { return activeForm_; }
     void SetActiveForm(PageWindow* page) { activeForm_ = page; }
 
-    // Docks the bars at the window's edges and fits the page area between them.
-    virtual void ArrangeBars() = 0;
-    // Hides both toolbar frames; gHoverSuppressed is left alone.
-    virtual void ClearButtonBorders() = 0;
+    // Docks the bars at the window's edges and fits the page area between
+    // them, as the window lays itself out.
+    void ArrangeBars()
+    {
+        if (arrangeBars_)
+            arrangeBars_();
+    }
 
 protected:
     MainWindowFace();
+    // The window's own layout, handed over when it is made.
+    std::function<void()> arrangeBars_;
 
 private:
     PageWindow* activeForm_ = nullptr;
