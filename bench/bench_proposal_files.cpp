@@ -39,7 +39,7 @@
 #include "platform/vbformat.h"
 #include "storage/layout_lines.h"
 #include "storage/preferences.h"
-#include "storage/property_file.h"
+#include "document/property_file.h"
 #include "document/proposal_open.h"
 #include "document/proposal_save.h"
 #include "shared/proposal_state.h"

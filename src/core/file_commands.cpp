@@ -8,7 +8,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "document/change_check.h"
-#include "storage/format_file.h"
+#include "document/format_file.h"
 #include "storage/layout_lines.h"
 #include "storage/layout_props.h"
 #include "shared/preference_targets.h"

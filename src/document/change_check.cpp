@@ -3,7 +3,7 @@
 #include "shared/page_data.h"
 #include "platform/dialogs.h"
 #include "platform/vbstrings.h"
-#include "storage/format_file.h"
+#include "document/format_file.h"
 #include "storage/layout_props.h"
 #include "document/proposal_save.h"
 #include "shared/proposal_state.h"

@@ -19,7 +19,7 @@
 #include "pages/text_font.h"
 #include "platform/controls.h"
 #include "platform/errors.h"
-#include "storage/format_file.h"
+#include "document/format_file.h"
 #include "storage/layout_lines.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"

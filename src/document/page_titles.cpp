@@ -8,7 +8,7 @@
 #include "pages/item_page.h"
 #include "platform/errors.h"
 #include "shared/error_report.h"
-#include "storage/format_file.h"
+#include "document/format_file.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"

@@ -19,7 +19,7 @@
 #include "storage/footnotes_file.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
-#include "storage/property_file.h"
+#include "document/property_file.h"
 #include "storage/proposal_format.h"
 #include "document/collect_features.h"
 #include "shared/proposal_state.h"

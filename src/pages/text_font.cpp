@@ -4,12 +4,6 @@
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
 
-QString gFontName = QStringLiteral("Arial");
-double gFontSize = 10;
-long gFontColor = 0;
-bool gFontItalic = false;
-bool gFontUpdate = false;
-
 namespace {
 
 // The text font goes on in a fixed order, so every control loses the bold
@@ -89,13 +83,4 @@ void HideNoTaxImages()
             }
         }
     }
-}
-
-void ResetTextFontState()
-{
-    gFontName = QStringLiteral("Arial");
-    gFontSize = 10;
-    gFontColor = 0;
-    gFontItalic = false;
-    gFontUpdate = false;
 }

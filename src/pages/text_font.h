@@ -2,16 +2,7 @@
 // on every page window and clear the pages' tax-exempt marks.
 #pragma once
 
-#include <QString>
-
-// The common text font in effect for the page text areas.
-extern QString gFontName;
-extern double gFontSize;   // points
-extern long gFontColor;    // colour number
-extern bool gFontItalic;
-
-// True while ApplyTextFont runs; the page change handlers ignore its edits.
-extern bool gFontUpdate;
+#include "shared/text_font_state.h"  // gFontName .. gFontItalic, gFontUpdate
 
 // Puts the common text font on every text box, the quantity-column labels,
 // the currency labels and each page window's own font, on all seven page
@@ -21,5 +12,3 @@ void ApplyTextFont();
 // Hides every tax-exempt mark of the seven page windows and tags it "Hide".
 void HideNoTaxImages();
 
-// Puts the common text font back to its start value (tests).
-void ResetTextFontState();

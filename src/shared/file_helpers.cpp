@@ -4,8 +4,6 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/units.h"
-#include "storage/preferences.h"
 
 bool FileExists(const QString& folder, const QString& name)
 {
@@ -38,18 +36,4 @@ bool FolderExists(const QString& folder, const QString& name)
                        vb::vbOKOnly);
         });
     return result;
-}
-
-void ConvertOldFiles()
-{
-    vb::TryCatch(
-        [] {
-            const QStringList oldFiles = vb::Dir(gProposalsFolder, QStringLiteral("*.qwf"));
-            for (const QString& file : oldFiles)
-                vb::Name(gProposalsFolder + file, gProposalsFolder + file.left(file.size() - 4) + QStringLiteral(".qef"));
-        },
-        [] {
-            vb::Screen::SetMousePointer(vb::vbDefault);
-            ShowProgramError(QStringLiteral("ConvertOldFiles"));
-        });
 }

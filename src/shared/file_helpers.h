@@ -8,5 +8,3 @@
 bool FileExists(const QString& folder, const QString& name);
 // True when `folder` holds a sub-folder named `name`, compared without regard to case.
 bool FolderExists(const QString& folder, const QString& name);
-// Gives old-style proposal files "*.qwf" of the proposals folder the extension ".qef".
-void ConvertOldFiles();

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/units.h"
 #include "platform/vbdates.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
@@ -92,4 +93,18 @@ void ShowDuplicateFileOptions(const QString& name)
             gSaveCancelled = true;
         }
     });
+}
+
+void ConvertOldFiles()
+{
+    vb::TryCatch(
+        [] {
+            const QStringList oldFiles = vb::Dir(gProposalsFolder, QStringLiteral("*.qwf"));
+            for (const QString& file : oldFiles)
+                vb::Name(gProposalsFolder + file, gProposalsFolder + file.left(file.size() - 4) + QStringLiteral(".qef"));
+        },
+        [] {
+            vb::Screen::SetMousePointer(vb::vbDefault);
+            ShowProgramError(QStringLiteral("ConvertOldFiles"));
+        });
 }

@@ -45,3 +45,6 @@ QString ProposalBackupFolder();
 // and its lines (CRLF, CR or LF end a line; a last line without one counts).
 QByteArray ReadFileBytes(const QString& path);
 QStringList ReadFileLines(const QString& path);
+
+// Gives old-style proposal files "*.qwf" of the proposals folder the extension ".qef".
+void ConvertOldFiles();

@@ -3,7 +3,7 @@
 #include "shared/core_state.h"
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
-#include "pages/text_font.h"
+#include "shared/text_font_state.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"

@@ -29,7 +29,7 @@
 #include "platform/vbformat.h"
 #include "platform/vbdates.h"
 #include "storage/event_dates.h"
-#include "storage/format_file.h"
+#include "document/format_file.h"
 #include "shared/format_open.h"
 #include "storage/layout_lines.h"
 #include "storage/layout_props.h"

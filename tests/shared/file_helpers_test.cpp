@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "shared/file_helpers.h"
+#include "storage/file_names.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/units.h"

@@ -12,7 +12,7 @@
 #include "pages/text_font.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
-#include "storage/format_file.h"
+#include "document/format_file.h"
 #include "storage/layout_lines.h"
 #include "document/layout_pages.h"
 #include "storage/layout_pages_fixture.h"

@@ -10,7 +10,7 @@
 #include "shared/page_data.h"
 #include "pages/text_font.h"
 #include "platform/form.h"
-#include "storage/format_file.h"
+#include "document/format_file.h"
 #include "shared/format_open.h"
 #include "storage/layout_lines.h"
 #include "document/layout_pages.h"

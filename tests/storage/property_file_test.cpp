@@ -15,7 +15,7 @@
 #include "storage/layout_pages_fixture.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
-#include "storage/property_file.h"
+#include "document/property_file.h"
 #include "shared/proposal_state.h"
 
 using testing_support::LayoutPagesFixture;

@@ -14,7 +14,7 @@
 #include "document/change_check.h"
 #include "storage/deposits_file.h"
 #include "storage/footnotes_file.h"
-#include "storage/property_file.h"
+#include "document/property_file.h"
 #include "document/proposal_open.h"
 #include "document/proposal_save.h"
 #include "storage/terms_file.h"

@@ -1,4 +1,4 @@
-#include "storage/property_file.h"
+#include "document/property_file.h"
 
 #include "shared/error_report.h"
 #include "shared/document_state.h"

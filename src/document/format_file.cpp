@@ -1,4 +1,4 @@
-#include "storage/format_file.h"
+#include "document/format_file.h"
 
 #include "shared/core_state.h"
 #include "shared/error_report.h"

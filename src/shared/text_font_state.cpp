@@ -1,0 +1,16 @@
+#include "shared/text_font_state.h"
+
+QString gFontName = QStringLiteral("Arial");
+double gFontSize = 10;
+long gFontColor = 0;
+bool gFontItalic = false;
+bool gFontUpdate = false;
+
+void ResetTextFontState()
+{
+    gFontName = QStringLiteral("Arial");
+    gFontSize = 10;
+    gFontColor = 0;
+    gFontItalic = false;
+    gFontUpdate = false;
+}
