@@ -13,15 +13,6 @@
 #include "platform/vbstrings.h"
 #include "storage/preferences.h"
 
-QStringList gFontNames;
-int gFontLast = -1;
-bool gPreferredFontFound = false;
-bool gFontsLoaded = false;
-bool gPrinterAvailable = false;
-bool gNoPrinter = false;
-double gPrinterOffsetX = 0;
-double gPrinterOffsetY = 0;
-
 namespace {
 
 const QString kXKey = QStringLiteral("Printer X Offset:");

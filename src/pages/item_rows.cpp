@@ -1,7 +1,7 @@
 #include "pages/item_rows.h"
 
 #include "shared/main_window_face.h"
-#include "output/printer_fonts.h"
+#include "shared/printer_state.h"
 #include "pages/columns.h"
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
