@@ -11,7 +11,7 @@
 #include "storage/deposits_file.h"
 #include "storage/footnotes_file.h"
 #include "shared/proposal_state.h"
-#include "storage/storage_fixture.h"
+#include "support/storage_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "shared/preference_targets.h"
-#include "storage/storage_fixture.h"
+#include "support/storage_fixture.h"
 #include "storage/terms_file.h"
 
 namespace {

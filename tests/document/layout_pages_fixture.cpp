@@ -1,4 +1,4 @@
-#include "storage/layout_pages_fixture.h"
+#include "document/layout_pages_fixture.h"
 
 #include <QDir>
 

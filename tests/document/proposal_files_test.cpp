@@ -18,7 +18,7 @@
 #include "document/proposal_open.h"
 #include "document/proposal_save.h"
 #include "storage/terms_file.h"
-#include "storage/storage_fixture.h"
+#include "support/storage_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "storage/storage_fixture.h"
+#include "support/storage_fixture.h"
 
 #include <QDir>
 

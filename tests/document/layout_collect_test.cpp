@@ -7,7 +7,7 @@
 #include "platform/dialogs.h"
 #include "document/collect_features.h"
 #include "document/layout_pages.h"
-#include "storage/layout_pages_fixture.h"
+#include "document/layout_pages_fixture.h"
 #include "storage/layout_props.h"
 
 using testing_support::LayoutPagesFixture;

@@ -15,7 +15,7 @@
 #include "document/format_file.h"
 #include "storage/layout_lines.h"
 #include "document/layout_pages.h"
-#include "storage/layout_pages_fixture.h"
+#include "document/layout_pages_fixture.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
 

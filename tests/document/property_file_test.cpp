@@ -12,7 +12,7 @@
 #include "document/collect_features.h"
 #include "storage/layout_lines.h"
 #include "document/layout_pages.h"
-#include "storage/layout_pages_fixture.h"
+#include "document/layout_pages_fixture.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
 #include "document/property_file.h"
