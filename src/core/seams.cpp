@@ -10,11 +10,13 @@
 #include "document/totals.h"
 #include "output/output_links.h"
 #include "output/print_preview.h"
+#include "output/text_report.h"
 #include "pages/frmP6.h"
 #include "pages/page_links.h"
 #include "platform/vbformat.h"
 #include "shared/main_window_face.h"
 #include "storage/storage_links.h"
+#include "tools/frmFile.h"
 #include "tools/tax_window.h"
 
 void InstallSeams()
@@ -40,4 +42,6 @@ void InstallSeams()
     gDocumentServices.resumeEditing = [](PageWindow* page) { ResumeEditing(page); };
 
     gOutputServices.fontsLoaded = [] { ShowFontsLoadedOnSplash(); };
+
+    gFileBrowserServices.readTextFile = [](const QString& folder) { ReadTextFile(folder); };
 }

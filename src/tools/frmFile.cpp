@@ -5,7 +5,6 @@
 #include "shared/main_window_face.h"
 #include "shared/main_menu.h"
 #include "document/new_proposal.h"
-#include "output/text_report.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "document/format_file.h"
@@ -20,6 +19,7 @@
 #include "tools/dialog_helpers.h"
 
 bool gIgnoreProperties = false;
+FileBrowserServices gFileBrowserServices;
 
 namespace {
 const QString kParentEntry = QStringLiteral("..");
@@ -174,7 +174,8 @@ void frmFile::cmdOpenOK_Click()
         ReadFrequentlyUsedTerms();
     } else if (pattern == QStringLiteral("*.txt")) {
         gTextFileName = gSelectedFile;
-        ReadTextFile(folder_);
+        if (gFileBrowserServices.readTextFile)
+            gFileBrowserServices.readTextFile(folder_);
     } else if (pattern == QStringLiteral("*.fmt")) {
         gFormatTextProps.Clear();
         gFormatLabelProps.Clear();

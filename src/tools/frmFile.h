@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -14,6 +15,14 @@
 // Mirrors the "Ignore Associated Properties" box; set False each time the
 // browser loads and kept after it closes.
 extern bool gIgnoreProperties;
+
+// What the browser asks of printing and the report: showing a chosen text
+// file. Start-up (InstallSeams) fills it in; while it is missing the file is
+// not shown.
+struct FileBrowserServices {
+    std::function<void(const QString& folder)> readTextFile;
+};
+extern FileBrowserServices gFileBrowserServices;
 
 class frmFile : public vb::Form {
 public:
