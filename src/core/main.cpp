@@ -2,11 +2,11 @@
 // for errors that escape event handlers, the start procedure, and the event
 // loop for as long as a window is loaded.
 #include <QApplication>
-#include <QTimer>
 
 #include "core/seams.h"
 #include "core/startup.h"
 #include "platform/dialogs.h"
+#include "platform/event_loop.h"
 #include "platform/form.h"
 
 int main(int argc, char** argv)
@@ -21,13 +21,5 @@ int main(int argc, char** argv)
 
     Main();
 
-    if (vb::Forms().empty())
-        return 0;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (vb::Forms().empty())
-            QApplication::quit();
-    });
-    watch.start(100);
-    return QApplication::exec();
+    return vb::RunWhileWindowsLoaded();
 }

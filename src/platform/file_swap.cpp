@@ -1,0 +1,164 @@
+#include "platform/file_swap.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/errors.h"
+
+namespace vb {
+
+namespace {
+std::function<bool(const QString&)> g_renameFails;
+
+QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+
+[[noreturn]] void RaiseFor(int error)
+{
+    Raise(error == ENOSPC || error == EDQUOT ? errDiskFull : errPathFileAccess);
+}
+
+// Writes all of `bytes`, retrying short writes; false on failure.
+bool WriteAll(int fd, const char* bytes, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, bytes, static_cast<size_t>(size));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes += n;
+        size -= n;
+    }
+    return true;
+}
+}  // namespace
+
+bool IsPlainFile(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(Native(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool SameFile(const QString& a, const QString& b)
+{
+    struct stat sa {}, sb {};
+    if (::stat(Native(a).constData(), &sa) != 0 || ::stat(Native(b).constData(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool IsReadableFolder(const QString& path)
+{
+    struct stat st {};
+    return ::stat(Native(path).constData(), &st) == 0 && S_ISDIR(st.st_mode)
+        && ::access(Native(path).constData(), R_OK | X_OK) == 0;
+}
+
+QString ExecutablePath() { return QCoreApplication::applicationFilePath(); }
+
+QString StageCopy(const QString& source, const QString& folder, const QString& prefix)
+{
+    const int in = ::open(Native(source).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0)
+        Raise(errno == ENOENT ? errFileNotFound : errPathFileAccess);
+    struct stat st {};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        Raise(errPathFileAccess);
+    }
+    QByteArray pattern = Native((folder.endsWith(u'/') ? folder : folder + u'/') + prefix) + "XXXXXX";
+    const int out = ::mkstemp(pattern.data());
+    if (out < 0) {
+        const int error = errno;
+        ::close(in);
+        RaiseFor(error);
+    }
+    const QString staged = QFile::decodeName(pattern);
+    int error = 0;
+    qint64 copied = 0;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = errno;
+            break;
+        }
+        if (n == 0)
+            break;
+        if (!WriteAll(out, buffer, n)) {
+            error = errno;
+            break;
+        }
+        copied += n;
+    }
+    if (!error && ::fsync(out) != 0)
+        error = errno;
+    if (::close(out) != 0 && !error)
+        error = errno;
+    ::close(in);
+    // The whole file or nothing: a copy of another length is not the upgrade.
+    if (!error && copied != static_cast<qint64>(st.st_size))
+        error = EIO;
+    if (error) {
+        ::unlink(pattern.constData());
+        RaiseFor(error);
+    }
+    return staged;
+}
+
+void MakeExecutable(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(Native(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        Raise(errPathFileAccess);
+    mode_t mode = st.st_mode & 07777;
+    if (mode & S_IRUSR)
+        mode |= S_IXUSR;
+    if (mode & S_IRGRP)
+        mode |= S_IXGRP;
+    if (mode & S_IROTH)
+        mode |= S_IXOTH;
+    if (::chmod(Native(path).constData(), mode) != 0)
+        Raise(errPathFileAccess);
+}
+
+void KeepSecondName(const QString& path, const QString& copyPath)
+{
+    if (::link(Native(path).constData(), Native(copyPath).constData()) == 0)
+        return;
+    if (errno == EEXIST)
+        Raise(errFileAlreadyExists);
+    if (errno != EPERM && errno != EXDEV && errno != ENOTSUP && errno != EMLINK)
+        Raise(errPathFileAccess);
+    // No hard links here: a checked copy under the second name instead.
+    const QFileInfo info(copyPath);
+    const QString staged = StageCopy(path, info.absolutePath(), info.fileName() + QStringLiteral(".part"));
+    if (::rename(Native(staged).constData(), Native(copyPath).constData()) != 0) {
+        ::unlink(Native(staged).constData());
+        Raise(errPathFileAccess);
+    }
+}
+
+void RenameOver(const QString& from, const QString& to)
+{
+    if (g_renameFails && g_renameFails(to))
+        Raise(errPathFileAccess);
+    if (::rename(Native(from).constData(), Native(to).constData()) != 0)
+        Raise(errPathFileAccess);
+}
+
+void RemoveQuietly(const QString& path) { ::unlink(Native(path).constData()); }
+
+void SetRenameFailureForTesting(std::function<bool(const QString& to)> fails) { g_renameFails = std::move(fails); }
+
+}  // namespace vb

@@ -1,0 +1,38 @@
+// Putting a new file in place of an old one without ever leaving the place
+// empty: a copy staged beside the target, checked, then renamed over it in
+// one step. Used to replace a program's executable.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace vb {
+
+// True when `path` is a regular file itself: not a folder, not a link.
+bool IsPlainFile(const QString& path);
+// True when both paths name the same file on disk (links resolved).
+bool SameFile(const QString& a, const QString& b);
+// True when `path` is a folder whose entries can be listed.
+bool IsReadableFolder(const QString& path);
+// The running program's own executable file.
+QString ExecutablePath();
+
+// Copies `source` into a new file of `folder` whose name starts with
+// `prefix`, checking every write and the copied length; returns its path.
+// Raises 61 on a full disk, 75 otherwise; nothing is left behind on failure.
+QString StageCopy(const QString& source, const QString& folder, const QString& prefix);
+// Lets whoever may read `path` also run it.
+void MakeExecutable(const QString& path);
+// Gives the file `path` a second name `copyPath` (a hard link, or a copy
+// where the file system has none); `copyPath` must not exist. Raises 58 when
+// it does, 75 on any other failure.
+void KeepSecondName(const QString& path, const QString& copyPath);
+// Renames `from` to `to`, replacing `to` in one step. Raises 75 on failure.
+void RenameOver(const QString& from, const QString& to);
+// Removes a file or link without following a link and without raising.
+void RemoveQuietly(const QString& path);
+
+// Tests make RenameOver fail for chosen targets.
+void SetRenameFailureForTesting(std::function<bool(const QString& to)> fails);
+
+}  // namespace vb

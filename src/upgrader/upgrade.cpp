@@ -1,0 +1,91 @@
+#include "upgrader/upgrade.h"
+
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/file_swap.h"
+#include "platform/files.h"
+
+namespace kestrove {
+
+const QString kUpgradeFileName = QStringLiteral("Ambrovel.qex");
+const QString kProgramFileName = QStringLiteral("ambrovel");
+const QString kOldProgramFileName = QStringLiteral("ambrovel.old");
+
+namespace {
+const QString kStagePrefix = QStringLiteral(".ambrovel-upgrade-");
+
+void ShowUpgradeFailure()
+{
+    vb::MsgBox(QStringLiteral("Unable to upgrade file. Make sure the file is not write protected.\r\n"
+                              "Contact us if you continue to have problems upgrading the software."),
+               vb::vbOKOnly, vb::AppTitle());
+}
+}  // namespace
+
+bool FileExists(const QString& folder, const QString& name) { return vb::FileIsThere(folder, name); }
+
+void DeleteFile(const QString& folder, const QString& name)
+{
+    vb::TryCatch(
+        [&] {
+            const QString real = vb::ResolveName(folder, name);
+            const QString path = folder + (real.isEmpty() ? name : real);
+            // Clearing the marks of a link would change the file it points to.
+            if (FileExists(folder, name) && vb::IsPlainFile(path))
+                vb::ClearAttributes(path);
+            vb::Kill(path);
+        },
+        [] {
+            vb::MsgBox(QStringLiteral("An Error occurred trying to delete the file.\r\nNumber: ")
+                           + QString::number(vb::Err().Number) + QStringLiteral("\r\nDescription: ")
+                           + vb::Err().Description,
+                       vb::vbOKOnly, vb::AppTitle());
+        });
+}
+
+UpgradeResult RunUpgrade(const QString& programFolder, const QString& currentFolder, const QString& chosenName)
+{
+    if (chosenName != kUpgradeFileName)
+        return UpgradeResult::WrongName;
+    const QString source = currentFolder + chosenName;
+    const QString program = programFolder + kProgramFileName;
+    const QString old = programFolder + kOldProgramFileName;
+    const QString self = vb::ExecutablePath();
+    // Only the plain file the user chose, onto the plain executable of this
+    // folder, and never this helper itself on either side.
+    if (!vb::IsPlainFile(source) || !vb::IsPlainFile(program) || vb::SameFile(source, self)
+        || vb::SameFile(program, self)) {
+        ShowUpgradeFailure();
+        return UpgradeResult::Failed;
+    }
+    QString staged;
+    bool done = false;
+    vb::TryCatch(
+        [&] {
+            staged = vb::StageCopy(source, programFolder, kStagePrefix);
+            if (vb::FileLen(staged) != vb::FileLen(source))
+                vb::Raise(vb::errPathFileAccess);
+            vb::MakeExecutable(staged);
+            if (FileExists(programFolder, kOldProgramFileName))
+                DeleteFile(programFolder, kOldProgramFileName);
+            // Raises when the old copy is still there: the previous one stays.
+            vb::KeepSecondName(program, old);
+            vb::RenameOver(staged, program);
+            staged.clear();
+            done = true;
+        },
+        [] {});
+    if (!staged.isEmpty())
+        vb::RemoveQuietly(staged);
+    if (!done) {
+        ShowUpgradeFailure();
+        return UpgradeResult::Failed;
+    }
+    // An upgrade file saved into the program folder itself has been put in
+    // place, so it is gone from there as a renamed file would be.
+    if (vb::SameFile(currentFolder, programFolder))
+        vb::RemoveQuietly(source);
+    return UpgradeResult::Done;
+}
+
+}  // namespace kestrove

@@ -1,0 +1,306 @@
+// Kestrove on a copy of a program folder: its window as it starts, the
+// upgrade chosen with the mouse, and what stays in place when a step fails.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include "platform/dialogs.h"
+#include "platform/file_swap.h"
+#include "platform/files.h"
+#include "platform/system.h"
+#include "support/dialog_script.h"
+#include "upgrader/frmUpgradeFile.h"
+#include "upgrader/upgrade.h"
+
+namespace {
+
+const QString kShutDownPrompt =
+    QStringLiteral("Please be sure that Ambrovel has been\r\nshut down prior to continuing the upgrade process.");
+const QString kUnableText = QStringLiteral(
+    "Unable to upgrade file. Make sure the file is not write protected.\r\n"
+    "Contact us if you continue to have problems upgrading the software.");
+
+QByteArray Script(const char* says) { return QByteArray("#!/bin/sh\necho ") + says + "\n"; }
+
+class UpgradeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        QDir(root.path()).mkpath(QStringLiteral("prog"));
+        QDir(root.path()).mkpath(QStringLiteral("downloads"));
+        vb::SetAppTitle(QStringLiteral("Kestrove"));
+        vb::SetAppPathForTesting(Prog());
+        Write(Prog() + QStringLiteral("/ambrovel"), Script("old"), 0755);
+    }
+    void TearDown() override
+    {
+        vb::SetRenameFailureForTesting(nullptr);
+        vb::ResetAllForms();
+        vb::SetAppPathForTesting(QString());
+    }
+
+    QString Prog() const { return root.path() + QStringLiteral("/prog"); }
+    QString Downloads() const { return root.path() + QStringLiteral("/downloads"); }
+    static frmUpgradeFile& Window() { return vb::Instance<frmUpgradeFile>(); }
+
+    static void Write(const QString& path, const QByteArray& bytes, int mode = 0644)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        ::chmod(QFile::encodeName(path).constData(), mode);
+    }
+    static QByteArray Read(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // What the program at `path` prints when it runs.
+    static QByteArray Run(const QString& path)
+    {
+        QProcess p;
+        p.start(path, {});
+        if (!p.waitForFinished(5000))
+            return "did not run";
+        return p.readAllStandardOutput().trimmed();
+    }
+    QStringList ProgEntries() const
+    {
+        return QDir(Prog()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+
+    // Starts the window as the program does: the shut-down reminder first.
+    void Start()
+    {
+        dialogs.Answer(vb::vbOK);
+        Window().Show();
+        ASSERT_EQ(dialogs.Asked().size(), 1u);
+        EXPECT_EQ(dialogs.Asked()[0].prompt, kShutDownPrompt);
+        EXPECT_EQ(dialogs.Asked()[0].title, QStringLiteral("Kestrove"));
+        vb::DialogResponder::Clear();
+    }
+    static QStringList Items(const vb::ListBox& list)
+    {
+        QStringList items;
+        for (int i = 0; i < list.ListCount(); ++i)
+            items << list.List(i);
+        return items;
+    }
+    // Double-clicks `entry` in the folder list with the mouse.
+    void OpenFolder(const QString& entry) { ClickEntry(Window().Dir1, entry, true); }
+    void ClickFile(const QString& name) { ClickEntry(Window().FileList1, name, false); }
+    static void ClickEntry(vb::ListBox& list, const QString& entry, bool twice)
+    {
+        auto* widget = qobject_cast<QListWidget*>(list.Widget());
+        ASSERT_NE(widget, nullptr);
+        const int row = static_cast<int>(Items(list).indexOf(entry));
+        ASSERT_GE(row, 0) << entry.toStdString() << " is not listed";
+        widget->scrollToItem(widget->item(row));
+        const QPoint at = widget->visualItemRect(widget->item(row)).center();
+        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, at);
+        if (twice)
+            QTest::mouseDClick(widget->viewport(), Qt::LeftButton, {}, at);
+    }
+    static void Press(vb::CommandButton& button)
+    {
+        QTest::mouseClick(button.Widget(), Qt::LeftButton);
+    }
+
+    QTemporaryDir root;
+    testing_support::DialogScript dialogs;
+};
+
+TEST_F(UpgradeTest, StartsInTheProgramFolderListingUpgradeFiles)
+{
+    Write(Prog() + QStringLiteral("/Ambrovel.qex"), Script("new"));
+    Write(Prog() + QStringLiteral("/notes.txt"), "x");
+    QDir(Prog()).mkdir(QStringLiteral("Help"));
+    Start();
+    EXPECT_EQ(Window().Caption(), QStringLiteral("Open Upgrade File From..."));
+    EXPECT_EQ(Window().lblHelp.Caption(),
+              QStringLiteral("Browse to the upgrade file that you've saved and click on it.\r\n"
+                             "Once selected, click OK to start the upgrade process."));
+    EXPECT_EQ(Window().ProgramFolder(), Prog() + QStringLiteral("/"));
+    EXPECT_EQ(Window().CurrentFolder(), Prog() + QStringLiteral("/"));
+    EXPECT_EQ(Items(Window().Dir1), (QStringList{QStringLiteral(".."), QStringLiteral("Help")}));
+    EXPECT_EQ(Items(Window().FileList1), QStringList{QStringLiteral("Ambrovel.qex")});
+    EXPECT_FALSE(Window().cmdOpenOK.Visible());
+}
+
+TEST_F(UpgradeTest, ChosenUpgradeReplacesTheProgramAndKeepsTheOldOne)
+{
+    Write(Downloads() + QStringLiteral("/Ambrovel.qex"), Script("new"));
+    Start();
+    OpenFolder(QStringLiteral(".."));
+    OpenFolder(QStringLiteral("downloads"));
+    EXPECT_EQ(Window().CurrentFolder(), Downloads() + QStringLiteral("/"));
+    ClickFile(QStringLiteral("Ambrovel.qex"));
+    EXPECT_EQ(Window().Caption(), QStringLiteral("Open... Ambrovel.qex"));
+    EXPECT_EQ(Window().lblOpenFileName.Caption(), QStringLiteral("Ambrovel.qex"));
+    ASSERT_TRUE(Window().cmdOpenOK.Visible());
+
+    dialogs.Answer(vb::vbOK);
+    Press(Window().cmdOpenOK);
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt, QStringLiteral("Upgrade successful."));
+    EXPECT_FALSE(vb::InstanceExists<frmUpgradeFile>());
+
+    EXPECT_EQ(Run(Prog() + QStringLiteral("/ambrovel")), QByteArray("new"));
+    EXPECT_EQ(Run(Prog() + QStringLiteral("/ambrovel.old")), QByteArray("old"));
+    EXPECT_EQ(ProgEntries(), (QStringList{QStringLiteral("ambrovel"), QStringLiteral("ambrovel.old")}));
+    // The chosen file stays where the user saved it.
+    EXPECT_EQ(Read(Downloads() + QStringLiteral("/Ambrovel.qex")), Script("new"));
+}
+
+TEST_F(UpgradeTest, AFailedFinalRenameLeavesTheProgramInPlace)
+{
+    Write(Downloads() + QStringLiteral("/Ambrovel.qex"), Script("new"));
+    vb::SetRenameFailureForTesting([this](const QString& to) { return to == Prog() + QStringLiteral("/ambrovel"); });
+    Start();
+    OpenFolder(QStringLiteral(".."));
+    OpenFolder(QStringLiteral("downloads"));
+    ClickFile(QStringLiteral("Ambrovel.qex"));
+    dialogs.Answer(vb::vbOK);
+    Press(Window().cmdOpenOK);
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt, kUnableText);
+    // The window stays, confirming, for another try.
+    EXPECT_TRUE(vb::InstanceExists<frmUpgradeFile>());
+    EXPECT_TRUE(Window().cmdOpenOK.Visible());
+    EXPECT_EQ(Run(Prog() + QStringLiteral("/ambrovel")), QByteArray("old"));
+    EXPECT_FALSE(ProgEntries().join(u' ').contains(QStringLiteral("upgrade"))) << ProgEntries().join(u' ').toStdString();
+}
+
+TEST_F(UpgradeTest, OnlyTheExactUpgradeNameIsInstalled)
+{
+    for (const QString& name : {QStringLiteral("ambrovel.qex"), QStringLiteral("Other.qex")}) {
+        SCOPED_TRACE(name.toStdString());
+        Write(Downloads() + QStringLiteral("/") + name, Script("new"));
+        Start();
+        OpenFolder(QStringLiteral(".."));
+        OpenFolder(QStringLiteral("downloads"));
+        ClickFile(name);
+        dialogs.Answer(vb::vbOK);
+        Press(Window().cmdOpenOK);
+        ASSERT_EQ(dialogs.Asked().size(), 1u);
+        EXPECT_EQ(dialogs.Asked()[0].prompt, QStringLiteral("The upgrade file must be named \"Ambrovel.qex\"."));
+        EXPECT_EQ(Window().Caption(), QStringLiteral("Open File From..."));
+        EXPECT_FALSE(Window().cmdOpenOK.Visible());
+        EXPECT_EQ(ProgEntries(), QStringList{QStringLiteral("ambrovel")});
+        EXPECT_EQ(Run(Prog() + QStringLiteral("/ambrovel")), QByteArray("old"));
+        Window().Unload();
+        QFile::remove(Downloads() + QStringLiteral("/") + name);
+        vb::DialogResponder::Clear();
+    }
+}
+
+TEST_F(UpgradeTest, UpgradeFileInTheProgramFolderIsPutInPlace)
+{
+    Write(Prog() + QStringLiteral("/Ambrovel.qex"), Script("new"));
+    Start();
+    ClickFile(QStringLiteral("Ambrovel.qex"));
+    dialogs.Answer(vb::vbOK);
+    Press(Window().cmdOpenOK);
+    EXPECT_EQ(Run(Prog() + QStringLiteral("/ambrovel")), QByteArray("new"));
+    EXPECT_EQ(ProgEntries(), (QStringList{QStringLiteral("ambrovel"), QStringLiteral("ambrovel.old")}));
+}
+
+TEST_F(UpgradeTest, TheChosenFileWinsOverAStaleCopyInTheProgramFolder)
+{
+    Write(Prog() + QStringLiteral("/Ambrovel.qex"), Script("stale"));
+    Write(Downloads() + QStringLiteral("/Ambrovel.qex"), Script("new"));
+    Start();
+    OpenFolder(QStringLiteral(".."));
+    OpenFolder(QStringLiteral("downloads"));
+    ClickFile(QStringLiteral("Ambrovel.qex"));
+    dialogs.Answer(vb::vbOK);
+    Press(Window().cmdOpenOK);
+    EXPECT_EQ(Run(Prog() + QStringLiteral("/ambrovel")), QByteArray("new"));
+}
+
+TEST_F(UpgradeTest, ASecondUpgradeReplacesAProtectedOldCopy)
+{
+    Write(Prog() + QStringLiteral("/ambrovel.old"), Script("oldest"), 0444);
+    Write(Prog() + QStringLiteral("/Ambrovel.qex"), Script("new"));
+    Start();
+    ClickFile(QStringLiteral("Ambrovel.qex"));
+    dialogs.Answer(vb::vbOK);
+    Press(Window().cmdOpenOK);
+    EXPECT_EQ(Run(Prog() + QStringLiteral("/ambrovel")), QByteArray("new"));
+    EXPECT_EQ(Run(Prog() + QStringLiteral("/ambrovel.old")), QByteArray("old"));
+}
+
+TEST_F(UpgradeTest, LinksAreNeitherInstalledNorFollowed)
+{
+    // A link offered as the upgrade file is refused.
+    Write(root.path() + QStringLiteral("/elsewhere"), Script("linked"), 0755);
+    ASSERT_TRUE(QFile::link(root.path() + QStringLiteral("/elsewhere"), Downloads() + QStringLiteral("/Ambrovel.qex")));
+    // An old copy that is a link: the link goes, the file it names is untouched.
+    Write(root.path() + QStringLiteral("/outside"), "keep", 0444);
+    ASSERT_TRUE(QFile::link(root.path() + QStringLiteral("/outside"), Prog() + QStringLiteral("/ambrovel.old")));
+    Start();
+    OpenFolder(QStringLiteral(".."));
+    OpenFolder(QStringLiteral("downloads"));
+    ClickFile(QStringLiteral("Ambrovel.qex"));
+    dialogs.Answer(vb::vbOK);
+    Press(Window().cmdOpenOK);
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt, kUnableText);
+    EXPECT_EQ(Run(Prog() + QStringLiteral("/ambrovel")), QByteArray("old"));
+
+    // Now a real upgrade file: the linked old copy is replaced as a link.
+    QFile::remove(Downloads() + QStringLiteral("/Ambrovel.qex"));
+    Write(Downloads() + QStringLiteral("/Ambrovel.qex"), Script("new"));
+    Window().cmdOpenBack_Click();
+    Window().Dir1_Change();
+    ClickFile(QStringLiteral("Ambrovel.qex"));
+    vb::DialogResponder::Clear();
+    dialogs.Answer(vb::vbOK);
+    Press(Window().cmdOpenOK);
+    EXPECT_EQ(dialogs.Asked().back().prompt, QStringLiteral("Upgrade successful."));
+    EXPECT_EQ(Run(Prog() + QStringLiteral("/ambrovel.old")), QByteArray("old"));
+    EXPECT_EQ(Read(root.path() + QStringLiteral("/outside")), QByteArray("keep"));
+    EXPECT_FALSE(QFileInfo(root.path() + QStringLiteral("/outside")).permissions() & QFileDevice::WriteOwner);
+}
+
+TEST_F(UpgradeTest, CancelEndsAndReturnToListGoesBack)
+{
+    Write(Prog() + QStringLiteral("/Ambrovel.qex"), Script("new"));
+    Start();
+    ClickFile(QStringLiteral("Ambrovel.qex"));
+    Press(Window().cmdOpenBack);
+    EXPECT_EQ(Window().Caption(), QStringLiteral("Open File From..."));
+    EXPECT_TRUE(Window().FileList1.Visible());
+    EXPECT_FALSE(Window().cmdOpenOK.Visible());
+    ClickFile(QStringLiteral("Ambrovel.qex"));
+    Press(Window().cmdOpenCancel);
+    EXPECT_FALSE(vb::InstanceExists<frmUpgradeFile>());
+    EXPECT_EQ(ProgEntries(), (QStringList{QStringLiteral("Ambrovel.qex"), QStringLiteral("ambrovel")}));
+}
+
+TEST_F(UpgradeTest, AFolderThatCannotBeReadSendsTheListBack)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every folder";
+    QDir(Downloads()).mkdir(QStringLiteral("locked"));
+    ::chmod(QFile::encodeName(Downloads() + QStringLiteral("/locked")).constData(), 0);
+    Start();
+    OpenFolder(QStringLiteral(".."));
+    OpenFolder(QStringLiteral("downloads"));
+    dialogs.Answer(vb::vbOK);
+    OpenFolder(QStringLiteral("locked"));
+    EXPECT_EQ(dialogs.Asked().back().prompt, QStringLiteral("This Drive is currently unavailable."));
+    EXPECT_EQ(Window().CurrentFolder(), Prog() + QStringLiteral("/"));
+    ::chmod(QFile::encodeName(Downloads() + QStringLiteral("/locked")).constData(), 0755);
+}
+
+}  // namespace
