@@ -116,12 +116,20 @@ QString StageCopy(const QString& source, const QString& folder, const QString& p
     return staged;
 }
 
-void MakeExecutable(const QString& path)
+void MakeExecutableLike(const QString& path, const QString& like)
 {
     struct stat st {};
     if (::lstat(Native(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         Raise(errPathFileAccess);
-    mode_t mode = st.st_mode & 07777;
+    mode_t mode;
+    struct stat model {};
+    if (::stat(Native(like).constData(), &model) == 0 && S_ISREG(model.st_mode)) {
+        mode = model.st_mode & 0777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
     if (mode & S_IRUSR)
         mode |= S_IXUSR;
     if (mode & S_IRGRP)

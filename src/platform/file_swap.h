@@ -21,8 +21,9 @@ QString ExecutablePath();
 // `prefix`, checking every write and the copied length; returns its path.
 // Raises 61 on a full disk, 75 otherwise; nothing is left behind on failure.
 QString StageCopy(const QString& source, const QString& folder, const QString& prefix);
-// Lets whoever may read `path` also run it.
-void MakeExecutable(const QString& path);
+// Gives `path` the permissions of the file `like` (a fresh file's usual
+// ones when `like` is missing) and lets whoever may read it also run it.
+void MakeExecutableLike(const QString& path, const QString& like);
 // Gives the file `path` a second name `copyPath` (a hard link, or a copy
 // where the file system has none); `copyPath` must not exist. Raises 58 when
 // it does, 75 on any other failure.

@@ -1,11 +1,7 @@
-// Small helpers the tool dialogs share.
+// Small helpers the tool dialogs share; the layout ones live in the layer.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/form_layout.h"
 
-// Sizes a window so that its inner area (below the title bar, inside the
-// border) is `width` by `height` twips, the size the dialogs are designed in.
-void SetInnerSize(vb::Form& form, double width, double height);
-
-// Makes the window's controls that are designed visible appear on the screen.
-void ShowDesignedControls(vb::Form& form);
+using vb::SetInnerSize;
+using vb::ShowDesignedControls;

@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/file_swap.h"
 #include "platform/files.h"
+#include "platform/form_layout.h"
 #include "platform/system.h"
 #include "platform/units.h"
 #include "upgrader/upgrade.h"
@@ -29,8 +30,7 @@ frmUpgradeFile::frmUpgradeFile() : vb::Form(QStringLiteral("frmUpgradeFile"))
 {
     SetCaption(QStringLiteral("Open Upgrade File From..."));
     SetBorderStyle(1);
-    SetWidth(6105);
-    SetHeight(4470);
+    vb::SetInnerSize(*this, 6105, 4470);
 
     lblHelp.SetAlignment(2);
     lblHelp.SetWordWrap(true);
@@ -79,6 +79,7 @@ void frmUpgradeFile::Form_Load()
     programFolder_ = WithSlash(vb::AppPath());
     ShowFolder(programFolder_);
     Dir1_Change();
+    vb::ShowDesignedControls(*this);
     SetLeft(vb::Screen::Width() / 2 - Width() / 2);
     SetTop(vb::Screen::Height() / 2 - Height() / 2);
 }

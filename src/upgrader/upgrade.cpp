@@ -65,7 +65,7 @@ UpgradeResult RunUpgrade(const QString& programFolder, const QString& currentFol
             staged = vb::StageCopy(source, programFolder, kStagePrefix);
             if (vb::FileLen(staged) != vb::FileLen(source))
                 vb::Raise(vb::errPathFileAccess);
-            vb::MakeExecutable(staged);
+            vb::MakeExecutableLike(staged, program);
             if (FileExists(programFolder, kOldProgramFileName))
                 DeleteFile(programFolder, kOldProgramFileName);
             // Raises when the old copy is still there: the previous one stays.

@@ -157,6 +157,10 @@ TEST_F(UpgradeTest, ChosenUpgradeReplacesTheProgramAndKeepsTheOldOne)
     EXPECT_EQ(Run(Prog() + QStringLiteral("/ambrovel")), QByteArray("new"));
     EXPECT_EQ(Run(Prog() + QStringLiteral("/ambrovel.old")), QByteArray("old"));
     EXPECT_EQ(ProgEntries(), (QStringList{QStringLiteral("ambrovel"), QStringLiteral("ambrovel.old")}));
+    // The new executable may be run by whoever could run the old one.
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(Prog() + QStringLiteral("/ambrovel")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
     // The chosen file stays where the user saved it.
     EXPECT_EQ(Read(Downloads() + QStringLiteral("/Ambrovel.qex")), Script("new"));
 }

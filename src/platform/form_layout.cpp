@@ -1,8 +1,10 @@
-#include "tools/dialog_helpers.h"
+#include "platform/form_layout.h"
 
 #include "platform/control.h"
 
-void SetInnerSize(vb::Form& form, double width, double height)
+namespace vb {
+
+void SetInnerSize(Form& form, double width, double height)
 {
     form.SetWidth(width);
     form.SetHeight(height);
@@ -10,9 +12,11 @@ void SetInnerSize(vb::Form& form, double width, double height)
     form.SetHeight(height + (height - form.ScaleHeight()));
 }
 
-void ShowDesignedControls(vb::Form& form)
+void ShowDesignedControls(Form& form)
 {
-    for (vb::Control* c : form.Controls())
+    for (Control* c : form.Controls())
         if (c->Visible())
             c->SetVisible(true);
 }
+
+}  // namespace vb
