@@ -13,6 +13,8 @@
 #include "document/page_switch.h"
 #include "document/page_titles.h"
 #include "core/file_commands.h"
+#include "core/help_commands.h"
+#include "core/option_commands.h"
 #include "output/output_commands.h"
 #include "output/printer_fonts.h"
 #include "pages/frmP1.h"
@@ -67,6 +69,8 @@ frmMain::frmMain()
     ConnectBarEvents();
     AttachOutputCommands(*this);
     AttachFileCommands(*this);
+    AttachOptionCommands(*this);
+    AttachHelpCommands(*this);
     SetDesignMenuStates();
 }
 

@@ -12,6 +12,8 @@ namespace vb {
 bool IsPlainFile(const QString& path);
 // True when both paths name the same file on disk (links resolved).
 bool SameFile(const QString& a, const QString& b);
+// True when `path` itself is a symbolic link.
+bool IsLink(const QString& path);
 // True when `path` is a folder whose entries can be listed.
 bool IsReadableFolder(const QString& path);
 // The running program's own executable file.

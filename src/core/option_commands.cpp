@@ -1,0 +1,241 @@
+#include "core/option_commands.h"
+
+#include <cmath>
+
+#include "core/core_state.h"
+#include "core/frmMain.h"
+#include "document/document_state.h"
+#include "document/page_guides.h"
+#include "document/totals.h"
+#include "pages/frmP1.h"
+#include "pages/frmP6.h"
+#include "pages/frmP6_1.h"
+#include "pages/page_data.h"
+#include "pages/page_window.h"
+#include "platform/ansi.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/file_swap.h"
+#include "platform/files.h"
+#include "platform/shell_links.h"
+#include "platform/vbformat.h"
+#include "storage/preferences.h"
+
+QString gAdminPassword;
+
+namespace {
+
+constexpr int kCurrencySymbolLine = 24;
+
+// Why a typed preference value cannot be stored: a line break would split
+// the preferences file, and the file holds only Windows-1252 characters.
+QString RefusalOfPreferenceValue(const QString& value)
+{
+    for (const QChar c : value) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return QStringLiteral("The Currency Symbol cannot contain line breaks or other control characters.");
+        if (vb::AnsiByte(c) == '?' && c != u'?')
+            return QStringLiteral("The Currency Symbol can only contain characters of the Western European "
+                                  "(Windows-1252) character set.");
+    }
+    return {};
+}
+
+void ToggleCheck(vb::Menu& item, bool& flag)
+{
+    item.SetChecked(!item.Checked());
+    flag = item.Checked();
+}
+
+void ShowShortcutFailure()
+{
+    vb::MsgBox(QStringLiteral("Unable to Create Shortcut : ") + vb::Err().Description + QStringLiteral(" : ")
+               + QString::number(vb::Err().Number));
+}
+
+void DebugFontPositions()
+{
+    vb::MsgBox(QStringLiteral("Please inform the software manufacturer as to the message that follows."));
+    frmP1& page = vb::Instance<frmP1>();
+    auto size = [](double s) { return vb::CStrNum(s); };
+    vb::MsgBox(QStringLiteral("Form Font = ") + page.FontName() + QStringLiteral(": Fontsize = ") + size(page.FontSize())
+               + QStringLiteral(" | Text Font = ") + page.txt(0).FontName() + QStringLiteral(": Fontsize = ")
+               + size(page.txt(0).FontSize()) + QStringLiteral(" | Label Font = ") + page.lbl(0).FontName()
+               + QStringLiteral(": Fontsize = ") + size(page.lbl(0).FontSize()));
+}
+
+void CheckAddition()
+{
+    const QString entry = vb::InputBox(QStringLiteral("Please enter value"));
+    if (!vb::IsNumeric(entry))
+        return;  // nothing to add up
+    const float v = static_cast<float>(vb::Val(entry));
+    PageWindow& page2 = *AllPageWindows()[1];
+    for (int k = 34; k <= 65; ++k)
+        page2.txt(k).SetText(QString());
+    page2.txt(33).SetText(vb::CStrSingle(v));
+    for (int k = 34; k <= 65; ++k)
+        page2.txt(k).SetText(vb::CStrSingle(static_cast<float>(vb::Val(page2.txt(k - 1).Text())) + v));
+    float a = v;
+    float sum = a;
+    for (int k = 1; k <= 32; ++k) {
+        a += v;
+        sum += a;
+    }
+    vb::MsgBox(vb::CStrSingle(sum));
+}
+
+void Logon(frmMain& main)
+{
+    const QString entry = vb::InputBox(QStringLiteral("Please enter password."), QStringLiteral("Password Required"));
+    if (gAdminPassword.isEmpty() || entry != gAdminPassword)
+        return;
+    main.mnuAdminConvert.SetEnabled(true);
+    main.mnuAdminPrintAll.SetEnabled(true);
+    main.mnuAdminRecalc.SetEnabled(true);
+}
+
+void ShowAllLabels()
+{
+    const std::vector<PageWindow*> pages = AllPageWindows();
+    for (int p = 0; p < 6; ++p)
+        for (int i = 0; i <= pages[p]->lbl.UBound(); ++i)
+            if (pages[p]->lbl.Exists(i))
+                pages[p]->lbl(i).SetVisible(true);
+}
+
+void ClearGrid(frmMain& main)
+{
+    if (PageWindow* page = main.ActiveForm())
+        page->Cls();
+}
+
+void DrawGridOnActivePage(frmMain& main)
+{
+    if (PageWindow* page = main.ActiveForm()) {
+        DrawCenterLines(*page);
+        DrawGrid(*page);
+    }
+}
+
+}  // namespace
+
+void ChangeCurrencySymbol()
+{
+    const QString entry = vb::InputBox(
+        QStringLiteral("The current Currency Symbol is ") + gCurrencySymbol
+            + QStringLiteral(". Please enter the new Currency Symbol in the text area provided and click OK or "
+                             "Cancel to exit."),
+        QStringLiteral("Changing Currency Designator"));
+    if (entry.isEmpty())
+        return;
+    const QString refusal = RefusalOfPreferenceValue(entry);
+    if (!refusal.isEmpty()) {
+        vb::MsgBox(refusal);
+        return;
+    }
+    vb::TryCatch(
+        [&] {
+            gCurrencySymbol = entry;
+            if (gPrefs.size() <= kCurrencySymbolLine)
+                vb::Raise(vb::errSubscriptOutOfRange);
+            gPrefs[kCurrencySymbolLine] = QStringLiteral("Currency Symbol:") + entry;
+            SaveUserPreferences();
+            GetUserPreferences();
+            vb::MsgBox(QStringLiteral("Changes will be applied in the next \"New\" or \"Open\" session."));
+        },
+        [] {
+            vb::MsgBox(QStringLiteral("Error encountered while creating new Currency Symbol.\r\nError Number: ")
+                       + QString::number(vb::Err().Number) + QStringLiteral("\r\nError Description: ")
+                       + vb::Err().Description);
+        });
+}
+
+void ToggleHideTotals()
+{
+    frmMain& main = vb::Instance<frmMain>();
+    ToggleCheck(main.mnuOptHideTotals, gHideTotals);
+    main.cmdReCalc.SetVisible(!gHideTotals);
+    for (PageWindow* page : {static_cast<PageWindow*>(&vb::Instance<frmP6>()), static_cast<PageWindow*>(&vb::Instance<frmP6_1>())})
+        for (int area : {0, 1, 2, 3, 5})
+            page->txt(area).SetText(QString());
+}
+
+void EmptyBackupFolder()
+{
+    if (vb::MsgBox(QStringLiteral("Are you sure you want to delete all the Backup files?"), vb::vbYesNo,
+                   QStringLiteral("Preparing to Delete Backup Files"))
+        == vb::vbNo)
+        return;
+    const QString folder = gProposalsFolder + QStringLiteral("Backup/");
+    QStringList files;
+    // A Backup folder that is a link leads out of the proposals folder: it is
+    // not emptied.
+    if (!gProposalsFolder.isEmpty() && !vb::IsLink(gProposalsFolder + QStringLiteral("Backup")))
+        vb::Try([&] { files = vb::Dir(folder, QStringLiteral("*.qef")); });
+    if (files.isEmpty()) {
+        vb::MsgBox(QStringLiteral("No Backup Files Found"));
+        return;
+    }
+    for (const QString& name : files) {
+        // Only the copies themselves: a link is left where it is.
+        if (vb::IsPlainFile(folder + name))
+            vb::Try([&] { vb::Kill(folder + name); });
+    }
+    vb::MsgBox(QStringLiteral("All files have been deleted from Backup"));
+}
+
+void AlignFormToSnap()
+{
+    // A step of 0 or less has no grid to align to.
+    if (!(gSnapStep > 0))
+        return;
+    frmP1& page = vb::Instance<frmP1>();
+    const float step = static_cast<float>(gSnapStep);
+    page.SetTop(std::floor(static_cast<float>(page.Top()) / step) * step);
+}
+
+bool CreateProgramShortcuts(const QString& displayName, const QString& fileName)
+{
+    QString folder = gProgramFolder;
+    if (folder.endsWith(u'/'))
+        folder.chop(1);
+    const QString target = folder + u'/' + fileName;
+    return vb::TryCatch(
+        [&] {
+            vb::CreateShellLink(vb::ShortcutPlace::Desktop, displayName, target);
+            vb::CreateShellLink(vb::ShortcutPlace::Applications, displayName, target);
+        },
+        ShowShortcutFailure);
+}
+
+void AttachOptionCommands(frmMain& main)
+{
+    main.mnuOptNetwork.Click = RequestNetworkSharePath;
+    main.mnuOptCurrencySymbol.Click = ChangeCurrencySymbol;
+    main.mnuOptEnableOverwriteFmtTextBoxes.Click = [&main] {
+        ToggleCheck(main.mnuOptEnableOverwriteFmtTextBoxes, gOverwriteFormatText);
+    };
+    main.mnuOptHideTotals.Click = ToggleHideTotals;
+    main.mnuOptEmptyBackup.Click = EmptyBackupFolder;
+    main.mnuToolsAlignWithSnap.Click = AlignFormToSnap;
+    main.mnuToolsDrawCenterLines.Click = [&main] { DrawGridOnActivePage(main); };
+    main.mnuToolsClearCenterLines.Click = [&main] { ClearGrid(main); };
+    main.mnuToolsCreateShorcut.Click = [] {
+        if (CreateProgramShortcuts(QStringLiteral("Ambrovel"), QStringLiteral("ambrovel")))
+            vb::MsgBox(QStringLiteral("A Shortcut has been successfully added to your Desktop."));
+    };
+    main.mnuToolsCreateShortcutKV.Click = [] {
+        if (CreateProgramShortcuts(QStringLiteral("AMBV Kestrove"), QStringLiteral("kestrove")))
+            vb::MsgBox(QStringLiteral("A Shortcut has been successfully added to your Desktop named AMBV Kestrove."));
+    };
+    main.mnuSupportUpgrade.Click = [] {
+        if (CreateProgramShortcuts(QStringLiteral("Ambrovel Kestrove"), QStringLiteral("kestrove")))
+            vb::MsgBox(QStringLiteral("A Shortcut has been successfully added to your Desktop."));
+    };
+    main.mnuToolsRecalculate.Click = [] { RecalculateTotals(); };
+    main.mnuAdminDebug.Click = DebugFontPositions;
+    main.mnuAdminCheckAddition.Click = CheckAddition;
+    main.mnuAdminLogon.Click = [&main] { Logon(main); };
+    main.mnuToolsAdminShowAllLabels.Click = ShowAllLabels;
+}

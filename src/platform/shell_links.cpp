@@ -1,0 +1,86 @@
+#include "platform/shell_links.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+
+namespace vb {
+
+namespace {
+QString g_desktopOverride;
+QString g_applicationsOverride;
+
+// A value of a desktop entry: the escapes of the entry format.
+QString EscapeValue(const QString& value)
+{
+    QString out;
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case '\\': out += QStringLiteral("\\\\"); break;
+        case '\n': out += QStringLiteral("\\n"); break;
+        case '\r': out += QStringLiteral("\\r"); break;
+        case '\t': out += QStringLiteral("\\t"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// The program's path as one quoted argument of the Exec key: inside the
+// quotes `"`, `` ` ``, `$` and `\` are escaped with a backslash, and "%"
+// (a field code) is doubled.
+QString QuoteExecArgument(const QString& path)
+{
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : path) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            quoted += u'\\';
+        if (c == u'%')
+            quoted += u'%';
+        quoted += c;
+    }
+    return quoted + u'"';
+}
+
+QString PlaceFolder(ShortcutPlace place)
+{
+    if (place == ShortcutPlace::Desktop)
+        return !g_desktopOverride.isEmpty() ? g_desktopOverride
+                                            : QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return !g_applicationsOverride.isEmpty() ? g_applicationsOverride
+                                             : QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+}
+}  // namespace
+
+QString DesktopEntryText(const QString& displayName, const QString& target)
+{
+    return QStringLiteral("[Desktop Entry]\nType=Application\nName=") + EscapeValue(displayName)
+        + QStringLiteral("\nExec=") + EscapeValue(QuoteExecArgument(target)) + QStringLiteral("\nPath=")
+        + EscapeValue(QFileInfo(target).absolutePath()) + QStringLiteral("\nTerminal=false\n");
+}
+
+void CreateShellLink(ShortcutPlace place, const QString& displayName, const QString& target)
+{
+    const QString folder = PlaceFolder(place);
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        Raise(errPathFileAccess);
+    // The name becomes a file name: nothing in it may leave the folder.
+    if (!IsSafeFileName(displayName))
+        Raise(errBadFileName);
+    const QByteArray text = DesktopEntryText(displayName, target).toUtf8();
+    const QString path = QDir(folder).filePath(displayName + QStringLiteral(".desktop"));
+    WriteAllBytes(path, text);
+    // Desktops start only entries that may be run.
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+}
+
+void SetShortcutFoldersForTesting(const QString& desktop, const QString& applications)
+{
+    g_desktopOverride = desktop;
+    g_applicationsOverride = applications;
+}
+
+}  // namespace vb

@@ -1,0 +1,214 @@
+// The Options and Tools commands with logic of their own, on the real main
+// window: the currency symbol, hiding the grand totals, emptying the backup
+// folder, aligning page 1 to the snap step and the shortcuts.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "core/option_commands.h"
+#include "document/main_window_fixture.h"
+#include "platform/shell_links.h"
+
+namespace {
+
+using testing_support::MainWindowFixture;
+
+class OptionCommandsTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        OpenMainWindow();
+    }
+    void TearDown() override
+    {
+        vb::SetShortcutFoldersForTesting(QString(), QString());
+        MainWindowFixture::TearDown();
+    }
+    // The shipped preferences, read as the splash reads them.
+    void ReadShippedPreferences()
+    {
+        QFile shipped(QStringLiteral(AMBROVEL_SOURCE_DIR "/dist/UserPreferences.txt"));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        WriteFile(QStringLiteral("UserPreferences.txt"), shipped.readAll());
+        GetUserPreferences();
+        ASSERT_EQ(gPrefs.value(24), QStringLiteral("Currency Symbol:$"));
+    }
+};
+
+TEST_F(OptionCommandsTest, CurrencySymbolIsStoredAsTyped)
+{
+    ReadShippedPreferences();
+    // Cancel (an empty answer) changes nothing and says nothing.
+    const QByteArray before = ReadFile(QStringLiteral("UserPreferences.txt"));
+    dialogs.AnswerInput(QString());
+    Main().mnuOptCurrencySymbol.DoClick();
+    EXPECT_EQ(dialogs.Asked().size(), 2u);
+    EXPECT_EQ(dialogs.Asked()[1].prompt,
+              QStringLiteral("The current Currency Symbol is $. Please enter the new Currency Symbol in the text area "
+                             "provided and click OK or Cancel to exit."));
+    EXPECT_EQ(dialogs.Asked()[1].title, QStringLiteral("Changing Currency Designator"));
+    EXPECT_EQ(ReadFile(QStringLiteral("UserPreferences.txt")), before);
+    EXPECT_EQ(gCurrencySymbol, QStringLiteral("$"));
+
+    dialogs.AnswerInput(QStringLiteral("€ ")).Answer(vb::vbOK);
+    Main().mnuOptCurrencySymbol.DoClick();
+    EXPECT_EQ(dialogs.Asked().back().prompt,
+              QStringLiteral("Changes will be applied in the next \"New\" or \"Open\" session."));
+    const QByteArray file = ReadFile(QStringLiteral("UserPreferences.txt"));
+    EXPECT_TRUE(file.contains(QByteArray("\r\nCurrency Symbol:\x80 \r\n"))) << file.toStdString();
+    EXPECT_EQ(gCurrencySymbol, QStringLiteral("€ "));
+}
+
+TEST_F(OptionCommandsTest, CurrencySymbolsTheFileCannotHoldAreRefused)
+{
+    struct Case {
+        QString entry;
+        QString message;
+    } cases[] = {
+        {QStringLiteral("$\nUser"), QStringLiteral("The Currency Symbol cannot contain line breaks or other control characters.")},
+        {QStringLiteral("R\t"), QStringLiteral("The Currency Symbol cannot contain line breaks or other control characters.")},
+        {QStringLiteral("₹"), QStringLiteral("The Currency Symbol can only contain characters of the Western European "
+                                             "(Windows-1252) character set.")},
+    };
+    ReadShippedPreferences();
+    const QByteArray before = ReadFile(QStringLiteral("UserPreferences.txt"));
+    for (const Case& c : cases) {
+        dialogs.AnswerInput(c.entry).Answer(vb::vbOK);
+        Main().mnuOptCurrencySymbol.DoClick();
+        EXPECT_EQ(dialogs.Asked().back().prompt, c.message);
+        EXPECT_EQ(ReadFile(QStringLiteral("UserPreferences.txt")), before);
+        EXPECT_EQ(gCurrencySymbol, QStringLiteral("$"));
+    }
+}
+
+TEST_F(OptionCommandsTest, HiddenGrandTotalsEmptyAllButTheDeposit)
+{
+    gPageSubTotals = {100};
+    gPageTaxable = {100};
+    gDeposit = 40;
+    UpdateTotals();
+    ASSERT_EQ(Page6().txt(3).Text(), QStringLiteral("107.50"));
+    Page6().txt(4).SetText(QStringLiteral("40.00"));
+    Page6Copy().txt(4).SetText(QStringLiteral("40.00"));
+    EXPECT_FALSE(Main().mnuOptHideTotals.Checked());
+
+    Main().mnuOptHideTotals.DoClick();
+    EXPECT_TRUE(Main().mnuOptHideTotals.Checked());
+    EXPECT_TRUE(gHideTotals);
+    EXPECT_FALSE(Main().cmdReCalc.Visible());
+    for (PageWindow* page : {static_cast<PageWindow*>(&Page6()), static_cast<PageWindow*>(&Page6Copy())}) {
+        for (int area : {0, 1, 2, 3, 5})
+            EXPECT_EQ(page->txt(area).Text(), QString()) << area;
+        EXPECT_EQ(page->txt(4).Text(), QStringLiteral("40.00"));
+    }
+    // Recalculating does nothing while they are hidden.
+    Main().mnuToolsRecalculate.DoClick();
+    EXPECT_EQ(Page6().txt(3).Text(), QString());
+
+    Main().mnuOptHideTotals.DoClick();
+    EXPECT_FALSE(gHideTotals);
+    EXPECT_TRUE(Main().cmdReCalc.Visible());
+    EXPECT_EQ(Page6().txt(3).Text(), QString());
+}
+
+TEST_F(OptionCommandsTest, EmptyBackupFolderDeletesOnlyBackupCopies)
+{
+    WriteFile(QStringLiteral("Proposals/Backup/Jane Smith.qef"), "copy");
+    WriteFile(QStringLiteral("Proposals/Backup/Lee.qef.old"), "moved by the dates list");
+    WriteFile(QStringLiteral("Proposals/Backup/notes.txt"), "x");
+    WriteFile(QStringLiteral("outside.qef"), "not a backup");
+    ASSERT_TRUE(QFile::link(PathOf(QStringLiteral("outside.qef")), PathOf(QStringLiteral("Proposals/Backup/Link.qef"))));
+
+    dialogs.Answer(vb::vbNo);
+    Main().mnuOptEmptyBackup.DoClick();
+    EXPECT_EQ(dialogs.Asked().back().prompt, QStringLiteral("Are you sure you want to delete all the Backup files?"));
+    EXPECT_EQ(dialogs.Asked().back().title, QStringLiteral("Preparing to Delete Backup Files"));
+    EXPECT_EQ(dialogs.Asked().back().buttons, vb::vbYesNo);
+    EXPECT_EQ(ReadFile(QStringLiteral("Proposals/Backup/Jane Smith.qef")), QByteArray("copy"));
+
+    dialogs.Answer(vb::vbYes).Answer(vb::vbOK);
+    Main().mnuOptEmptyBackup.DoClick();
+    EXPECT_EQ(dialogs.Asked().back().prompt, QStringLiteral("All files have been deleted from Backup"));
+    EXPECT_EQ(QDir(PathOf(QStringLiteral("Proposals/Backup"))).entryList(QDir::Files | QDir::System, QDir::Name),
+              (QStringList{QStringLiteral("Lee.qef.old"), QStringLiteral("Link.qef"), QStringLiteral("notes.txt")}));
+    EXPECT_EQ(ReadFile(QStringLiteral("outside.qef")), QByteArray("not a backup"));
+
+    QFile::remove(PathOf(QStringLiteral("Proposals/Backup/Link.qef")));
+    dialogs.Answer(vb::vbYes).Answer(vb::vbOK);
+    Main().mnuOptEmptyBackup.DoClick();
+    EXPECT_EQ(dialogs.Asked().back().prompt, QStringLiteral("No Backup Files Found"));
+}
+
+TEST_F(OptionCommandsTest, AlignFormToSnapRoundsPageOneDown)
+{
+    struct Case {
+        double step, top, expected;
+    } cases[] = {
+        {180, -1000, -1080}, {180, 0, 0}, {180, -180, -180}, {180, -1, -180}, {0, -1000, -1000}, {-90, -1000, -1000},
+    };
+    UpdatePageButtons(2);  // page 1 is aligned whichever page is shown
+    for (const Case& c : cases) {
+        gSnapStep = c.step;
+        Page1().SetTop(c.top);
+        Main().mnuToolsAlignWithSnap.DoClick();
+        EXPECT_EQ(Page1().Top(), c.expected) << c.step << " " << c.top;
+    }
+}
+
+TEST_F(OptionCommandsTest, ShortcutsAreDesktopEntriesOrAnHonestFailure)
+{
+    const QString desktop = ProgramFolder() + QStringLiteral("home/Desktop");
+    const QString apps = ProgramFolder() + QStringLiteral("home/applications");
+    vb::SetShortcutFoldersForTesting(desktop, apps);
+    dialogs.Answer(vb::vbOK).Answer(vb::vbOK);
+    Main().mnuToolsCreateShorcut.DoClick();
+    Main().mnuToolsCreateShortcutKV.DoClick();
+    EXPECT_EQ(dialogs.Asked()[1].prompt, QStringLiteral("A Shortcut has been successfully added to your Desktop."));
+    EXPECT_EQ(dialogs.Asked()[2].prompt,
+              QStringLiteral("A Shortcut has been successfully added to your Desktop named AMBV Kestrove."));
+    const QString folder = ProgramFolder().chopped(1);
+    for (const QString& where : {desktop, apps}) {
+        EXPECT_EQ(ReadFile(where.mid(ProgramFolder().size()) + QStringLiteral("/Ambrovel.desktop")),
+                  QStringLiteral("[Desktop Entry]\nType=Application\nName=Ambrovel\nExec=\"%1/ambrovel\"\nPath=%1\n"
+                                 "Terminal=false\n").arg(folder).toUtf8());
+        EXPECT_TRUE(QFile::exists(where + QStringLiteral("/AMBV Kestrove.desktop")));
+    }
+
+    // A desktop that cannot be written: the failure, not the success.
+    WriteFile(QStringLiteral("blocked"), "a file where the folder should be");
+    vb::SetShortcutFoldersForTesting(PathOf(QStringLiteral("blocked")) + QStringLiteral("/Desktop"), apps);
+    dialogs.Answer(vb::vbOK);
+    Main().mnuToolsCreateShorcut.DoClick();
+    EXPECT_EQ(dialogs.Asked().back().prompt, QStringLiteral("Unable to Create Shortcut : Path/File access error : 75"));
+}
+
+TEST_F(OptionCommandsTest, DesktopEntryQuotesTheProgramPath)
+{
+    EXPECT_EQ(vb::DesktopEntryText(QStringLiteral("Ambrovel"), QStringLiteral("/opt/My \"Apps\" $HOME\\100%/ambrovel")),
+              QStringLiteral("[Desktop Entry]\nType=Application\nName=Ambrovel\n"
+                             "Exec=\"/opt/My \\\\\"Apps\\\\\" \\\\$HOME\\\\\\\\100%%/ambrovel\"\n"
+                             "Path=/opt/My \"Apps\" $HOME\\\\100%\nTerminal=false\n"));
+}
+
+TEST_F(OptionCommandsTest, OptionTogglesFollowTheirCheckMarks)
+{
+    EXPECT_TRUE(Main().mnuOptEnableOverwriteFmtTextBoxes.Checked());
+    Main().mnuOptEnableOverwriteFmtTextBoxes.DoClick();
+    EXPECT_FALSE(gOverwriteFormatText);
+    EXPECT_FALSE(Main().mnuOptEnableOverwriteFmtTextBoxes.Checked());
+    Main().mnuOptEnableOverwriteFmtTextBoxes.DoClick();
+    EXPECT_TRUE(gOverwriteFormatText);
+}
+
+TEST_F(OptionCommandsTest, LogonWithoutAPasswordSettingEnablesNothing)
+{
+    dialogs.AnswerInput(QString());
+    Main().mnuAdminLogon.DoClick();
+    EXPECT_FALSE(Main().mnuAdminRecalc.Enabled());
+    EXPECT_FALSE(Main().mnuAdminPrintAll.Enabled());
+}
+
+}  // namespace
