@@ -1,8 +1,8 @@
 #include "core/help_commands.h"
 
-#include "core/core_state.h"
-#include "core/error_report.h"
-#include "core/file_helpers.h"
+#include "shared/core_state.h"
+#include "shared/error_report.h"
+#include "shared/file_helpers.h"
 #include "core/frmMain.h"
 #include "core/program_version.h"
 #include "platform/dialogs.h"
