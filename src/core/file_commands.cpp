@@ -1,6 +1,7 @@
 #include "core/file_commands.h"
 
 #include "core/frmMain.h"
+#include "core/tool_commands.h"
 #include "shared/main_menu.h"
 #include "document/new_proposal.h"
 #include "pages/frmP1.h"
@@ -84,6 +85,7 @@ void NewProposalFile()
         if (gPrefShowFUT)
             ReadFrequentlyUsedTerms();
     }
+    ShowCalculatorAfterNew();
 }
 
 void OpenProposalFile()

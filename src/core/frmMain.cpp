@@ -6,6 +6,7 @@
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
 #include "core/startup.h"
+#include "core/tool_commands.h"
 #include "shared/document_state.h"
 #include "document/label_positions.h"
 #include "document/new_proposal.h"
@@ -71,6 +72,7 @@ frmMain::frmMain()
     AttachFileCommands(*this);
     AttachOptionCommands(*this);
     AttachHelpCommands(*this);
+    AttachToolCommands(*this);
     SetDesignMenuStates();
 }
 
@@ -184,10 +186,7 @@ void frmMain::MDIForm_Load()
     step(StoreLabelPositions);
     if (!gUsePrefFUTFile)
         gFUTFile = QStringLiteral("Default Terms.fut");
-    // The terms window and the calculator open on wide screens; until they
-    // exist only the auto-complete switch follows the preference.
-    if (IsWideScreen() && !gPrefShowFUT)
-        gAutoComplete = false;
+    step(OpenFloatingHelpers);
     step([] { vb::Instance<frmP1>().txt(0).SetFocus(); });
     step([this] { SetWindowState(vb::vbMaximized); });
     step([] {
@@ -247,6 +246,7 @@ void frmMain::MDIForm_QueryUnload(int& cancel, int)
 void frmMain::MDIForm_Resize()
 {
     ArrangeBars();
+    FollowMainWindowState(WindowState());
     if (WindowState() == vb::vbNormal)
         CenterForm(*this);
     if (WindowState() != vb::vbMinimized) {

@@ -1,5 +1,7 @@
 #include "platform/control.h"
 
+#include <QWindow>
+
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
@@ -198,6 +200,13 @@ void Control::SetFocus()
     QWidget* w = Widget();
     MoveFocusTo(this);
     if (w) {
+        // A floating window that came up without the focus takes it when
+        // the program puts the focus into one of its controls.
+        QWindow* handle = w->window()->windowHandle();
+        if (handle && (handle->flags() & Qt::WindowDoesNotAcceptFocus)) {
+            handle->setFlags(handle->flags() & ~Qt::WindowDoesNotAcceptFocus);
+            w->window()->activateWindow();
+        }
         FocusGuard guard;
         w->setFocus(Qt::OtherFocusReason);
     }

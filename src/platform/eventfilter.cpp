@@ -4,12 +4,15 @@
 #include <QDrag>
 #include <QMimeData>
 #include <QPointer>
+#include <QWindow>
+#include <algorithm>
 #include <vector>
 
 #include "platform/ansi.h"
 #include "platform/control.h"
 #include "platform/errors.h"
 #include "platform/form.h"
+#include "platform/menu.h"
 
 namespace vb {
 namespace {
@@ -20,6 +23,7 @@ Control* g_focused = nullptr;
 const QEvent* g_dispatchedKey = nullptr;
 int g_focusGuard = 0;
 Control* g_dragSource = nullptr;
+std::function<void(Control*)> g_dragHook;
 
 struct ShortcutEntry {
     QKeySequence key;
@@ -29,6 +33,29 @@ std::vector<ShortcutEntry>& Shortcuts()
 {
     static std::vector<ShortcutEntry> list;
     return list;
+}
+
+struct WindowShortcut {
+    Form* form;
+    QKeySequence key;
+    Menu* item;
+};
+std::vector<WindowShortcut>& WindowShortcuts()
+{
+    // Never destroyed: menus of windows deleted at the program's exit still
+    // take their keys out of it.
+    static auto* list = new std::vector<WindowShortcut>;
+    return *list;
+}
+
+// Runs the window's own menu item for the key; true when there was one.
+bool RunWindowShortcut(Form* form, QKeyEvent* ke)
+{
+    Menu* item = WindowShortcutFor(form, ke);
+    if (!item)
+        return false;
+    GuardEvent(item->Name() + QStringLiteral("_Click"), [item] { item->DoClick(); });
+    return true;
 }
 
 const char* kDragMime = "application/x-ambrovel-control";
@@ -52,6 +79,20 @@ public:
 private:
     Form* form_;
 };
+
+// A floating window that came up without the focus takes it when the user
+// presses a mouse button in it.
+void AcceptFocusOnPress(QWidget* w)
+{
+    QWidget* top = w ? w->window() : nullptr;
+    QWindow* handle = top ? top->windowHandle() : nullptr;
+    if (!handle || !(handle->flags() & Qt::WindowDoesNotAcceptFocus))
+        return;
+    handle->setFlags(handle->flags() & ~Qt::WindowDoesNotAcceptFocus);
+    top->activateWindow();
+    // At once, so the press that follows puts the focus into its control.
+    QApplication::setActiveWindow(top);
+}
 
 bool HandleKeyPress(Form* form, Control* control, QWidget* w, QKeyEvent* ke)
 {
@@ -124,20 +165,32 @@ bool ControlFilter::Filter(Control* c, QWidget* w, QEvent* ev)
     Form* f = c->Parent();
     switch (ev->type()) {
     case QEvent::ShortcutOverride:
+        if (WindowShortcutFor(f, static_cast<QKeyEvent*>(ev))) {
+            ev->accept();  // the key comes as a key press, to run the window's item
+            return true;
+        }
         return IsMenuShortcut(static_cast<QKeyEvent*>(ev));
     case QEvent::KeyPress:
         g_dispatchedKey = ev;
+        if (RunWindowShortcut(f, static_cast<QKeyEvent*>(ev)))
+            return true;
         return HandleKeyPress(f, c, w, static_cast<QKeyEvent*>(ev));
     case QEvent::KeyRelease:
         g_dispatchedKey = ev;
         HandleKeyRelease(f, c, w, static_cast<QKeyEvent*>(ev));
         return false;
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
+        // A floating window that refuses the focus leaves it where it was.
+        const QWindow* handle = w ? w->window()->windowHandle() : nullptr;
+        if (handle && (handle->flags() & Qt::WindowDoesNotAcceptFocus))
+            return false;
         if (!FocusGuard::Active())
             MoveFocusTo(c);
         return false;
+    }
     case QEvent::MouseButtonPress: {
         auto* me = static_cast<QMouseEvent*>(ev);
+        AcceptFocusOnPress(w);
         if (c->DragMode() == 1 && me->button() == Qt::LeftButton) {
             StartControlDrag(c);
             return true;
@@ -200,8 +253,16 @@ bool FormFilter::eventFilter(QObject* obj, QEvent* ev)
 bool FormFilter::Filter(QWidget* w, QEvent* ev)
 {
     switch (ev->type()) {
+    case QEvent::ShortcutOverride:
+        if (WindowShortcutFor(form_, static_cast<QKeyEvent*>(ev))) {
+            ev->accept();
+            return true;
+        }
+        return false;
     case QEvent::KeyPress:
         if (ev == g_dispatchedKey)
+            return true;
+        if (RunWindowShortcut(form_, static_cast<QKeyEvent*>(ev)))
             return true;
         return HandleKeyPress(form_, nullptr, w, static_cast<QKeyEvent*>(ev));
     case QEvent::KeyRelease:
@@ -210,6 +271,7 @@ bool FormFilter::Filter(QWidget* w, QEvent* ev)
         HandleKeyRelease(form_, nullptr, w, static_cast<QKeyEvent*>(ev));
         return false;
     case QEvent::MouseButtonPress:
+        AcceptFocusOnPress(w);
         form_->DispatchMouse(0, static_cast<QMouseEvent*>(ev));
         return false;
     case QEvent::MouseMove:
@@ -422,6 +484,11 @@ void StartControlDrag(Control* source)
     if (!w)
         return;
     g_dragSource = source;
+    if (g_dragHook) {
+        g_dragHook(source);
+        g_dragSource = nullptr;
+        return;
+    }
     auto* drag = new QDrag(w);
     auto* mime = new QMimeData;
     mime->setData(kDragMime, QByteArray("1"));
@@ -430,9 +497,40 @@ void StartControlDrag(Control* source)
     g_dragSource = nullptr;
 }
 
+void SetDragHookForTesting(std::function<void(Control* source)> hook) { g_dragHook = std::move(hook); }
+
 void RegisterShortcutKey(const QKeySequence& key, std::function<bool()> enabled)
 {
     Shortcuts().push_back({key, std::move(enabled)});
+}
+
+void RegisterWindowShortcut(Form* form, const QKeySequence& key, Menu* item)
+{
+    WindowShortcuts().push_back({form, key, item});
+}
+
+void ForgetWindowShortcut(Menu* item)
+{
+    auto& list = WindowShortcuts();
+    list.erase(std::remove_if(list.begin(), list.end(), [item](const WindowShortcut& s) { return s.item == item; }),
+               list.end());
+}
+
+Menu* WindowShortcutFor(Form* form, const QKeyEvent* e)
+{
+    if (!form)
+        return nullptr;
+    const QKeySequence seq(e->keyCombination());
+    for (const auto& s : WindowShortcuts()) {
+        if (s.form != form || s.key != seq)
+            continue;
+        bool usable = true;
+        for (const Menu* m = s.item; m && usable; m = m->ParentMenu())
+            usable = m->Enabled() && m->Visible();
+        if (usable && s.item->Click)
+            return s.item;
+    }
+    return nullptr;
 }
 
 bool IsMenuShortcut(const QKeyEvent* e)

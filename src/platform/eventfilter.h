@@ -3,6 +3,8 @@
 // drag-and-drop between controls.
 #pragma once
 
+#include <functional>
+
 #include <QCursor>
 #include <QKeyEvent>
 #include <QWidget>
@@ -45,9 +47,21 @@ public:
 void InstallControlFilter(QWidget* w, Control* c);
 void InstallFormFilter(QWidget* w, Form* f);
 void StartControlDrag(Control* source);
+// In tests a drag does not wait for the mouse: StartControlDrag hands the
+// source to this hook (which may drop it on a control with DispatchDrop) and
+// returns. An empty hook restores the real drag.
+void SetDragHookForTesting(std::function<void(Control* source)> hook);
 
 // Menu shortcuts take their keys before the focused control sees them.
 void RegisterShortcutKey(const QKeySequence& key, std::function<bool()> enabled);
 bool IsMenuShortcut(const QKeyEvent* e);
+// The shortcut keys of a top-level window's own menu: they run their item
+// while a control of that window (or the window) has the focus, before any
+// other handling of the key.
+class Menu;
+void RegisterWindowShortcut(Form* form, const QKeySequence& key, Menu* item);
+void ForgetWindowShortcut(Menu* item);
+// The enabled item of `form`'s menu whose shortcut is the key; none: nullptr.
+Menu* WindowShortcutFor(Form* form, const QKeyEvent* e);
 
 }  // namespace vb

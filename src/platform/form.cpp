@@ -1,5 +1,8 @@
 #include "platform/form.h"
 
+#include <QTimer>
+#include <QWindow>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -63,6 +66,9 @@ private:
     Form* form_;
 };
 
+// The last window that took the activation and accepts the focus.
+QPointer<QWidget> g_lastActiveWindow;
+
 class WindowFilter : public QObject {
 public:
     WindowFilter(Form* f, QObject* parent) : QObject(parent), form_(f) {}
@@ -81,9 +87,32 @@ public:
         case QEvent::Resize:
             GuardEvent(form_->Name() + QStringLiteral("_Resize"), [&] { form_->NotifyResized(); });
             return false;
-        case QEvent::WindowActivate:
+        case QEvent::WindowActivate: {
+            // A floating window that refuses the focus and is activated all
+            // the same (some window systems activate every window they show)
+            // hands the activation back to the window that had it.
+            QWidget* w = form_->WindowWidget();
+            const QWindow* handle = w ? w->windowHandle() : nullptr;
+            if (handle && (handle->flags() & Qt::WindowDoesNotAcceptFocus)) {
+                if (!g_lastActiveWindow)
+                    QApplication::setActiveWindow(nullptr);
+                if (g_lastActiveWindow && g_lastActiveWindow != w) {
+                    QPointer<QWidget> back = g_lastActiveWindow;
+                    // After the activation is done: the window system's own
+                    // request comes back in order behind it.
+                    QTimer::singleShot(0, back, [back] {
+                        if (back)
+                            QApplication::setActiveWindow(back);
+                    });
+                    QApplication::setActiveWindow(back);
+                }
+                return false;
+            }
+            if (w && w->isWindow())
+                g_lastActiveWindow = w;
             GuardEvent(form_->Name() + QStringLiteral("_Activate"), [&] { form_->NotifyActivated(); });
             return false;
+        }
         default:
             return false;
         }
@@ -242,10 +271,16 @@ void Form::ApplyFlags()
     case 3: f |= Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
     case 4:
     case 5: f = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
-    default: f |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint; break;
+    default:
+        f |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+             (maxButton_ ? Qt::WindowMinMaxButtonsHint : Qt::WindowMinimizeButtonHint);
+        break;
     }
+    // A top-most window floats above the others and comes up without taking
+    // the focus; a click into it takes the focus, so the user can type there.
     if (topMost_)
         f |= Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+    window_->setAttribute(Qt::WA_ShowWithoutActivating, topMost_);
     const bool wasVisible = window_->isVisible();
     window_->setWindowFlags(f);
     if (wasVisible)
@@ -310,6 +345,10 @@ void Form::Show(int modal)
     if (!topMost_) {
         window_->raise();
         window_->activateWindow();
+    } else if (QWindow* handle = window_->windowHandle()) {
+        // Each showing comes up without the focus (a click into the window
+        // lifts this: see the mouse handling of the event filters).
+        handle->setFlags(handle->flags() | Qt::WindowDoesNotAcceptFocus);
     }
     NotifyActivated();
     if (modal == vbModal) {
@@ -453,12 +492,17 @@ void Form::SetWindowState(int s)
     windowState_ = s;
     if (!window_ || !visible_)
         return;
+    const bool changed = (s == vbMaximized) != window_->isMaximized() || (s == vbMinimized) != window_->isMinimized();
     if (s == vbMaximized)
         window_->showMaximized();
     else if (s == vbMinimized)
         window_->showMinimized();
     else
         window_->showNormal();
+    // A change of state is a Resize of the window, also where the window
+    // system keeps the size (a minimised window off the screen).
+    if (changed)
+        NotifyResized();
 }
 
 void Form::SetBorderStyle(int s)
@@ -472,6 +516,12 @@ void Form::SetEnabled(bool v)
     enabled_ = v;
     if (window_)
         window_->setEnabled(v);
+}
+
+void Form::SetMaxButton(bool v)
+{
+    maxButton_ = v;
+    ApplyFlags();
 }
 
 void Form::SetTopMost(bool v)
@@ -551,8 +601,9 @@ void Form::NotifyResized()
         }
     }
     if (window_) {
-        if (window_->isMaximized()) windowState_ = vbMaximized;
-        else if (window_->isMinimized()) windowState_ = vbMinimized;
+        // A maximised window that is minimised keeps its maximised mark.
+        if (window_->isMinimized()) windowState_ = vbMinimized;
+        else if (window_->isMaximized()) windowState_ = vbMaximized;
         else if (visible_) windowState_ = vbNormal;
     }
     if (loaded_)
@@ -641,6 +692,10 @@ void End()
     g_endCalled = true;
     if (g_endThrows)
         throw ProgramEnded{};
+    // The windows go while the application object still stands: exit() runs
+    // the static destructors, and a window deleted there meets a window
+    // system that is half gone.
+    detail::DestroyAllFormsAtExit();
     std::exit(0);
 }
 

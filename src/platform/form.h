@@ -89,8 +89,10 @@ public:
     void SetBorderStyle(int s);  // 0 none, 1 fixed single, 2 sizable, 3 fixed dialog, 4 tool window
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool v);
+    bool MaxButton() const { return maxButton_; }
+    void SetMaxButton(bool v);  // a sizable window without it can still be minimised
     bool TopMost() const { return topMost_; }
-    void SetTopMost(bool v);  // stays above the other windows without taking the focus
+    void SetTopMost(bool v);  // stays above the other windows; shown without taking the focus, takes it when clicked into
     bool AutoRedraw = true;
 
     void SetFocus();
@@ -169,6 +171,7 @@ private:
     int borderStyle_ = 2;
     bool enabled_ = true;
     bool topMost_ = false;
+    bool maxButton_ = true;
     std::vector<Control*> controls_;
     QPointer<QWidget> window_;
     QPointer<QWidget> client_;

@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <algorithm>
 
 #include "platform/errors.h"
 
@@ -24,6 +26,56 @@ void ListControl::AddItem(const QString& item, int index)
     newIndex_ = index;
     if (listIndex_ >= index)
         ++listIndex_;
+    SyncItems();
+}
+
+void ListControl::AddItems(const QStringList& items)
+{
+    if (items.isEmpty())
+        return;
+    std::vector<Item> added;
+    added.reserve(items.size());
+    for (const QString& text : items)
+        added.push_back(Item{text, 0, false});
+    if (!sorted_) {
+        items_.insert(items_.end(), added.begin(), added.end());
+        newIndex_ = ListCount() - 1;
+        SyncItems();
+        return;
+    }
+    const auto less = [](const Item& a, const Item& b) {
+        return QString::compare(a.text, b.text, Qt::CaseInsensitive) < 0;
+    };
+    // Items that come sorted (a terms file is written in list order) need no
+    // sorting; the stable sort keeps equal items in the order given, as one
+    // AddItem after another would.
+    if (!std::is_sorted(added.begin(), added.end(), less))
+        std::stable_sort(added.begin(), added.end(), less);
+    const QString lastText = items.back();
+    std::vector<Item> merged;
+    merged.reserve(items_.size() + added.size());
+    size_t a = 0, b = 0;
+    int selected = -1;
+    while (a < items_.size() || b < added.size()) {
+        // An existing item stays before a new one that sorts equal to it.
+        const bool takeOld = b >= added.size() || (a < items_.size() && !less(added[b], items_[a]));
+        if (takeOld) {
+            if (static_cast<int>(a) == listIndex_)
+                selected = static_cast<int>(merged.size());
+            merged.push_back(std::move(items_[a++]));
+        } else {
+            merged.push_back(std::move(added[b++]));
+        }
+    }
+    items_ = std::move(merged);
+    listIndex_ = selected;
+    // NewIndex: where the last item given now stands (the last of its equals).
+    newIndex_ = -1;
+    for (int i = ListCount() - 1; i >= 0; --i)
+        if (items_[i].text == lastText) {
+            newIndex_ = i;
+            break;
+        }
     SyncItems();
 }
 
@@ -84,6 +136,7 @@ void ListControl::SetListIndex(int index)
         return;
     listIndex_ = index;
     SyncIndex();
+    ++clickSerial_;
     if (Events.Click)
         Events.Click(index_);
 }
@@ -105,19 +158,66 @@ void ListControl::CopyDesignFrom(const Control& source)
 
 // ---------------------------------------------------------------- ListBox
 
+// Notes, before the list widget handles a left-button press, how many Click
+// events the list has raised; the click that follows raises Click itself when
+// the press raised none (a click on the row already selected).
+class ListPressWatcher : public QObject {
+public:
+    ListPressWatcher(ListBox* list, QObject* parent) : QObject(parent), list_(list->SelfToken()), box_(list) {}
+    bool eventFilter(QObject*, QEvent* ev) override
+    {
+        if (*list_ && ev->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(ev)->button() == Qt::LeftButton)
+            box_->serialAtPress_ = box_->clickSerial_;
+        return false;
+    }
+
+private:
+    std::shared_ptr<Control*> list_;
+    ListBox* box_;
+};
+
 ListBox::ListBox(Form* form, const QString& name, int index) : ListControl(form, name, index)
 {
     props_.BackColor = vbWindowBackground;
     props_.ForeColor = vbWindowText;
 }
 
+namespace {
+
+// A list box that selects nothing when it gets the focus (the item view
+// would make its first row current, which would raise Click).
+class ListBoxWidget : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QAbstractScrollArea::focusInEvent(e);
+        viewport()->update();
+    }
+};
+
+}  // namespace
+
 QWidget* ListBox::CreateWidget(QWidget* parent)
 {
-    auto* w = new QListWidget(parent);
+    auto* w = new ListBoxWidget(parent);
     QObject::connect(w, &QListWidget::currentRowChanged, w, [this](int row) {
         if (syncing_)
             return;
         GuardEvent(name_ + QStringLiteral("_Click"), [&] { SetListIndex(row); });
+    });
+    w->viewport()->installEventFilter(new ListPressWatcher(this, w));
+    QObject::connect(w, &QListWidget::clicked, w, [this](const QModelIndex& index) {
+        if (syncing_ || clickSerial_ != serialAtPress_ || index.row() != listIndex_)
+            return;
+        GuardEvent(name_ + QStringLiteral("_Click"), [&] {
+            ++clickSerial_;
+            if (Events.Click)
+                Events.Click(index_);
+        });
     });
     QObject::connect(w, &QListWidget::itemSelectionChanged, w, [this, w] {
         if (syncing_)
@@ -145,8 +245,11 @@ void ListBox::SyncItems()
         return;
     syncing_ = true;
     w->clear();
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items_.size()));
     for (auto& i : items_)
-        w->addItem(i.text);
+        texts << i.text;
+    w->addItems(texts);
     syncing_ = false;
     SyncIndex();
 }
@@ -228,6 +331,13 @@ void ComboBox::SetText(const QString& t)
     }
     if (Events.Change)
         Events.Change(index_);
+}
+
+void ComboBox::SelectAllText()
+{
+    auto* w = qobject_cast<QComboBox*>(Widget());
+    if (w && w->lineEdit())
+        w->lineEdit()->selectAll();
 }
 
 QWidget* ComboBox::CreateWidget(QWidget* parent)

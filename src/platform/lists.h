@@ -14,6 +14,10 @@ public:
     using Control::Control;
     // Adds an item; a sorted list puts it in its place. index -1 = at the end.
     void AddItem(const QString& item, int index = -1);
+    // Adds many items at once in linear time (a sorted list merges them in,
+    // each in the place AddItem would give it); the widget is filled once.
+    // NewIndex is the place of the last item given.
+    void AddItems(const QStringList& items);
     void RemoveItem(int index);
     void Clear();
     int ListCount() const { return static_cast<int>(items_.size()); }
@@ -44,6 +48,9 @@ protected:
     int newIndex_ = -1;
     int topIndex_ = 0;
     bool syncing_ = false;
+    // Counts the Click events raised, so a mouse click that changed nothing
+    // can still raise its own Click.
+    unsigned clickSerial_ = 0;
 };
 
 class ListBox : public ListControl {
@@ -64,7 +71,9 @@ protected:
     void SyncIndex() override;
 
 private:
+    friend class ListPressWatcher;
     int multiSelect_ = 0;
+    unsigned serialAtPress_ = 0;
 };
 
 class ComboBox : public ListControl {
@@ -74,6 +83,8 @@ public:
     void SetStyle(int s) { style_ = s; }
     QString Text() const;
     void SetText(const QString& t);  // raises Change when it differs
+    // Selects the whole text of the box's edit field (a drop-down combo box).
+    void SelectAllText();
     void CopyDesignFrom(const Control& source) override;
 
 protected:

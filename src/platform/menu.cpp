@@ -31,7 +31,15 @@ Menu::Menu(Menu* parent, const QString& name, const QString& caption, const QKey
         action_->setSeparator(true);
     } else {
         action_ = host ? host->addAction(caption) : new QAction(caption);
-        if (!shortcut.isEmpty()) {
+        if (!shortcut.isEmpty() && form_ && form_->Kind() == kTopLevel) {
+            // A tool window's keys are its own: they work while the window
+            // has the focus, ahead of the main window's (the menu shows them).
+            action_->setShortcut(shortcut);
+            action_->setShortcutContext(Qt::WidgetShortcut);
+            RegisterWindowShortcut(form_, shortcut, this);
+            QPointer<QAction> a = action_;
+            RegisterShortcutKey(shortcut, [a] { return a && a->isEnabled() && a->isVisible(); });
+        } else if (!shortcut.isEmpty()) {
             action_->setShortcut(shortcut);
             action_->setShortcutContext(Qt::ApplicationShortcut);
             QPointer<QAction> a = action_;
@@ -46,7 +54,7 @@ Menu::Menu(Menu* parent, const QString& name, const QString& caption, const QKey
     }
 }
 
-Menu::~Menu() = default;
+Menu::~Menu() { ForgetWindowShortcut(this); }
 
 void Menu::AddChild(Menu* child) { children_.push_back(child); }
 

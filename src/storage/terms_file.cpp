@@ -63,12 +63,12 @@ void ReadFrequentlyUsedTerms()
     });
 }
 
-void SaveFrequentlyUsedTerms()
+void SaveFrequentlyUsedTerms(bool emptyListIsWritten)
 {
-    RunReported(QStringLiteral("SaveFrequentlyUsedTerms"), [] {
+    RunReported(QStringLiteral("SaveFrequentlyUsedTerms"), [emptyListIsWritten] {
         const QStringList items = TermsListItems();
         gTermCount = static_cast<int>(items.size()) - 1;
-        if (items.isEmpty()) {
+        if (items.isEmpty() && !emptyListIsWritten) {
             vb::MsgBox(QStringLiteral("There are no Frequently Used Terms to save."), vb::vbOKOnly);
             return;
         }

@@ -30,8 +30,10 @@ extern TermsWindowLink gTermsWindow;
 // Reads gFUTFile of the proposals folder into gTerms (creating it empty when
 // missing), captions the terms window and refills its list when it is open.
 void ReadFrequentlyUsedTerms();
-// Writes the terms window's list to gFUTFile; an empty list is not written.
-void SaveFrequentlyUsedTerms();
+// Writes the terms window's list to gFUTFile. An empty list is not written
+// (the user is told) unless `emptyListIsWritten`: removing the last term
+// leaves an empty file.
+void SaveFrequentlyUsedTerms(bool emptyListIsWritten = false);
 // True when gFUTFile is in the proposals folder, spelled exactly so, and not hidden.
 bool FUTFileExists();
 // True when an item of the terms list, trimmed, equals `term` ignoring letter case.

@@ -349,7 +349,8 @@ TEST_F(ProposalFilesTest, SaveRefusesEmptyAndIllegalNames)
     EXPECT_FALSE(SaveEventFile());
     ASSERT_EQ(dialogs.Asked().size(), 1u);
     EXPECT_EQ(dialogs.Asked()[0].prompt, "Please enter the client's name in the appropriate area and save again.");
-    EXPECT_EQ(QDir(gProposalsFolder).entryList(QDir::Files), QStringList{"SalesTax.txt"});
+    // Only the terms file the start-up's terms window made, and the tax rate.
+    EXPECT_EQ(QDir(gProposalsFolder).entryList(QDir::Files), (QStringList{"Default Terms.fut", "SalesTax.txt"}));
 }
 
 TEST_F(ProposalFilesTest, AnExistingFileIsReplacedOnlyAfterYes)
@@ -400,7 +401,7 @@ TEST_F(ProposalFilesTest, ASaveThatFailsHalfWayLeavesThePreviousFileWhole)
     EXPECT_EQ(ProposalBytes("Pat Sample.qef"), before);
     EXPECT_TRUE(ProposalTextChanged());  // the saved twins kept the old texts
     EXPECT_EQ(QDir(gProposalsFolder).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{"Pat Sample.qef", "Pat Sample.qpf", "SalesTax.txt"}));
+              (QStringList{"Default Terms.fut", "Pat Sample.qef", "Pat Sample.qpf", "SalesTax.txt"}));
 }
 
 TEST_F(ProposalFilesTest, ARowTooLongForItsFieldIsNotSavedCut)

@@ -1,0 +1,148 @@
+#include "tools/term_dialogs.h"
+
+#include "document/page_guides.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/vbstrings.h"
+#include "storage/terms_file.h"
+#include "tools/dialog_helpers.h"
+#include "tools/frmFUT.h"
+
+namespace {
+
+const QString kNoTerm = QStringLiteral("No term has been added to save.");
+
+}  // namespace
+
+// ---- Adding terms ---------------------------------------------------------------
+
+frmAddFUT::frmAddFUT() : vb::Form(QStringLiteral("frmAddFUT"))
+{
+    SetCaption(QStringLiteral("Add Frequently Used Term(s)"));
+    SetBorderStyle(3);
+    SetWidth(3615);
+    SetHeight(1290);
+    lblAddFUT.SetCaption(QStringLiteral("Enter Frequently Used Term(s) Below"));
+    lblAddFUT.Move(120, 60, 3315, 255);
+    txtAddFUT.Move(120, 300, 3315, 285);
+    cmdSave.SetCaption(QStringLiteral("Save"));
+    cmdSave.Move(120, 660, 975, 255);
+    cmdClear.SetCaption(QStringLiteral("Clear"));
+    cmdClear.Move(1290, 660, 975, 255);
+    cmdExit.SetCaption(QStringLiteral("Done"));
+    cmdExit.Move(2460, 660, 975, 255);
+
+    txtAddFUT.Events.KeyPress = [this](int, int& keyAscii) { txtAddFUT_KeyPress(keyAscii); };
+    cmdSave.Events.Click = [this](int) { cmdSave_Click(); };
+    cmdClear.Events.Click = [this](int) { cmdClear_Click(); };
+    cmdExit.Events.Click = [this](int) { cmdExit_Click(); };
+}
+
+void frmAddFUT::Form_Load()
+{
+    ShowDesignedControls(*this);
+    CenterForm(*this);
+}
+
+void frmAddFUT::txtAddFUT_KeyPress(int& keyAscii)
+{
+    if (keyAscii != 13)
+        return;
+    keyAscii = 0;
+    cmdSave_Click();
+}
+
+void frmAddFUT::cmdSave_Click()
+{
+    // An entry of blanks only would become an empty term.
+    if (vb::Trim(txtAddFUT.Text()).isEmpty()) {
+        vb::MsgBox(kNoTerm);
+        return;
+    }
+    if (gTermCount >= 32000) {
+        vb::MsgBox(QStringLiteral("List is full, term cannot be added."));
+        return;
+    }
+    const QString term = vb::Trim(txtAddFUT.Text());
+    if (TermAlreadyInList(term)) {
+        vb::MsgBox(QStringLiteral("Term already in the list."));
+        return;
+    }
+    vb::Try([&] { TermsWindow().lstFUT.AddItem(term); });
+    vb::Try([] { SaveFrequentlyUsedTerms(); });
+    vb::Try([] { ReadFrequentlyUsedTerms(); });
+    vb::Try([&] { txtAddFUT.SetText(QString()); });
+    vb::Try([&] { txtAddFUT.SetFocus(); });
+}
+
+void frmAddFUT::cmdClear_Click()
+{
+    txtAddFUT.SetText(QString());
+    txtAddFUT.SetFocus();
+}
+
+void frmAddFUT::cmdExit_Click() { Unload(); }
+
+// ---- Editing a term ----------------------------------------------------------------
+
+frmEditFUT::frmEditFUT() : vb::Form(QStringLiteral("frmEditFUT"))
+{
+    SetCaption(QStringLiteral("Edit Frequently Used Term"));
+    SetBorderStyle(3);
+    SetWidth(3615);
+    SetHeight(1290);
+    lblEditFUT.SetCaption(QStringLiteral("Edit Term Below"));
+    lblEditFUT.Move(120, 60, 3315, 255);
+    txtEditFUT.Move(120, 300, 3315, 285);
+    cmdSave.SetCaption(QStringLiteral("Save Changes and Exit"));
+    cmdSave.Move(120, 660, 2055, 255);
+    cmdExit.SetCaption(QStringLiteral("Cancel"));
+    cmdExit.Move(2460, 660, 975, 255);
+
+    cmdSave.Events.Click = [this](int) { cmdSave_Click(); };
+    cmdExit.Events.Click = [this](int) { cmdExit_Click(); };
+}
+
+void frmEditFUT::Form_Load()
+{
+    ShowDesignedControls(*this);
+    CenterForm(*this);
+}
+
+void OpenTermEditor(const QString& term, int index)
+{
+    frmEditFUT& editor = vb::Instance<frmEditFUT>();
+    editor.EditedTerm = term;
+    editor.EditedIndex = index;
+    editor.txtEditFUT.SetText(term);
+    editor.Show();
+}
+
+void frmEditFUT::cmdSave_Click()
+{
+    const QString term = vb::Trim(txtEditFUT.Text());
+    // An edit to nothing would leave an empty term in place of the old one.
+    if (term.isEmpty()) {
+        vb::MsgBox(kNoTerm);
+        return;
+    }
+    vb::Try([&] {
+        // The edited term is replaced, and no other: the entry where it stood
+        // when it still holds it, else the first entry that equals it.
+        vb::ListBox& list = TermsWindow().lstFUT;
+        int at = -1;
+        if (EditedIndex >= 0 && list.List(EditedIndex) == EditedTerm)
+            at = EditedIndex;
+        for (int i = 0; at < 0 && i < list.ListCount(); ++i)
+            if (list.List(i) == EditedTerm)
+                at = i;
+        if (at >= 0)
+            list.RemoveItem(at);
+    });
+    vb::Try([&] { TermsWindow().lstFUT.AddItem(term); });
+    vb::Try([] { SaveFrequentlyUsedTerms(); });
+    vb::Try([] { ReadFrequentlyUsedTerms(); });
+    Unload();
+}
+
+void frmEditFUT::cmdExit_Click() { Unload(); }

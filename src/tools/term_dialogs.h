@@ -1,0 +1,44 @@
+// The two small dialogs of the terms window: adding terms (it stays open
+// for the next one) and editing one term.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+class frmAddFUT : public vb::Form {
+public:
+    frmAddFUT();
+    void Form_Load() override;
+    void txtAddFUT_KeyPress(int& keyAscii);
+    void cmdSave_Click();
+    void cmdClear_Click();
+    void cmdExit_Click();
+
+    vb::Label lblAddFUT{this, QStringLiteral("lblAddFUT")};
+    vb::TextBox txtAddFUT{this, QStringLiteral("txtAddFUT")};
+    vb::CommandButton cmdSave{this, QStringLiteral("cmdSave")};
+    vb::CommandButton cmdClear{this, QStringLiteral("cmdClear")};
+    vb::CommandButton cmdExit{this, QStringLiteral("cmdExit")};
+};
+
+class frmEditFUT : public vb::Form {
+public:
+    frmEditFUT();
+    void Form_Load() override;
+    void cmdSave_Click();
+    void cmdExit_Click();
+
+    vb::Label lblEditFUT{this, QStringLiteral("lblEditFUT")};
+    vb::TextBox txtEditFUT{this, QStringLiteral("txtEditFUT")};
+    vb::CommandButton cmdSave{this, QStringLiteral("cmdSave")};
+    vb::CommandButton cmdExit{this, QStringLiteral("cmdExit")};
+
+    // The term the dialog replaces and where the terms list held it when the
+    // dialog opened (-1: look it up by its text; a term not listed is added).
+    QString EditedTerm;
+    int EditedIndex = -1;
+};
+
+// Opens the term editor on `term`, which stands at `index` of the terms list
+// (-1 when it was not picked from the list).
+void OpenTermEditor(const QString& term, int index);
