@@ -18,9 +18,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/core_state.h"
+#include "shared/core_state.h"
 #include "core/frmMain.h"
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "document/page_switch.h"
 #include "document/search_highlight.h"
 #include "output/printer_fonts.h"
@@ -28,7 +28,7 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "platform/units.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "storage/preferences.h"
 #include "storage/terms_file.h"
 #include "tools/frmFUT.h"

@@ -76,8 +76,6 @@ frmMain::frmMain()
     SetDesignMenuStates();
 }
 
-bool IsWideScreen() { return vb::Screen::Width() / gTwipsPerPixelX >= 1024; }
-
 double frmMain::ScaleWidth() const
 {
     const double inner = vb::Form::ScaleWidth() - (picScroll.Visible() ? kScrollBarWidth : 0);

@@ -80,5 +80,4 @@ private:
     bool closing_ = false;
 };
 
-// True when the screen is at least 1024 pixels wide.
-bool IsWideScreen();
+// IsWideScreen: shared/core_state.h.

@@ -1,7 +1,8 @@
 #include "core/tool_commands.h"
 
 #include "core/frmMain.h"
-#include "document/document_state.h"
+#include "shared/core_state.h"
+#include "shared/document_state.h"
 #include "document/search_highlight.h"
 #include "document/term_lists.h"
 #include "document/toolbar_frames.h"
@@ -12,7 +13,7 @@
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
 #include "storage/preferences.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "storage/terms_file.h"
 #include "tools/frmCalc.h"
 #include "tools/frmFUT.h"

@@ -1,8 +1,8 @@
 #include "document/search_highlight.h"
 
-#include "core/error_report.h"
-#include "core/frmMain.h"
-#include "document/document_state.h"
+#include "shared/error_report.h"
+#include "shared/main_window_face.h"
+#include "shared/document_state.h"
 #include "document/page_switch.h"
 #include "pages/page_window.h"
 #include "platform/dialogs.h"
@@ -55,7 +55,7 @@ void SelectPhrase(PageWindow& page, int area)
     });
     vb::Try([&] {
         const double areaTop = page.txt(area).Top();
-        const double visibleBottom = vb::Instance<frmMain>().ScaleHeight() - page.Top();
+        const double visibleBottom = MainWindow().ScaleHeight() - page.Top();
         if (areaTop + 255 > visibleBottom)
             ScrollByKey(page, vb::vbKeyPageDown);
         else if (areaTop < -page.Top())

@@ -1,7 +1,7 @@
 #include "document/term_lists.h"
 
-#include "core/frmMain.h"
-#include "document/document_state.h"
+#include "shared/main_window_face.h"
+#include "shared/document_state.h"
 #include "pages/page_window.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -9,7 +9,7 @@
 #include "platform/lists.h"
 #include "platform/menu.h"
 #include "platform/vbstrings.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "storage/preferences.h"
 #include "storage/terms_file.h"
 
@@ -78,7 +78,7 @@ void NextFUTFile()
 
 void AddSelectionToFUT()
 {
-    PageWindow* page = vb::Instance<frmMain>().ActiveForm();
+    PageWindow* page = MainWindow().ActiveForm();
     if (!page)
         return;
     const QString term = vb::Trim(vb::LCase(page->txt(gCurrentArea).SelText()));

@@ -1,5 +1,7 @@
 #include "shared/core_state.h"
 
+#include "platform/units.h"
+
 QString gProgramFolder;
 double gTwipsPerPixelX = 15;
 double gTwipsPerPixelY = 15;
@@ -16,3 +18,5 @@ void ResetCoreState()
     gFirstStart = false;
     gProgramEnding = false;
 }
+
+bool IsWideScreen() { return vb::Screen::Width() / gTwipsPerPixelX >= 1024; }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/core_state.h"
-#include "core/frmMain.h"
+#include "shared/core_state.h"
+#include "shared/main_window_face.h"
 #include "document/page_guides.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -12,7 +12,7 @@
 #include "platform/vbformat.h"
 #include "tools/calc_equation.h"
 #include "tools/dialog_helpers.h"
-#include "tools/drag_text.h"
+#include "shared/drag_text.h"
 
 bool gCalcOpen = false;
 double gCalcLastResult = 0;

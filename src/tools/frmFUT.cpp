@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/core_state.h"
-#include "core/frmMain.h"
-#include "core/main_menu.h"
-#include "document/document_state.h"
+#include "shared/core_state.h"
+#include "shared/main_window_face.h"
+#include "shared/main_menu.h"
+#include "shared/document_state.h"
 #include "document/page_guides.h"
 #include "document/term_lists.h"
 #include "pages/page_window.h"
@@ -17,11 +17,11 @@
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
 #include "storage/file_names.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "storage/preferences.h"
 #include "storage/terms_file.h"
 #include "tools/dialog_helpers.h"
-#include "tools/drag_text.h"
+#include "shared/drag_text.h"
 #include "tools/frmFile.h"
 #include "tools/term_dialogs.h"
 

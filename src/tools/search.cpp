@@ -1,8 +1,8 @@
 #include "tools/search.h"
 
-#include "core/core_state.h"
-#include "core/frmMain.h"
-#include "document/document_state.h"
+#include "shared/core_state.h"
+#include "shared/main_window_face.h"
+#include "shared/document_state.h"
 #include "document/page_guides.h"
 #include "document/page_switch.h"
 #include "document/search_highlight.h"
@@ -28,7 +28,7 @@ QString PageNameOf(const QString& windowName)
     return QString();
 }
 
-vb::ListBox& ResultList(int k) { return vb::Instance<frmMain>().lstResults(k); }
+vb::ListBox& ResultList(int k) { return MainWindow().lstResults(k); }
 
 }  // namespace
 
@@ -144,7 +144,7 @@ void frmSearch::cmdOK_Click()
             for (int i = 0; i <= w.HighestArea() && w.txt.Exists(i); ++i)
                 ExamineArea(w, w.txt(i), i, name);
         }
-    } else if (PageWindow* w = vb::Instance<frmMain>().ActiveForm()) {
+    } else if (PageWindow* w = MainWindow().ActiveForm()) {
         const QString name = PageNameOf(w->Name());
         for (int i = 0; i <= gAreaMax && w->txt.Exists(i); ++i) {
             if (w->txt(i).Text().indexOf(gSearchPhrase, 0, Qt::CaseInsensitive) < 0)
