@@ -20,6 +20,7 @@
 
 #include "shared/core_state.h"
 #include "core/frmMain.h"
+#include "core/seams.h"
 #include "shared/document_state.h"
 #include "document/page_switch.h"
 #include "document/search_highlight.h"
@@ -118,6 +119,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    InstallSeams();
     vb::DialogResponder::Install();
     int unexpected = 0;
     vb::DialogResponder::SetUnexpectedHook([&](const vb::AskedDialog& d) {
@@ -165,7 +167,7 @@ int main(int argc, char** argv)
             f.open(QIODevice::ReadOnly);
             const QStringList lines = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
             QListWidget plain;
-            plain.setSortingEnabled(true);
+            plain.setUniformItemSizes(true);
             plain.addItems(lines);
             plain.resize(180, 300);
             plain.show();

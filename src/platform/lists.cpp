@@ -204,6 +204,9 @@ protected:
 QWidget* ListBox::CreateWidget(QWidget* parent)
 {
     auto* w = new ListBoxWidget(parent);
+    // Rows of one font are one height: the view need not measure thousands
+    // of rows to lay them out.
+    w->setUniformItemSizes(true);
     QObject::connect(w, &QListWidget::currentRowChanged, w, [this](int row) {
         if (syncing_)
             return;
