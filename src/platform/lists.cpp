@@ -207,6 +207,7 @@ QWidget* ListBox::CreateWidget(QWidget* parent)
     // Rows of one font are one height: the view need not measure thousands
     // of rows to lay them out.
     w->setUniformItemSizes(true);
+    w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QObject::connect(w, &QListWidget::currentRowChanged, w, [this](int row) {
         if (syncing_)
             return;
