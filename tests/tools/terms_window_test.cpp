@@ -284,6 +284,20 @@ TEST_F(TermsWindowTest, TheSavedPlaceIsPreferenceLine28AndTheWindowOpensThere)
     EXPECT_EQ(Terms().Left(), (1023 * 15 - Terms().Width()) / 2);
 }
 
+TEST_F(TermsWindowTest, TheCurrentFileBecomesTheDefaultInPreferenceLine25)
+{
+    InstallStarterFiles(ProgramFolder());
+    GetUserPreferences();
+    WriteFile("Proposals/Birch.fut", "Bark");
+    gFUTFile = "Birch.fut";
+    ReadFrequentlyUsedTerms();
+    Terms().mnuFileDefaultFUT.DoClick();
+    const QList<QByteArray> lines = ReadFile("UserPreferences.txt").split('\n');
+    ASSERT_GT(lines.size(), 25);
+    EXPECT_EQ(lines[25], "Frequent Terms File:Birch.fut\r");
+    EXPECT_EQ(gPrefFUTFile, "Birch.fut");
+}
+
 TEST_F(TermsWindowTest, ResizingLaysOutTheListsAndThePanel)
 {
     frmFUT& terms = Terms();
