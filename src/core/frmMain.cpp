@@ -15,6 +15,7 @@
 #include "core/file_commands.h"
 #include "core/help_commands.h"
 #include "core/option_commands.h"
+#include "addressbook/address_commands.h"
 #include "output/output_commands.h"
 #include "output/printer_fonts.h"
 #include "pages/frmP1.h"
@@ -71,6 +72,7 @@ frmMain::frmMain()
     AttachFileCommands(*this);
     AttachOptionCommands(*this);
     AttachHelpCommands(*this);
+    AttachAddressBookCommands(*this);
     SetDesignMenuStates();
 }
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
 
 #include "platform/errors.h"
 
@@ -24,6 +25,56 @@ void ListControl::AddItem(const QString& item, int index)
     newIndex_ = index;
     if (listIndex_ >= index)
         ++listIndex_;
+    SyncItems();
+}
+
+void ListControl::AddItems(const QStringList& items)
+{
+    if (items.isEmpty())
+        return;
+    std::vector<Item> added;
+    added.reserve(items.size());
+    for (const QString& text : items)
+        added.push_back(Item{text, 0, false});
+    if (!sorted_) {
+        items_.insert(items_.end(), added.begin(), added.end());
+        newIndex_ = ListCount() - 1;
+        SyncItems();
+        return;
+    }
+    const auto less = [](const Item& a, const Item& b) {
+        return QString::compare(a.text, b.text, Qt::CaseInsensitive) < 0;
+    };
+    // Items that come sorted (a terms file is written in list order) need no
+    // sorting; the stable sort keeps equal items in the order given, as one
+    // AddItem after another would.
+    if (!std::is_sorted(added.begin(), added.end(), less))
+        std::stable_sort(added.begin(), added.end(), less);
+    const QString lastText = items.back();
+    std::vector<Item> merged;
+    merged.reserve(items_.size() + added.size());
+    size_t a = 0, b = 0;
+    int selected = -1;
+    while (a < items_.size() || b < added.size()) {
+        // An existing item stays before a new one that sorts equal to it.
+        const bool takeOld = b >= added.size() || (a < items_.size() && !less(added[b], items_[a]));
+        if (takeOld) {
+            if (static_cast<int>(a) == listIndex_)
+                selected = static_cast<int>(merged.size());
+            merged.push_back(std::move(items_[a++]));
+        } else {
+            merged.push_back(std::move(added[b++]));
+        }
+    }
+    items_ = std::move(merged);
+    listIndex_ = selected;
+    // NewIndex: where the last item given now stands (the last of its equals).
+    newIndex_ = -1;
+    for (int i = ListCount() - 1; i >= 0; --i)
+        if (items_[i].text == lastText) {
+            newIndex_ = i;
+            break;
+        }
     SyncItems();
 }
 
@@ -145,8 +196,11 @@ void ListBox::SyncItems()
         return;
     syncing_ = true;
     w->clear();
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items_.size()));
     for (auto& i : items_)
-        w->addItem(i.text);
+        texts << i.text;
+    w->addItems(texts);
     syncing_ = false;
     SyncIndex();
 }

@@ -14,6 +14,10 @@ public:
     using Control::Control;
     // Adds an item; a sorted list puts it in its place. index -1 = at the end.
     void AddItem(const QString& item, int index = -1);
+    // Adds many items at once in linear time (a sorted list merges them in,
+    // each in the place AddItem would give it); the widget is filled once.
+    // NewIndex is the place of the last item given.
+    void AddItems(const QStringList& items);
     void RemoveItem(int index);
     void Clear();
     int ListCount() const { return static_cast<int>(items_.size()); }
