@@ -26,7 +26,7 @@ constexpr int kBoxTag[] = {40, 40, 40, 40, 20, 20, 20, 20, 40, 40, 200};
 
 const QString kLoadCaptions[kAddressBoxCount] = {
     QStringLiteral("Name"), QStringLiteral("Address 1"), QStringLiteral("Address 2"),
-    QStringLiteral("City, State Zip"), QStringLiteral("Home Phone"), QStringLiteral("Work Phone"),
+    QStringLiteral("City, State Zip"), QStringLiteral("Phone"), QStringLiteral("Work Phone"),
     QStringLiteral("Cell Phone"), QStringLiteral("Event Date"), QStringLiteral("Other Contact"),
     QStringLiteral("Email"), QStringLiteral("Notes")};
 
