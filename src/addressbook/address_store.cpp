@@ -41,6 +41,14 @@ const QString kBusinessCaptions[kAddressFieldCount] = {
     QStringLiteral("Cell Phone"), QStringLiteral("Event Date"), QStringLiteral("Contact"),
     QStringLiteral("Email"), QStringLiteral("Notes")};
 
+// Paints a control only when its colour changes: a repaint of every box on
+// every keystroke is what the user would feel.
+void Paint(vb::Control& c, long colour)
+{
+    if (c.BackColor() != colour)
+        c.SetBackColor(colour);
+}
+
 void CreateBookFile(const QString& file, bool& ready, const QString& message)
 {
     vb::TryCatch(
@@ -214,27 +222,27 @@ void ShowChangedFields()
         gRecordChanged = gRecordChanged || changed;
     gNameChanged = gFieldChanged[0];
     if (gRecordChanged) {
-        w.cmdSave.SetBackColor(kCyan);
+        Paint(w.cmdSave, kCyan);
     } else {
-        w.cmdSave.SetBackColor(vb::vbButtonFace);
+        Paint(w.cmdSave, vb::vbButtonFace);
         for (int i = 0; i < kAddressFieldCount; ++i) {
             gFieldBaseline[i] = w.txt(i).Text();
-            w.txt(i).SetBackColor(kWhite);
+            Paint(w.txt(i), kWhite);
         }
     }
     for (int i = 0; i < kAddressFieldCount; ++i) {
         vb::TextBox& box = w.txt(i);
         if (!gFieldChanged[i]) {
-            box.SetBackColor(kWhite);
+            Paint(box, kWhite);
             continue;
         }
         const int maximum = box.Tag().toInt();
         if (box.Text().size() > maximum) {
-            box.SetBackColor(kRed);
+            Paint(box, kRed);
             box.SetToolTipText(QStringLiteral("Maximum characters for this field = ") + QString::number(maximum) +
                                QStringLiteral(". Please adjust."));
         } else {
-            box.SetBackColor(kCyan);
+            Paint(box, kCyan);
             box.SetToolTipText(QStringLiteral("Text in this field has been Changed"));
         }
     }

@@ -165,6 +165,9 @@ ListBox::ListBox(Form* form, const QString& name, int index) : ListControl(form,
 QWidget* ListBox::CreateWidget(QWidget* parent)
 {
     auto* w = new QListWidget(parent);
+    // Every row of a list box is one line high: the list need not lay out
+    // each row's text to size it, which keeps filling a long list fast.
+    w->setUniformItemSizes(true);
     QObject::connect(w, &QListWidget::currentRowChanged, w, [this](int row) {
         if (syncing_)
             return;
