@@ -8,6 +8,7 @@
 #include "addressbook/address_store.h"
 #include "address_fixture.h"
 #include "platform/eventfilter.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -404,6 +405,38 @@ TEST_F(AddressBookTest, TheTwoRolesRefuseEachOther)
               "The Company Information Window must be closed before you open the Address Book.");
     EXPECT_EQ(dialogs.Asked()[2].prompt, dialogs.Asked()[1].prompt);
     EXPECT_EQ(Window().Caption(), "Company Information");
+}
+
+}  // namespace
+
+namespace {
+
+using testing_support::AddressFixture;
+
+class AddressCommandsTest : public AddressFixture {};
+
+TEST_F(AddressCommandsTest, TheMainWindowsAddressCommandsAreEnabledWhereTheyHaveACommand)
+{
+    EXPECT_TRUE(Main().mnuFileOpenAddressBook.Enabled());
+    EXPECT_TRUE(Main().mnuEditCompInfo.Enabled());
+    // The two copy commands wait for page 1's first edit.
+    EXPECT_FALSE(Main().mnuOptCopyToPersonalAddressBook.Enabled());
+    Page1().txt(2).SetFocus();
+    QTest::keyClicks(Page1().txt(2).Widget(), "A");
+    EXPECT_TRUE(Main().mnuOptCopyToPersonalAddressBook.Enabled());
+    EXPECT_TRUE(Main().mnuOptCopyToBusinessAddressBook.Enabled());
+    EXPECT_TRUE(static_cast<bool>(Main().mnuAdminTestCode.Click));
+}
+
+TEST_F(AddressCommandsTest, TestCodeShowsTheLinesThatHoldBothQuoteAndComma)
+{
+    WriteFile("OrlTest.txt", "a,\"b,c\",d\r\nplain line\r\n\"only\",start\r\nx,\"y\r\n");
+    vb::SetAttr(PathOf("OrlTest.txt"), vb::vbReadOnly);
+    dialogs.Answer(vb::vbOK);
+    Main().mnuAdminTestCode.Click();
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt, "a,\"b,c\",d");
+    EXPECT_EQ(ReadFile("OrlTest.txt"), QByteArray("a,\"b,c\",d\r\nplain line\r\n\"only\",start\r\nx,\"y\r\n"));
 }
 
 }  // namespace
