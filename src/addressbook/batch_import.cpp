@@ -255,6 +255,22 @@ void frmAddress::DesignImportPanel()
     cmdEndBatch.Events.Click = [this](int) { cmdEndBatch_Click(); };
 }
 
+void frmAddress::ShowPanel(vb::Control& panel)
+{
+    panel.SetVisible(true);
+    panel.ZOrder(0);
+    // The panel's own controls (and theirs) come up with it.
+    for (vb::Control* c : Controls()) {
+        for (vb::Control* up = c->Container(); up; up = up->Container()) {
+            if (up == &panel) {
+                if (c->Visible())
+                    c->SetVisible(true);
+                break;
+            }
+        }
+    }
+}
+
 void frmAddress::ShowRecordView(bool show)
 {
     for (int i = 0; i < kAddressBoxCount; ++i)
@@ -264,7 +280,10 @@ void frmAddress::ShowRecordView(bool show)
     for (vb::Menu* m : {&mnuFile, &mnuEdit, &mnuOptions, &mnuTools})
         m->SetEnabled(show);
     lstNames.SetVisible(show);
-    picImport.SetVisible(!show);
+    if (show)
+        picImport.SetVisible(false);
+    else
+        ShowPanel(picImport);
 }
 
 void frmAddress::mnuToolsImportBatch_Click()
@@ -386,8 +405,7 @@ void frmAddress::cmdHelp_Click()
 void frmAddress::cmdOK_Click()
 {
     ShowRecordView(true);
-    picBatchProcess.SetVisible(true);
-    picBatchProcess.ZOrder(0);
+    ShowPanel(picBatchProcess);
     gBatchIndex = 0;
     if (gCSVImportMode) {
         ParseCSVAddressList();

@@ -63,6 +63,8 @@ public:
     void RefreshFormatListTypes(int listType);
     // Shows or hides the record view while the import panel covers it.
     void ShowRecordView(bool show);
+    // Shows a panel over the record view with the controls it holds.
+    void ShowPanel(vb::Control& panel);
 
     vb::ControlArray<vb::TextBox> txt{this, QStringLiteral("txt")};
     vb::ControlArray<vb::Label> lblInfo{this, QStringLiteral("lblInfo")};

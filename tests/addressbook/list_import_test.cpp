@@ -115,6 +115,10 @@ TEST_F(ListImportTest, ThePanelOpensOverTheRecordViewWithAllCategoriesChosen)
     EXPECT_EQ(dialogs.Asked()[0].title, "Importing Batch Records");
     EXPECT_EQ(w.Caption(), "Beginning Batch Import/Personal Address Book");
     EXPECT_TRUE(w.picImport.Visible());
+    // The panel's controls are on the screen with it.
+    EXPECT_TRUE(w.cmdOK.Widget()->isVisible());
+    EXPECT_TRUE(w.lblFormat(8).Widget()->isVisible());
+    EXPECT_TRUE(w.optList(3).Widget()->isVisible());
     EXPECT_FALSE(w.lstNames.Visible());
     EXPECT_FALSE(w.txt(0).Visible());
     EXPECT_FALSE(w.mnuFile.Enabled());
