@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/units.h"
+#include "platform/vbstrings.h"
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
 #include "storage/address_book_file.h"
@@ -18,17 +19,6 @@ namespace {
 constexpr long kWhite = 0xFFFFFF;
 constexpr long kCyan = 0xFFFF00;
 constexpr long kRed = 0xFF;
-
-// Blanks (only blanks) off both ends, as the stored fields are padded.
-QString TrimBlanks(const QString& s)
-{
-    qsizetype a = 0, b = s.size();
-    while (a < b && s[a] == QLatin1Char(' '))
-        ++a;
-    while (b > a && s[b - 1] == QLatin1Char(' '))
-        --b;
-    return s.mid(a, b - a);
-}
 
 const QString kPersonalCaptions[kAddressFieldCount] = {
     QStringLiteral("Name (First Name First)"), QStringLiteral("Address 1"), QStringLiteral("Address 2"),
@@ -110,7 +100,7 @@ void SaveCurrentRecord()
     gRecordSaveRefused = false;
     for (int i = 0; i < kAddressFieldCount; ++i)
         gAddressRecord.fields[i] = w.txt(i).Text().left(AddressFieldWidth(i));
-    if (TrimBlanks(gAddressRecord.fields[kFieldName]).isEmpty()) {
+    if (vb::Trim(gAddressRecord.fields[kFieldName]).isEmpty()) {
         vb::MsgBox(QStringLiteral("Cannot save record... no name given."));
         gRecordSaveRefused = true;
         return;
@@ -164,7 +154,7 @@ void DisplayCurrentRecord()
             gAddressRecord = ReadAddressRecord(AddressBookPath(gAddressBookFile), gCurrentRecord);
             gDisplayingRecord = true;
             for (int i = 0; i < kAddressFieldCount; ++i) {
-                w.txt(i).SetText(TrimBlanks(gAddressRecord.fields[i]));
+                w.txt(i).SetText(vb::Trim(gAddressRecord.fields[i]));
                 // A box whose text was already the same raised no change.
                 gFieldBaseline[i] = w.txt(i).Text();
             }

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "platform/units.h"
+#include "platform/vbstrings.h"
 #include "shared/core_state.h"
 
 std::vector<bool> gCategorySelected(kCategoryCount, false);
@@ -36,16 +37,6 @@ const QString kInstructions = QStringLiteral(
     "Batch List must be in similar order as shown... Name first, Email last (if used). Finally, click Begin Batch "
     "Process Now to begin the process. You can quit at any time by pressing End Batch Process.");
 
-QString TrimBlanks(const QString& s)
-{
-    qsizetype a = 0, b = s.size();
-    while (a < b && s[a] == QLatin1Char(' '))
-        ++a;
-    while (b > a && s[b - 1] == QLatin1Char(' '))
-        --b;
-    return s.mid(a, b - a);
-}
-
 void TooLargeMessage()
 {
     vb::MsgBox(QStringLiteral("The list in memory is too large to import: a list may hold at most 32,767 records "
@@ -73,7 +64,7 @@ int CategoryBox(int category)
 std::vector<QStringList> SplitBatchList(const QString& source, int listType, bool& tooLarge)
 {
     tooLarge = false;
-    QString text = TrimBlanks(source);
+    QString text = vb::Trim(source);
     if (text.endsWith(kCrLf))
         text.chop(2);
     else if (text.endsWith(QLatin1Char('\n')))
@@ -164,7 +155,7 @@ void ShowBatchResults()
     frmAddress& w = AddressWindow();
     for (int c = 0; c <= gCategoryLast; ++c)
         if (gCategorySelected[c])
-            w.txt(CategoryBox(c)).SetText(TrimBlanks(gBatchData[gBatchIndex][c]));
+            w.txt(CategoryBox(c)).SetText(vb::Trim(gBatchData[gBatchIndex][c]));
 }
 
 void ResetBatchState()

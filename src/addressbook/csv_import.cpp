@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "platform/vbstrings.h"
 #include "shared/core_state.h"
 #include "shared/file_helpers.h"
 
@@ -215,7 +216,7 @@ void ShowCSVBatchRecord()
     frmAddress& w = AddressWindow();
     for (int c = 0; c <= gCategoryLast; ++c)
         if (gCategorySelected[c])
-            w.txt(CategoryBox(c)).SetText(gBatchData[gBatchIndex][c].trimmed());
+            w.txt(CategoryBox(c)).SetText(vb::Trim(gBatchData[gBatchIndex][c]));
 }
 
 void RunQuoteScanTest()

@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/vbstrings.h"
 #include "shared/error_report.h"
 
 bool gRestoringSelection = false;
@@ -48,14 +49,14 @@ void ResetSearch()
 
 QString PersonalListEntry(const QString& storedName)
 {
-    QString n = storedName.trimmed();
+    QString n = vb::Trim(storedName);
     QString suffix;
     for (const char* s : kSuffixes) {
         const QString key = QString::fromLatin1(s);
         const qsizetype p = n.toUpper().indexOf(key);
         if (p >= 0) {
             suffix = n.mid(p);
-            n = n.left(p + 1).trimmed();
+            n = vb::Trim(n.left(p + 1));
         }
     }
     if (n.isEmpty())
