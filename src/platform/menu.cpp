@@ -33,7 +33,10 @@ Menu::Menu(Menu* parent, const QString& name, const QString& caption, const QKey
         action_ = host ? host->addAction(caption) : new QAction(caption);
         if (!shortcut.isEmpty()) {
             action_->setShortcut(shortcut);
-            action_->setShortcutContext(Qt::ApplicationShortcut);
+            // A menu's keys work in its own window (the main window with its
+            // pages, or a window with a menu bar of its own), so two windows
+            // may use the same key for their own commands.
+            action_->setShortcutContext(Qt::WindowShortcut);
             QPointer<QAction> a = action_;
             RegisterShortcutKey(shortcut, [a] { return a && a->isEnabled() && a->isVisible(); });
         }

@@ -440,3 +440,25 @@ TEST_F(AddressCommandsTest, TestCodeShowsTheLinesThatHoldBothQuoteAndComma)
 }
 
 }  // namespace
+
+namespace {
+
+using testing_support::AddressFixture;
+
+class AddressShortcutsTest : public AddressFixture {};
+
+// The address window's keys run its own commands, although the main window
+// uses the same keys for its own.
+TEST_F(AddressShortcutsTest, TheAddressWindowsKeysRunItsOwnCommands)
+{
+    Choose(Main().mnuFileOpenAddressBook);
+    QApplication::setActiveWindow(Window().WindowWidget());
+    TypeInto(0, "Ann Lee");
+    QTest::keyClick(Window().txt(0).Widget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Book(kPersonalBookFile).size(), 520);
+    QTest::keyClick(Window().txt(0).Widget(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(gAddressBookFile, "ComAdd.acx");
+    EXPECT_EQ(Window().Caption(), " Company Address Book/Beginning New Record: 0 Records Exist");
+}
+
+}  // namespace
