@@ -9,6 +9,7 @@
 #include "address_fixture.h"
 #include "platform/eventfilter.h"
 #include "platform/files.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -459,6 +460,43 @@ TEST_F(AddressShortcutsTest, TheAddressWindowsKeysRunItsOwnCommands)
     QTest::keyClick(Window().txt(0).Widget(), Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(gAddressBookFile, "ComAdd.acx");
     EXPECT_EQ(Window().Caption(), " Company Address Book/Beginning New Record: 0 Records Exist");
+}
+
+}  // namespace
+
+namespace {
+
+using testing_support::AddressFixture;
+
+class AddressCopyTest : public AddressFixture {};
+
+TEST_F(AddressCopyTest, CopyPutsTheBoxesOnTheClipboardOneALine)
+{
+    WriteBook(kPersonalBookFile, {{"Ann Lee", "12 Oak St", "", "Troy, OH 45373", "555-0100", "", "", "", "Bo",
+                                   "ann@example.org", "L1\r\nL2"}});
+    Choose(Main().mnuFileOpenAddressBook);
+    ClickEntry(0);
+    Window().txt(4).SetText("555-0100 ");  // a change enables the copy items
+    Window().mnuOptCopyNameAddress.DoClick();
+    EXPECT_EQ(vb::Clipboard::GetText(), "Ann Lee\r\n12 Oak St\r\n\r\nTroy, OH 45373");
+    Window().mnuOptCopyAll.DoClick();
+    EXPECT_EQ(vb::Clipboard::GetText(),
+              "Ann Lee\r\n12 Oak St\r\n\r\nTroy, OH 45373\r\n555-0100 \r\n\r\n\r\n\r\nBo\r\nann@example.org\r\nL1\r\nL2");
+    dialogs.Answer(vb::vbOK);
+    Window().mnuFilePrint.DoClick();
+    EXPECT_EQ(dialogs.Asked().back().prompt, "Could not find Printer.");
+}
+
+TEST_F(AddressCopyTest, ALongTextIsMarkedRedAndSavedCutToItsField)
+{
+    Choose(Main().mnuFileOpenAddressBook);
+    const QString name = QStringLiteral("Abcdefghij Klmnopqrst Uvwxyzabcd Efghijklm NOPQR");  // 49 characters
+    Window().txt(0).SetText(name);
+    EXPECT_EQ(Window().txt(0).BackColor(), 0xFF);
+    EXPECT_EQ(Window().txt(0).ToolTipText(), "Maximum characters for this field = 40. Please adjust.");
+    Window().mnuFileSave.DoClick();
+    EXPECT_EQ(Book(kPersonalBookFile).left(40), QByteArray("Abcdefghij Klmnopqrst Uvwxyzabcd Efghijk"));
+    EXPECT_EQ(Box(0), "Abcdefghij Klmnopqrst Uvwxyzabcd Efghijk");
 }
 
 }  // namespace
