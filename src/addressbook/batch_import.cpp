@@ -390,6 +390,10 @@ void frmAddress::cmdRefresh_Click()
 
 void frmAddress::cmdHelp_Click()
 {
+    // The floating terms window and calculator step aside for the page.
+    for (vb::Form* form : vb::Forms())
+        if (form->Name() == QStringLiteral("frmFUT") || form->Name() == QStringLiteral("frmCalc"))
+            form->SetWindowState(vb::vbMinimized);
     vb::ShellOpen(gProgramFolder + QStringLiteral("Help/batch_address_processing.htm"));
 }
 
