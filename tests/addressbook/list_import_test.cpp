@@ -93,6 +93,17 @@ TEST(SplitCsvListTest, EdgesOfTheText)
     EXPECT_EQ(SplitCsvList("\"Name\",Company\r\nx,y\r\n").headerCells, QStringList({"\"Name\"", "Company"}));
 }
 
+TEST(SplitCsvListTest, ListsPastTheSixteenBitLimitsAreRefusedWhole)
+{
+    QString rows = QStringLiteral("Name\r\n");
+    for (int i = 0; i < 32767; ++i)
+        rows += QStringLiteral("N\r\n");
+    EXPECT_FALSE(SplitCsvList(rows).tooLarge);
+    EXPECT_EQ(SplitCsvList(rows).rows.size(), 32767u);
+    EXPECT_TRUE(SplitCsvList(rows + QStringLiteral("N\r\n")).tooLarge);
+    EXPECT_TRUE(SplitCsvList(QString(32767, ',') + QStringLiteral("\r\nx")).tooLarge);
+}
+
 class ListImportTest : public AddressFixture {
 protected:
     // Opens the address book and the import panel for the personal book.
