@@ -16,6 +16,7 @@
 #include "core/file_commands.h"
 #include "core/help_commands.h"
 #include "core/option_commands.h"
+#include "addressbook/address_commands.h"
 #include "output/output_commands.h"
 #include "output/printer_fonts.h"
 #include "pages/frmP1.h"
@@ -73,6 +74,7 @@ frmMain::frmMain()
     AttachOptionCommands(*this);
     AttachHelpCommands(*this);
     AttachToolCommands(*this);
+    AttachAddressBookCommands(*this);
     SetDesignMenuStates();
 }
 

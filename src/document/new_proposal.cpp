@@ -14,6 +14,7 @@
 #include "pages/item_page_builder.h"
 #include "pages/page1_builder.h"
 #include "pages/page6_builder.h"
+#include "shared/company_info_state.h"
 #include "shared/page_data.h"
 #include "pages/page_window.h"
 #include "pages/text_font.h"
@@ -227,5 +228,12 @@ void StartNewFile()
     Step([] { gSuppressPageEvents = false; });
     Step(UpdatePageNumbers);
     Step([] { UpdatePageButtons(0); });
+    // Edited company data: the remit-to box fits the new address lines.
+    Step([] {
+        if (gCompanyInfoChanged) {
+            gCompanyInfoChanged = false;
+            SetRemitBoxLines();
+        }
+    });
     Step([] { vb::Instance<frmP1>().SetVisible(true); });
 }

@@ -1,0 +1,61 @@
+#include "addressbook/address_commands.h"
+
+#include "addressbook/address_state.h"
+#include "addressbook/address_store.h"
+#include "addressbook/company_info.h"
+#include "addressbook/csv_import.h"
+#include "addressbook/frmAddress.h"
+#include "pages/frmP1.h"
+#include "platform/dialogs.h"
+#include "shared/main_window_face.h"
+
+namespace {
+const QString kCloseCompanyInfo =
+    QStringLiteral("The Company Information Window must be closed before you open the Address Book.");
+}  // namespace
+
+void OpenAddressBook()
+{
+    if (gCompanyInfoMode) {
+        vb::MsgBox(kCloseCompanyInfo);
+        return;
+    }
+    SetAddressBookLayout();
+    ShowPersonalAddressBook();
+    BeginNewRecord();
+}
+
+void AddProposalClientToAddressBook(bool business)
+{
+    if (gCompanyInfoMode) {
+        vb::MsgBox(kCloseCompanyInfo);
+        return;
+    }
+    gAddressBookFile = business ? kBusinessBookFile : kPersonalBookFile;
+    BeginNewRecord();
+    SetAddressBookLayout();
+    if (business)
+        ShowBusinessAddressBook();
+    else
+        ShowPersonalAddressBook();
+    frmAddress& w = AddressWindow();
+    const frmP1& page = vb::Instance<frmP1>();
+    const auto field = [&](int area) { return page.txt(area).Text().trimmed(); };
+    w.txt(0).SetText(field(2));
+    w.txt(1).SetText(field(3));
+    w.txt(2).SetText(QString());
+    w.txt(3).SetText(field(4));
+    w.txt(4).SetText(field(5));
+    w.txt(5).SetText(field(6));
+    w.txt(6).SetText(field(7));
+    w.txt(7).SetText(field(0));
+}
+
+void AttachAddressBookCommands(MainWindowFace& main)
+{
+    main.mnuFileOpenAddressBook.Click = OpenAddressBook;
+    main.mnuEditCompInfo.Click = EditCompanyInfo;
+    main.mnuOptCopyToPersonalAddressBook.Click = [] { AddProposalClientToAddressBook(false); };
+    main.mnuOptCopyToBusinessAddressBook.Click = [] { AddProposalClientToAddressBook(true); };
+    main.mnuAdminTestCode.Click = RunQuoteScanTest;
+}

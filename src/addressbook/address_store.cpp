@@ -1,0 +1,367 @@
+#include "addressbook/address_store.h"
+
+#include "addressbook/address_state.h"
+#include "addressbook/frmAddress.h"
+#include "addressbook/name_list.h"
+#include "document/page_guides.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/units.h"
+#include "platform/vbstrings.h"
+#include "shared/error_report.h"
+#include "shared/file_helpers.h"
+#include "storage/address_book_file.h"
+#include "storage/preferences.h"
+
+namespace {
+
+constexpr long kWhite = 0xFFFFFF;
+constexpr long kCyan = 0xFFFF00;
+constexpr long kRed = 0xFF;
+
+const QString kPersonalCaptions[kAddressFieldCount] = {
+    QStringLiteral("Name (First Name First)"), QStringLiteral("Address 1"), QStringLiteral("Address 2"),
+    QStringLiteral("City, State Zip"), QStringLiteral("Home Phone"), QStringLiteral("Work Phone"),
+    QStringLiteral("Cell Phone"), QStringLiteral("Event Date"), QStringLiteral("Other Contact"),
+    QStringLiteral("Email"), QStringLiteral("Notes")};
+const QString kBusinessCaptions[kAddressFieldCount] = {
+    QStringLiteral("Name"), QStringLiteral("Address 1"), QStringLiteral("Address 2"),
+    QStringLiteral("City, State Zip"), QStringLiteral("Phone"), QStringLiteral("Fax"),
+    QStringLiteral("Cell Phone"), QStringLiteral("Event Date"), QStringLiteral("Contact"),
+    QStringLiteral("Email"), QStringLiteral("Notes")};
+
+// Paints a control only when its colour changes: a repaint of every box on
+// every keystroke is what the user would feel.
+void Paint(vb::Control& c, long colour)
+{
+    if (c.BackColor() != colour)
+        c.SetBackColor(colour);
+}
+
+void CreateBookFile(const QString& file, bool& ready, const QString& message)
+{
+    vb::TryCatch(
+        [&] {
+            const QString path = AddressBookPath(file);
+            if (FileExists(gProposalsFolder, file))
+                vb::ClearAttributes(path);
+            else
+                vb::WriteAllBytes(path, QByteArray());
+            ready = true;
+        },
+        [&] {
+            ready = false;
+            vb::MsgBox(message + QStringLiteral("\r\nError Number: ") + QString::number(vb::Err().Number) +
+                       QStringLiteral("\r\nError Description: ") + vb::Err().Description);
+        });
+}
+
+void OpenBook(bool business)
+{
+    if (gRecordChanged) {
+        PromptToSave();
+        if (gRecordSaveCancelled) {
+            gRecordSaveCancelled = false;
+            return;
+        }
+    }
+    if (business) {
+        if (!gBusinessBookReady)
+            CreateBusinessAddressFile();
+    } else if (!gPersonalBookReady) {
+        CreatePersonalAddressFile();
+    }
+    frmAddress& w = AddressWindow();
+    w.mnuFileOpenBusiness.SetEnabled(!business);
+    w.mnuFileOpenClientele.SetEnabled(business);
+    gAddressBookFile = business ? kBusinessBookFile : kPersonalBookFile;
+    gAddressTempFile = business ? QStringLiteral("ComAdd.tmp") : QStringLiteral("PerAdd.tmp");
+    SetRecordLabels();
+    LoadAddressBook();
+}
+
+void ShowBook(bool business)
+{
+    OpenBook(business);
+    gAddressBookOpen = true;
+    frmAddress& w = AddressWindow();
+    const bool wasVisible = w.Visible();
+    w.Show();
+    if (!wasVisible)
+        CenterForm(w);
+}
+
+}  // namespace
+
+void SaveCurrentRecord()
+{
+    frmAddress& w = AddressWindow();
+    gRecordSaveRefused = false;
+    for (int i = 0; i < kAddressFieldCount; ++i)
+        gAddressRecord.fields[i] = w.txt(i).Text().left(AddressFieldWidth(i));
+    if (vb::Trim(gAddressRecord.fields[kFieldName]).isEmpty()) {
+        vb::MsgBox(QStringLiteral("Cannot save record... no name given."));
+        gRecordSaveRefused = true;
+        return;
+    }
+    const long before = gCurrentRecord;
+    const long countBefore = gRecordCount;
+    if (gNewRecord || gNameChanged) {
+        if (gRecordCount >= kAddressBookMaxRecords) {
+            vb::MsgBox(QStringLiteral("This address book is full: it holds 32,767 records. The record was not saved."));
+            gRecordSaveRefused = true;
+            return;
+        }
+        ++gRecordCount;
+        gCurrentRecord = gRecordCount;
+    }
+    bool written = false;
+    vb::TryCatch(
+        [&] {
+            const QString path = AddressBookPath(gAddressBookFile);
+            if (FileExists(gProposalsFolder, gAddressBookFile))
+                vb::ClearAttributes(path);
+            WriteAddressRecord(path, gCurrentRecord, gAddressRecord);
+            written = true;
+        },
+        [] { ShowProgramError(QStringLiteral("SaveCurrentRecord")); });
+    if (!written) {
+        gRecordCount = countBefore;
+        gCurrentRecord = before;
+        gRecordSaveRefused = true;
+        return;
+    }
+    gFieldChanged.fill(false);
+    ShowChangedFields();
+    gNameChanged = false;
+    gNewRecord = false;
+    w.cmdSave.SetBackColor(vb::vbButtonFace);
+    if (IsBusinessBook())
+        OpenBusinessAddressBook();
+    else
+        OpenPersonalAddressBook();
+    DisplayCurrentRecord();
+}
+
+void DisplayCurrentRecord()
+{
+    frmAddress& w = AddressWindow();
+    vb::TryCatch(
+        [&] {
+            if (gCurrentRecord < 1 || gCurrentRecord > gRecordCount)
+                vb::Raise(vb::errBadRecordNumber);
+            gAddressRecord = ReadAddressRecord(AddressBookPath(gAddressBookFile), gCurrentRecord);
+            gDisplayingRecord = true;
+            for (int i = 0; i < kAddressFieldCount; ++i) {
+                w.txt(i).SetText(vb::Trim(gAddressRecord.fields[i]));
+                // A box whose text was already the same raised no change.
+                gFieldBaseline[i] = w.txt(i).Text();
+            }
+            gDisplayingRecord = false;
+            w.SetCaption(gAddressCaptionPrefix + w.txt(0).Text() + QStringLiteral("/Record ") +
+                         QString::number(gCurrentRecord) + QStringLiteral(" of ") + QString::number(gRecordCount) +
+                         QStringLiteral(" Displayed"));
+            if (!IsBusinessBook() && !w.txt(0).Text().isEmpty()) {
+                w.mnuOptMerge.SetEnabled(true);
+                w.mnuOptMergeExit.SetEnabled(true);
+            }
+            w.mnuFileDelete.SetEnabled(true);
+        },
+        [] {
+            gDisplayingRecord = false;
+            vb::MsgBox(QString::number(vb::Err().Number) + QStringLiteral(": ") + vb::Err().Description);
+        });
+}
+
+void BeginNewRecord()
+{
+    frmAddress& w = AddressWindow();
+    if (gRecordChanged) {
+        PromptToSave();
+        if (gRecordSaveCancelled) {
+            gRecordSaveCancelled = false;
+            return;
+        }
+    }
+    if (gAddressBookFile == kBusinessBookFile)
+        gAddressCaptionPrefix = QStringLiteral(" Company Address Book/");
+    else if (gAddressBookFile == kPersonalBookFile)
+        gAddressCaptionPrefix = QStringLiteral(" Personal Address Book/");
+    gNewRecord = true;
+    w.mnuFileDelete.SetEnabled(false);
+    ClearRecord();
+    w.SetCaption(gAddressCaptionPrefix + QStringLiteral("Beginning New Record: ") + QString::number(gRecordCount) +
+                 (gRecordCount == 1 ? QStringLiteral(" Record Exists") : QStringLiteral(" Records Exist")));
+    if (w.Visible() && w.txt(0).Visible() && w.txt(0).Enabled())
+        vb::TryCatch([&] { w.txt(0).SetFocus(); }, [] {});
+}
+
+void DecrementRecordCount()
+{
+    --gRecordCount;
+    if (gCurrentRecord > gRecordCount)
+        gCurrentRecord = gRecordCount;
+}
+
+void ShowChangedFields()
+{
+    frmAddress& w = AddressWindow();
+    gRecordChanged = false;
+    for (bool changed : gFieldChanged)
+        gRecordChanged = gRecordChanged || changed;
+    gNameChanged = gFieldChanged[0];
+    if (gRecordChanged) {
+        Paint(w.cmdSave, kCyan);
+    } else {
+        Paint(w.cmdSave, vb::vbButtonFace);
+        for (int i = 0; i < kAddressFieldCount; ++i) {
+            gFieldBaseline[i] = w.txt(i).Text();
+            Paint(w.txt(i), kWhite);
+        }
+    }
+    for (int i = 0; i < kAddressFieldCount; ++i) {
+        vb::TextBox& box = w.txt(i);
+        if (!gFieldChanged[i]) {
+            Paint(box, kWhite);
+            continue;
+        }
+        const int maximum = box.Tag().toInt();
+        if (box.Text().size() > maximum) {
+            Paint(box, kRed);
+            box.SetToolTipText(QStringLiteral("Maximum characters for this field = ") + QString::number(maximum) +
+                               QStringLiteral(". Please adjust."));
+        } else {
+            Paint(box, kCyan);
+            box.SetToolTipText(QStringLiteral("Text in this field has been Changed"));
+        }
+    }
+}
+
+void SetRecordLabels()
+{
+    const QString* captions = nullptr;
+    if (gAddressBookFile == kPersonalBookFile)
+        captions = kPersonalCaptions;
+    else if (gAddressBookFile == kBusinessBookFile)
+        captions = kBusinessCaptions;
+    else
+        return;
+    frmAddress& w = AddressWindow();
+    for (int i : {0, 4, 5, 6, 7, 8, 9, 10})
+        w.lblInfo(i).SetCaption(captions[i]);
+}
+
+void CreatePersonalAddressFile()
+{
+    CreateBookFile(kPersonalBookFile, gPersonalBookReady, QStringLiteral("Unable to Create Personal Address File. "));
+}
+
+void CreateBusinessAddressFile()
+{
+    CreateBookFile(kBusinessBookFile, gBusinessBookReady, QStringLiteral("Unable to Create Company Address File. "));
+}
+
+void OpenPersonalAddressBook() { OpenBook(false); }
+void OpenBusinessAddressBook() { OpenBook(true); }
+
+void LoadAddressBook()
+{
+    AddressWindow().lstNames.Clear();
+    gAddressRecordLength = kAddressRecordLength;
+    gRecordCount = 0;
+    vb::TryCatch(
+        [] {
+            if (FileExists(gProposalsFolder, gAddressBookFile))
+                gRecordCount = static_cast<long>(AddressRecordCount(vb::FileLen(AddressBookPath(gAddressBookFile))));
+        },
+        [] {});
+    gNewRecord = false;
+    gNameChanged = false;
+    LoadNameList();
+}
+
+void ClearRecord()
+{
+    frmAddress& w = AddressWindow();
+    gSuppressFieldEvents = true;
+    for (int i = 0; i < kAddressFieldCount; ++i)
+        w.txt(i).SetText(QString());
+    gFieldChanged.fill(false);
+    ShowChangedFields();
+    gAddressRecord = AddressRecord{};
+    gSuppressFieldEvents = false;
+}
+
+void DeleteCurrentRecord()
+{
+    frmAddress& w = AddressWindow();
+    if (vb::MsgBox(QStringLiteral("Delete this record?"), vb::vbYesNo) != vb::vbYes) {
+        vb::TryCatch([&] { w.txt(gLastField).SetFocus(); }, [] {});
+        return;
+    }
+    vb::TryCatch(
+        [&] {
+            DeleteAddressRecord(AddressBookPath(gAddressBookFile), AddressBookPath(gAddressTempFile), gCurrentRecord);
+            DecrementRecordCount();
+            w.lstNames.SetVisible(false);
+            LoadNameList();
+            // The deleted record's boxes (and any edit of them) are gone.
+            ClearRecord();
+            const int b = gLastListIndex;
+            const int c = w.lstNames.ListCount();
+            int pick = -1;
+            if (b < c - 1)
+                pick = b;
+            else if (b > 0)
+                pick = b - 1;
+            if (pick >= 0 && pick < c) {
+                w.lstNames.SetListIndex(pick);
+                w.lstNames.SetTopIndex(pick);
+            }
+            w.lstNames.SetVisible(true);
+            if (gRecordCount > 0)
+                DisplayCurrentRecord();
+        },
+        [&] {
+            w.lstNames.SetVisible(true);
+            vb::MsgBox(QStringLiteral("Record doesn't exist."));
+        });
+}
+
+void PromptToSave()
+{
+    const int answer = vb::MsgBox(QStringLiteral("The current Record has been changed. Do you want to save the changes?"),
+                                  vb::vbYesNoCancel, QStringLiteral("Record Has Changed"));
+    if (answer == vb::vbYes) {
+        gRecordSaveCancelled = false;
+        SaveCurrentRecord();
+        // A save that stored nothing keeps the edits: the caller must not go
+        // on and replace them.
+        if (gRecordSaveRefused)
+            gRecordSaveCancelled = true;
+    } else if (answer == vb::vbNo) {
+        gRecordSaveCancelled = false;
+        gFieldChanged.fill(false);
+        ShowChangedFields();
+    } else {
+        gRecordSaveCancelled = true;
+    }
+}
+
+void ShowPersonalAddressBook() { ShowBook(false); }
+void ShowBusinessAddressBook() { ShowBook(true); }
+
+void SetAddressBookLayout()
+{
+    frmAddress& w = AddressWindow();
+    w.SetWidth(7575);
+    w.SetHeight(7650);
+    w.txt(6).SetWidth(1815);
+    for (int i : {7, 10}) {
+        w.txt(i).SetVisible(true);
+        w.lblInfo(i).SetVisible(true);
+    }
+    w.cmdExit.SetTop(6540);
+    w.cmdSave.SetTop(6540);
+}

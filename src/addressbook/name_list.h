@@ -1,0 +1,23 @@
+// The name list beside the record boxes and the search through a book.
+#pragma once
+
+#include <QString>
+
+extern bool gRestoringSelection;
+extern QString gFindText;
+extern bool gFindAgain;
+extern bool gFindLoaded;
+extern long gFindNext;
+
+// The list entry of a personal record's stored name: the last name (with a
+// suffix such as "Jr."), ", " and the first names.
+QString PersonalListEntry(const QString& storedName);
+
+void LoadNameList();
+void ActivateCurrentRecord();
+void FindRecord();
+// Selects the list entry of record `number` without opening it again.
+void SelectListEntryOf(long number);
+
+// Ends the search and forgets its records (tests and the window).
+void ResetNameListState();

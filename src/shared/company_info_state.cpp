@@ -1,0 +1,3 @@
+#include "shared/company_info_state.h"
+
+bool gCompanyInfoChanged = false;

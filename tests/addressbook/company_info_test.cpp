@@ -1,0 +1,124 @@
+// The address window as the company-information editor: the firm's data in
+// preference lines 2 to 10, its keys, and the next new proposal's page 6.
+#include <gtest/gtest.h>
+
+#include "address_fixture.h"
+#include "pages/page6_builder.h"
+#include "platform/files.h"
+
+namespace {
+
+using testing_support::AddressFixture;
+
+class CompanyInfoTest : public AddressFixture {
+protected:
+    void SetUp() override
+    {
+        AddressFixture::SetUp();
+        InstallStarterFiles(ProgramFolder());
+        GetUserPreferences();
+    }
+    QStringList PrefLines() const
+    {
+        return vb::ReadLines(PathOf(QStringLiteral("UserPreferences.txt")));
+    }
+};
+
+TEST_F(CompanyInfoTest, TheEditorShowsTheStoredCompanyDataInItsOwnLayout)
+{
+    Choose(Main().mnuEditCompInfo);
+    frmAddress& w = Window();
+    EXPECT_TRUE(gCompanyInfoMode);
+    EXPECT_EQ(w.Caption(), "Company Information");
+    EXPECT_EQ(w.Width(), 4290);
+    EXPECT_EQ(w.Height(), 6300);
+    EXPECT_EQ(w.cmdSave.Caption(), "Save and Exit");
+    EXPECT_EQ(w.cmdSave.Top(), 4980);
+    EXPECT_FALSE(w.txt(7).Visible());
+    EXPECT_FALSE(w.txt(10).Visible());
+    EXPECT_FALSE(w.mnuTools.Visible());
+    EXPECT_FALSE(w.mnuFileSave.Enabled());
+    const char* boxes[][2] = {{"Company Name", "Your Company Name"}, {"Address 1", "123 Main Street"},
+                              {"Address 2", ""},                    {"City, State Zip", "Anytown, ST 00000"},
+                              {"Phone", "(555) 555-0100"},          {"Fax", "(555) 555-0101"},
+                              {"Company Website", "www.example.com"}};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(w.lblInfo(i).Caption(), QString::fromLatin1(boxes[i][0])) << i;
+        EXPECT_EQ(Box(i), QString::fromLatin1(boxes[i][1])) << i;
+    }
+    EXPECT_EQ(w.lblInfo(8).Caption(), "Company Email Address");
+    EXPECT_EQ(Box(8), "info@example.com");
+    EXPECT_EQ(w.lblInfo(9).Caption(), "Page 1 Title");
+    EXPECT_EQ(Box(9), "Floral and Event Design");
+}
+
+TEST_F(CompanyInfoTest, EnterAndArrowsWalkTheNineBoxesSkippingTheHiddenOne)
+{
+    Choose(Main().mnuEditCompInfo);
+    QApplication::setActiveWindow(Window().WindowWidget());
+    Window().txt(6).SetFocus();
+    QTest::keyClick(Window().txt(6).Widget(), Qt::Key_Return);
+    EXPECT_TRUE(Window().txt(8).HasFocus());
+    QTest::keyClick(Window().txt(8).Widget(), Qt::Key_Down);
+    EXPECT_TRUE(Window().txt(9).HasFocus());
+    QTest::keyClick(Window().txt(9).Widget(), Qt::Key_Return);
+    EXPECT_TRUE(Window().txt(9).HasFocus());
+    QTest::keyClick(Window().txt(9).Widget(), Qt::Key_Up);
+    QTest::keyClick(Window().txt(8).Widget(), Qt::Key_Up);
+    EXPECT_TRUE(Window().txt(6).HasFocus());
+}
+
+TEST_F(CompanyInfoTest, SaveRewritesLinesTwoToTenAndTheNextNewShowsTheNewRemitLines)
+{
+    EXPECT_EQ(Page6().lne(14).Y1(), 14490);  // no second address line yet
+    Choose(Main().mnuEditCompInfo);
+    frmAddress& w = Window();
+    w.txt(0).SetText("Blossom & Vine Events");
+    w.txt(1).SetText("12 Oak St");
+    w.txt(2).SetText("Suite 9");
+    w.txt(3).SetText("Troy, OH 45373");
+    w.txt(5).SetText("");
+    EXPECT_TRUE(gCompanyInfoChanged);
+    dialogs.Answer(vb::vbOK);
+    QTest::mouseClick(w.cmdSave.Widget(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt, "Changes will be applied in the next \"New\" or \"Open\" session.");
+    EXPECT_FALSE(AddressWindowLoaded());
+    EXPECT_FALSE(gCompanyInfoMode);
+
+    const QStringList lines = PrefLines();
+    ASSERT_GE(lines.size(), 34);
+    EXPECT_EQ(lines.mid(2, 9), QStringList({"Company Name:Blossom & Vine Events", "Company Address 1:12 Oak St",
+                                            "Company Address 2:Suite 9", "Company City, State Zip:Troy, OH 45373",
+                                            "Company Phone:(555) 555-0100", "Company Fax:",
+                                            "Company Website:www.example.com", "Company Email:info@example.com",
+                                            "Page Title:Floral and Event Design"}));
+    EXPECT_EQ(lines[0], "App First Instance:False");
+    EXPECT_EQ(gCompanyAddress2, "Suite 9");
+
+    // Page 6 keeps its old lines until the next new proposal.
+    EXPECT_NE(Page6().lbl(58).Caption(), "12 Oak St");
+    Choose(Main().mnuFileNew);
+    EXPECT_FALSE(gCompanyInfoChanged);
+    EXPECT_EQ(Page6().lbl(57).Caption(), "Blossom & Vine Events");
+    EXPECT_EQ(Page6().lbl(58).Caption(), "12 Oak St");
+    EXPECT_EQ(Page6().lbl(59).Caption(), "Suite 9");
+    EXPECT_EQ(Page6().lbl(60).Caption(), "Troy, OH 45373");
+    EXPECT_EQ(Page6().lbl(60).Top(), 13860);
+    EXPECT_EQ(Page6().lne(14).Y1(), 14760);
+    EXPECT_EQ(Page6Copy().lne(14).Y1(), 14760);
+}
+
+TEST_F(CompanyInfoTest, ExitWithoutSavingWritesNothing)
+{
+    const QByteArray before = ReadFile("UserPreferences.txt");
+    Choose(Main().mnuEditCompInfo);
+    Window().txt(0).SetText("Someone Else");
+    QTest::mouseClick(Window().cmdExit.Widget(), Qt::LeftButton);
+    EXPECT_FALSE(gCompanyInfoMode);
+    EXPECT_EQ(ReadFile("UserPreferences.txt"), before);
+    Choose(Main().mnuEditCompInfo);
+    EXPECT_EQ(Box(0), "Your Company Name");
+}
+
+}  // namespace
