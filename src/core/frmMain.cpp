@@ -15,6 +15,7 @@
 #include "document/page_titles.h"
 #include "core/file_commands.h"
 #include "core/help_commands.h"
+#include "core/label_commands.h"
 #include "core/option_commands.h"
 #include "output/output_commands.h"
 #include "output/printer_fonts.h"
@@ -73,6 +74,7 @@ frmMain::frmMain()
     AttachOptionCommands(*this);
     AttachHelpCommands(*this);
     AttachToolCommands(*this);
+    AttachLabelCommands(*this);
     SetDesignMenuStates();
 }
 
