@@ -15,6 +15,7 @@
 #include "document/page_titles.h"
 #include "core/file_commands.h"
 #include "core/help_commands.h"
+#include "core/label_commands.h"
 #include "core/option_commands.h"
 #include "addressbook/address_commands.h"
 #include "output/output_commands.h"
@@ -75,6 +76,7 @@ frmMain::frmMain()
     AttachHelpCommands(*this);
     AttachToolCommands(*this);
     AttachAddressBookCommands(*this);
+    AttachLabelCommands(*this);
     SetDesignMenuStates();
 }
 

@@ -1,6 +1,7 @@
 #include "core/seams.h"
 
 #include "core/frmMain.h"
+#include "core/label_commands.h"
 #include "core/splash.h"
 #include "core/splash_state.h"
 #include "document/document_links.h"
@@ -42,6 +43,8 @@ void InstallSeams()
     gDocumentServices.resumeEditing = [](PageWindow* page) { ResumeEditing(page); };
 
     gOutputServices.fontsLoaded = [] { ShowFontsLoadedOnSplash(); };
+
+    InstallLabelSeams();
 
     gFileBrowserServices.readTextFile = [](const QString& folder) { ReadTextFile(folder); };
 }

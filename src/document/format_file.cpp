@@ -267,28 +267,28 @@ void ApplyFormatLabel(int page, int label, const LabelLineValues& v)
     gFormatLabelProps(page, label) = look;
 }
 
-void ApplyFormatLogo(const QString& line, const QString& where)
+void ApplyFormatLogo(const QString& line)
 {
     const LogoLineValues v = ParseLogoLine(line);
     QString path = v.path;
     if (!HoldsFolder(path) && LayoutFileExists(gProgramFolder, path))
         path = gProgramFolder + path;
+    // The line names the format's logo whether or not its picture can be
+    // read now: the next format save keeps it, and the layout counts as changed.
     gFormatLogoFile = path;
     gFormatLogoLeft = v.left;
     gFormatLogoTop = v.top;
-    // The logo changes only when the file is a picture that can be read.
+    gFormatLogoSet = true;
+    gLogoChanged = true;
+    // A picture that can't be read leaves the logo box as it is.
     QString local = path;
     local.replace(u'\\', u'/');
-    vb::TryCatch(
-        [&] {
-            const vb::Picture picture = vb::LoadPicture(local);
-            frmP1& p1 = vb::Instance<frmP1>();
-            p1.pic.SetPicture(picture);
-            p1.pic.Move(v.left, v.top);
-            gFormatLogoSet = true;
-            gLogoChanged = true;
-        },
-        [&] { ShowProgramError(where); });
+    vb::Try([&] {
+        const vb::Picture picture = vb::LoadPicture(local);
+        frmP1& p1 = vb::Instance<frmP1>();
+        p1.pic.SetPicture(picture);
+        p1.pic.Move(v.left, v.top);
+    });
 }
 
 void ApplyFormatTextFont(const QString& line)
@@ -305,7 +305,6 @@ void ApplyFormatTextFont(const QString& line)
 
 void ParseFormatFile()
 {
-    const QString where = gFormatFolder + gFormatFile + QStringLiteral(":ParseFormatFile");
     gSuppressPageEvents = true;
     for (int i = 0; i <= gFormatLineLast && i < gFormatLines.size(); ++i) {
         const QString& line = gFormatLines.at(i);
@@ -320,8 +319,7 @@ void ParseFormatFile()
         if (page == 0)
             vb::Try([] { EnsurePageColumns(0); });
         bool endParse = false;
-        // A line that can't be applied is skipped; the format reports nothing
-        // of its own but an unreadable logo.
+        // A line that can't be applied is skipped; the format reports nothing.
         vb::Try([&] {
             if (kind == QStringLiteral("txt")) {
                 ApplyFormatAreaLine(page, line);
@@ -336,7 +334,7 @@ void ParseFormatFile()
                     ApplyFormatLabel(page, label, v);
             } else if (kind == QStringLiteral("pic")) {
                 if (page == 0)
-                    ApplyFormatLogo(line, where);
+                    ApplyFormatLogo(line);
             } else if (kind == QStringLiteral("UDP")) {
                 ApplyFormatTextFont(line);
             }

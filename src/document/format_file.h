@@ -51,8 +51,9 @@ void OpenFormatFile();
 
 // Applies gFormatLines to the pages, gFormatTextProps, gFormatLabelProps and
 // gLabelPropsSaved, up to the first empty line or a label line cut short,
-// with gSuppressPageEvents held. A line that can't be applied is skipped; a
-// logo that can't be loaded is reported under "<folder><file>:ParseFormatFile".
+// with gSuppressPageEvents held. A line that can't be applied is skipped and
+// nothing is reported; a logo line records the format's logo even when its
+// picture can't be loaded.
 void ParseFormatFile();
 
 // Makes bold every text area of pages 1 to 5 whose format record is bold.

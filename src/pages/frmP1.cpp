@@ -52,6 +52,10 @@ frmP1::frmP1() : PageWindow(QStringLiteral("frmP1"), 0, kPage1LastArea)
     pic.SetBackColor(vb::vbWhite);
     pic.SetAutoSize(true);
     pic.Move(1080, 1080);
+    pic.Events.MouseDown = [this](int, int b, int s, double x, double y) { pic_MouseDown(b, s, x, y); };
+    pic.Events.MouseMove = [this](int, int b, int s, double x, double y) { pic_MouseMove(b, s, x, y); };
+    pic.Events.MouseUp = [this](int, int b, int s, double x, double y) { pic_MouseUp(b, s, x, y); };
+    pic.Events.DblClick = [this](int) { pic_DblClick(); };
 
     shpSelect.SetBorderStyle(4);
     shpSelect.SetWidth(855);

@@ -58,6 +58,17 @@ public:
     // Repaints the overflow colours of the page in front.
     void ResetMyTextBoxColors();
 
+    // Mouse on the logo: a right press pops up the Logo menu, another press
+    // starts a drag in snap steps, every release records the logo's place,
+    // a double-click shows the picture's path and place as the tooltip.
+    void pic_MouseDown(int Button, int Shift, double X, double Y);
+    void pic_MouseMove(int Button, int Shift, double X, double Y);
+    void pic_MouseUp(int Button, int Shift, double X, double Y);
+    void pic_DblClick();
+    bool LogoDragging = false;
+    double LogoGrabX = 0;
+    double LogoGrabY = 0;
+
 private:
     // Connects element 0 of the editing arrays to the handlers above (the
     // elements loaded later copy them); runs during construction.

@@ -18,6 +18,8 @@ PageWindow::PageWindow(const QString& name, int pageIndex, int highestArea)
     SetKeyPreview(true);
     Move(0, 0, 12240, 15840);
     DesignCommonArrays();
+    if (pageIndex >= 0)
+        WireLabelEvents();
 }
 
 void PageWindow::DesignCommonArrays()

@@ -45,11 +45,28 @@ public:
     QString CompletionTerm;
     QString CompletionPrice;
 
+    // Mouse on the labels (pages 1 to 6; the client's copy has none): a press
+    // makes the label current, a left press starts a drag in snap steps, the
+    // release commits a label left at a new place, a double-click picks or
+    // unpicks it for a group edit.
+    void lbl_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void lbl_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void lbl_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void lbl_DblClick(int Index);
+    bool LabelDragging = false;
+    double LabelGrabX = 0;
+    double LabelGrabY = 0;
+    // Where the press found the dragged label.
+    double LabelPressLeft = 0;
+    double LabelPressTop = 0;
+
 protected:
     // Lays out the design of element 0 of the arrays every page has.
     void DesignCommonArrays();
 
 private:
+    // Connects element 0 of the labels to the mouse handlers above.
+    void WireLabelEvents();
     int pageIndex_;
     int highestArea_;
 };

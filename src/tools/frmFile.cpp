@@ -16,6 +16,9 @@
 #include "document/proposal_open.h"
 #include "shared/proposal_state.h"
 #include "storage/terms_file.h"
+#include "pages/frmP1.h"
+#include "platform/dialogs.h"
+#include "tools/colour_picker_link.h"
 #include "tools/dialog_helpers.h"
 
 bool gIgnoreProperties = false;
@@ -35,6 +38,11 @@ QString ParentFolder(const QString& folder)
     return cut <= 0 ? QStringLiteral("/") : path.left(cut + 1);
 }
 }  // namespace
+
+bool IsPicturePattern(const QString& pattern)
+{
+    return pattern == QStringLiteral("*.jpg;*.bmp;*.gif") || pattern == QStringLiteral("*.jpg;*.bmp;*.gif;*.png");
+}
 
 QStringList MatchingFiles(const QString& folder, const QString& pattern)
 {
@@ -185,6 +193,19 @@ void frmFile::cmdOpenOK_Click()
         gFormatOpen = true;
         gLoadDefaultFormat = false;
         StartNewFile();
+    } else if (IsPicturePattern(pattern)) {
+        const QString path = folder_ + gSelectedFile;
+        // The path goes into preference and format lines, one line each.
+        if (HoldsControlCharacter(path)) {
+            vb::MsgBox(QStringLiteral("The logo's file name can't hold a line break or other control character."),
+                       vb::vbOKOnly | vb::vbExclamation);
+        } else {
+            vb::Try([&] { vb::Instance<frmP1>().pic.SetPicture(vb::LoadPicture(path)); });
+            gLogoFile = path;
+            gFormatLogoFile = path;
+            gLogoChanged = true;
+            gCurrentFolder = gProposalsFolder;
+        }
     }
     Unload();
 }

@@ -64,3 +64,5 @@ private:
 // The files of `folder` whose names match one of the ";"-separated wildcards
 // of `pattern`, ignoring letter case, sorted ignoring case.
 QStringList MatchingFiles(const QString& folder, const QString& pattern);
+// Whether `pattern` lists the pictures a logo can be chosen from.
+bool IsPicturePattern(const QString& pattern);

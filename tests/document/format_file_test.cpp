@@ -382,22 +382,24 @@ TEST_F(FormatFileTest, LogoLines)
     EXPECT_EQ(P1().pic.Picture().image.width(), 8);
     EXPECT_EQ(P1().pic.Left(), 720);
 
-    // A path that names no readable picture: reported, the logo left as it is.
-    gFormatLogoSet = false;
-    gLogoChanged = false;
+    // A path that names no readable picture: the format's logo and its
+    // changed mark are still recorded, the logo box stays as it is and the
+    // format reading reports nothing.
     WriteFile("Logos/notes.png", "not a picture");
     for (const QString& path : {PathOf("Logos/missing.png"), PathOf("Logos/notes.png"), QString("C:\\Logos\\shop.jpg")}) {
+        gFormatLogoSet = false;
+        gLogoChanged = false;
         WriteFile("Proposals/B.fmt", ("frmP1.pic.Picture=" + path + " .Left=1 .Top=2\r\nfrmP2.txt(1).FontBold=True\r\n").toLatin1());
-        dialogs.Answer(vb::vbOK);
+        const size_t askedBefore = dialogs.Asked().size();
         OpenFormat("B.fmt");
-        EXPECT_TRUE(dialogs.Asked().back().prompt.contains("An error occurred in " + Proposals() + "B.fmt:ParseFormatFile."))
-            << path.toStdString();
+        EXPECT_EQ(dialogs.Asked().size(), askedBefore) << path.toStdString();
         EXPECT_EQ(P1().pic.Left(), 720);
         EXPECT_EQ(P1().pic.Picture().image.width(), 8);
-        EXPECT_FALSE(gFormatLogoSet);
-        EXPECT_FALSE(gLogoChanged);
-        // The format keeps its logo line for its next save.
+        EXPECT_TRUE(gFormatLogoSet) << path.toStdString();
+        EXPECT_TRUE(gLogoChanged) << path.toStdString();
         EXPECT_EQ(gFormatLogoFile, path);
+        EXPECT_EQ(gFormatLogoLeft, 1);
+        EXPECT_EQ(gFormatLogoTop, 2);
         EXPECT_TRUE(Item(2).txt(1).FontBold());
     }
 }

@@ -127,10 +127,13 @@ TEST_F(PageSwitchTest, TheClientCopyIsShownButNotCurrent)
     EXPECT_TRUE(Main().mnuEditLabelProps.Enabled());
 }
 
-TEST_F(PageSwitchTest, LabelCommandsThatDoNotExistStayDisabled)
+TEST_F(PageSwitchTest, LabelCommandsAreEnabledOnThePagesAndDisabledOnTheClientCopy)
 {
-    UpdatePageButtons(2);
-    EXPECT_FALSE(Main().mnuEditLabelProps.Enabled());
+    for (int page : {0, 2, 5, 6}) {
+        UpdatePageButtons(page);
+        for (vb::Menu* item : {&Main().mnuEditLabelProps, &Main().mnuEditLabelSelectAll, &Main().mnuEditLabelDeselectAll})
+            EXPECT_EQ(item->Enabled(), page != 6) << page << " " << item->Name().toStdString();
+    }
 }
 
 TEST_F(PageSwitchTest, AnIndexOutsideTheRangeOnlyResets)
