@@ -42,6 +42,7 @@
 #include "document/proposal_save.h"
 #include "shared/proposal_state.h"
 #include "storage/sales_tax.h"
+#include "tools/tool_commands.h"
 
 namespace {
 
@@ -141,6 +142,8 @@ void frmMain::MDIForm_Load()
         if (!gPrefsLoaded)
             GetUserPreferences();
     });
+    // The stored printer offsets hold from the first print of the run.
+    step(ReadPrinterOffsets);
     step([] {
         if (!gFontsLoaded)
             LoadTheFonts();

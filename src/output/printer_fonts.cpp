@@ -130,9 +130,9 @@ QString PrinterOffsetsText(double offsetXTwips, double offsetYTwips)
     return kXKey + InchesText(offsetXTwips) + kCrLf + kYKey + InchesText(offsetYTwips);
 }
 
-void SavePrinterOffsets(const QString& xInches, const QString& yInches)
+bool SavePrinterOffsets(const QString& xInches, const QString& yInches)
 {
-    RunReported(QStringLiteral("SavePrinterOffsets"), [&] {
+    return RunReported(QStringLiteral("SavePrinterOffsets"), [&] {
         gPrinterOffsetX = OffsetTwips(xInches);
         gPrinterOffsetY = OffsetTwips(yInches);
         // Without a proposals folder (no preferences read) there is nowhere to write.

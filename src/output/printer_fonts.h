@@ -21,7 +21,8 @@ void LoadTheFonts();
 // Sets the offsets from two inch values as typed (the X and Y boxes of the
 // printer offsets window) and writes them to the offsets file. A text that is
 // no number is reported as "SavePrinterOffsets"; the file then stays as it was.
-void SavePrinterOffsets(const QString& xInches, const QString& yInches);
+// True when the file was written.
+bool SavePrinterOffsets(const QString& xInches, const QString& yInches);
 
 // Reads the offsets file into the offsets (both 0 when it is missing or
 // incomplete). Errors are reported as "ReadPrinterOffsets".

@@ -228,6 +228,10 @@ QWidget* ListBox::CreateWidget(QWidget* parent)
             return;
         for (int i = 0; i < ListCount() && i < w->count(); ++i)
             items_[i].selected = w->item(i)->isSelected();
+        // In a multiple-selection list every click that selects or deselects
+        // a line is a click of the list.
+        if (multiSelect_ && Events.Click)
+            GuardEvent(name_ + QStringLiteral("_Click"), [&] { Events.Click(index_); });
     });
     return w;
 }
