@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QProcess>
 #include <QTest>
 
@@ -82,6 +83,15 @@ protected:
     static void Click(vb::Control& control)
     {
         QTest::mouseClick(control.Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    }
+
+    // A click on line `index` of a list, as the mouse gives it.
+    static void ClickLine(vb::ListBox& list, int index)
+    {
+        auto* w = qobject_cast<QListWidget*>(list.Widget());
+        ASSERT_NE(w, nullptr);
+        ASSERT_LT(index, w->count());
+        QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, w->visualItemRect(w->item(index)).center());
     }
 
     // The lines of every PDF written in this test, as pdftotext reads them.
