@@ -114,6 +114,29 @@ protected:
     }
     static QStringList Written() { return vb::ThePrinter().PdfFilesWritten(); }
 
+    // A preferences file of 34 lines; line 27 holds `title`.
+    static QByteArray PrefsFile(const QString& title, const char* autoStart = "3")
+    {
+        QStringList lines = {"App First Instance:False",  "Shared Directory:",
+                             "Company Name:Blossom & Vine Events", "Company Address 1:1 Main St",
+                             "Company Address 2:",        "Company City, State Zip:Town, ST 00000",
+                             "Company Phone:555",         "Company Fax:556",
+                             "Company Website:w",         "Company Email:e",
+                             "Page Title:Floral",         "Logo File:",
+                             "Logo Left:0",               "Logo Top:0",
+                             "Auto Complete Word:True",   QString("Auto Start Position:") + autoStart,
+                             "Show FUT:True",             "Minimize FUT:False",
+                             "Show Calc:False",           "Default File Format:",
+                             "Load Default Format:True",  "Software Install Date:1/1/2021",
+                             "Default Printer:",          "Reserved:",
+                             "Currency Symbol:$",         "Frequent Terms File:Default Terms.fut",
+                             "Load FUT:False",            "Page Titles:" + title,
+                             "FUT Position:",             "Font Name:Arial",
+                             "Font Size:10",              "Font Color:0",
+                             "Font Italic:False",         "Logo Visible:False"};
+        return lines.join("\r\n").toLatin1();
+    }
+
     // Names the displayed proposal as an open or a save does.
     static void NameProposal(const QString& base)
     {
