@@ -135,6 +135,7 @@ void ListControl::SetListIndex(int index)
     if (index == listIndex_)
         return;
     listIndex_ = index;
+    IndexChanged();
     SyncIndex();
     ++clickSerial_;
     if (Events.Click)
@@ -346,6 +347,13 @@ void ComboBox::SelectAllText()
     auto* w = qobject_cast<QComboBox*>(Widget());
     if (w && w->lineEdit())
         w->lineEdit()->selectAll();
+}
+
+void ComboBox::IndexChanged()
+{
+    // Choosing an entry shows it in the box, as a pick with the mouse does.
+    if (style_ != 2 && listIndex_ >= 0)
+        text_ = List(listIndex_);
 }
 
 QWidget* ComboBox::CreateWidget(QWidget* parent)
