@@ -229,7 +229,7 @@ void frmEditor::Form_Load()
 
 void frmEditor::Form_Resize()
 {
-    if (WindowState() == vb::vbMinimized)
+    if (WindowState() == vb::vbMinimized || loading_)
         return;
     const double width = ScaleWidth();
     const double height = ScaleHeight();

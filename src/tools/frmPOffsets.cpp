@@ -1,5 +1,7 @@
 #include "tools/frmPOffsets.h"
 
+#include <algorithm>
+
 #include "document/page_guides.h"
 #include "output/printer_fonts.h"
 #include "platform/dialogs.h"
@@ -79,6 +81,11 @@ void frmPOffsets::Form_Load()
                           + InchesShown(gPrinterOffsetY) + QStringLiteral("\""));
     txtX.SetText(InchesShown(gPrinterOffsetX));
     txtY.SetText(InchesShown(gPrinterOffsetY));
+    // The screen's dialog font may be wider than the one the dialog was
+    // drawn for: the window grows until the current values show whole.
+    const double needed = std::max(lblXOffset.Left() + lblXOffset.Width(), lblYOffset.Left() + lblYOffset.Width()) + 180;
+    if (needed > ScaleWidth())
+        SetInnerSize(*this, needed, ScaleHeight());
 }
 
 void frmPOffsets::txtX_KeyPress(int& keyAscii)
