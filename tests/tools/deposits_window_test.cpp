@@ -227,3 +227,27 @@ TEST_F(DepositsWindowTest, PrintWritesTheListToThePrinter)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DepositsWindowTest, OpeningTellsADepositThatDiffersFromTheProposal)
+{
+    NameProposal("Jane Smith");
+    WriteFile("Proposals/Jane Smith.dep", "Jane Smith\r\nJan 21, 2008\t\t$ 1,500.00");
+    dialogs.Answer(vb::vbOK);
+    frmDeposits& d = Open();
+    EXPECT_EQ(NewPrompts(), QStringList({"This deposit does not match with the one in the proposal."}));
+    EXPECT_EQ(d.lblTotal.Caption(), "Total Deposit = $ 1500");
+    dialogs.Answer(vb::vbOK);
+    d.mnuEditItem.DoClick();
+    EXPECT_EQ(dialogs.Asked().back().prompt, "Nothing selected to edit.");
+    EXPECT_FALSE(gDepositEditing);
+    // Saved, the proposal's deposit agrees: the next opening says nothing.
+    d.mnuFileSave.DoClick();
+    d.mnuFileExit.DoClick();
+    const size_t asked = dialogs.Asked().size();
+    Open();
+    EXPECT_EQ(dialogs.Asked().size(), asked);
+}
+
+}  // namespace
