@@ -9,10 +9,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "platform/controls.h"
 #include "platform/errors.h"
 #include "platform/form.h"
+#include "platform/menu.h"
 #include "platform/printer.h"
 #include "platform/system.h"
 #include "platform/word_processor.h"
@@ -140,6 +142,59 @@ TEST(ToolLayer, NoWordProcessorCanBeStartedHere)
     bool raised = false;
     vb::TryCatch([] { vb::CreateWordProcessor(); }, [&] { raised = vb::Err().Number == 429; });
     EXPECT_TRUE(raised);
+}
+
+}  // namespace
+
+namespace {
+
+class frmKeyA : public vb::Form {
+public:
+    frmKeyA() : vb::Form(QStringLiteral("frmKeyA"))
+    {
+        Move(0, 0, 4000, 3000);
+        box.Move(100, 100, 2000, 300);
+        mnuFileSave.Click = [this] { ++saved; };
+    }
+    vb::TextBox box{this, QStringLiteral("box")};
+    vb::Menu mnuFile{this, QStringLiteral("mnuFile"), QStringLiteral("&File")};
+    vb::Menu mnuFileSave{&mnuFile, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)};
+    int saved = 0;
+};
+
+class frmKeyB : public vb::Form {
+public:
+    frmKeyB() : vb::Form(QStringLiteral("frmKeyB"))
+    {
+        Move(5000, 0, 4000, 3000);
+        box.Move(100, 100, 2000, 300);
+        mnuFileSave.Click = [this] { ++saved; };
+    }
+    vb::TextBox box{this, QStringLiteral("box")};
+    vb::Menu mnuFile{this, QStringLiteral("mnuFile"), QStringLiteral("&File")};
+    vb::Menu mnuFileSave{&mnuFile, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)};
+    int saved = 0;
+};
+
+TEST(ToolLayer, AShortcutKeyTwoWindowsShareRunsTheItemOfTheWindowInUse)
+{
+    frmKeyA& a = vb::Instance<frmKeyA>();
+    frmKeyB& b = vb::Instance<frmKeyB>();
+    a.Show();
+    b.Show();
+    for (int round = 0; round < 2; ++round) {
+        for (vb::Form* f : {static_cast<vb::Form*>(&b), static_cast<vb::Form*>(&a)}) {
+            vb::TextBox& box = f == &a ? a.box : b.box;
+            box.SetVisible(true);
+            QApplication::setActiveWindow(f->WindowWidget());
+            box.SetFocus();
+            QTest::keyClick(box.Widget(), Qt::Key_S, Qt::ControlModifier);
+        }
+    }
+    EXPECT_EQ(a.saved, 2);
+    EXPECT_EQ(b.saved, 2);
+    EXPECT_EQ(a.box.Text(), "");
+    vb::ResetAllForms();
 }
 
 }  // namespace

@@ -251,3 +251,19 @@ TEST_F(DepositsWindowTest, OpeningTellsADepositThatDiffersFromTheProposal)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DepositsWindowTest, CtrlSInTheWindowSavesTheDepositsNotTheProposal)
+{
+    NameProposal("Jane Smith");
+    frmDeposits& d = Open();
+    TypeDeposit(d, "1/21/08", "75");
+    d.txtName.SetFocus();
+    QTest::keyClick(d.txtName.Widget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(ReadFile("Proposals/Jane Smith.dep"), QByteArray("Jane Smith\r\nJan 21, 2008\t\t$ 75.00"));
+    EXPECT_FALSE(FileExists(gProposalsFolder, "Jane Smith.qef"));
+    EXPECT_EQ(dialogs.Asked().size(), asked0);
+}
+
+}  // namespace
