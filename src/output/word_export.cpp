@@ -1,7 +1,7 @@
 #include "output/word_export.h"
 
-#include "core/error_report.h"
-#include "core/file_helpers.h"
+#include "shared/error_report.h"
+#include "shared/file_helpers.h"
 #include "output/text_report.h"
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
@@ -13,7 +13,7 @@
 #include "platform/word_processor.h"
 #include "storage/file_names.h"
 #include "storage/preferences.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 
 std::shared_ptr<vb::WordProcessor> gWordObject;
 

@@ -9,7 +9,7 @@
 #include "platform/vbstrings.h"
 #include "storage/deposits_file.h"
 #include "storage/preferences.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 #include "tools/dialog_helpers.h"
 #include "tools/tool_printing.h"
 

@@ -2,15 +2,16 @@
 
 #include <cmath>
 
-#include "core/frmMain.h"
+#include "shared/core_state.h"
 #include "document/page_guides.h"
-#include "output/printer_fonts.h"
+#include "shared/printer_state.h"
 #include "pages/frmP6.h"
 #include "pages/frmP6_1.h"
 #include "pages/text_font.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/system.h"
+#include "platform/units.h"
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
 #include "storage/layout_props.h"
@@ -176,7 +177,8 @@ void frmEditor::Form_Load()
     exporting_ = false;
     stash_.clear();
     Step([this] {
-        if (IsWideScreen())
+        // A screen at least 1024 pixels wide takes the editor maximised.
+        if (vb::Screen::Width() / gTwipsPerPixelX >= 1024)
             SetWindowState(vb::vbMaximized);
         else
             SetWidth(12000);

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "document/page_guides.h"
-#include "output/printer_fonts.h"
+#include "shared/printer_state.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "storage/footnotes_file.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 #include "tools/dialog_helpers.h"
 #include "tools/tool_printing.h"
 

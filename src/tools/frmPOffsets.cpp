@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "document/page_guides.h"
-#include "output/printer_fonts.h"
+#include "storage/printer_offsets_file.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/vbformat.h"

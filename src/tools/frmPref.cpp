@@ -2,7 +2,7 @@
 
 #include "document/page_guides.h"
 #include "platform/dialogs.h"
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "storage/preferences.h"
 #include "tools/dialog_helpers.h"
 

@@ -1,7 +1,7 @@
 #include "tools/frmPrinters.h"
 
 #include "document/page_guides.h"
-#include "output/printer_fonts.h"
+#include "shared/printer_state.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/printer.h"

@@ -1,10 +1,10 @@
 #include "tools/frmTitle.h"
 
-#include "document/document_state.h"
+#include "shared/document_state.h"
 #include "document/page_titles.h"
 #include "pages/frmP1.h"
 #include "storage/preferences.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 #include "tools/dialog_helpers.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "tools/tool_commands.h"
 
-#include "core/frmMain.h"
+#include "shared/main_window_face.h"
 #include "storage/footnotes_file.h"
 #include "tools/frmDates.h"
 #include "tools/frmDeposits.h"
@@ -11,7 +11,7 @@
 #include "tools/frmPrinters.h"
 #include "tools/frmTitle.h"
 
-void AttachToolCommands(frmMain& main)
+void AttachToolCommands(MainWindowFace& main)
 {
     main.mnuFileOpenFootnotes.Click = OpenFootnotesWindow;
     main.mnuManageDeposits.Click = [] { vb::Instance<frmDeposits>().Show(); };
@@ -24,7 +24,7 @@ void AttachToolCommands(frmMain& main)
     main.mnuViewExpiredEvents.Click = [] { ShowEventDates(true, false); };
     main.mnuViewNewEvents.Click = [] { ShowEventDates(false, true); };
     gFootnotesWindow.showFootnoteIcon = [](bool present) {
-        frmMain& m = vb::Instance<frmMain>();
+        MainWindowFace& m = MainWindow();
         m.imgFootNotes.SetPicture(m.imgFNote(present ? 1 : 0).Picture());
     };
 }

@@ -3,6 +3,6 @@
 // offsets, event dates) to the main window's menus.
 #pragma once
 
-class frmMain;
+class MainWindowFace;
 
-void AttachToolCommands(frmMain& main);
+void AttachToolCommands(MainWindowFace& main);

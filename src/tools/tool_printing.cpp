@@ -1,6 +1,6 @@
 #include "tools/tool_printing.h"
 
-#include "output/printer_fonts.h"
+#include "shared/printer_state.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/printer.h"

@@ -10,7 +10,7 @@
 #include "output/text_report.h"
 #include "output/word_export.h"
 #include "platform/word_processor.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 
 namespace {
 

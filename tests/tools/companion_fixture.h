@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "document/main_window_fixture.h"
-#include "core/file_helpers.h"
+#include "shared/file_helpers.h"
 #include "output/word_export.h"
 #include "platform/eventfilter.h"
 #include "platform/files.h"

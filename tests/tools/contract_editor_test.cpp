@@ -6,9 +6,9 @@
 
 #include "document/new_proposal.h"
 #include "output/print_commands.h"
-#include "storage/property_file.h"
-#include "storage/proposal_open.h"
-#include "storage/proposal_state.h"
+#include "document/property_file.h"
+#include "document/proposal_open.h"
+#include "shared/proposal_state.h"
 #include "tools/companion_fixture.h"
 #include "tools/frmEditor.h"
 

@@ -3,7 +3,7 @@
 // closing question.
 #include <gtest/gtest.h>
 
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 #include "tools/companion_fixture.h"
 #include "tools/frmDeposits.h"
 

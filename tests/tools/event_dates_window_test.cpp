@@ -5,7 +5,7 @@
 
 #include <QDir>
 
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 #include "tools/companion_fixture.h"
 #include "tools/frmDates.h"
 

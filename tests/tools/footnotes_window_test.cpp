@@ -5,7 +5,7 @@
 
 #include "core/file_commands.h"
 #include "document/new_proposal.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 #include "tools/companion_fixture.h"
 #include "tools/frmDates.h"
 #include "tools/frmNotes.h"

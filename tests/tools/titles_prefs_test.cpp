@@ -2,9 +2,9 @@
 // preference lines they write, and the titles they put on the pages.
 #include <gtest/gtest.h>
 
-#include "storage/preference_targets.h"
+#include "shared/preference_targets.h"
 #include "storage/preferences.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 #include "tools/companion_fixture.h"
 #include "tools/frmPref.h"
 #include "tools/frmTitle.h"
