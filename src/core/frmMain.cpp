@@ -42,7 +42,7 @@
 #include "document/proposal_save.h"
 #include "shared/proposal_state.h"
 #include "storage/sales_tax.h"
-#include "tools/tool_commands.h"
+#include "tools/companion_commands.h"
 
 namespace {
 
@@ -76,6 +76,7 @@ frmMain::frmMain()
     AttachHelpCommands(*this);
     AttachToolCommands(*this);
     AttachAddressBookCommands(*this);
+    AttachCompanionCommands(*this);
     SetDesignMenuStates();
 }
 

@@ -5,4 +5,4 @@
 
 class MainWindowFace;
 
-void AttachToolCommands(MainWindowFace& main);
+void AttachCompanionCommands(MainWindowFace& main);

@@ -1,4 +1,4 @@
-#include "tools/tool_commands.h"
+#include "tools/companion_commands.h"
 
 #include "shared/main_window_face.h"
 #include "storage/footnotes_file.h"
@@ -11,7 +11,7 @@
 #include "tools/frmPrinters.h"
 #include "tools/frmTitle.h"
 
-void AttachToolCommands(MainWindowFace& main)
+void AttachCompanionCommands(MainWindowFace& main)
 {
     main.mnuFileOpenFootnotes.Click = OpenFootnotesWindow;
     main.mnuManageDeposits.Click = [] { vb::Instance<frmDeposits>().Show(); };
