@@ -43,6 +43,7 @@
 #include "document/proposal_save.h"
 #include "shared/proposal_state.h"
 #include "storage/sales_tax.h"
+#include "tools/companion_commands.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ frmMain::frmMain()
     AttachToolCommands(*this);
     AttachAddressBookCommands(*this);
     AttachLabelCommands(*this);
+    AttachCompanionCommands(*this);
     SetDesignMenuStates();
 }
 
@@ -143,6 +145,8 @@ void frmMain::MDIForm_Load()
         if (!gPrefsLoaded)
             GetUserPreferences();
     });
+    // The stored printer offsets hold from the first print of the run.
+    step(ReadPrinterOffsets);
     step([] {
         if (!gFontsLoaded)
             LoadTheFonts();

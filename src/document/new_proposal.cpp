@@ -1,5 +1,7 @@
 #include "document/new_proposal.h"
 
+#include "storage/footnotes_file.h"
+
 #include <functional>
 
 #include "shared/core_state.h"
@@ -21,6 +23,7 @@
 #include "platform/controls.h"
 #include "platform/errors.h"
 #include "document/format_file.h"
+#include "storage/footnotes_file.h"
 #include "storage/layout_lines.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
@@ -106,6 +109,12 @@ void HideCurrencyLabels()
 
 void StartNewFile()
 {
+    // The footnotes window closes first, so that changed notes can still be
+    // saved under the old proposal's name before they are cleared.
+    Step([] {
+        if (gNotesOpen && gFootnotesWindow.close)
+            gFootnotesWindow.close();
+    });
     Step([] {
         if (!gFileOpen)
             gViewingBackup = false;

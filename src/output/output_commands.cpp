@@ -4,6 +4,7 @@
 #include "output/print_commands.h"
 #include "output/print_preview.h"
 #include "output/text_report.h"
+#include "output/word_export.h"
 
 void AttachOutputCommands(MainWindowFace& main)
 {
@@ -16,4 +17,6 @@ void AttachOutputCommands(MainWindowFace& main)
     main.mnuFileResume.Click = TogglePrintPreview;
     main.mnuFileSaveAsText.Click = SaveProposalAsSimpleTextFile;
     main.mnuFileCopyProposal.Click = CopyProposalToMemory;
+    main.mnuFileSaveToWord.Click = ExportProposalToWord;
+    main.mnuEditSpellCheck.Click = SpellCheckAll;
 }

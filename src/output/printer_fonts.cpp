@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString kXKey = QStringLiteral("Printer X Offset:");
-const QString kYKey = QStringLiteral("Printer Y Offset:");
 const QString kCrLf = QStringLiteral("\r\n");
 
 // The build of the font list under way. It yields to the event loop after
@@ -103,14 +101,6 @@ void RunBuild()
         });
 }
 
-double OffsetTwips(const QString& inches) { return vb::CDbl(inches) * vb::kTwipsPerInch; }
-
-QString InchesText(double twips)
-{
-    // The offsets are single-precision inch values, written in their shortest form.
-    return vb::CStrSingle(static_cast<float>(twips / vb::kTwipsPerInch));
-}
-
 }  // namespace
 
 void LoadTheFonts()
@@ -123,51 +113,6 @@ void LoadTheFonts()
     g_build.active = true;
     g_build.generation = ++g_generations;
     RunBuild();
-}
-
-QString PrinterOffsetsText(double offsetXTwips, double offsetYTwips)
-{
-    return kXKey + InchesText(offsetXTwips) + kCrLf + kYKey + InchesText(offsetYTwips);
-}
-
-void SavePrinterOffsets(const QString& xInches, const QString& yInches)
-{
-    RunReported(QStringLiteral("SavePrinterOffsets"), [&] {
-        gPrinterOffsetX = OffsetTwips(xInches);
-        gPrinterOffsetY = OffsetTwips(yInches);
-        // Without a proposals folder (no preferences read) there is nowhere to write.
-        if (gProposalsFolder.isEmpty())
-            vb::Raise(vb::errPathNotFound);
-        const QString real = vb::ResolveName(gProposalsFolder, PrinterOffsetsFile);
-        if (!real.isEmpty())
-            vb::ClearAttributes(gProposalsFolder + real);
-        // Replaced whole: a failed write leaves the old file.
-        vb::WriteAllText(gProposalsFolder + (real.isEmpty() ? PrinterOffsetsFile : real),
-                         PrinterOffsetsText(gPrinterOffsetX, gPrinterOffsetY));
-    });
-}
-
-void ReadPrinterOffsets()
-{
-    gPrinterOffsetX = 0;
-    gPrinterOffsetY = 0;
-    RunReported(QStringLiteral("ReadPrinterOffsets"), [] {
-        if (gProposalsFolder.isEmpty() || !FileExists(gProposalsFolder, PrinterOffsetsFile))
-            return;
-        const QString real = vb::ResolveName(gProposalsFolder, PrinterOffsetsFile);
-        const QString text = vb::ReadAllText(gProposalsFolder + real);
-        const qsizetype x = vb::InStr(text, kXKey);
-        if (x == 0)
-            return;
-        const qsizetype start = x + kXKey.size();
-        const qsizetype lineEnd = vb::InStr(text, kCrLf);
-        if (lineEnd == 0)
-            return;
-        gPrinterOffsetX = OffsetTwips(vb::Mid(text, start, lineEnd - start));
-        const qsizetype y = vb::InStr(text, kYKey);
-        if (y > 0)
-            gPrinterOffsetY = OffsetTwips(vb::Mid(text, y + kYKey.size()));
-    });
 }
 
 void ResetPrinterFontsState()

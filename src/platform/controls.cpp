@@ -11,6 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTextLayout>
+#include <QApplication>
+#include <QTextDocument>
 #include <QTextBlock>
 
 #include "platform/ansi.h"
@@ -125,6 +129,10 @@ QWidget* TextBox::CreateWidget(QWidget* parent)
     if (multiLine_) {
         auto* pe = new QPlainTextEdit(parent);
         pe->setTabChangesFocus(false);
+        pe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        pe->setVerticalScrollBarPolicy(scrollBars_ & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        pe->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        pe->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         QObject::connect(pe, &QPlainTextEdit::textChanged, pe, [this] { OnWidgetTextChanged(); });
         return pe;
     }
@@ -181,6 +189,55 @@ void TextBox::SetMaxLength(int n)
 }
 
 void TextBox::SetMultiLine(bool v) { multiLine_ = v; }
+
+void TextBox::SetScrollBars(int v) { scrollBars_ = v; }
+
+int TextBox::WrapWidthPixels() const
+{
+    if (auto* pe = qobject_cast<QPlainTextEdit*>(widget_.data())) {
+        // The width the shown box lays its lines out at, once it has a size.
+        if (pe->isVisible())
+            return std::max(1, pe->viewport()->width() - 2 * static_cast<int>(pe->document()->documentMargin()));
+    }
+    // Before the box is shown: its width less the frame, the scroll bar and
+    // the document's margins, as the shown box will have them.
+    QStyle* style = QApplication::style();
+    int width = TwipsToPixelsX(props_.Width);
+    if (borderStyle_ != 0)
+        width -= 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    if (scrollBars_ & 2)
+        width -= style->pixelMetric(QStyle::PM_ScrollBarExtent);
+    constexpr int kDocumentMargin = 4;  // a new text document's margin
+    return std::max(1, width - 2 * kDocumentMargin);
+}
+
+QStringList TextBox::WrappedLines() const
+{
+    if (!multiLine_)
+        return {text_};
+    const QFont font = props_.Font.ToQFont();
+    const int width = WrapWidthPixels();
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList lines;
+    QString text = text_;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        if (paragraph.isEmpty()) {
+            lines << QString();
+            continue;
+        }
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
 
 void TextBox::SetBorderStyle(int v)
 {
@@ -307,6 +364,7 @@ void TextBox::CopyDesignFrom(const Control& source)
         borderStyle_ = t->borderStyle_;
         alignment_ = t->alignment_;
         hideSelection_ = t->hideSelection_;
+        scrollBars_ = t->scrollBars_;
     }
 }
 

@@ -41,6 +41,20 @@ public:
     void SetAlignment(int v);  // 0 left, 1 right, 2 centre
     bool HideSelection() const { return hideSelection_; }
     void SetHideSelection(bool v) { hideSelection_ = v; }
+    // A multi-line box's scroll bars: 0 none, 2 vertical (always shown, so the
+    // width its lines wrap at does not change with the text's length).
+    int ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(int v);  // design time only (before the widget exists)
+
+    // The lines of a multi-line box as it wraps them at its width in its font
+    // (also before it is shown): each line's characters without line breaks;
+    // a line that ends where the box wrapped keeps the blank it wrapped at,
+    // so joining a paragraph's lines gives the paragraph back. An empty text
+    // has one empty line; a text ending in a line break ends in an empty line.
+    // A one-line box has its text as its only line.
+    QStringList WrappedLines() const;
+    // The width in pixels that a multi-line box's lines wrap at.
+    int WrapWidthPixels() const;
 
     int SelStart() const;
     void SetSelStart(int v);
@@ -69,6 +83,7 @@ private:
     int borderStyle_ = 1;
     int alignment_ = 0;
     bool hideSelection_ = true;
+    int scrollBars_ = 0;
     int selStart_ = 0;
     int selLength_ = 0;
     bool pushing_ = false;

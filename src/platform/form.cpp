@@ -598,6 +598,14 @@ void Form::NotifyResized()
         if (kind_ == kMdiParent) {
             width_ = PixelsToTwipsX(window_->width());
             height_ = PixelsToTwipsY(window_->height());
+        } else if (kind_ == kTopLevel && !window_->isMinimized()) {
+            // A window the user (or the window manager, maximising it)
+            // resized: only a size the model does not already give is taken.
+            if (window_->width() != std::max(1, TwipsToPixelsX(width_ - FrameWidthTwips())))
+                width_ = PixelsToTwipsX(window_->width()) + FrameWidthTwips();
+            const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
+            if (window_->height() != std::max(1, TwipsToPixelsY(height_ - FrameHeightTwips())) + menu)
+                height_ = PixelsToTwipsY(window_->height() - menu) + FrameHeightTwips();
         }
     }
     if (window_) {

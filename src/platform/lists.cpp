@@ -135,6 +135,7 @@ void ListControl::SetListIndex(int index)
     if (index == listIndex_)
         return;
     listIndex_ = index;
+    IndexChanged();
     SyncIndex();
     ++clickSerial_;
     if (Events.Click)
@@ -228,6 +229,10 @@ QWidget* ListBox::CreateWidget(QWidget* parent)
             return;
         for (int i = 0; i < ListCount() && i < w->count(); ++i)
             items_[i].selected = w->item(i)->isSelected();
+        // In a multiple-selection list every click that selects or deselects
+        // a line is a click of the list.
+        if (multiSelect_ && Events.Click)
+            GuardEvent(name_ + QStringLiteral("_Click"), [&] { Events.Click(index_); });
     });
     return w;
 }
@@ -342,6 +347,13 @@ void ComboBox::SelectAllText()
     auto* w = qobject_cast<QComboBox*>(Widget());
     if (w && w->lineEdit())
         w->lineEdit()->selectAll();
+}
+
+void ComboBox::IndexChanged()
+{
+    // Choosing an entry shows it in the box, as a pick with the mouse does.
+    if (style_ != 2 && listIndex_ >= 0)
+        text_ = List(listIndex_);
 }
 
 QWidget* ComboBox::CreateWidget(QWidget* parent)

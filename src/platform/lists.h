@@ -36,6 +36,8 @@ public:
 
 protected:
     virtual void SyncItems() = 0;
+    // Runs when ListIndex changed, before the widget and the Click hear of it.
+    virtual void IndexChanged() {}
     virtual void SyncIndex() = 0;
     struct Item {
         QString text;
@@ -92,6 +94,7 @@ protected:
     void ApplyAll() override;
     void SyncItems() override;
     void SyncIndex() override;
+    void IndexChanged() override;
 
 private:
     int style_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/printer.h"
 
+#include <cmath>
+
 #include <QDir>
 #include <QFontDatabase>
 #include <QPageLayout>
@@ -235,6 +237,31 @@ void Printer::NewPage()
     job_->painter.setTransform(t);
     CurrentX = ScaleLeft;
     CurrentY = ScaleTop;
+}
+
+void Printer::PrintContinued(const QString& text)
+{
+    const double left = CurrentX;
+    const QString measured = text.isEmpty() ? QStringLiteral("X") : QString(text).replace(QLatin1Char('\t'), QLatin1Char(' '));
+    if (CurrentY + TextHeight(measured) > ScaleTop + ScaleHeight() - kPrintMarginTwips
+        && CurrentY > ScaleTop + kPrintMarginTwips) {
+        NewPage();
+        CurrentY = ScaleTop + kPrintMarginTwips;
+    }
+    const double y = CurrentY;
+    CurrentX = left;
+    const QStringList pieces = text.split(QLatin1Char('\t'));
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0) {
+            // The next stop to the right of what was printed.
+            const double done = CurrentX - left;
+            CurrentX = left + (std::floor(done / kTabStepTwips) + 1) * kTabStepTwips;
+        }
+        if (!pieces[i].isEmpty())
+            PrintInline(pieces[i]);
+    }
+    CurrentX = ScaleLeft;
+    CurrentY = y + TextHeight(measured);
 }
 
 void Printer::EndDoc()

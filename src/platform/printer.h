@@ -45,6 +45,15 @@ public:
 
     // Starts a new sheet of the open job (opens a job when none is open).
     void NewPage();
+    // Prints one line of a running text (a list, notes) at CurrentX, CurrentY
+    // as Print does, with each TAB taken to the next tab stop (every
+    // kTabStepTwips from CurrentX). When the line would pass the bottom margin
+    // the text continues on a new sheet, kPrintMarginTwips from its top, at
+    // the same CurrentX.
+    void PrintContinued(const QString& text);
+    static constexpr double kPrintMarginTwips = 720;
+    static constexpr double kTabStepTwips = 720;
+
     // Ends the open job: the sheets go to the printer, or into the PDF file.
     // Does nothing when no job is open.
     void EndDoc();

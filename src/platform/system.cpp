@@ -47,6 +47,14 @@ void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 namespace Clipboard {
 QString GetText() { return QGuiApplication::clipboard()->text(); }
+QString GetTextCrLf()
+{
+    QString text = GetText();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
 void SetText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 void Clear() { QGuiApplication::clipboard()->clear(); }
 }  // namespace Clipboard

@@ -27,6 +27,9 @@ void DoEvents();
 
 namespace Clipboard {
 QString GetText();
+// The clipboard's text with every line end (CR LF, a lone LF or a lone CR)
+// made CR LF, as the program's own texts have them: for imports.
+QString GetTextCrLf();
 void SetText(const QString& text);
 void Clear();
 }  // namespace Clipboard

@@ -76,6 +76,8 @@ void SaveDepositInfo()
 {
     RunReported(QStringLiteral("SaveDepositInfo"), [] {
         if (gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
+        // A proposal without a name has no deposit file to write.
+        if (CompanionNameMissing(gDepositFileName)) return;
         // The name comes from the client's name: it must stay a file of the
         // proposal's folder.
         if (!IsLegalFileName(gDepositFileName)) {

@@ -1,5 +1,6 @@
 #include "storage/file_names.h"
 
+#include "platform/vbstrings.h"
 #include "shared/error_report.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -22,6 +23,17 @@ bool IsLegalFileName(const QString& name)
         if (name.contains(c)) return false;
     }
     return vb::IsSafeFileName(name);
+}
+
+bool CompanionNameMissing(const QString& companionName)
+{
+    const qsizetype dot = companionName.lastIndexOf(u'.');
+    const QString base = dot < 0 ? companionName : companionName.left(dot);
+    if (!vb::Trim(base).isEmpty())
+        return false;
+    vb::MsgBox(QStringLiteral("Please enter the client's name in the appropriate area and save the proposal first."),
+               vb::vbOKOnly);
+    return true;
 }
 
 bool IllegalFileName(const QString& name)

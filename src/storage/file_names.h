@@ -16,6 +16,11 @@ bool IllegalFileName(const QString& name);
 // The validator without the message; an empty name is not legal here.
 bool IsLegalFileName(const QString& name);
 
+// True, after telling the user, when a companion file's name (the proposal's
+// base name and an extension, as "Jane Smith.dep") has no base name: the
+// proposal has no name yet, so its companion cannot be written.
+bool CompanionNameMissing(const QString& companionName);
+
 // Asks whether to replace the existing file `name` of gCurrentFolder, naming
 // its date. Yes clears the file's read-only attribute so that the write that
 // follows can replace it (the replacement is atomic: the old file stays whole

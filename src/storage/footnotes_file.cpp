@@ -9,6 +9,7 @@
 #include "shared/proposal_state.h"
 
 FootnotesWindowLink gFootnotesWindow;
+bool gNotesOpen = false;
 
 bool FootnoteFileExists()
 {
@@ -41,6 +42,8 @@ void OpenFootnoteFile()
 void SaveFootnoteFile()
 {
     RunReported(QStringLiteral("SaveFootnoteFile"), [] {
+        // A proposal without a name has no footnote file to write.
+        if (CompanionNameMissing(gFootnoteFileName)) return;
         // The name comes from the client's name: it must stay a file of the
         // proposals folder.
         if (!IsLegalFileName(gFootnoteFileName)) {

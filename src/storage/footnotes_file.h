@@ -14,8 +14,14 @@ struct FootnotesWindowLink {
     // The main window's footnote icon: true = the look of a proposal with notes
     // (imgFNote(1)), false = without (imgFNote(0)).
     std::function<void(bool)> showFootnoteIcon;
+    // Closes the window as the user does (asking to save changed notes);
+    // false when the user kept it open.
+    std::function<bool()> close;
 };
 extern FootnotesWindowLink gFootnotesWindow;
+
+// The footnotes window is loaded.
+extern bool gNotesOpen;
 
 // True when gFootnoteFileName is in the proposals folder, spelled exactly so,
 // and not hidden.

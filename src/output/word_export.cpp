@@ -1,0 +1,103 @@
+#include "output/word_export.h"
+
+#include "shared/error_report.h"
+#include "shared/file_helpers.h"
+#include "output/text_report.h"
+#include "pages/frmP1.h"
+#include "pages/item_page.h"
+#include "platform/ansi.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/form.h"
+#include "platform/word_processor.h"
+#include "storage/file_names.h"
+#include "storage/preferences.h"
+#include "shared/proposal_state.h"
+
+std::shared_ptr<vb::WordProcessor> gWordObject;
+
+namespace {
+
+// A call of the check that fails is passed over; the next one runs.
+template <class F>
+void PassOver(F&& call)
+{
+    vb::TryCatch([&] { call(); }, [] {});
+}
+
+void CheckArea(vb::TextBox& area)
+{
+    const QString text = area.Text();
+    if (text.size() > 1)
+        area.SetText(SpellCheckText(text));
+}
+
+}  // namespace
+
+void SaveAsWordDoc()
+{
+    RunReported(QStringLiteral("SaveAsWordDoc"), [] {
+        // The report was written into the proposals folder just before.
+        if (gTextFileName.isEmpty() || !FileExists(gProposalsFolder, gTextFileName))
+            vb::Raise(vb::errFileNotFound);
+        const QString path = RealPathOf(gProposalsFolder, gTextFileName);
+        vb::ClearAttributes(path);
+        const QString report = vb::FromAnsi(vb::ReadAllBytes(path));
+        gWordObject = vb::CreateWordProcessor();
+        gWordObject->AppShow();
+        gWordObject->FileNew();
+        gWordObject->Insert(report);
+    });
+    gWordExport = false;
+}
+
+QString SpellCheckText(const QString& text)
+{
+    QString selection;
+    PassOver([&] { gWordObject->Insert(text); });
+    PassOver([] { gWordObject->ToolsSpelling(); });
+    PassOver([] { gWordObject->EditSelectAll(); });
+    PassOver([&] { selection = gWordObject->Selection(); });
+    // The selection ends in the document's closing character. When nothing
+    // came back (the word processor was closed meanwhile) the area keeps its text.
+    if (selection.isEmpty())
+        return text;
+    return selection.left(selection.size() - 1);
+}
+
+void SpellCheckAll()
+{
+    const bool done = vb::TryCatch(
+        [] {
+            gWordObject = vb::CreateWordProcessor();
+            gWordObject->AppShow();
+            gWordObject->FileNew();
+            frmP1& page1 = vb::Instance<frmP1>();
+            for (int i = 0; i <= 29; ++i)
+                CheckArea(page1.txt(i));
+            for (int number = 2; number <= 5; ++number) {
+                ItemPage& page = ItemPageWindow(number);
+                for (int i = 0; i <= 65; ++i)
+                    CheckArea(page.txt(i));
+            }
+            gWordObject->FileClose(2);
+            gWordObject->AppClose();
+            gWordObject.reset();
+        },
+        [] {});
+    if (!done) {
+        vb::MsgBox(QStringLiteral("Cannot find Microsoft Word which is necessary to perform SpellCheck."));
+        return;
+    }
+    vb::MsgBox(QStringLiteral("SpellCheck Complete"));
+}
+
+void ExportProposalToWord()
+{
+    gWordExport = true;
+    SaveFileAsText();
+    SaveAsWordDoc();
+}
+
+void ResetWordExportState() { gWordObject.reset(); }

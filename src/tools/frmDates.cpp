@@ -1,0 +1,238 @@
+#include "tools/frmDates.h"
+
+#include "shared/main_menu.h"
+#include "document/page_guides.h"
+#include "document/new_proposal.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "platform/vbdates.h"
+#include "document/change_check.h"
+#include "storage/event_dates.h"
+#include "storage/preferences.h"
+#include "document/property_file.h"
+#include "document/proposal_open.h"
+#include "shared/proposal_state.h"
+#include "tools/frmFile.h"
+#include "tools/tool_printing.h"
+
+namespace {
+
+const QString kBackupFolder = QStringLiteral("Backup");
+const QString kOldSuffix = QStringLiteral(".old");
+
+// The proposals folder's "Backup" folder as the disk spells it; "" when
+// there is none.
+QString ExistingBackupFolder()
+{
+    for (const QString& sub : vb::SubFolders(gProposalsFolder))
+        if (sub.compare(kBackupFolder, Qt::CaseInsensitive) == 0)
+            return gProposalsFolder + sub + QStringLiteral("/");
+    return {};
+}
+
+}  // namespace
+
+frmDates::frmDates() : vb::Form(QStringLiteral("frmDates"))
+{
+    SetCaption(QStringLiteral("Event Dates"));
+    SetBorderStyle(3);
+    SetWidth(4920);
+    SetHeight(3915);
+
+    lblTitle.SetCaption(QStringLiteral("Event Date and Filename"));
+    lblTitle.SetAutoSize(true);
+    lblTitle.Move(120, 180);
+    lstDates.SetMultiSelect(1);
+    lstDates.Move(60, 420, 4695, 3375);
+
+    lstDates.Events.Click = [this](int) { lstDates_Click(); };
+    mnuFileOpen.Click = [this] { mnuFileOpen_Click(); };
+    mnuFilePrint.Click = [this] { mnuFilePrint_Click(); };
+    mnuOptDelete.Click = [this] { mnuOptDelete_Click(); };
+    mnuOptUndoDelete.Click = [this] { mnuOptUndoDelete_Click(); };
+    mnuViewEventDates.Click = [this] { mnuViewEventDates_Click(); };
+    mnuViewExpiredEvents.Click = [this] { mnuViewExpiredEvents_Click(); };
+    mnuViewNewEvents.Click = [this] { mnuViewNewEvents_Click(); };
+}
+
+void frmDates::Form_Load()
+{
+    lblTitle.SetVisible(true);
+    lstDates.SetVisible(true);
+    // The list fills the window below its label: the window is as high as
+    // the list needs plus its menu bar and title.
+    SetHeight(Height() + (420 + 3375 + 60 - ScaleHeight()));
+    SetWidth(4920);
+    CenterForm(*this);
+    mnuFileOpen.SetEnabled(false);
+    mnuOptDelete.SetEnabled(false);
+    mnuOptUndoDelete.SetEnabled(true);
+    FillList();
+}
+
+void frmDates::FillList()
+{
+    lstDates.Clear();
+    for (const QString& line : gEventDateLines)
+        lstDates.AddItem(line);
+    lstDates_Click();
+}
+
+void frmDates::Rescan()
+{
+    ReadEventDates();
+    FillList();
+}
+
+void frmDates::lstDates_Click()
+{
+    const int selected = lstDates.SelCount();
+    mnuOptDelete.SetEnabled(selected >= 1);
+    mnuFileOpen.SetEnabled(selected == 1);
+}
+
+void frmDates::mnuFileOpen_Click()
+{
+    // The one selected line (not the line last clicked, which may have just
+    // been deselected).
+    int line = -1;
+    for (int i = 0; i < lstDates.ListCount(); ++i)
+        if (lstDates.Selected(i)) {
+            if (line >= 0)
+                return;
+            line = i;
+        }
+    if (line < 0)
+        return;
+    AskSaveChanges();
+    if (gNewCancelled) {
+        gNewCancelled = false;
+        return;
+    }
+    gSelectedFile = EventDateLineFileName(lstDates.List(line));
+    gCurrentFolder = gProposalsFolder;
+    gFileOpen = true;
+    StartNewFile();
+    OpenEventFile();
+    if (!gIgnoreProperties)
+        ReadFileProperties();
+}
+
+void frmDates::mnuFilePrint_Click()
+{
+    if (lstDates.ListCount() == 0) {
+        vb::MsgBox(QStringLiteral("No Events to Print."));
+        return;
+    }
+    PrintToolDocument(QStringLiteral("Event Dates"), [this](vb::Printer& printer) {
+        const double left = vb::Printer::kPrintMarginTwips;
+        QString heading;
+        if (gShowNext10Days && !gShowExpiredOnly)
+            heading = QStringLiteral("Events occuring within 10 days of ")
+                      + vb::FormatDate(vb::Date(), QStringLiteral("mmmm dd, yyyy")) + QStringLiteral(" are displayed below.");
+        else if (gShowExpiredOnly)
+            heading = QStringLiteral("Expired Events are displayed below.");
+        else
+            heading = QStringLiteral("All Events are displayed below.");
+        printer.PrintContinued(heading);
+        for (int i = 0; i < 2; ++i) {
+            printer.CurrentX = left;
+            printer.PrintContinued(QString());
+        }
+        for (int i = 0; i < lstDates.ListCount(); ++i) {
+            printer.CurrentX = left;
+            printer.PrintContinued(lstDates.List(i));
+        }
+    });
+}
+
+void frmDates::mnuOptDelete_Click()
+{
+    vb::TryCatch(
+        [this] {
+            QString backup = ExistingBackupFolder();
+            if (backup.isEmpty()) {
+                vb::MkDir(gProposalsFolder + kBackupFolder);
+                backup = gProposalsFolder + kBackupFolder + QStringLiteral("/");
+            }
+            for (int i = 0; i < lstDates.ListCount(); ++i) {
+                if (!lstDates.Selected(i))
+                    continue;
+                // Exactly the file the scan listed; an existing backup of
+                // that name is never replaced.
+                const QString name = EventDateLineFileName(lstDates.List(i));
+                vb::TryCatch(
+                    [&] {
+                        if (!vb::IsSafeFileName(name) || vb::ResolveName(gProposalsFolder, name) != name)
+                            return;
+                        if (!vb::ResolveName(backup, name + kOldSuffix).isEmpty())
+                            return;
+                        vb::Name(gProposalsFolder + name, backup + name + kOldSuffix);
+                    },
+                    [] {});
+            }
+        },
+        [] {});
+    Rescan();
+    mnuOptUndoDelete.SetEnabled(true);
+}
+
+void frmDates::mnuOptUndoDelete_Click()
+{
+    const QString backup = ExistingBackupFolder();
+    const QStringList moved = backup.isEmpty() ? QStringList()
+                                               : vb::Dir(backup, QStringLiteral("*.qef") + kOldSuffix,
+                                                         vb::vbNormal | vb::vbHidden);
+    if (moved.isEmpty()) {
+        vb::MsgBox(QStringLiteral("Nothing to restore."));
+        return;
+    }
+    for (const QString& name : moved) {
+        const QString original = name.left(name.size() - kOldSuffix.size());
+        // A proposal saved under that name since stays; its backup stays too.
+        vb::TryCatch(
+            [&] {
+                if (!vb::ResolveName(gProposalsFolder, original).isEmpty())
+                    return;
+                vb::Name(backup + name, gProposalsFolder + original);
+            },
+            [] {});
+    }
+    Rescan();
+    mnuOptUndoDelete.SetEnabled(false);
+}
+
+void frmDates::mnuViewEventDates_Click()
+{
+    gShowExpiredOnly = false;
+    gShowNext10Days = false;
+    Rescan();
+    Show();
+}
+
+void frmDates::mnuViewExpiredEvents_Click()
+{
+    gShowNext10Days = false;
+    gShowExpiredOnly = true;
+    Rescan();
+}
+
+void frmDates::mnuViewNewEvents_Click()
+{
+    gShowExpiredOnly = false;
+    gShowNext10Days = true;
+    Rescan();
+}
+
+void ShowEventDates(bool expiredOnly, bool next10Days)
+{
+    gShowExpiredOnly = expiredOnly;
+    gShowNext10Days = next10Days;
+    ReadEventDates();
+    frmDates& dates = vb::Instance<frmDates>();
+    if (dates.IsLoaded())
+        dates.FillList();
+    dates.Show();
+}

@@ -1,0 +1,36 @@
+// The footnotes window: free-text notes about the event, kept beside the
+// proposal as its footnote file and printed as the box wraps them.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/menu.h"
+
+class frmNotes : public vb::Form {
+public:
+    frmNotes();
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Paint() override;
+    void Form_Resize() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_Unload(int& cancel) override;
+    void txtNotes_Change();
+    void mnuFileSave_Click();
+    void mnuFilePrint_Click();
+
+    vb::Label lblFor{this, QStringLiteral("lblFor")};
+    vb::Label lblEventName{this, QStringLiteral("lblEventName")};
+    vb::TextBox txtNotes{this, QStringLiteral("txtNotes")};
+
+    vb::Menu mnuFile{this, QStringLiteral("mnuFile"), QStringLiteral("&File")};
+    vb::Menu mnuFileSave{&mnuFile, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)};
+    vb::Menu mnuFilePrint{&mnuFile, QStringLiteral("mnuFilePrint"), QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P)};
+
+private:
+    bool painted_ = false;
+};
+
+// The main window's Open Footnotes: names the proposal in the window and
+// opens its footnote file there.
+void OpenFootnotesWindow();

@@ -1,0 +1,86 @@
+#include "tools/frmPref.h"
+
+#include "document/page_guides.h"
+#include "platform/dialogs.h"
+#include "shared/preference_targets.h"
+#include "storage/preferences.h"
+#include "tools/dialog_helpers.h"
+
+namespace {
+
+QString BooleanText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+void SetLine(int line, const QString& value) { gPrefs[line] = PreferenceKey(line) + value; }
+
+}  // namespace
+
+frmPref::frmPref() : vb::Form(QStringLiteral("frmPref"))
+{
+    SetCaption(QStringLiteral("User Preferences"));
+    SetBorderStyle(3);
+    SetInnerSize(*this, 4680, 3090);
+
+    const struct {
+        vb::CheckBox* box;
+        const char* caption;
+        double top;
+    } boxes[] = {
+        {&chkShowFUT, "Do Not Show Frequently Used Terms List at Start Up", 120},
+        {&chkLoadFUT, "Always Load the Default Frequent Terms List at Start Up", 480},
+        {&chkMinimizeFUT, "Load Frequently Used Terms at Minimized State", 840},
+        {&chkShowCalc, "Do Not Show Calculator at Start Up", 1200},
+        {&chkACEnable, "Disable Automatic Word Complete at Start Up", 1560},
+        {&chkACStart, "Remember Current Auto Word Complete Start Position", 1920},
+        {&chkLoadDefaultFormat, "Do Not Load Default File Format for New Proposals", 2280},
+    };
+    for (const auto& b : boxes) {
+        b.box->SetCaption(QString::fromLatin1(b.caption));
+        b.box->Move(120, b.top, 4335, 255);
+    }
+    cmdExit.SetCaption(QStringLiteral("Exit without Saving"));
+    cmdExit.Move(360, 2700, 1815, 315);
+    cmdSave.SetCaption(QStringLiteral("Save and Exit"));
+    cmdSave.Move(2580, 2700, 1815, 315);
+
+    cmdExit.Events.Click = [this](int) { cmdExit_Click(); };
+    cmdSave.Events.Click = [this](int) { cmdSave_Click(); };
+}
+
+void frmPref::Form_Load()
+{
+    ShowDesignedControls(*this);
+    CenterForm(*this);
+    chkACEnable.SetValue(gPrefAutoComplete ? 0 : 1);
+    chkACStart.SetValue(gPrefAutoStartPos != 0 ? 1 : 0);
+    chkShowFUT.SetValue(gPrefShowFUT ? 0 : 1);
+    chkMinimizeFUT.SetValue(gPrefMinimizeFUT ? 1 : 0);
+    chkShowCalc.SetValue(gPrefShowCalc ? 0 : 1);
+    chkLoadDefaultFormat.SetValue(gLoadDefaultFormat ? 0 : 1);
+    chkLoadFUT.SetValue(gPrefLoadFUT ? 1 : 0);
+}
+
+void frmPref::cmdExit_Click() { Unload(); }
+
+void frmPref::cmdSave_Click()
+{
+    gPrefAutoComplete = chkACEnable.Value() == 0;
+    gPrefAutoStartPos = chkACStart.Value() == 1 ? gAutoCompleteStart : 0;
+    gPrefShowFUT = chkShowFUT.Value() == 0;
+    gPrefMinimizeFUT = chkMinimizeFUT.Value() == 1;
+    gPrefShowCalc = chkShowCalc.Value() == 0;
+    gLoadDefaultFormat = chkLoadDefaultFormat.Value() == 0;
+    gPrefLoadFUT = chkLoadFUT.Value() == 1;
+    gUsePrefFUTFile = gPrefLoadFUT;
+
+    SetLine(14, BooleanText(gPrefAutoComplete));
+    SetLine(15, QString::number(gPrefAutoStartPos));
+    SetLine(16, BooleanText(gPrefShowFUT));
+    SetLine(17, BooleanText(gPrefMinimizeFUT));
+    SetLine(18, BooleanText(gPrefShowCalc));
+    SetLine(20, BooleanText(gLoadDefaultFormat));
+    SetLine(26, BooleanText(gPrefLoadFUT));
+    SaveUserPreferences();
+    GetUserPreferences();
+    vb::MsgBox(QStringLiteral("These changes will take effect on your next start."));
+    Unload();
+}

@@ -1,0 +1,166 @@
+// The word processor's export and spelling check: without a word processor
+// (this platform) the report is still written and the failure told; with a
+// recording stand-in, the calls made, the areas sent in page and area order
+// and the corrections written back.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "document/main_window_fixture.h"
+#include "output/text_report.h"
+#include "output/word_export.h"
+#include "platform/word_processor.h"
+#include "shared/proposal_state.h"
+
+namespace {
+
+using testing_support::MainWindowFixture;
+
+// A word processor that holds one document, corrects the words it knows when
+// its spelling check runs, and records every call.
+class FakeWord : public vb::WordProcessor {
+public:
+    QStringList calls;
+    std::map<QString, QString> fixes;
+    void AppShow() override { calls << "AppShow"; }
+    void FileNew() override
+    {
+        calls << "FileNew";
+        document_.clear();
+    }
+    void Insert(const QString& text) override
+    {
+        calls << "Insert:" + text;
+        document_ = allSelected_ ? text : document_ + text;
+        allSelected_ = false;
+    }
+    void ToolsSpelling() override
+    {
+        calls << "ToolsSpelling";
+        for (const auto& [wrong, right] : fixes)
+            document_.replace(wrong, right);
+    }
+    void EditSelectAll() override
+    {
+        calls << "EditSelectAll";
+        allSelected_ = true;
+    }
+    QString Selection() override { return document_ + "\r"; }  // the document's closing mark
+    void FileClose(int option) override { calls << QStringLiteral("FileClose:%1").arg(option); }
+    void AppClose() override { calls << "AppClose"; }
+
+private:
+    QString document_;
+    bool allSelected_ = false;
+};
+
+class WordExportTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        ResetWordExportState();
+        OpenMainWindow();
+        asked0 = dialogs.Asked().size();
+    }
+    void TearDown() override
+    {
+        vb::SetWordProcessorFactoryForTesting({});
+        ResetWordExportState();
+        MainWindowFixture::TearDown();
+    }
+    std::shared_ptr<FakeWord> InstallWord()
+    {
+        auto word = std::make_shared<FakeWord>();
+        vb::SetWordProcessorFactoryForTesting([word] { return word; });
+        return word;
+    }
+    QStringList NewPrompts() const
+    {
+        QStringList prompts;
+        for (size_t i = asked0; i < dialogs.Asked().size(); ++i)
+            prompts << dialogs.Asked()[i].prompt;
+        return prompts;
+    }
+    size_t asked0 = 0;
+};
+
+TEST_F(WordExportTest, WithoutAWordProcessorTheReportIsWrittenAndTheFailureTold)
+{
+    gProposalBaseName = "Jane Smith";
+    gTextFileName = "Jane Smith.txt";
+    Page1().txt(2).SetText("Jane Smith");
+    dialogs.Answer(vb::vbOK);
+    Main().mnuFileSaveToWord.DoClick();
+    EXPECT_TRUE(ReadFile("Proposals/Jane Smith.txt").contains("Jane Smith"));
+    const QStringList prompts = NewPrompts();
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].contains("An error occurred in SaveAsWordDoc.")) << prompts[0].toStdString();
+    EXPECT_TRUE(prompts[0].contains("Error Number: 429"));
+    EXPECT_FALSE(gWordExport);
+    EXPECT_EQ(gWordObject, nullptr);
+}
+
+TEST_F(WordExportTest, WithoutAWordProcessorCheckSpellingOnlySaysSo)
+{
+    Page1().txt(10).SetText("Teh roses");
+    dialogs.Answer(vb::vbOK);
+    Main().mnuEditSpellCheck.DoClick();
+    EXPECT_EQ(NewPrompts(), QStringList({"Cannot find Microsoft Word which is necessary to perform SpellCheck."}));
+    EXPECT_EQ(Page1().txt(10).Text(), "Teh roses");
+}
+
+TEST_F(WordExportTest, ExportPutsTheReportIntoANewDocumentEachTime)
+{
+    auto word = InstallWord();
+    gProposalBaseName = "Jane Smith";
+    gTextFileName = "Jane Smith.txt";
+    Page1().txt(2).SetText("Jane Smith");
+    Main().mnuFileSaveToWord.DoClick();
+    const QString report = QString::fromLatin1(ReadFile("Proposals/Jane Smith.txt"));
+    ASSERT_FALSE(report.isEmpty());
+    EXPECT_EQ(word->calls, QStringList({"AppShow", "FileNew", "Insert:" + report}));
+    EXPECT_TRUE(NewPrompts().isEmpty());
+    EXPECT_EQ(gWordObject, word);  // the word processor stays open for the user
+    EXPECT_FALSE(gWordExport);
+    Main().mnuFileSaveToWord.DoClick();
+    EXPECT_EQ(word->calls.size(), 6);
+    EXPECT_EQ(word->calls[4], "FileNew");
+}
+
+TEST_F(WordExportTest, SpellingWalkSendsEachAreaInOrderAndWritesTheCorrectionsBack)
+{
+    auto word = InstallWord();
+    word->fixes = {{"Smiht", "Smith"}, {"Teh", "The"}, {"centrepeice", "centrepiece"}};
+    Page1().txt(2).SetText("Jane Smiht");
+    Page1().txt(10).SetText("Teh roses");
+    Page1().txt(11).SetText("a");  // one character: not sent
+    ItemPageNumber(2).txt(0).SetText("Table centrepeice");
+    ItemPageNumber(2).txt(33).SetText("150.00");
+    ItemPageNumber(5).txt(65).SetText("Teh end");
+    Page6().txt(4).SetText("100");  // page 6 is not checked
+    dialogs.Answer(vb::vbOK);
+    Main().mnuEditSpellCheck.DoClick();
+    EXPECT_EQ(NewPrompts(), QStringList({"SpellCheck Complete"}));
+    QStringList inserted;
+    for (const QString& call : word->calls)
+        if (call.startsWith("Insert:"))
+            inserted << call.mid(7);
+    EXPECT_EQ(inserted, QStringList({"Jane Smiht", "Teh roses", "Table centrepeice", "150.00", "Teh end"}));
+    EXPECT_EQ(word->calls.mid(0, 2), QStringList({"AppShow", "FileNew"}));
+    // Each area: inserted over the previous one, checked, selected whole to be read back.
+    EXPECT_EQ(word->calls.mid(2, 3), QStringList({"Insert:Jane Smiht", "ToolsSpelling", "EditSelectAll"}));
+    EXPECT_EQ(word->calls.mid(word->calls.size() - 2), QStringList({"FileClose:2", "AppClose"}));
+    EXPECT_EQ(Page1().txt(2).Text(), "Jane Smith");
+    EXPECT_EQ(Page1().txt(10).Text(), "The roses");
+    EXPECT_EQ(Page1().txt(11).Text(), "a");
+    EXPECT_EQ(ItemPageNumber(2).txt(0).Text(), "Table centrepiece");
+    EXPECT_EQ(ItemPageNumber(2).txt(33).Text(), "150.00");
+    EXPECT_EQ(ItemPageNumber(5).txt(65).Text(), "The end");
+    EXPECT_EQ(Page6().txt(4).Text(), "100");
+    // A correction is a change of the page like typing: the page texts follow.
+    EXPECT_EQ(gPage1Texts[10], "The roses");
+    EXPECT_EQ(gWordObject, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// A fixture for the companion windows of the proposal (deposits, footnotes,
+// titles, preferences, printers, event dates, contract language): the main
+// window opened as the splash opens it, the windows' own state reset, and
+// keys typed into the control that has the focus as the keyboard gives them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QProcess>
+#include <QTest>
+
+#include "document/main_window_fixture.h"
+#include "shared/file_helpers.h"
+#include "output/word_export.h"
+#include "platform/eventfilter.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "platform/system.h"
+#include "storage/deposits_file.h"
+#include "storage/footnotes_file.h"
+#include "tools/frmDeposits.h"
+#include "tools/frmEditor.h"
+
+namespace testing_support {
+
+class CompanionFixture : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        ResetCompanionState();
+        vb::SetNoPrintersForTesting(false);
+        vb::SelectPrinter(vb::kPdfPrinterName);
+        vb::ThePrinter().ClearPdfFilesWritten();
+    }
+    void TearDown() override
+    {
+        vb::ResetAllForms();
+        ResetCompanionState();
+        MainWindowFixture::TearDown();
+    }
+    static void ResetCompanionState()
+    {
+        ResetDepositsWindowState();
+        ResetContractEditorState();
+        ResetWordExportState();
+        gNotesOpen = false;
+        gDepositsWindow = DepositsWindowLink{};
+    }
+
+    // A window its command has shown, made the active one.
+    template <class F>
+    static F& Activated()
+    {
+        F& f = vb::Instance<F>();
+        QApplication::setActiveWindow(f.WindowWidget());
+        return f;
+    }
+
+    static vb::Control* Focused() { return vb::FocusedControl(); }
+    static void Key(Qt::Key key)
+    {
+        ASSERT_NE(Focused(), nullptr);
+        QTest::keyClick(Focused()->Widget(), key);
+    }
+    static void Type(const QString& text)
+    {
+        for (QChar c : text) {
+            ASSERT_NE(Focused(), nullptr);
+            QTest::keyClick(Focused()->Widget(), c.toLatin1());
+        }
+    }
+    // Puts the focus into a box with its whole text selected, as a user
+    // does before typing over it.
+    static void Into(vb::TextBox& box)
+    {
+        box.SetFocus();
+        box.SetSelStart(0);
+        box.SetSelLength(static_cast<int>(box.Text().size()));
+    }
+    static void Click(vb::Control& control)
+    {
+        QTest::mouseClick(control.Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    }
+
+    // A click on line `index` of a list, as the mouse gives it.
+    static void ClickLine(vb::ListBox& list, int index)
+    {
+        auto* w = qobject_cast<QListWidget*>(list.Widget());
+        ASSERT_NE(w, nullptr);
+        ASSERT_LT(index, w->count());
+        QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, w->visualItemRect(w->item(index)).center());
+    }
+
+    // The lines of every PDF written in this test, as pdftotext reads them.
+    static QString PdfText(const QString& path, const QStringList& extra = {})
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), extra + QStringList{QStringLiteral("-layout"), path, QStringLiteral("-")});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    static int PdfPages(const QString& path)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdfinfo"), {path});
+        p.waitForFinished(30000);
+        for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+            if (line.startsWith(QStringLiteral("Pages:")))
+                return line.mid(6).trimmed().toInt();
+        return -1;
+    }
+    static QStringList Written() { return vb::ThePrinter().PdfFilesWritten(); }
+
+    // A preferences file of 34 lines; line 27 holds `title`.
+    static QByteArray PrefsFile(const QString& title, const char* autoStart = "3")
+    {
+        QStringList lines = {"App First Instance:False",  "Shared Directory:",
+                             "Company Name:Blossom & Vine Events", "Company Address 1:1 Main St",
+                             "Company Address 2:",        "Company City, State Zip:Town, ST 00000",
+                             "Company Phone:555",         "Company Fax:556",
+                             "Company Website:w",         "Company Email:e",
+                             "Page Title:Floral",         "Logo File:",
+                             "Logo Left:0",               "Logo Top:0",
+                             "Auto Complete Word:True",   QString("Auto Start Position:") + autoStart,
+                             "Show FUT:True",             "Minimize FUT:False",
+                             "Show Calc:False",           "Default File Format:",
+                             "Load Default Format:True",  "Software Install Date:1/1/2021",
+                             "Default Printer:",          "Reserved:",
+                             "Currency Symbol:$",         "Frequent Terms File:Default Terms.fut",
+                             "Load FUT:False",            "Page Titles:" + title,
+                             "FUT Position:",             "Font Name:Arial",
+                             "Font Size:10",              "Font Color:0",
+                             "Font Italic:False",         "Logo Visible:False"};
+        return lines.join("\r\n").toLatin1();
+    }
+
+    // Names the displayed proposal as an open or a save does.
+    static void NameProposal(const QString& base)
+    {
+        gProposalBaseName = base;
+        gProposalFileName = base + QStringLiteral(".qef");
+        gTextFileName = base + QStringLiteral(".txt");
+        gFootnoteFileName = base + QStringLiteral(".qxt");
+    }
+};
+
+}  // namespace testing_support

@@ -1,0 +1,163 @@
+// The event dates list with today fixed at March 10, 2021: the three views,
+// the menu states that follow the selection, opening the one selected
+// proposal, moving proposals into "Backup" and back, and printing the list.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "shared/proposal_state.h"
+#include "tools/companion_fixture.h"
+#include "tools/frmDates.h"
+
+namespace {
+
+using testing_support::CompanionFixture;
+
+class EventDatesWindowTest : public CompanionFixture {
+protected:
+    void SetUp() override
+    {
+        CompanionFixture::SetUp();
+        WriteProposal("Ten.qef", "3/20/2021");
+        WriteProposal("Past.qef", "3/9/2021");
+        WriteProposal("Today.qef", "March 10, 2021");
+        WriteProposal("Blank.qef", "");
+        WriteProposal("Nine.qef", "3/19/2021");
+        WriteProposal("Junk.qef", "soon");
+        WriteProposal("Old.qef", "January 5, 2020");
+        WriteFile("Proposals/Past.qpf", "layout");
+        WriteFile("Proposals/Past.qxt", "notes");
+        OpenMainWindow(false);
+    }
+    frmDates& View(vb::Menu& command)
+    {
+        command.DoClick();
+        frmDates& d = Activated<frmDates>();
+        EXPECT_TRUE(d.Visible());
+        return d;
+    }
+    static QStringList Lines(const frmDates& d)
+    {
+        QStringList lines;
+        for (int i = 0; i < d.lstDates.ListCount(); ++i)
+            lines << d.lstDates.List(i);
+        return lines;
+    }
+};
+
+TEST_F(EventDatesWindowTest, TheThreeViewsListTheProposalsTheirRulesGive)
+{
+    const QStringList all = {"Jan/05/2020\tOld.qef", "Mar/09/2021\tPast.qef", "Mar/10/2021\tToday.qef",
+                             "Mar/19/2021\tNine.qef", "Mar/20/2021\tTen.qef"};
+    EXPECT_EQ(Lines(View(Main().mnuViewEventDates)), all);
+    EXPECT_EQ(Lines(View(Main().mnuViewExpiredEvents)), QStringList({"Jan/05/2020\tOld.qef", "Mar/09/2021\tPast.qef"}));
+    EXPECT_EQ(Lines(View(Main().mnuViewNewEvents)), QStringList({"Mar/10/2021\tToday.qef", "Mar/19/2021\tNine.qef"}));
+    // The window's own View menu does the same.
+    frmDates& d = Activated<frmDates>();
+    EXPECT_EQ(d.Caption(), "Event Dates");
+    d.mnuViewExpiredEvents.DoClick();
+    EXPECT_EQ(Lines(d), QStringList({"Jan/05/2020\tOld.qef", "Mar/09/2021\tPast.qef"}));
+    d.mnuViewEventDates.DoClick();
+    EXPECT_EQ(Lines(d), all);
+}
+
+TEST_F(EventDatesWindowTest, MenusFollowTheSelectionAndOpenTakesTheOneSelectedLine)
+{
+    frmDates& d = View(Main().mnuViewEventDates);
+    EXPECT_FALSE(d.mnuFileOpen.Enabled());
+    EXPECT_FALSE(d.mnuOptDelete.Enabled());
+    EXPECT_TRUE(d.mnuOptUndoDelete.Enabled());
+    ClickLine(d.lstDates, 1);  // Past
+    EXPECT_TRUE(d.mnuFileOpen.Enabled());
+    ClickLine(d.lstDates, 3);  // Nine
+    EXPECT_FALSE(d.mnuFileOpen.Enabled());
+    EXPECT_TRUE(d.mnuOptDelete.Enabled());
+    ClickLine(d.lstDates, 1);  // Past deselected: the line last clicked is no longer selected
+    EXPECT_TRUE(d.mnuFileOpen.Enabled());
+    d.mnuFileOpen.DoClick();
+    EXPECT_EQ(gProposalFileName, "Nine.qef");
+    EXPECT_EQ(Page1().txt(0).Text(), "3/19/2021");
+    EXPECT_TRUE(d.IsLoaded());  // the list stays open for the next one
+}
+
+TEST_F(EventDatesWindowTest, DeleteAndRestoreRoundTripAProposal)
+{
+    QDir(PathOf("Proposals/Backup")).removeRecursively();
+    frmDates& d = View(Main().mnuViewEventDates);
+    ClickLine(d.lstDates, 1);  // Past
+    d.mnuOptDelete.DoClick();
+    EXPECT_FALSE(FileExists(gProposalsFolder, "Past.qef"));
+    EXPECT_EQ(ReadFile("Proposals/Backup/Past.qef.old").size(), 20630);
+    // Only the proposal moves.
+    EXPECT_EQ(ReadFile("Proposals/Past.qpf"), QByteArray("layout"));
+    EXPECT_EQ(ReadFile("Proposals/Past.qxt"), QByteArray("notes"));
+    EXPECT_EQ(Lines(d), QStringList({"Jan/05/2020\tOld.qef", "Mar/10/2021\tToday.qef", "Mar/19/2021\tNine.qef",
+                                     "Mar/20/2021\tTen.qef"}));
+    EXPECT_TRUE(d.mnuOptUndoDelete.Enabled());
+
+    d.mnuOptUndoDelete.DoClick();
+    EXPECT_EQ(ReadFile("Proposals/Past.qef").size(), 20630);
+    EXPECT_FALSE(FileExists(gProposalsFolder + "Backup/", "Past.qef.old"));
+    EXPECT_EQ(Lines(d).size(), 5);
+    EXPECT_FALSE(d.mnuOptUndoDelete.Enabled());
+    dialogs.Answer(vb::vbOK);
+    // The item is disabled now; the window's handler runs as a second click would.
+    d.mnuOptUndoDelete_Click();
+    EXPECT_EQ(dialogs.Asked().back().prompt, "Nothing to restore.");
+}
+
+TEST_F(EventDatesWindowTest, DeleteAndRestoreNeverReplaceAFile)
+{
+    WriteFile("Proposals/Backup/Past.qef.old", "an older backup");
+    WriteFile("Proposals/Backup/Today.qef.old", "saved again since");
+    WriteFile("Proposals/Backup/notes.txt.old", "not a proposal");
+    frmDates& d = View(Main().mnuViewEventDates);
+    ClickLine(d.lstDates, 1);  // Past: its backup name is taken
+    d.mnuOptDelete.DoClick();
+    EXPECT_EQ(ReadFile("Proposals/Past.qef").size(), 20630);
+    EXPECT_EQ(ReadFile("Proposals/Backup/Past.qef.old"), QByteArray("an older backup"));
+
+    d.mnuOptUndoDelete.DoClick();
+    // Today.qef is in the folder: both stay as they are; other files stay in Backup.
+    EXPECT_EQ(ReadFile("Proposals/Today.qef").size(), 20630);
+    EXPECT_EQ(ReadFile("Proposals/Backup/Today.qef.old"), QByteArray("saved again since"));
+    EXPECT_EQ(ReadFile("Proposals/Backup/notes.txt.old"), QByteArray("not a proposal"));
+    EXPECT_FALSE(FileExists(gProposalsFolder, "notes.txt"));
+    EXPECT_EQ(ReadFile("Proposals/Past.qef").size(), 20630);
+}
+
+TEST_F(EventDatesWindowTest, PrintWritesTheListOverAsManyPagesAsItNeeds)
+{
+    for (int i = 1; i <= 80; ++i)
+        WriteProposal(QStringLiteral("Client %1.qef").arg(i, 2, 10, QLatin1Char('0')), "3/12/2021");
+    gPrinterAvailable = true;
+    frmDates& d = View(Main().mnuViewNewEvents);
+    ASSERT_EQ(d.lstDates.ListCount(), 82);
+    d.mnuFilePrint.DoClick();
+    ASSERT_EQ(Written().size(), 1);
+    EXPECT_GE(PdfPages(Written()[0]), 2);
+    const QString text = PdfText(Written()[0]);
+    EXPECT_TRUE(text.contains("Events occuring within 10 days of March 10, 2021 are displayed below."));
+    for (const char* line : {"Mar/10/2021", "Today.qef", "Client 01.qef", "Client 80.qef", "Nine.qef"})
+        EXPECT_TRUE(text.contains(line)) << line;
+
+    d.mnuViewExpiredEvents.DoClick();
+    d.mnuFilePrint.DoClick();
+    ASSERT_EQ(Written().size(), 2);
+    EXPECT_TRUE(PdfText(Written()[1]).contains("Expired Events are displayed below."));
+}
+
+TEST_F(EventDatesWindowTest, AnEmptyListPrintsNothing)
+{
+    gPrinterAvailable = true;
+    for (const char* name : {"Ten.qef", "Past.qef", "Today.qef", "Nine.qef", "Old.qef"})
+        vb::Kill(gProposalsFolder + name);
+    frmDates& d = View(Main().mnuViewEventDates);
+    EXPECT_EQ(d.lstDates.ListCount(), 0);
+    dialogs.Answer(vb::vbOK);
+    d.mnuFilePrint.DoClick();
+    EXPECT_EQ(dialogs.Asked().back().prompt, "No Events to Print.");
+    EXPECT_TRUE(Written().isEmpty());
+}
+
+}  // namespace
