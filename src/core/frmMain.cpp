@@ -7,6 +7,7 @@
 #include "shared/file_helpers.h"
 #include "core/startup.h"
 #include "core/tool_commands.h"
+#include "core/text_box_commands.h"
 #include "shared/document_state.h"
 #include "document/label_positions.h"
 #include "document/new_proposal.h"
@@ -75,6 +76,7 @@ frmMain::frmMain()
     AttachHelpCommands(*this);
     AttachToolCommands(*this);
     AttachAddressBookCommands(*this);
+    AttachTextBoxCommands(*this);
     SetDesignMenuStates();
 }
 
