@@ -118,16 +118,6 @@ void DeselectAllLabels()
     }
 }
 
-void MarkSelection(bool selected)
-{
-    frmMain& main = Main();
-    const long colour = selected ? kBlockSelectColor : vb::vbBlack;
-    for (vb::Label* label : {&main.lblEvent, &main.lblCurPos, &main.lblTextNum, &main.lblDir, &main.lblTotal})
-        label->SetForeColor(colour);
-    main.cmdClearMem.SetBackColor(selected ? kBlockSelectColor : kButtonFaceColor);
-    main.cmdClearMem.SetFontBold(selected);
-}
-
 }  // namespace
 
 void UpdateEditMenuState(QString& mode)
@@ -236,7 +226,4 @@ void AttachTextBoxCommands(frmMain& main)
         BlockCommandEnded();
     };
     gPageServices.refreshTextAreas = [](int) { RefreshTextAreas(); };
-    gBlockWindow.activePage = ActivePage;
-    gBlockWindow.markSelection = MarkSelection;
-    gBlockWindow.enableDeselect = [] { Main().mnuEditTextDeselect.SetEnabled(true); };
 }

@@ -10,8 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/units.h"
-
-BlockEditorWindow gBlockWindow;
+#include "shared/main_window_face.h"
 
 std::array<int, 2> gSelFirst{-1, -1};
 std::array<int, 2> gSelLast{-1, -1};
@@ -84,11 +83,21 @@ bool SelectableKind(const QString& tag)
 void RefuseSelection(const QString& message)
 {
     vb::MsgBox(message);
-    PageWindow* active = gBlockWindow.activePage ? gBlockWindow.activePage() : nullptr;
-    if (active)
+    if (PageWindow* active = MainWindow().ActiveForm())
         DeSelectAllControls(*active);
     else
         ClearSelectionMemory();
+}
+
+// The status bar and the "Clear Selected" button show that a block is selected.
+void MarkSelection(bool selected)
+{
+    MainWindowFace& main = MainWindow();
+    const long colour = selected ? kBlockSelectColor : vb::vbBlack;
+    for (vb::Label* label : {&main.lblEvent, &main.lblCurPos, &main.lblTextNum, &main.lblDir, &main.lblTotal})
+        label->SetForeColor(colour);
+    main.cmdClearMem.SetBackColor(selected ? kBlockSelectColor : kButtonFaceColor);
+    main.cmdClearMem.SetFontBold(selected);
 }
 
 }  // namespace
@@ -265,7 +274,7 @@ void CopySelectionToMemory(PageWindow& page)
 
 void SelectTextAreasInRectangle()
 {
-    PageWindow* active = gBlockWindow.activePage ? gBlockWindow.activePage() : nullptr;
+    PageWindow* active = MainWindow().ActiveForm();
     if (!active)
         return;
     PageWindow& page = *active;
@@ -288,13 +297,11 @@ void SelectTextAreasInRectangle()
         }
     }
     if (selected > 0) {
-        if (gBlockWindow.markSelection)
-            gBlockWindow.markSelection(true);
+        MarkSelection(true);
         QString mode;
         if (gPageServices.updateEditMenuState)
             gPageServices.updateEditMenuState(mode);
-        if (gBlockWindow.enableDeselect)
-            gBlockWindow.enableDeselect();
+        MainWindow().mnuEditTextDeselect.SetEnabled(true);
     }
     band->SetVisible(false);
     if (gBoxSelectMode) {
@@ -330,15 +337,13 @@ void ClearSelectionMemory()
     gRightRunSelected = false;
     gBoxClipboard = false;
     gLineComputing = false;
-    if (gBlockWindow.markSelection)
-        gBlockWindow.markSelection(false);
+    MarkSelection(false);
 }
 
 void ClearTextAreaHighlight(PageWindow& page, int area) { page.txt(area).SetBackColor(kAreaColor); }
 
 void ResetBlockMemory()
 {
-    gBlockWindow = BlockEditorWindow{};
     gSelFirst = gSelLast = gSelRightFirst = gSelRightLast = {-1, -1};
     gRightRunSelected = gSelAtTop = gSelAtBottom = false;
     gSelPage = nullptr;

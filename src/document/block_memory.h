@@ -7,25 +7,11 @@
 
 #include <QString>
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "pages/item_rows.h"
 
 class PageWindow;
-
-// What the block editor needs of the main window, filled in when the main
-// window is built; a missing service is skipped.
-struct BlockEditorWindow {
-    // The page window in front (the page a rubber band was drawn on).
-    std::function<PageWindow*()> activePage;
-    // Marks the status bar and the "Clear Selected" button while a block is
-    // selected, and unmarks them.
-    std::function<void(bool selected)> markSelection;
-    // Enables the Text Box menu's "Deselect Text Areas and Clear Memory".
-    std::function<void()> enableDeselect;
-};
-extern BlockEditorWindow gBlockWindow;
 
 // Selection ranges. Element 0: the selected block (-1 for none); element 1:
 // where the last paste wrote the block.
