@@ -48,7 +48,10 @@ TEST_F(TextBoxMenuTest, ARightClickEnablesTheItemsOfItsKindOfArea)
              Page1().txt(21).SetSelStart(0);
              Page1().txt(21).SetSelLength(3);
          },
-         {"mnuEditTextSelLCase", "mnuEditTextSelPCase", "mnuEditTextSelUCase"}, ""},
+         // The terms window is open (it opens with the main window on a wide screen).
+         {"mnuEditTextSelLCase", "mnuEditTextSelPCase", "mnuEditTextSelUCase", "mnuEditTextAddFUT",
+          "mnuEditTextEditFUT", "mnuEditTextDeleteFUT"},
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -61,6 +64,25 @@ TEST_F(TextBoxMenuTest, ARightClickEnablesTheItemsOfItsKindOfArea)
         // A disabled Columns item keeps its caption.
         EXPECT_EQ(Main().mnuEditTextColumns.Caption(), c.columnsCaption.isEmpty() ? captionBefore : c.columnsCaption);
     }
+}
+
+TEST_F(TextBoxMenuTest, TheTermItemsNeedTheTermsWindowOpen)
+{
+    const auto isOpen = gTermsWindow.isOpen;
+    for (bool open : {true, false}) {
+        SCOPED_TRACE(open);
+        gTermsWindow.isOpen = [open] { return open; };
+        Page1().txt(21).SetText("125.00");
+        Focus(0, 21);
+        Page1().txt(21).SetSelStart(0);
+        Page1().txt(21).SetSelLength(3);
+        RightClick(0, 21);
+        EXPECT_EQ(Main().mnuEditTextAddFUT.Enabled(), open);
+        EXPECT_EQ(Main().mnuEditTextEditFUT.Enabled(), open);
+        EXPECT_EQ(Main().mnuEditTextDeleteFUT.Enabled(), open);
+        EXPECT_TRUE(Main().mnuEditTextSelUCase.Enabled());
+    }
+    gTermsWindow.isOpen = isOpen;
 }
 
 TEST_F(TextBoxMenuTest, AHeldUndoIsOfferedInEveryMode)
