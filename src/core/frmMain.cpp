@@ -7,6 +7,7 @@
 #include "shared/file_helpers.h"
 #include "core/startup.h"
 #include "core/tool_commands.h"
+#include "core/text_box_commands.h"
 #include "shared/document_state.h"
 #include "document/label_positions.h"
 #include "document/new_proposal.h"
@@ -79,6 +80,7 @@ frmMain::frmMain()
     AttachAddressBookCommands(*this);
     AttachLabelCommands(*this);
     AttachCompanionCommands(*this);
+    AttachTextBoxCommands(*this);
     SetDesignMenuStates();
 }
 

@@ -9,6 +9,8 @@
 #include "shared/file_helpers.h"
 #include "shared/main_window_face.h"
 #include "shared/document_state.h"
+#include "document/block_memory.h"
+#include "document/block_undo.h"
 #include "document/page_switch.h"
 #include "document/page_titles.h"
 #include "document/totals.h"
@@ -18,6 +20,7 @@
 #include "pages/page6_builder.h"
 #include "shared/company_info_state.h"
 #include "shared/page_data.h"
+#include "pages/page_links.h"
 #include "pages/page_window.h"
 #include "pages/text_font.h"
 #include "platform/controls.h"
@@ -131,6 +134,9 @@ void StartNewFile()
     Step(UpdateEventNameLabels);
     Step([] { MainWindow().SetCaption(QStringLiteral("Ambrovel")); });
     Step([] { gSelectedCount = 0; });
+    // The fresh proposal starts without a block selected or a delete to undo.
+    Step(ClearSelectionMemory);
+    Step(DropUndoBuffer);
     Step([] {
         gCurrentForm = &vb::Instance<frmP1>();
         gCurrentArea = 0;
@@ -245,4 +251,9 @@ void StartNewFile()
         }
     });
     Step([] { vb::Instance<frmP1>().SetVisible(true); });
+    Step([] {
+        QString mode = QStringLiteral("NothingSelected");
+        if (gPageServices.updateEditMenuState)
+            gPageServices.updateEditMenuState(mode);
+    });
 }

@@ -3,6 +3,7 @@
 #include "shared/error_report.h"
 #include "shared/document_state.h"
 #include "shared/page_data.h"
+#include "document/block_memory.h"
 #include "platform/controls.h"
 #include "platform/units.h"
 
@@ -65,6 +66,7 @@ void DeSelectAllControls(vb::Form& page)
                 box->SetForeColor(vb::vbBlack);
             }
         }
+        ClearSelectionMemory();
     });
 }
 

@@ -14,8 +14,9 @@ void DrawCenterLines(vb::Form& page);
 void DrawGrid(vb::Form& page);
 
 // Gives every block-selected (blue) text box of the page its normal colours
-// back, counting gSelectedCount down for each text area. Errors are reported
-// as "DeSelectAllControls".
+// back, counting gSelectedCount down for each text area, then ends every
+// block selection and empties the block memory (ClearSelectionMemory).
+// Errors are reported as "DeSelectAllControls".
 void DeSelectAllControls(vb::Form& page);
 
 // Places a window that is not minimised at the centre of the screen.

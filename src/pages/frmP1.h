@@ -23,6 +23,7 @@ public:
     vb::PictureBox pic{this, QStringLiteral("pic")};
     // The rubber band of a box selection.
     vb::Shape shpSelect{this, QStringLiteral("shpSelect")};
+    vb::Shape* SelectionBand() override { return &shpSelect; }
 
     // The event-date warning has been shown and confirmed (once per run).
     bool DateWarned = false;
@@ -57,6 +58,13 @@ public:
     void lbl_Change(int Index) {}
     // Repaints the overflow colours of the page in front.
     void ResetMyTextBoxColors();
+    // The rubber band on the page background and the tax-exempt marks.
+    void Form_MouseDown(int Button, int Shift, double X, double Y) override;
+    void Form_MouseMove(int Button, int Shift, double X, double Y) override;
+    void Form_MouseUp(int Button, int Shift, double X, double Y) override;
+    void imgNoTax_Click(int Index);
+    // The mouse went down on the page background (a band may follow).
+    bool BandArmed = false;
 
     // Mouse on the logo: a right press pops up the Logo menu, another press
     // starts a drag in snap steps, every release records the logo's place,

@@ -21,6 +21,7 @@ public:
     vb::ControlArray<vb::Label> lblEach{this, QStringLiteral("lblEach")};
     // The rubber band of a box selection.
     vb::Shape shpSelect{this, QStringLiteral("shpSelect")};
+    vb::Shape* SelectionBand() override { return &shpSelect; }
 
     // Editing handlers: keys, changes, focus, mouse and drops of the text
     // areas, and the quantity and unit-amount boxes of the item rows.
@@ -50,6 +51,13 @@ public:
     void txtAmt_MouseDown(int Index, int Button, int Shift, double X, double Y);
     // Repaints the overflow colours of the page in front.
     void ResetMyTextBoxColors();
+    // The rubber band on the page background and the tax-exempt marks.
+    void Form_MouseDown(int Button, int Shift, double X, double Y) override;
+    void Form_MouseMove(int Button, int Shift, double X, double Y) override;
+    void Form_MouseUp(int Button, int Shift, double X, double Y) override;
+    void imgNoTax_Click(int Index);
+    // The mouse went down on the page background (a band may follow).
+    bool BandArmed = false;
 
 private:
     // Connects element 0 of the editing arrays to the handlers above (the

@@ -21,6 +21,7 @@ void WireRowPage(Page& p)
     t.MouseUp = [&p](int i, int b, int s, double x, double y) { p.txt_MouseUp(i, b, s, x, y); };
     t.DblClick = [&p](int i) { p.txt_DblClick(i); };
     t.DragDrop = [&p](int i, vb::Control* src, double x, double y) { p.txt_DragDrop(i, src, x, y); };
+    p.imgNoTax.Design().Events.Click = [&p](int i) { p.imgNoTax_Click(i); };
 
     vb::ControlEvents& q = p.txtQty.Design().Events;
     q.Change = [&p](int i) { p.txtQty_Change(i); };

@@ -61,14 +61,22 @@ void AreaMouseDown(const RowPage& rows, int i, int Button)
     gStatusHold = true;
     gCaseArea = i;
     gFocusArea = i;
-    // Disabled while the menu comes up, so the area's own menu cannot open.
+    gCaseForm = &w;
+    // Disabled while the menu comes up, so the area's own menu cannot open;
+    // the selected text the case commands work on survives it.
+    const int selStart = area.SelStart();
+    const int selLength = area.SelLength();
     area.SetEnabled(false);
+    area.SetSelStart(selStart);
+    area.SetSelLength(selLength);
     QString mode;
     if (gPageServices.updateEditMenuState)
         gPageServices.updateEditMenuState(mode);
     vb::DoEvents();
     gCurrentArea = i;
     area.SetEnabled(true);
+    area.SetSelStart(selStart);
+    area.SetSelLength(selLength);
     w.PopupMenu(MainWindow().mnuEditTextBox);
 }
 

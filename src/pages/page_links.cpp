@@ -6,6 +6,7 @@ int gMovedArea = 0;
 bool gBoxClipboard = false;
 int gCaseArea = 0;
 int gFocusArea = 0;
+PageWindow* gCaseForm = nullptr;
 
 void ResetPageLinks()
 {
@@ -14,4 +15,5 @@ void ResetPageLinks()
     gBoxClipboard = false;
     gCaseArea = 0;
     gFocusArea = 0;
+    gCaseForm = nullptr;
 }

@@ -22,6 +22,8 @@ struct PageEditorServices {
     std::function<void(int direction)> refreshTextAreas;
     // Works out the Text Box menu's state (into `mode`) and enables its items.
     std::function<void(QString& mode)> updateEditMenuState;
+    // Selects the areas inside the rubber band of the page in front.
+    std::function<void()> selectTextAreasInRectangle;
     // The terms window's file list (F5) and the next terms file (F6).
     std::function<void()> listFUTFiles;
     std::function<void()> nextFUTFile;
@@ -36,6 +38,8 @@ extern bool gBoxClipboard;  // the block memory holds a copied block
 // the focus back after a Text Box menu command (set by a right click).
 extern int gCaseArea;
 extern int gFocusArea;
+// The page of that right click (nullptr before the first).
+extern PageWindow* gCaseForm;
 
 // Puts the services and the state above back to their start values (tests).
 void ResetPageLinks();

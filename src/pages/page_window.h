@@ -30,6 +30,9 @@ public:
     // on page 6 and its copy.
     virtual void CalculateMyTotals();
 
+    // The rubber band of a block selection (pages 1 to 5; none elsewhere).
+    virtual vb::Shape* SelectionBand() { return nullptr; }
+
     // The text areas, their tax-exempt marks and the labels.
     vb::ControlArray<vb::TextBox> txt{this, QStringLiteral("txt")};
     vb::ControlArray<vb::Image> imgNoTax{this, QStringLiteral("imgNoTax")};

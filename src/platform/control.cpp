@@ -143,12 +143,25 @@ void Control::SetVisible(bool v)
 void Control::SetEnabled(bool v)
 {
     props_.Enabled = v;
-    if (widget_)
-        widget_->setEnabled(v);
+    if (!widget_)
+        return;
+    // Disabling the focused control leaves the program's focus where it is
+    // (the toolkit would pass it on, with LostFocus and GotFocus events the
+    // program never asked for); enabling it again gives it the keys back.
+    FocusGuard guard;
+    widget_->setEnabled(v);
+    if (v && FocusedControl() == this)
+        widget_->setFocus();
 }
 
 void Control::SetBackColor(long c) { props_.BackColor = c; ApplyColours(); }
 void Control::SetForeColor(long c) { props_.ForeColor = c; ApplyColours(); }
+void Control::SetColors(long back, long fore)
+{
+    props_.BackColor = back;
+    props_.ForeColor = fore;
+    ApplyColours();
+}
 void Control::SetFont(const FontSpec& f) { props_.Font = f; ApplyFont(); }
 void Control::SetFontName(const QString& v) { props_.Font.Name = v; ApplyFont(); }
 void Control::SetFontSize(double v) { props_.Font.Size = v; ApplyFont(); }
@@ -253,6 +266,11 @@ void Control::CopyDesignFrom(const Control& source)
     props_.Visible = false;
     Events = source.Events;
     container_ = source.container_;
+}
+
+bool Control::HandlesMouse() const
+{
+    return Events.MouseDown || Events.MouseMove || Events.MouseUp || Events.Click || Events.DblClick;
 }
 
 void Control::DispatchMouse(int kind, QMouseEvent* e)

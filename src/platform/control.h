@@ -88,6 +88,8 @@ public:
     void SetBackColor(long c);
     long ForeColor() const { return props_.ForeColor; }
     void SetForeColor(long c);
+    // Both colours at once: the widget is restyled once.
+    void SetColors(long back, long fore);
 
     const FontSpec& Font() const { return props_.Font; }
     void SetFont(const FontSpec& f);
@@ -147,6 +149,14 @@ public:
     virtual void TypeReplacedChar(int keyAscii) {}
     virtual bool SwallowsKey(const QKeyEvent* e) const { return false; }
     virtual bool ClickOnRelease() const { return false; }
+    // A press, move or release that this kind of control handles (it has a
+    // mouse, click or double-click handler) stays with it and does not reach
+    // the window beneath (labels, images, picture boxes).
+    virtual bool KeepsMouseEvents() const { return false; }
+    bool HandlesMouse() const;
+    // A right-button press leaves the caret and the selected text as they
+    // are (text boxes: the pop-up menu works on the selection).
+    virtual bool KeepsSelectionOnRightPress() const { return false; }
     virtual bool SwallowsDoubleClick() const { return false; }
 
 protected:

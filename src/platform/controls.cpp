@@ -92,6 +92,12 @@ void TextBox::SetText(const QString& text)
         Events.Change(index_);
 }
 
+void TextBox::RaiseChange()
+{
+    if (Events.Change)
+        Events.Change(index_);
+}
+
 void TextBox::PushTextToWidget()
 {
     if (!widget_)
@@ -165,11 +171,15 @@ void TextBox::ApplyColours()
 {
     Control::ApplyColours();
     // A style sheet would hide the palette, so the box's own colours go into it.
-    if (auto* le = qobject_cast<QLineEdit*>(widget_.data()))
-        le->setStyleSheet(QStringLiteral("QLineEdit { padding: 0px; background-color: %1; color: %2; %3 }")
-                              .arg(ToQColor(props_.BackColor).name(), ToQColor(props_.ForeColor).name(),
-                                   borderStyle_ == 0 ? QStringLiteral("border: none;")
-                                                     : QStringLiteral("border: 1px solid #808080;")));
+    if (auto* le = qobject_cast<QLineEdit*>(widget_.data())) {
+        const QString sheet = QStringLiteral("QLineEdit { padding: 0px; background-color: %1; color: %2; %3 }")
+                                  .arg(ToQColor(props_.BackColor).name(), ToQColor(props_.ForeColor).name(),
+                                       borderStyle_ == 0 ? QStringLiteral("border: none;")
+                                                         : QStringLiteral("border: 1px solid #808080;"));
+        // Restyling is costly; a box whose colours did not change keeps its sheet.
+        if (le->styleSheet() != sheet)
+            le->setStyleSheet(sheet);
+    }
 }
 
 void TextBox::SetLocked(bool v)

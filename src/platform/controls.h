@@ -29,6 +29,9 @@ public:
     TextBox(Form* form, const QString& name, int index = -1);
     QString Text() const;
     void SetText(const QString& text);  // raises Change at once when the text differs
+    // Runs the Change handler for the text as it stands, as assigning another
+    // text and then this one again would (without touching the screen twice).
+    void RaiseChange();
     bool Locked() const { return locked_; }
     void SetLocked(bool v);
     int MaxLength() const { return maxLength_; }
@@ -67,6 +70,7 @@ public:
     void TypeReplacedChar(int keyAscii) override;
     bool SwallowsKey(const QKeyEvent* e) const override;
     bool ClickOnRelease() const override { return true; }
+    bool KeepsSelectionOnRightPress() const override { return true; }
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
@@ -108,6 +112,7 @@ public:
     void SetBorderStyle(int v);
     void CopyDesignFrom(const Control& source) override;
     bool ClickOnRelease() const override { return true; }
+    bool KeepsMouseEvents() const override { return true; }
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
@@ -136,6 +141,7 @@ public:
     void SetStretch(bool v);
     void CopyDesignFrom(const Control& source) override;
     bool ClickOnRelease() const override { return true; }
+    bool KeepsMouseEvents() const override { return true; }
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
@@ -161,6 +167,7 @@ public:
     double ScaleHeight() const override { return Height(); }
     void CopyDesignFrom(const Control& source) override;
     bool ClickOnRelease() const override { return true; }
+    bool KeepsMouseEvents() const override { return true; }
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;

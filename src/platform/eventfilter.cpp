@@ -149,6 +149,21 @@ void HandleKeyRelease(Form* form, Control* control, QWidget* w, QKeyEvent* ke)
         control->Events.KeyUp(control->Index(), keyCode, shift);
 }
 
+namespace {
+
+// A label, image or picture box that handles the mouse keeps its events: the
+// window beneath must not also see the press (it would start a rubber band).
+bool KeepsMouse(const Control* c) { return c->KeepsMouseEvents() && c->HandlesMouse(); }
+
+bool Kept(QMouseEvent* e, bool keep)
+{
+    if (keep)
+        e->accept();
+    return keep;
+}
+
+}  // namespace
+
 bool ControlFilter::eventFilter(QObject* obj, QEvent* ev)
 {
     Control* c = *control_;
@@ -195,19 +210,24 @@ bool ControlFilter::Filter(Control* c, QWidget* w, QEvent* ev)
             StartControlDrag(c);
             return true;
         }
+        const bool keep = KeepsMouse(c) || (me->button() == Qt::RightButton && c->KeepsSelectionOnRightPress());
         c->DispatchMouse(0, me);
-        return false;
+        return Kept(me, keep);
     }
-    case QEvent::MouseMove:
-        c->DispatchMouse(1, static_cast<QMouseEvent*>(ev));
-        return false;
+    case QEvent::MouseMove: {
+        auto* me = static_cast<QMouseEvent*>(ev);
+        const bool keep = KeepsMouse(c);
+        c->DispatchMouse(1, me);
+        return Kept(me, keep);
+    }
     case QEvent::MouseButtonRelease: {
         QPointer<QWidget> alive(w);
         auto* me = static_cast<QMouseEvent*>(ev);
+        const bool keep = KeepsMouse(c);
         c->DispatchMouse(2, me);
         if (alive && c->ClickOnRelease() && me->button() == Qt::LeftButton && c->Events.Click)
             c->Events.Click(c->Index());
-        return false;
+        return Kept(me, keep);
     }
     case QEvent::MouseButtonDblClick:
         if (c->Events.DblClick) {

@@ -108,8 +108,22 @@ void Menu::DoClick()
         Click();
 }
 
+namespace {
+std::function<void(const Menu&)>& PopupRecorder()
+{
+    static std::function<void(const Menu&)> recorder;
+    return recorder;
+}
+}  // namespace
+
+void SetPopupRecorderForTesting(std::function<void(const Menu&)> recorder) { PopupRecorder() = std::move(recorder); }
+
 void Menu::Popup()
 {
+    if (PopupRecorder()) {
+        PopupRecorder()(*this);
+        return;
+    }
     if (QMenu* m = SubMenu())
         m->popup(QCursor::pos());
 }

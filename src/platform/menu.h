@@ -61,4 +61,8 @@ private:
     QPointer<QMenu> menu_;
 };
 
+// In tests, a pop-up menu is handed to the recorder instead of showing (an
+// empty recorder shows menus again).
+void SetPopupRecorderForTesting(std::function<void(const Menu&)> recorder);
+
 }  // namespace vb

@@ -11,6 +11,8 @@
 
 #include "shared/core_state.h"
 #include "core/frmMain.h"
+#include "document/block_memory.h"
+#include "document/block_undo.h"
 #include "shared/main_menu.h"
 #include "shared/document_state.h"
 #include "document/page_switch.h"
@@ -43,6 +45,8 @@ namespace testing_support {
 
 inline void ResetAllProgramState()
 {
+    ResetBlockMemory();
+    DropUndoBuffer();
     ResetDocumentState();
     ResetPageData();
     ResetTextFontState();

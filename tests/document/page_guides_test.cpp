@@ -107,8 +107,11 @@ TEST_F(PageGuidesTest, DeselectingStopsWhenTheCountReachesZero)
     gSelectedCount = 1;
     DeSelectAllControls(page);
     EXPECT_EQ(page.txt(3).BackColor(), kAreaColor);
-    EXPECT_EQ(page.txt(9).BackColor(), kBlockSelectColor);
+    // The count stops the walk at 0 (not -1); the clearing of the block
+    // memory that follows the walk greys what the walk left.
     EXPECT_EQ(gSelectedCount, 0);
+    EXPECT_EQ(page.txt(9).BackColor(), kAreaColor);
+    EXPECT_FALSE(gBoxSelectMode);
 }
 
 TEST_F(PageGuidesTest, ClearSelectedButtonDeselectsTheShownPage)

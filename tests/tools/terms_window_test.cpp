@@ -15,6 +15,7 @@
 #include "pages/item_page.h"
 #include "pages/typing_fixture.h"
 #include "platform/eventfilter.h"
+#include "platform/menu.h"
 #include "platform/vbstrings.h"
 #include "storage/preferences.h"
 #include "tools/frmCalc.h"
@@ -56,6 +57,15 @@ protected:
         return items;
     }
     static void Click(vb::CommandButton& b) { QTest::mouseClick(b.Widget(), Qt::LeftButton); }
+    // Chooses `item` from the Text Box menu that a right click on `area`
+    // pops up (the click sets the menu's items for the area's selection).
+    static void ChooseFromTextBoxMenu(vb::TextBox& area, vb::Menu& item)
+    {
+        vb::SetPopupRecorderForTesting([](const vb::Menu&) {});
+        QTest::mouseClick(area.Widget(), Qt::RightButton, {}, QPoint(2, 2));
+        vb::SetPopupRecorderForTesting({});
+        item.DoClick();
+    }
     // Clicks row `row` of a shown list box.
     static void ClickRow(vb::ListBox& list, int row)
     {
@@ -186,7 +196,7 @@ TEST_F(TermsWindowTest, EditingReplacesTheEditedTermAndNoOther)
     Type("lilies white");
     page.txt(0).SetSelStart(0);
     page.txt(0).SetSelLength(6);
-    Main().mnuEditTextEditFUT.DoClick();
+    ChooseFromTextBoxMenu(page.txt(0), Main().mnuEditTextEditFUT);
     frmEditFUT& fromPage = vb::Instance<frmEditFUT>();
     EXPECT_EQ(fromPage.txtEditFUT.Text(), "lilies");
     fromPage.txtEditFUT.SetText("Calla Lilies");
@@ -199,7 +209,7 @@ TEST_F(TermsWindowTest, EditingReplacesTheEditedTermAndNoOther)
     page.txt(0).SetSelStart(0);
     page.txt(0).SetSelLength(6);
     ClickRow(terms.lstFUT, 0);
-    Main().mnuEditTextEditFUT.DoClick();
+    ChooseFromTextBoxMenu(page.txt(0), Main().mnuEditTextEditFUT);
     vb::Instance<frmEditFUT>().txtEditFUT.SetText("Parrot Tulips");
     Click(vb::Instance<frmEditFUT>().cmdSave);
     EXPECT_EQ(TermsFile(), QByteArray("Calla Lilies\r\nLilies\r\nParrot Tulips\r\nRed Roses [14.00]"));
@@ -240,17 +250,17 @@ TEST_F(TermsWindowTest, TheTextBoxMenuAddsAndRemovesTheSelectedWords)
     Type("Birch Arch ");
     page.txt(0).SetSelStart(0);
     page.txt(0).SetSelLength(11);
-    Main().mnuEditTextAddFUT.DoClick();
+    ChooseFromTextBoxMenu(page.txt(0), Main().mnuEditTextAddFUT);
     EXPECT_EQ(TermsFile(), QByteArray("birch arch\r\nRoses [12.50]"));
     dialogs.Answer(vb::vbOK);
-    Main().mnuEditTextAddFUT.DoClick();
+    ChooseFromTextBoxMenu(page.txt(0), Main().mnuEditTextAddFUT);
     ASSERT_EQ(dialogs.Asked().size(), 1u);
     EXPECT_EQ(dialogs.Asked()[0].prompt, "Term already in the list.");
     // Remove takes the entry equal to the selection without its blanks, in its case.
     page.txt(0).SetText(" birch arch ");
     page.txt(0).SetSelStart(0);
     page.txt(0).SetSelLength(12);
-    Main().mnuEditTextDeleteFUT.DoClick();
+    ChooseFromTextBoxMenu(page.txt(0), Main().mnuEditTextDeleteFUT);
     EXPECT_EQ(TermsFile(), QByteArray("Roses [12.50]"));
 }
 
