@@ -57,7 +57,6 @@ public:
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
     void ApplyAll() override;
-    void ApplyColours() override;
 
 private:
     void OnWidgetTextChanged();
@@ -103,6 +102,9 @@ protected:
 private:
     void Resize();
     void ApplyLook();
+    void ApplyText();
+    // Texts are measured with one set of metrics until the font changes.
+    FontMetricsCache metrics_;
     QString caption_;
     bool autoSize_ = false;
     int backStyle_ = 1;
@@ -306,6 +308,7 @@ protected:
     void ApplyAll() override;
 
 private:
+    void ApplyRange();
     int min_ = 0, max_ = 32767, value_ = 0, small_ = 1, large_ = 1;
     bool syncing_ = false;
 };
