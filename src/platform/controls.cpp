@@ -406,7 +406,13 @@ void Label::Resize()
     if (wordWrap_) {
         props_.Height = metrics_.HeightTwips(props_.Font, shown);
     } else {
-        props_.Width = metrics_.WidthTwips(props_.Font, shown);
+        // The same text in the same font keeps its width.
+        if (!(measuredFont_ == props_.Font) || shown != measuredText_ || measuredWidth_ < 0) {
+            measuredWidth_ = metrics_.WidthTwips(props_.Font, shown);
+            measuredFont_ = props_.Font;
+            measuredText_ = shown;
+        }
+        props_.Width = measuredWidth_;
         props_.Height = metrics_.HeightTwips(props_.Font, shown);
     }
     // Whole pixels, as a label sized by the screen would be.

@@ -103,8 +103,12 @@ private:
     void Resize();
     void ApplyLook();
     void ApplyText();
-    // Texts are measured with one set of metrics until the font changes.
+    // Texts are measured with one set of metrics until the font changes; the
+    // last width measured is kept with its text and font.
     FontMetricsCache metrics_;
+    FontSpec measuredFont_;
+    QString measuredText_;
+    double measuredWidth_ = -1;
     QString caption_;
     bool autoSize_ = false;
     int backStyle_ = 1;
