@@ -8,7 +8,8 @@
 //                                     scripted click as soon as it shows,
 //                                     and the memory in use then; the anchor
 //                                     is a bare Qt window with as many line
-//                                     edits, labels and other widgets, from
+//                                     edits, text edits, labels and other
+//                                     widgets, from
 //                                     its process start to its first paint.
 //                                     Then page switches with their repaint
 //                                     in a loaded window, first visits and
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QPixmap>
 #include <QScreen>
 #include <QDate>
@@ -63,10 +65,10 @@ namespace {
 
 using bench::Median;
 
-// How many line edits, labels and other widgets a window holds.
+// How many line edits, multi-line text edits, labels and other widgets a
+// window holds.
 struct WidgetCounts {
-    int edits = 0, labels = 0, others = 0;
-    int Total() const { return edits + labels + others; }
+    int edits = 0, textEdits = 0, labels = 0, others = 0;
 };
 
 WidgetCounts CountWidgets(const QList<QWidget*>& widgets)
@@ -75,6 +77,8 @@ WidgetCounts CountWidgets(const QList<QWidget*>& widgets)
     for (QWidget* w : widgets) {
         if (qobject_cast<QLineEdit*>(w))
             ++n.edits;
+        else if (qobject_cast<QPlainTextEdit*>(w))
+            ++n.textEdits;
         else if (qobject_cast<QLabel*>(w))
             ++n.labels;
         else
@@ -95,6 +99,8 @@ void AddWidgets(QWidget* parent, const WidgetCounts& n)
         auto* e = new QLineEdit(QStringLiteral("Row %1").arg(k), parent);
         place(e);
     }
+    for (int k = 0; k < n.textEdits; ++k)
+        place(new QPlainTextEdit(QStringLiteral("Notes %1").arg(k), parent));
     for (int k = 0; k < n.labels; ++k)
         place(new QLabel(QStringLiteral("Label %1").arg(k), parent));
     for (int k = 0; k < n.others; ++k)
@@ -197,9 +203,9 @@ int RunProgram(int argc, char** argv, const QString& folder)
                        && vb::Instance<frmP1>().txt(0).HasFocus() && firstPaint.seen;
     const WidgetCounts n = CountWidgets(QApplication::allWidgets());
     const QSize size = vb::Instance<frmMain>().WindowWidget()->size();
-    std::printf(ready ? "READY %.0f %.0f %.0f %.0f %ld %d %d %d %d %d\n" : "NOT READY\n", appMs, splashMs, loadMs,
-                sinceMain.nsecsElapsed() / 1e6, bench::ResidentKiB(), n.edits, n.labels, n.others, size.width(),
-                size.height());
+    std::printf(ready ? "READY %.0f %.0f %.0f %.0f %ld %d %d %d %d %d %d\n" : "NOT READY\n", appMs, splashMs,
+                loadMs, sinceMain.nsecsElapsed() / 1e6, bench::ResidentKiB(), n.edits, n.textEdits, n.labels, n.others,
+                size.width(), size.height());
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -219,9 +225,9 @@ int RunBareWindow(int argc, char** argv, const WidgetCounts& n, QSize size)
     FirstPaint firstPaint(sinceMain, [central](QWidget* w) { return w == central || central->isAncestorOf(w); });
     window.show();
     bench::ProcessUntilPainted();
-    std::printf(firstPaint.seen ? "READY 0 0 0 %.0f %ld %d %d %d %d %d\n" : "NOT READY\n",
-                sinceMain.nsecsElapsed() / 1e6, bench::ResidentKiB(), n.edits, n.labels, n.others, size.width(),
-                size.height());
+    std::printf(firstPaint.seen ? "READY 0 0 0 %.0f %ld %d %d %d %d %d %d\n" : "NOT READY\n",
+                sinceMain.nsecsElapsed() / 1e6, bench::ResidentKiB(), n.edits, n.textEdits, n.labels, n.others,
+                size.width(), size.height());
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -332,13 +338,13 @@ bool RunStartChild(const QString& self, const QStringList& args, StartFigures* f
     child.waitForFinished(10000);
     const QByteArray ready = out.mid(out.indexOf("READY"));
     const QList<QByteArray> parts = ready.trimmed().split(' ');
-    if (!out.contains("READY ") || parts.size() < 11) {
+    if (!out.contains("READY ") || parts.size() < 12) {
         std::printf("  the program did not get ready: %s\n", out.constData());
         return false;
     }
     f->residentKiB = parts[5].toLong();
-    f->widgets = {parts[6].toInt(), parts[7].toInt(), parts[8].toInt()};
-    f->size = QSize(parts[9].toInt(), parts[10].toInt());
+    f->widgets = {parts[6].toInt(), parts[7].toInt(), parts[8].toInt(), parts[9].toInt()};
+    f->size = QSize(parts[10].toInt(), parts[11].toInt());
     return true;
 }
 
@@ -366,6 +372,7 @@ StartFigures MeasureBareStart(const QString& self, const StartFigures& program)
     StartFigures f;
     const QStringList args = {QStringLiteral("--bare"),
                               QString::number(program.widgets.edits),
+                              QString::number(program.widgets.textEdits),
                               QString::number(program.widgets.labels),
                               QString::number(program.widgets.others),
                               QString::number(program.size.width()),
@@ -472,9 +479,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 2 && QByteArray(argv[1]) == "--program")
         return RunProgram(argc, argv, QString::fromLocal8Bit(argv[2]));
-    if (argc > 6 && QByteArray(argv[1]) == "--bare")
-        return RunBareWindow(argc, argv, {std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4])},
-                             QSize(std::atoi(argv[5]), std::atoi(argv[6])));
+    if (argc > 7 && QByteArray(argv[1]) == "--bare")
+        return RunBareWindow(argc, argv,
+                             {std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5])},
+                             QSize(std::atoi(argv[6]), std::atoi(argv[7])));
     // The starter files: the source tree's dist/ beside the build folder, or
     // the copy the build put beside the executables.
     const QString exeDir = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
@@ -508,8 +516,9 @@ int main(int argc, char** argv)
                 runs, *std::min_element(starts.begin(), starts.end()), Median(starts),
                 *std::max_element(starts.begin(), starts.end()));
     std::printf("  processor time of a start (the whole process, to its end): median %.0f ms\n", Median(cpu));
-    std::printf("  the bare window holds %d line edits, %d labels and %d other widgets, %dx%d pixels\n",
-                g_lastStart.widgets.edits, g_lastStart.widgets.labels, g_lastStart.widgets.others,
+    std::printf("  the bare window holds %d line edits, %d text edits, %d labels and %d other widgets, %dx%d pixels\n",
+                g_lastStart.widgets.edits, g_lastStart.widgets.textEdits, g_lastStart.widgets.labels,
+                g_lastStart.widgets.others,
                 g_lastStart.size.width(), g_lastStart.size.height());
     bench::ReportWithAnchor("start-up to the first paint of page 1 (median)", Median(starts), "bare window",
                             Median(bareStarts));

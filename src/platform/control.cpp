@@ -69,7 +69,7 @@ void Control::ApplyAll()
     ApplyFont();
     widget_->setEnabled(props_.Enabled);
     widget_->setToolTip(props_.ToolTipText);
-    widget_->setFocusPolicy(props_.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    ApplyFocusPolicy();
     if (props_.MousePointer)
         widget_->setCursor(CursorFor(props_.MousePointer));
     ApplyVisible();
@@ -222,8 +222,13 @@ void Control::SetMousePointer(int p)
 void Control::SetTabStop(bool v)
 {
     props_.TabStop = v;
+    ApplyFocusPolicy();
+}
+
+void Control::ApplyFocusPolicy()
+{
     if (widget_)
-        widget_->setFocusPolicy(v ? Qt::StrongFocus : Qt::ClickFocus);
+        widget_->setFocusPolicy(!TakesFocus() ? Qt::NoFocus : props_.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void Control::SetToolTipText(const QString& t)

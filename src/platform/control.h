@@ -148,6 +148,8 @@ public:
     virtual bool SwallowsKey(const QKeyEvent* e) const { return false; }
     virtual bool ClickOnRelease() const { return false; }
     virtual bool SwallowsDoubleClick() const { return false; }
+    // Whether a click may give the control the focus (a label never has it).
+    virtual bool TakesFocus() const { return true; }
 
 protected:
     virtual QWidget* CreateWidget(QWidget* parent) = 0;
@@ -159,6 +161,7 @@ protected:
     // Runs after the font changed (a label that sizes itself resizes).
     virtual void FontChanged() {}
     void ApplyVisible();
+    void ApplyFocusPolicy();
     QWidget* HostWidget();
 
     Form* form_;

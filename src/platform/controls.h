@@ -92,6 +92,7 @@ public:
     void SetBorderStyle(int v);
     void CopyDesignFrom(const Control& source) override;
     bool ClickOnRelease() const override { return true; }
+    bool TakesFocus() const override { return false; }
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;

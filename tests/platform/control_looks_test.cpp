@@ -234,3 +234,24 @@ TEST_F(ControlLooksTest, TypingRepaintsTheBoxAloneAndUnchangedValuesRepaintNothi
     EXPECT_EQ(label.paints, 0);
     EXPECT_EQ(typedInto.paints, boxPaints);
 }
+
+TEST_F(ControlLooksTest, AClickOnALabelRunsItsClickAndLeavesTheFocusInTheBox)
+{
+    int clicks = 0;
+    int lostFocus = 0;
+    form->lblSized.Events.Click = [&](int) { ++clicks; };
+    form->txtPlain.Events.LostFocus = [&](int) { ++lostFocus; };
+    form->lblSized.SetCaption(QStringLiteral("Deposit"));
+    form->txtPlain.SetFocus();
+    QApplication::setActiveWindow(form->WindowWidget());
+    QApplication::processEvents();
+
+    QTest::mouseClick(form->lblSized.Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    QApplication::processEvents();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(form->txtPlain.HasFocus());
+    EXPECT_EQ(lostFocus, 0);
+    // Nothing behind a label waits for keys: it carries no text editor.
+    for (const QObject* child : form->lblSized.Widget()->findChildren<QObject*>())
+        EXPECT_STRNE(child->metaObject()->className(), "QWidgetTextControl");
+}
