@@ -15,13 +15,22 @@ QList<QByteArray> ReadFileHeads(const QString& folder, const QStringList& names,
     const QString base = folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     QList<QByteArray> heads;
     heads.reserve(names.size());
-    const QByteArray encodedBase = QFile::encodeName(base);
+    // The files are opened relative to their folder, opened once: the system
+    // then looks up one name per file, not the whole path.
+    const QByteArray encodedBase = QFile::encodeName(base.isEmpty() ? QStringLiteral(".") : base);
+    const int folderFd = ::open(encodedBase.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const auto closeFolder = [folderFd] {
+        if (folderFd >= 0)
+            ::close(folderFd);
+    };
     for (const QString& name : names) {
         // Straight to the system: only the bytes asked for are read, with no
         // buffer and no file object per file.
-        const QByteArray path = encodedBase + QFile::encodeName(name);
-        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        const QByteArray encodedName = QFile::encodeName(name);
+        const int fd = folderFd >= 0 ? ::openat(folderFd, encodedName.constData(), O_RDONLY | O_CLOEXEC)
+                                     : ::open((encodedBase + encodedName).constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
+            closeFolder();
             const QFileInfo info(base + name);
             if (!info.exists())
                 Raise(errFileNotFound);
@@ -37,6 +46,7 @@ QList<QByteArray> ReadFileHeads(const QString& folder, const QStringList& names,
                     continue;
                 if (n < 0) {
                     ::close(fd);
+                    closeFolder();
                     Raise(errPathFileAccess);
                 }
                 if (n == 0)
@@ -48,6 +58,7 @@ QList<QByteArray> ReadFileHeads(const QString& folder, const QStringList& names,
         ::close(fd);
         heads.append(head);
     }
+    closeFolder();
     return heads;
 }
 
