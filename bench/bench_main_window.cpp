@@ -1,10 +1,20 @@
-// Measures the main window: start-up and page switching.
+// Measures the main window: start-up and page switching, each beside a
+// plain Qt program doing the same work in the same run.
 //
 //   bench_main_window [runs]          start-up: from starting the program's
-//                                     process to the main window ready for
+//                                     process to the first paint of page 1
+//                                     and on to the main window ready for
 //                                     typing, the splash dismissed by a
-//                                     scripted click as soon as it shows;
-//                                     then page switches in a loaded window
+//                                     scripted click as soon as it shows,
+//                                     and the memory in use then; the anchor
+//                                     is a bare Qt window with as many line
+//                                     edits, text edits, labels and other
+//                                     widgets, from
+//                                     its process start to its first paint.
+//                                     Then page switches with their repaint
+//                                     in a loaded window, first visits and
+//                                     later ones; the anchor switches pages
+//                                     of a bare window with as many widgets.
 //   bench_main_window --render DIR    starts once as the program does and
 //                                     writes the screen with page 1, page 3
 //                                     and page 6 shown (main_page1.png,
@@ -17,6 +27,10 @@
 // when page 1 has the focus. Runs on any Qt platform; QT_QPA_PLATFORM=offscreen
 // needs no display.
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QPixmap>
 #include <QScreen>
 #include <QDate>
@@ -30,8 +44,10 @@
 #include <sys/resource.h>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
+#include "bench_support.h"
 #include "shared/core_state.h"
 #include "core/frmMain.h"
 #include "core/seams.h"
@@ -40,17 +56,83 @@
 #include "shared/document_state.h"
 #include "document/page_switch.h"
 #include "pages/frmP1.h"
+#include "pages/page_window.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/system.h"
 
 namespace {
 
-double Median(std::vector<double> v)
+using bench::Median;
+
+// How many line edits, multi-line text edits, labels and other widgets a
+// window holds.
+struct WidgetCounts {
+    int edits = 0, textEdits = 0, labels = 0, others = 0;
+};
+
+WidgetCounts CountWidgets(const QList<QWidget*>& widgets)
 {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    WidgetCounts n;
+    for (QWidget* w : widgets) {
+        if (qobject_cast<QLineEdit*>(w))
+            ++n.edits;
+        else if (qobject_cast<QPlainTextEdit*>(w))
+            ++n.textEdits;
+        else if (qobject_cast<QLabel*>(w))
+            ++n.labels;
+        else
+            ++n.others;
+    }
+    return n;
 }
+
+// Fills `parent` with the counted widgets in rows, as a page of boxes and labels.
+void AddWidgets(QWidget* parent, const WidgetCounts& n)
+{
+    int i = 0;
+    const auto place = [&](QWidget* w) {
+        w->setGeometry(8 + (i % 4) * 200, 8 + (i / 4) * 22 % 1000, 190, 20);
+        ++i;
+    };
+    for (int k = 0; k < n.edits; ++k) {
+        auto* e = new QLineEdit(QStringLiteral("Row %1").arg(k), parent);
+        place(e);
+    }
+    for (int k = 0; k < n.textEdits; ++k)
+        place(new QPlainTextEdit(QStringLiteral("Notes %1").arg(k), parent));
+    for (int k = 0; k < n.labels; ++k)
+        place(new QLabel(QStringLiteral("Label %1").arg(k), parent));
+    for (int k = 0; k < n.others; ++k)
+        place(new QWidget(parent));
+}
+
+// Prints the first paint of a widget that `belongs` says is watched, with
+// the time since `clock` started, once.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(const QElapsedTimer& clock, std::function<bool(QWidget*)> belongs)
+        : clock_(clock), belongs_(std::move(belongs))
+    {
+        QApplication::instance()->installEventFilter(this);
+    }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (!seen && e->type() == QEvent::Paint && o->isWidgetType() && belongs_(static_cast<QWidget*>(o))) {
+            seen = true;
+            std::printf("PAINTED %.1f\n", clock_.nsecsElapsed() / 1e6);
+            std::fflush(stdout);
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer& clock_;
+    std::function<bool(QWidget*)> belongs_;
+};
 
 void Copy(const QString& from, const QString& to)
 {
@@ -108,12 +190,44 @@ int RunProgram(int argc, char** argv, const QString& folder)
         vb::Instance<frmSplash>().Form_Click();
         loadMs = sinceMain.nsecsElapsed() / 1e6 - splashMs;
     });
+    // The first paint of page 1: of its window or anything on it.
+    FirstPaint firstPaint(sinceMain, [](QWidget* w) {
+        if (!vb::InstanceExists<frmP1>() || !vb::Instance<frmP1>().IsLoaded())
+            return false;
+        QWidget* page = vb::Instance<frmP1>().ClientWidget();
+        return w == page || page->isAncestorOf(w);
+    });
     Main();
-    QApplication::processEvents();
+    bench::ProcessUntilPainted();
     const bool ready = vb::InstanceExists<frmMain>() && vb::Instance<frmMain>().Visible()
-                       && vb::Instance<frmP1>().txt(0).HasFocus();
-    std::printf(ready ? "READY %.0f %.0f %.0f %.0f\n" : "NOT READY\n", appMs, splashMs, loadMs,
-                sinceMain.nsecsElapsed() / 1e6);
+                       && vb::Instance<frmP1>().txt(0).HasFocus() && firstPaint.seen;
+    const WidgetCounts n = CountWidgets(QApplication::allWidgets());
+    const QSize size = vb::Instance<frmMain>().WindowWidget()->size();
+    std::printf(ready ? "READY %.0f %.0f %.0f %.0f %ld %d %d %d %d %d %d\n" : "NOT READY\n", appMs, splashMs,
+                loadMs, sinceMain.nsecsElapsed() / 1e6, bench::ResidentKiB(), n.edits, n.textEdits, n.labels, n.others,
+                size.width(), size.height());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// The anchor's child: a bare main window of the same size with as many
+// widgets, shown; it reports its first paint and the memory in use after it.
+int RunBareWindow(int argc, char** argv, const WidgetCounts& n, QSize size)
+{
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    QApplication app(argc, argv);
+    QMainWindow window;
+    auto* central = new QWidget(&window);
+    window.setCentralWidget(central);
+    AddWidgets(central, n);
+    window.resize(size);
+    FirstPaint firstPaint(sinceMain, [central](QWidget* w) { return w == central || central->isAncestorOf(w); });
+    window.show();
+    bench::ProcessUntilPainted();
+    std::printf(firstPaint.seen ? "READY 0 0 0 %.0f %ld %d %d %d %d %d %d\n" : "NOT READY\n",
+                sinceMain.nsecsElapsed() / 1e6, bench::ResidentKiB(), n.edits, n.textEdits, n.labels, n.others,
+                size.width(), size.height());
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -183,13 +297,23 @@ double ChildrenCpuMs()
 
 double g_lastCpuMs = 0;
 
-double MeasureStart(const QString& self, const QString& starterFiles)
+// What a start-up child reported: its first paint (ms from the start of the
+// process as the parent saw it), its memory and what it holds.
+struct StartFigures {
+    double paintMs = -1;
+    double readyMs = -1;
+    long residentKiB = 0;
+    WidgetCounts widgets;
+    QSize size;
+};
+StartFigures g_lastStart;
+
+// Starts `self` with `args` and waits for its READY line; the PAINTED line
+// before it is timed as it arrives.
+bool RunStartChild(const QString& self, const QStringList& args, StartFigures* f)
 {
-    const double cpuBefore = ChildrenCpuMs();
-    QTemporaryDir folder;
     QTemporaryDir runtime;
     QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    PrepareProgramFolder(folder.path(), starterFiles);
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
@@ -197,28 +321,117 @@ double MeasureStart(const QString& self, const QString& starterFiles)
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer t;
     t.start();
-    child.start(self, {QStringLiteral("--program"), folder.path()});
+    child.start(self, args);
     QByteArray out;
-    while (!out.contains('\n') && child.state() != QProcess::NotRunning) {
+    while (!out.contains("READY") && child.state() != QProcess::NotRunning) {
+        child.waitForReadyRead(10000);
+        const QByteArray more = child.readAllStandardOutput();
+        if (f->paintMs < 0 && more.contains("PAINTED"))
+            f->paintMs = t.nsecsElapsed() / 1e6;
+        out += more;
+    }
+    while (!out.endsWith('\n') && child.state() != QProcess::NotRunning) {
         child.waitForReadyRead(10000);
         out += child.readAllStandardOutput();
     }
-    const double ms = t.nsecsElapsed() / 1e6;
+    f->readyMs = t.nsecsElapsed() / 1e6;
     child.waitForFinished(10000);
-    g_lastCpuMs = ChildrenCpuMs() - cpuBefore;
-    if (!out.startsWith("READY")) {
+    const QByteArray ready = out.mid(out.indexOf("READY"));
+    const QList<QByteArray> parts = ready.trimmed().split(' ');
+    if (!out.contains("READY ") || parts.size() < 12) {
         std::printf("  the program did not get ready: %s\n", out.constData());
-        return -1;
+        return false;
     }
-    // Inside the program: the application object, the splash showing, the
-    // main window's load, and all of main until ready.
-    const QList<QByteArray> parts = out.trimmed().split(' ');
-    if (parts.size() == 5)
-        std::printf("  %4.0f ms (processor %3.0f ms): application %s ms, splash shown at %s ms, main window load %s ms, "
-                    "ready at %s ms\n",
-                    ms, g_lastCpuMs, parts[1].constData(), parts[2].constData(), parts[3].constData(),
-                    parts[4].constData());
-    return ms;
+    f->residentKiB = parts[5].toLong();
+    f->widgets = {parts[6].toInt(), parts[7].toInt(), parts[8].toInt(), parts[9].toInt()};
+    f->size = QSize(parts[10].toInt(), parts[11].toInt());
+    return true;
+}
+
+double MeasureStart(const QString& self, const QString& starterFiles)
+{
+    const double cpuBefore = ChildrenCpuMs();
+    QTemporaryDir folder;
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    PrepareProgramFolder(folder.path(), starterFiles);
+    StartFigures f;
+    const bool ok = RunStartChild(self, {QStringLiteral("--program"), folder.path()}, &f);
+    g_lastCpuMs = ChildrenCpuMs() - cpuBefore;
+    if (!ok)
+        return -1;
+    g_lastStart = f;
+    std::printf("  first paint of page 1 at %4.0f ms, ready for typing at %4.0f ms (processor %3.0f ms), %ld KiB in use\n",
+                f.paintMs, f.readyMs, g_lastCpuMs, f.residentKiB);
+    return f.paintMs;
+}
+
+// The anchor of a start-up: a bare window with the widgets the program had.
+StartFigures MeasureBareStart(const QString& self, const StartFigures& program)
+{
+    StartFigures f;
+    const QStringList args = {QStringLiteral("--bare"),
+                              QString::number(program.widgets.edits),
+                              QString::number(program.widgets.textEdits),
+                              QString::number(program.widgets.labels),
+                              QString::number(program.widgets.others),
+                              QString::number(program.size.width()),
+                              QString::number(program.size.height())};
+    if (!RunStartChild(self, args, &f))
+        f.paintMs = -1;
+    return f;
+}
+
+// One page switch as the user sees it: the page buttons' command and the
+// repaint it causes.
+double SwitchTo(int page)
+{
+    QElapsedTimer t;
+    t.start();
+    UpdatePageButtons(page);
+    bench::ProcessUntilPainted();
+    return t.nsecsElapsed() / 1e6;
+}
+
+// The anchor: a bare window of seven stacked pages holding the widgets the
+// program's pages held, one shown at a time.
+void MeasureBareSwitches(const std::vector<WidgetCounts>& pages, int runs, double* firstMs, double* laterMs)
+{
+    QMainWindow window;
+    auto* central = new QWidget(&window);
+    window.setCentralWidget(central);
+    window.resize(1280, 1000);
+    std::vector<QWidget*> shown;
+    for (const WidgetCounts& n : pages) {
+        auto* page = new QWidget(central);
+        page->setGeometry(0, 0, 816, 1056);
+        page->setAutoFillBackground(true);
+        AddWidgets(page, n);
+        page->hide();
+        shown.push_back(page);
+    }
+    shown[0]->show();
+    window.show();
+    bench::ProcessUntilPainted();
+    int current = 0;
+    const auto bareSwitch = [&](int to) {
+        QElapsedTimer t;
+        t.start();
+        shown[current]->hide();
+        shown[to]->show();
+        shown[to]->raise();
+        current = to;
+        bench::ProcessUntilPainted();
+        return t.nsecsElapsed() / 1e6;
+    };
+    std::vector<double> first, later;
+    for (int page = 1; page < static_cast<int>(shown.size()); ++page)
+        first.push_back(bareSwitch(page));
+    for (int r = 0; r < runs; ++r)
+        for (int page : {1, 2, 3, 4, 5, 6, 0})
+            later.push_back(bareSwitch(page));
+    *firstMs = Median(first);
+    *laterMs = Median(later);
 }
 
 void MeasureSwitches(const QString& starterFiles, int runs)
@@ -229,20 +442,31 @@ void MeasureSwitches(const QString& starterFiles, int runs)
     vb::DialogResponder::Install();
     InitProgramGlobals();
     vb::Instance<frmMain>().Show();
+    bench::ProcessUntilPainted();
 
-    std::vector<double> times;
+    // Each page's first visit (page 1 is shown already), then later ones.
+    std::vector<double> first, later;
+    for (int page : {1, 2, 3, 4, 5, 6})
+        first.push_back(SwitchTo(page));
     for (int r = 0; r < runs; ++r) {
-        for (int page : {1, 2, 3, 4, 5, 6, 0}) {
-            QElapsedTimer t;
-            t.start();
-            UpdatePageButtons(page);
-            times.push_back(t.nsecsElapsed() / 1e6);
-        }
+        for (int page : {1, 2, 3, 4, 5, 6, 0})
+            later.push_back(SwitchTo(page));
     }
-    std::printf("page switch (%zu switches over pages 1 to 6 and the copy): fastest %.2f ms, median %.2f ms, "
-                "slowest %.2f ms\n",
-                times.size(), *std::min_element(times.begin(), times.end()), Median(times),
-                *std::max_element(times.begin(), times.end()));
+    std::vector<WidgetCounts> pages;
+    for (int page = 0; page <= 6; ++page) {
+        QWidget* client = PageWindowOf(page).ClientWidget();
+        pages.push_back(CountWidgets(client->findChildren<QWidget*>()));
+    }
+    double bareFirst = 0, bareLater = 0;
+    MeasureBareSwitches(pages, runs, &bareFirst, &bareLater);
+    std::printf("page switch with its repaint (pages 2 to 6 and the copy, then %d rounds over all seven):\n", runs);
+    std::printf("  first visits: fastest %.2f ms, slowest %.2f ms; later: fastest %.2f ms, slowest %.2f ms\n",
+                *std::min_element(first.begin(), first.end()), *std::max_element(first.begin(), first.end()),
+                *std::min_element(later.begin(), later.end()), *std::max_element(later.begin(), later.end()));
+    bench::ReportWithAnchor("page switch, first visit (median)", Median(first), "bare stacked pages", bareFirst);
+    bench::ReportWithAnchor("page switch, later visits (median)", Median(later), "bare stacked pages", bareLater);
+    const bool ok = Median(first) < 8 && Median(later) < 4;
+    std::printf("%s: a first visit under 8 ms, a later one under 4 ms\n", ok ? "PASS" : "FAIL");
 }
 
 }  // namespace
@@ -255,6 +479,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 2 && QByteArray(argv[1]) == "--program")
         return RunProgram(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc > 7 && QByteArray(argv[1]) == "--bare")
+        return RunBareWindow(argc, argv,
+                             {std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5])},
+                             QSize(std::atoi(argv[6]), std::atoi(argv[7])));
     // The starter files: the source tree's dist/ beside the build folder, or
     // the copy the build put beside the executables.
     const QString exeDir = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
@@ -269,20 +497,35 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::atoi(argv[1]) : 7;
     const QString self = QApplication::applicationFilePath();
 
-    std::vector<double> starts;
-    std::vector<double> cpu;
+    std::vector<double> starts, cpu, memory, bareStarts, bareMemory;
     for (int r = 0; r < runs; ++r) {
         const double ms = MeasureStart(self, starterFiles);
         if (ms < 0)
             return 1;
         starts.push_back(ms);
         cpu.push_back(g_lastCpuMs);
+        memory.push_back(g_lastStart.residentKiB);
+        // The anchor runs between the program's starts, so both see the same machine.
+        const StartFigures bare = MeasureBareStart(self, g_lastStart);
+        if (bare.paintMs < 0)
+            return 1;
+        bareStarts.push_back(bare.paintMs);
+        bareMemory.push_back(bare.residentKiB);
     }
-    std::printf("start-up to a main window ready for typing (%d runs): fastest %.0f ms, median %.0f ms, "
-                "slowest %.0f ms\n",
+    std::printf("start-up to the first paint of page 1 (%d runs): fastest %.0f ms, median %.0f ms, slowest %.0f ms\n",
                 runs, *std::min_element(starts.begin(), starts.end()), Median(starts),
                 *std::max_element(starts.begin(), starts.end()));
     std::printf("  processor time of a start (the whole process, to its end): median %.0f ms\n", Median(cpu));
+    std::printf("  the bare window holds %d line edits, %d text edits, %d labels and %d other widgets, %dx%d pixels\n",
+                g_lastStart.widgets.edits, g_lastStart.widgets.textEdits, g_lastStart.widgets.labels,
+                g_lastStart.widgets.others,
+                g_lastStart.size.width(), g_lastStart.size.height());
+    bench::ReportWithAnchor("start-up to the first paint of page 1 (median)", Median(starts), "bare window",
+                            Median(bareStarts));
+    bench::ReportWithAnchor("memory in use after start-up (median)", Median(memory) / 1024, "bare window",
+                            Median(bareMemory) / 1024, "MiB");
+    const bool startOk = Median(starts) <= 2 * Median(bareStarts) && Median(memory) <= 1.4 * Median(bareMemory);
+    std::printf("%s: start-up within 2x the bare window, memory within 1.4x\n", startOk ? "PASS" : "FAIL");
     MeasureSwitches(starterFiles, std::max(3, runs));
     // The windows are not taken down one by one at the end; the process just ends.
     std::fflush(stdout);

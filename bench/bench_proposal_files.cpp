@@ -21,6 +21,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench_proposal.h"
 #include "shared/core_state.h"
 #include "core/frmMain.h"
 #include "core/seams.h"
@@ -74,61 +75,6 @@ void Report(const char* what, const Figures& f)
     std::printf("%-44s first %8.3f ms   median %8.3f ms   worst %8.3f ms\n", what, f.first, f.median, f.worst);
 }
 
-PageWindow& PageOf(int page)
-{
-    if (page == 0) return vb::Instance<frmP1>();
-    return ItemPageWindow(page + 1);
-}
-
-// Fills every item row of pages 1 to 5 as typing would leave it.
-void TypeFullProposal()
-{
-    gSuppressPageEvents = true;
-    frmP1& p1 = vb::Instance<frmP1>();
-    const char* client[] = {"June 14, 2025", "6:30 PM", "Pat Sample", "12 Elm Street", "Springfield, IL 62701",
-                            "(217) 555-0100", "(217) 555-0101", "Grand Hall", "400 Main Street", "Springfield"};
-    for (int i = 0; i <= 9; ++i) {
-        p1.txt(i).SetText(QString::fromLatin1(client[i]));
-        gPage1Texts[i] = QString::fromLatin1(client[i]);
-    }
-    for (int page = 0; page <= 4; ++page) {
-        PageWindow& w = PageOf(page);
-        const int first = page == 0 ? 10 : 0;
-        const int last = page == 0 ? 19 : 32;
-        const int amountOffset = page == 0 ? 10 : 33;
-        for (int row = first; row <= last; ++row) {
-            const QString text = QStringLiteral("Row %1 of page %2: centerpieces with roses, tulips and candles")
-                                     .arg(row)
-                                     .arg(page + 1);
-            const double amount = 10.25 * (row + 1) + page;
-            const QString amountText = vb::Format(amount, QStringLiteral("###,##0.00"));
-            w.txt(row).SetText(text);
-            PageTexts(page)[row] = text;
-            if (row % 3 == 0) {
-                auto& qty = page == 0 ? p1.txtQty : ItemPageWindow(page + 1).txtQty;
-                auto& amt = page == 0 ? p1.txtAmt : ItemPageWindow(page + 1).txtAmt;
-                qty(row).SetText(QStringLiteral("2"));
-                amt(row).SetText(vb::Format(amount / 2, QStringLiteral("###,###.00")));
-                qty(row).SetTag(QString());
-                amt(row).SetTag(QString());
-                qty(row).SetVisible(true);
-                amt(row).SetVisible(true);
-                w.txt(row).SetLeft(1440);
-                w.txt(row).SetWidth(6270);
-                PageTexts(page)[row] = PackedItemLine(qty(row).Text(), text, amt(row).Text());
-            }
-            const int a = row + amountOffset;
-            w.txt(a).SetText(amountText);
-            PageTexts(page)[a] = amountText;
-            gItemAmounts[page][a] = amount;
-            gItemTaxable[page][a] = amount;
-        }
-        w.CalculateMyTotals();
-    }
-    gSuppressPageEvents = false;
-    UpdateTotals();
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -146,29 +92,9 @@ int main(int argc, char** argv)
     });
 
     QTemporaryDir dir;
-    const QString folder = dir.path() + QStringLiteral("/");
-    QDir().mkpath(folder + QStringLiteral("Proposals/Backup"));
-    vb::SetAppPathForTesting(dir.path());
-    gProgramFolder = folder;
-    gProposalsFolder = folder + QStringLiteral("Proposals/");
-    gCurrentFolder = gProposalsFolder;
-    gFormatFolder = gProposalsFolder;
-    gPrefsLoaded = true;
-    gFontsLoaded = true;
-    gPrinterAvailable = false;
-    gCurrencySymbol = QStringLiteral("$");
-    gCompanyName = QStringLiteral("Blossom & Vine Events");
-    gDefaultFontName = QStringLiteral("Arial");
-    gDefaultFontSize = 10;
-    vb::Screen::SetSizeForTesting(1280, 1024);
-    QFile tax(gProposalsFolder + QStringLiteral("SalesTax.txt"));
-    if (tax.open(QIODevice::WriteOnly)) tax.write("7.50 ");
-    tax.close();
-
+    bench::SetUpProgramFolder(dir.path() + QStringLiteral("/"));
     vb::Instance<frmMain>().Show();
-    TypeFullProposal();
-    gProposalBaseName = QStringLiteral("Pat Sample");
-    gProposalFileName = QStringLiteral("Pat Sample.qef");
+    bench::TypeFullProposal();
 
     int saves = 0;
     const Figures save = Measure(

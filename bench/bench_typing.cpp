@@ -1,14 +1,24 @@
 // Measures typing into the item rows of a proposal as a user types: 2,000
 // characters of words (many of them completed from a terms list while they
 // are typed) running on from row to row as the rows fill and push their last
-// words on, with the automatic backup copy every 20th key. Prints the time per
-// key (mean, 99th percentile and slowest) and fails above 2 ms per key.
+// words on, with the automatic backup copy every 20th key.
+//
+// Each key takes the real path: its press and release are posted to the
+// focused box of the shown main window and go through the application's
+// event delivery (the program's key filters included); the time runs until
+// the event loop has delivered them and the repaint they caused. The anchor
+// is a bare line edit in a bare window typed the same way in the same run.
+// Prints the time per key (median, mean, 99th percentile and slowest), the
+// anchor and the ratio, and fails when the median is 3x the anchor or more,
+// or 1 ms or more.
 //
 //   bench_typing [characters]
 //
 // Runs on any Qt platform; QT_QPA_PLATFORM=offscreen needs no display.
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
@@ -17,8 +27,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
+#include "bench_support.h"
 #include "shared/core_state.h"
 #include "core/frmMain.h"
 #include "core/seams.h"
@@ -57,22 +69,62 @@ const char* const kWords[] = {
     "centrepieces", "tulips", "magnolia", "petals", "along", "aisle", "sunflowers", "delphinium",
 };
 
-void Press(int qtKey, const QString& text)
+// A key as the window system hands it over: press and release posted to the
+// widget with the focus, delivered by the event loop with what they repaint.
+void Press(const std::function<QWidget*()>& focused, int qtKey, const QString& text)
 {
-    QWidget* w = vb::FocusedControl()->Widget();
-    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &press);
-    QWidget* after = vb::FocusedControl()->Widget();
-    QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
-    QApplication::sendEvent(after, &release);
+    QApplication::postEvent(focused(), new QKeyEvent(QEvent::KeyPress, qtKey, Qt::NoModifier, text));
+    QApplication::processEvents();
+    QApplication::postEvent(focused(), new QKeyEvent(QEvent::KeyRelease, qtKey, Qt::NoModifier, text));
+    bench::ProcessUntilPainted();
 }
 
-void TypeChar(QChar c)
+void TypeChar(const std::function<QWidget*()>& focused, QChar c)
 {
     if (c == u' ')
-        Press(Qt::Key_Space, QStringLiteral(" "));
+        Press(focused, Qt::Key_Space, QStringLiteral(" "));
     else
-        Press(Qt::Key_A + (c.toUpper().unicode() - 'A'), QString(c));
+        Press(focused, Qt::Key_A + (c.toUpper().unicode() - 'A'), QString(c));
+}
+
+QString WordText(int word)
+{
+    return QString::fromLatin1(kWords[word % (sizeof(kWords) / sizeof(kWords[0]))]) + u' ';
+}
+
+// The anchor: the same characters typed the same way into a bare line edit
+// of a bare window; the box is emptied between lines, outside the timing.
+std::vector<double> TypeIntoBareLineEdit(int characters, long* paints)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* edit = new QLineEdit(&window);
+    layout->addWidget(edit);
+    window.resize(640, 80);
+    window.show();
+    edit->setFocus();
+    bench::ProcessUntilPainted();
+    bench::PaintCounter counter;
+    std::vector<double> perKey;
+    int typed = 0, word = 0;
+    const auto focused = [edit]() -> QWidget* { return edit; };
+    while (typed < characters) {
+        for (QChar c : WordText(word++)) {
+            if (typed >= characters)
+                break;
+            QElapsedTimer t;
+            t.start();
+            TypeChar(focused, c);
+            perKey.push_back(t.nsecsElapsed() / 1e6);
+            ++typed;
+        }
+        if (edit->text().size() > 60) {
+            edit->clear();
+            bench::ProcessUntilPainted();
+        }
+    }
+    *paints = counter.paints;
+    return perKey;
 }
 
 void OpenProposal(const QString& folder)
@@ -144,6 +196,9 @@ int main(int argc, char** argv)
     int page = 1;  // page index of frmP2
     UpdatePageButtons(page);
     PageWindowOf(page).txt(0).SetFocus();
+    bench::ProcessUntilPainted();
+    const auto focused = []() -> QWidget* { return vb::FocusedControl()->Widget(); };
+    bench::PaintCounter counter;
 
     std::vector<double> perKey;
     std::vector<double> backupKeys;
@@ -152,7 +207,7 @@ int main(int argc, char** argv)
     QElapsedTimer total;
     total.start();
     while (typed < characters) {
-        const QString text = QString::fromLatin1(kWords[word++ % (sizeof(kWords) / sizeof(kWords[0]))]) + u' ';
+        const QString text = WordText(word++);
         for (QChar c : text) {
             if (typed >= characters)
                 break;
@@ -160,7 +215,7 @@ int main(int argc, char** argv)
             vb::Control* before = vb::FocusedControl();
             QElapsedTimer t;
             t.start();
-            TypeChar(c);
+            TypeChar(focused, c);
             perKey.push_back(t.nsecsElapsed() / 1e6);
             if (gKeyCount == 0)
                 backupKeys.push_back(perKey.back());
@@ -174,10 +229,15 @@ int main(int argc, char** argv)
                 page = page == 4 ? 1 : page + 1;
                 UpdatePageButtons(page);
                 PageWindowOf(page).txt(0).SetFocus();
+                bench::ProcessUntilPainted();
             }
         }
     }
     const double totalMs = total.nsecsElapsed() / 1e6;
+    const long paints = counter.paints;
+    long anchorPaints = 0;
+    const std::vector<double> anchor = TypeIntoBareLineEdit(characters, &anchorPaints);
+    const double anchorMedian = bench::Median(anchor);
 
     std::vector<double> sorted = perKey;
     std::sort(sorted.begin(), sorted.end());
@@ -198,10 +258,13 @@ int main(int argc, char** argv)
                     backupKeys.size(), backupSum / backupKeys.size(),
                     (sum - backupSum) / (perKey.size() - backupKeys.size()));
     }
-    std::printf("in all %.1f ms (with setting pages and focus between keys)\n", totalMs);
-    const double limit = 2.0;
-    const bool ok = mean < limit && dialogs == 0;
-    std::printf("%s: mean time per key under %.1f ms%s\n", ok ? "PASS" : "FAIL", limit,
+    std::printf("in all %.1f ms (with setting pages and focus between keys); %.1f widget paints per key\n", totalMs,
+                static_cast<double>(paints) / perKey.size());
+    const double median = sorted[sorted.size() / 2];
+    bench::ReportWithAnchor("a typed key, event loop and repaint (median)", median, "bare line edit", anchorMedian);
+    std::printf("  the bare line edit: %.1f widget paints per key\n", static_cast<double>(anchorPaints) / anchor.size());
+    const bool ok = median < 3 * anchorMedian && median < 1.0 && dialogs == 0;
+    std::printf("%s: median per key under 3x the bare line edit and under 1 ms%s\n", ok ? "PASS" : "FAIL",
                 dialogs ? ", but dialogs were shown" : "");
     vb::ResetAllForms();
     return ok ? 0 : 1;

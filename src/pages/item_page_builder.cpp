@@ -32,14 +32,17 @@ bool& ColumnsLoaded(const ItemPage& page)
     }
 }
 
-// The default label font of the item pages.
+// The default label font of the item pages, set at once so the label is
+// measured once.
 void SetDefaultLabelFont(vb::Label& label)
 {
-    label.SetFontName(QStringLiteral("Times New Roman"));
-    label.SetFontSize(9.75);
-    label.SetFontBold(true);
-    label.SetFontItalic(true);
-    label.SetFontUnderline(false);
+    vb::FontSpec font = label.Font();
+    font.Name = QStringLiteral("Times New Roman");
+    font.Size = 9.75;
+    font.Bold = true;
+    font.Italic = true;
+    font.Underline = false;
+    label.SetFont(font);
     label.SetForeColor(vb::vbBlack);
 }
 

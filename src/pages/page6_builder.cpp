@@ -127,10 +127,12 @@ void SetPage6WindowDefaults(Page6Window& page, const QString& subtitle)
     // The page 6 label font; each label's bold is set with its caption.
     for (int i = 0; i <= kLastLabel; ++i) {
         vb::Label& label = page.lbl(i);
-        label.SetFontName(QStringLiteral("Times New Roman"));
-        label.SetFontSize(9.75);
-        label.SetFontItalic(true);
-        label.SetFontUnderline(false);
+        vb::FontSpec font = label.Font();
+        font.Name = QStringLiteral("Times New Roman");
+        font.Size = 9.75;
+        font.Italic = true;
+        font.Underline = false;
+        label.SetFont(font);
         label.SetForeColor(vb::vbBlack);
     }
 

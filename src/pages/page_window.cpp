@@ -61,8 +61,10 @@ void PageWindow::SetMyFonts()
 {
     for (vb::Control* c : Controls()) {
         if (auto* box = dynamic_cast<vb::TextBox*>(c)) {
-            box->SetFontName(gFontName);
-            box->SetFontSize(gFontSize);
+            vb::FontSpec font = box->Font();
+            font.Name = gFontName;
+            font.Size = gFontSize;
+            box->SetFont(font);
         } else if (auto* label = dynamic_cast<vb::Label*>(c)) {
             label->SetFontName(QStringLiteral("Arial"));
         }

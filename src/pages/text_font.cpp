@@ -6,17 +6,17 @@
 
 namespace {
 
-// The text font goes on in a fixed order, so every control loses the bold
-// and italic it had before taking the common font.
+// Every control loses the bold it had and takes the common font's name, size
+// and italic, all at once, so a label is measured once for its new font.
 void ApplyTextFontTo(vb::Control& c)
 {
-    c.SetFontName(QStringLiteral("Arial"));
-    c.SetFontBold(false);
-    c.SetFontItalic(false);
-    c.SetFontName(gFontName);
-    c.SetFontSize(gFontSize);
+    vb::FontSpec font = c.Font();
+    font.Name = gFontName;
+    font.Size = gFontSize;
+    font.Bold = false;
+    font.Italic = gFontItalic;
+    c.SetFont(font);
     c.SetForeColor(gFontColor);
-    c.SetFontItalic(gFontItalic);
 }
 
 bool TakesTextFont(const PageWindow& page, const vb::Label& label)

@@ -69,7 +69,7 @@ void Control::ApplyAll()
     ApplyFont();
     widget_->setEnabled(props_.Enabled);
     widget_->setToolTip(props_.ToolTipText);
-    widget_->setFocusPolicy(props_.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    ApplyFocusPolicy();
     if (props_.MousePointer)
         widget_->setCursor(CursorFor(props_.MousePointer));
     ApplyVisible();
@@ -154,20 +154,75 @@ void Control::SetEnabled(bool v)
         widget_->setFocus();
 }
 
-void Control::SetBackColor(long c) { props_.BackColor = c; ApplyColours(); }
-void Control::SetForeColor(long c) { props_.ForeColor = c; ApplyColours(); }
+// A colour or font set again to the value it has changes nothing on the
+// screen: nothing is applied, measured or repainted.
+void Control::SetBackColor(long c)
+{
+    if (c == props_.BackColor)
+        return;
+    props_.BackColor = c;
+    ApplyColours();
+}
+
+void Control::SetForeColor(long c)
+{
+    if (c == props_.ForeColor)
+        return;
+    props_.ForeColor = c;
+    ApplyColours();
+}
+
 void Control::SetColors(long back, long fore)
 {
+    if (back == props_.BackColor && fore == props_.ForeColor)
+        return;
     props_.BackColor = back;
     props_.ForeColor = fore;
     ApplyColours();
 }
-void Control::SetFont(const FontSpec& f) { props_.Font = f; ApplyFont(); }
-void Control::SetFontName(const QString& v) { props_.Font.Name = v; ApplyFont(); }
-void Control::SetFontSize(double v) { props_.Font.Size = v; ApplyFont(); }
-void Control::SetFontBold(bool v) { props_.Font.Bold = v; ApplyFont(); }
-void Control::SetFontItalic(bool v) { props_.Font.Italic = v; ApplyFont(); }
-void Control::SetFontUnderline(bool v) { props_.Font.Underline = v; ApplyFont(); }
+
+void Control::SetFont(const FontSpec& f)
+{
+    if (f == props_.Font)
+        return;
+    props_.Font = f;
+    ApplyFont();
+}
+
+void Control::SetFontName(const QString& v)
+{
+    FontSpec f = props_.Font;
+    f.Name = v;
+    SetFont(f);
+}
+
+void Control::SetFontSize(double v)
+{
+    FontSpec f = props_.Font;
+    f.Size = v;
+    SetFont(f);
+}
+
+void Control::SetFontBold(bool v)
+{
+    FontSpec f = props_.Font;
+    f.Bold = v;
+    SetFont(f);
+}
+
+void Control::SetFontItalic(bool v)
+{
+    FontSpec f = props_.Font;
+    f.Italic = v;
+    SetFont(f);
+}
+
+void Control::SetFontUnderline(bool v)
+{
+    FontSpec f = props_.Font;
+    f.Underline = v;
+    SetFont(f);
+}
 
 void Control::SetMousePointer(int p)
 {
@@ -183,8 +238,13 @@ void Control::SetMousePointer(int p)
 void Control::SetTabStop(bool v)
 {
     props_.TabStop = v;
+    ApplyFocusPolicy();
+}
+
+void Control::ApplyFocusPolicy()
+{
     if (widget_)
-        widget_->setFocusPolicy(v ? Qt::StrongFocus : Qt::ClickFocus);
+        widget_->setFocusPolicy(!TakesFocus() ? Qt::NoFocus : props_.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void Control::SetToolTipText(const QString& t)

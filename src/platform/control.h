@@ -158,6 +158,8 @@ public:
     // are (text boxes: the pop-up menu works on the selection).
     virtual bool KeepsSelectionOnRightPress() const { return false; }
     virtual bool SwallowsDoubleClick() const { return false; }
+    // Whether a click may give the control the focus (a label never has it).
+    virtual bool TakesFocus() const { return true; }
 
 protected:
     virtual QWidget* CreateWidget(QWidget* parent) = 0;
@@ -169,6 +171,7 @@ protected:
     // Runs after the font changed (a label that sizes itself resizes).
     virtual void FontChanged() {}
     void ApplyVisible();
+    void ApplyFocusPolicy();
     QWidget* HostWidget();
 
     Form* form_;

@@ -65,6 +65,39 @@ protected:
     }
 };
 
+// A one-line box as the program's boxes look: its back colour over the whole
+// box, so nothing behind it is painted again when its text changes, and a
+// thin grey border when it has one. The colours come from the palette; a
+// style sheet would make every colour change and every paint costly.
+class BoxLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+    void SetBordered(bool bordered)
+    {
+        if (bordered == bordered_)
+            return;
+        bordered_ = bordered;
+        const int m = bordered ? 1 : 0;
+        setTextMargins(m, m, m, m);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QLineEdit::paintEvent(e);
+        if (bordered_) {
+            QPainter p(this);
+            p.setPen(QColor(0x80, 0x80, 0x80));
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+
+private:
+    bool bordered_ = false;
+};
+
 }  // namespace
 
 TextBox::TextBox(Form* form, const QString& name, int index) : Control(form, name, index)
@@ -142,7 +175,9 @@ QWidget* TextBox::CreateWidget(QWidget* parent)
         QObject::connect(pe, &QPlainTextEdit::textChanged, pe, [this] { OnWidgetTextChanged(); });
         return pe;
     }
-    auto* le = new QLineEdit(parent);
+    auto* le = new BoxLineEdit(parent);
+    le->setFrame(false);
+    le->setAutoFillBackground(true);
     QObject::connect(le, &QLineEdit::textChanged, le, [this] { OnWidgetTextChanged(); });
     return le;
 }
@@ -151,13 +186,11 @@ void TextBox::ApplyAll()
 {
     Control::ApplyAll();
     if (auto* le = qobject_cast<QLineEdit*>(widget_.data())) {
-        le->setFrame(borderStyle_ != 0);
+        static_cast<BoxLineEdit*>(le)->SetBordered(borderStyle_ != 0);
         le->setReadOnly(locked_);
         le->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
         le->setAlignment(alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
-        le->setTextMargins(0, 0, 0, 0);
         le->setContentsMargins(0, 0, 0, 0);
-        ApplyColours();
     } else if (auto* pe = qobject_cast<QPlainTextEdit*>(widget_.data())) {
         pe->setFrameShape(borderStyle_ != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
         pe->setReadOnly(locked_);
@@ -165,21 +198,6 @@ void TextBox::ApplyAll()
     PushTextToWidget();
     SetSelStart(selStart_);
     SetSelLength(selLength_);
-}
-
-void TextBox::ApplyColours()
-{
-    Control::ApplyColours();
-    // A style sheet would hide the palette, so the box's own colours go into it.
-    if (auto* le = qobject_cast<QLineEdit*>(widget_.data())) {
-        const QString sheet = QStringLiteral("QLineEdit { padding: 0px; background-color: %1; color: %2; %3 }")
-                                  .arg(ToQColor(props_.BackColor).name(), ToQColor(props_.ForeColor).name(),
-                                       borderStyle_ == 0 ? QStringLiteral("border: none;")
-                                                         : QStringLiteral("border: 1px solid #808080;"));
-        // Restyling is costly; a box whose colours did not change keeps its sheet.
-        if (le->styleSheet() != sheet)
-            le->setStyleSheet(sheet);
-    }
 }
 
 void TextBox::SetLocked(bool v)
@@ -253,8 +271,7 @@ void TextBox::SetBorderStyle(int v)
 {
     borderStyle_ = v;
     if (auto* le = qobject_cast<QLineEdit*>(widget_.data()))
-        le->setFrame(v != 0);
-    ApplyColours();
+        static_cast<BoxLineEdit*>(le)->SetBordered(v != 0);
 }
 
 void TextBox::SetAlignment(int v)
@@ -395,7 +412,7 @@ QWidget* Label::CreateWidget(QWidget* parent)
     return l;
 }
 
-void Label::ApplyLook()
+void Label::ApplyText()
 {
     auto* l = qobject_cast<QLabel*>(widget_.data());
     if (!l)
@@ -416,13 +433,25 @@ void Label::ApplyLook()
         }
         shown = out;
     }
+    // The same text again repaints nothing.
+    if (l->text() != shown)
+        l->setText(shown);
+}
+
+void Label::ApplyLook()
+{
+    auto* l = qobject_cast<QLabel*>(widget_.data());
+    if (!l)
+        return;
     l->setTextFormat(Qt::PlainText);
-    l->setText(shown);
+    ApplyText();
     l->setWordWrap(wordWrap_);
     l->setAlignment((alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft) |
                     Qt::AlignTop);
     l->setAutoFillBackground(backStyle_ == 1);
-    l->setFrameShape(borderStyle_ ? QFrame::Box : QFrame::NoFrame);
+    const QFrame::Shape shape = borderStyle_ ? QFrame::Box : QFrame::NoFrame;
+    if (l->frameShape() != shape)
+        l->setFrameShape(shape);
 }
 
 void Label::ApplyAll()
@@ -439,10 +468,16 @@ void Label::Resize()
     if (useMnemonic_)
         shown.remove(QLatin1Char('&'));
     if (wordWrap_) {
-        props_.Height = TextHeightTwips(props_.Font, shown);
+        props_.Height = metrics_.HeightTwips(props_.Font, shown);
     } else {
-        props_.Width = TextWidthTwips(props_.Font, shown);
-        props_.Height = TextHeightTwips(props_.Font, shown);
+        // The same text in the same font keeps its width.
+        if (!(measuredFont_ == props_.Font) || shown != measuredText_ || measuredWidth_ < 0) {
+            measuredWidth_ = metrics_.WidthTwips(props_.Font, shown);
+            measuredFont_ = props_.Font;
+            measuredText_ = shown;
+        }
+        props_.Width = measuredWidth_;
+        props_.Height = metrics_.HeightTwips(props_.Font, shown);
     }
     // Whole pixels, as a label sized by the screen would be.
     props_.Width = PixelsToTwipsX(std::ceil(props_.Width / TwipsPerPixelX()));
@@ -454,7 +489,7 @@ void Label::SetCaption(const QString& c)
 {
     caption_ = c;
     Resize();
-    ApplyLook();
+    ApplyText();
 }
 
 void Label::SetAutoSize(bool v)
@@ -893,20 +928,57 @@ QWidget* VScrollBar::CreateWidget(QWidget* parent)
 void VScrollBar::ApplyAll()
 {
     Control::ApplyAll();
+    ApplyRange();
+}
+
+// Only the bar's own values: a changed step or range repaints the bar alone,
+// an unchanged one nothing.
+void VScrollBar::ApplyRange()
+{
     auto* s = qobject_cast<QScrollBar*>(widget_.data());
+    if (!s)
+        return;
     syncing_ = true;
     s->setRange(std::min(min_, max_), std::max(min_, max_));
-    s->setInvertedAppearance(min_ > max_);
+    if (s->invertedAppearance() != (min_ > max_))
+        s->setInvertedAppearance(min_ > max_);
     s->setSingleStep(small_);
     s->setPageStep(large_);
     s->setValue(value_);
     syncing_ = false;
 }
 
-void VScrollBar::SetMin(int v) { min_ = v; if (widget_) ApplyAll(); }
-void VScrollBar::SetMax(int v) { max_ = v; if (widget_) ApplyAll(); }
-void VScrollBar::SetSmallChange(int v) { small_ = v; if (widget_) ApplyAll(); }
-void VScrollBar::SetLargeChange(int v) { large_ = v; if (widget_) ApplyAll(); }
+void VScrollBar::SetMin(int v)
+{
+    if (v == min_)
+        return;
+    min_ = v;
+    ApplyRange();
+}
+
+void VScrollBar::SetMax(int v)
+{
+    if (v == max_)
+        return;
+    max_ = v;
+    ApplyRange();
+}
+
+void VScrollBar::SetSmallChange(int v)
+{
+    if (v == small_)
+        return;
+    small_ = v;
+    ApplyRange();
+}
+
+void VScrollBar::SetLargeChange(int v)
+{
+    if (v == large_)
+        return;
+    large_ = v;
+    ApplyRange();
+}
 
 void VScrollBar::SetValue(int v)
 {

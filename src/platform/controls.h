@@ -75,7 +75,6 @@ public:
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
     void ApplyAll() override;
-    void ApplyColours() override;
 
 private:
     void OnWidgetTextChanged();
@@ -113,6 +112,7 @@ public:
     void CopyDesignFrom(const Control& source) override;
     bool ClickOnRelease() const override { return true; }
     bool KeepsMouseEvents() const override { return true; }
+    bool TakesFocus() const override { return false; }
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
@@ -123,6 +123,13 @@ protected:
 private:
     void Resize();
     void ApplyLook();
+    void ApplyText();
+    // Texts are measured with one set of metrics until the font changes; the
+    // last width measured is kept with its text and font.
+    FontMetricsCache metrics_;
+    FontSpec measuredFont_;
+    QString measuredText_;
+    double measuredWidth_ = -1;
     QString caption_;
     bool autoSize_ = false;
     int backStyle_ = 1;
@@ -328,6 +335,7 @@ protected:
     void ApplyAll() override;
 
 private:
+    void ApplyRange();
     int min_ = 0, max_ = 32767, value_ = 0, small_ = 1, large_ = 1;
     bool syncing_ = false;
 };

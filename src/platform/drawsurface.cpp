@@ -7,14 +7,14 @@
 
 namespace vb {
 
-QFont DrawSurface::DrawingFont() const
+QFont DrawSurface::DrawingFontOf(const FontSpec& font)
 {
-    QFont f(font_.Name);
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font_.Size * 20))));
-    f.setBold(font_.Bold);
-    f.setItalic(font_.Italic);
-    f.setUnderline(font_.Underline);
-    f.setStrikeOut(font_.Strikethrough);
+    QFont f(font.Name);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.Size * 20))));
+    f.setBold(font.Bold);
+    f.setItalic(font.Italic);
+    f.setUnderline(font.Underline);
+    f.setStrikeOut(font.Strikethrough);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
@@ -27,17 +27,12 @@ void DrawSurface::Cls()
     SurfaceChanged();
 }
 
-double DrawSurface::TextWidth(const QString& text) const
-{
-    QFontMetricsF fm(DrawingFont());
-    return fm.horizontalAdvance(text);
-}
+double DrawSurface::TextWidth(const QString& text) const { return metrics_.For(font_).horizontalAdvance(text); }
 
 double DrawSurface::TextHeight(const QString& text) const
 {
-    QFontMetricsF fm(DrawingFont());
     const int lines = std::max<int>(1, text.count(QLatin1Char('\n')) + 1);
-    return fm.height() * lines;
+    return metrics_.For(font_).height() * lines;
 }
 
 void DrawSurface::PrintInline(const QString& text)
@@ -45,8 +40,8 @@ void DrawSurface::PrintInline(const QString& text)
     if (QPainter* p = BeginPaint()) {
         p->setFont(DrawingFont());
         p->setPen(ToQColor(foreColor_));
-        QFontMetricsF fm(p->font());
-        p->drawText(QPointF((CurrentX - ScaleLeft) * Zoom, (CurrentY - ScaleTop) * Zoom + fm.ascent() * Zoom), text);
+        const double ascent = metrics_.For(font_).ascent();
+        p->drawText(QPointF((CurrentX - ScaleLeft) * Zoom, (CurrentY - ScaleTop) * Zoom + ascent * Zoom), text);
         EndPaint();
         SurfaceChanged();
     }

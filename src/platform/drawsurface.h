@@ -49,7 +49,8 @@ public:
     double TextHeight(const QString& text = QStringLiteral("X")) const;
 
     // The font used for drawing, sized in twips (1 point = 20 twips).
-    QFont DrawingFont() const;
+    QFont DrawingFont() const { return DrawingFontOf(font_); }
+    static QFont DrawingFontOf(const FontSpec& font);
 
 protected:
     // A painter whose coordinates are twips of the surface; null when the
@@ -61,6 +62,10 @@ protected:
 
     long foreColor_ = vbBlack;
     FontSpec font_;
+
+private:
+    // Measuring follows the font; the metrics are made again when it changes.
+    mutable FontMetricsCache metrics_{&DrawingFontOf};
 };
 
 // A surface that keeps what is drawn on it in an image (persistent drawing).

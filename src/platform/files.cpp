@@ -6,6 +6,10 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <vector>
 
 #include "platform/ansi.h"
 #include "platform/errors.h"
@@ -61,11 +65,19 @@ QFileInfoList Entries(const QString& folder)
     QDir dir(FolderPath(folder));
     if (!dir.exists())
         return {};
-    QFileInfoList list =
+    const QFileInfoList list =
         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
-    std::sort(list.begin(), list.end(),
-              [](const QFileInfo& a, const QFileInfo& b) { return LessIgnoringCase(a.fileName(), b.fileName()); });
-    return list;
+    // Each name is taken from its entry once; the sort compares the names.
+    std::vector<std::pair<QString, qsizetype>> order;
+    order.reserve(static_cast<size_t>(list.size()));
+    for (qsizetype i = 0; i < list.size(); ++i)
+        order.emplace_back(list[i].fileName(), i);
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return LessIgnoringCase(a.first, b.first); });
+    QFileInfoList sorted;
+    sorted.reserve(list.size());
+    for (const auto& entry : order)
+        sorted.append(list[entry.second]);
+    return sorted;
 }
 
 // The entry of `folder` whose name is `name`, exactly when there is one,
@@ -233,40 +245,116 @@ bool Match(const QList<uint>& name, const QList<uint>& pattern)
     return p == pattern.size();
 }
 
+// A pattern folded once, for matching many names.
+class FoldedPattern {
+public:
+    explicit FoldedPattern(const QString& pattern)
+        : any_(pattern.isEmpty() || pattern == u"*" || pattern == u"*.*"),
+          whole_(any_ ? QList<uint>() : Folded(pattern)),
+          // "name.*" also matches the name that has no extension at all.
+          anyExtension_(!any_ && pattern.endsWith(u".*")),
+          withoutExtension_(anyExtension_ ? Folded(pattern.chopped(2)) : QList<uint>())
+    {
+        // "*" and plain letters after it ("*.qef"): a name ending in the same
+        // letters, ignoring case, matches; only plain ASCII is compared so.
+        if (!any_ && !anyExtension_ && pattern.size() > 1 && pattern.startsWith(u'*')) {
+            const QString tail = pattern.mid(1);
+            bool plain = true;
+            for (const QChar c : tail)
+                plain = plain && c.unicode() > 32 && c.unicode() < 127 && c != u'*' && c != u'?';
+            if (plain)
+                asciiTail_ = tail.toLatin1().toLower();
+        }
+    }
+
+    bool Matches(const QString& name) const
+    {
+        if (any_)
+            return true;
+        if (!asciiTail_.isEmpty() && name.size() >= asciiTail_.size()) {
+            const qsizetype start = name.size() - asciiTail_.size();
+            bool ascii = true;
+            bool same = true;
+            for (qsizetype i = 0; i < asciiTail_.size() && ascii; ++i) {
+                const char16_t c = name[start + i].unicode();
+                ascii = c < 128;
+                const char lower = static_cast<char>(c >= u'A' && c <= u'Z' ? c + 32 : c);
+                same = same && lower == asciiTail_[i];
+            }
+            if (ascii)
+                return same;
+        }
+        const QList<uint> folded = Folded(name);
+        if (Match(folded, whole_))
+            return true;
+        return anyExtension_ && !name.contains(u'.') && Match(folded, withoutExtension_);
+    }
+
+private:
+    bool any_;
+    QList<uint> whole_;
+    bool anyExtension_;
+    QList<uint> withoutExtension_;
+    QByteArray asciiTail_;
+};
+
 }  // namespace
 
 // ---- Listing ---------------------------------------------------------------
 
-bool MatchesPattern(const QString& name, const QString& pattern)
+bool MatchesPattern(const QString& name, const QString& pattern) { return FoldedPattern(pattern).Matches(name); }
+
+namespace {
+
+// The names of the entries of `folder` that Dir lists, as the folder keeps
+// them: read with the system's directory calls, an entry's kind from the
+// directory itself where it says (a link, or an entry of unknown kind, is
+// looked at: it counts as what it points to).
+QStringList ListedNames(const QString& folder, const QString& pattern, int attributes)
 {
-    if (pattern.isEmpty() || pattern == u"*" || pattern == u"*.*")
-        return true;
-    if (Match(Folded(name), Folded(pattern)))
-        return true;
-    // "name.*" also matches the name that has no extension at all.
-    if (pattern.endsWith(u".*") && !name.contains(u'.'))
-        return Match(Folded(name), Folded(pattern.chopped(2)));
-    return false;
+    const FoldedPattern matcher(pattern);
+    QStringList names;
+    const QString path = RealPath(FolderPath(folder));
+    const QByteArray encoded = QFile::encodeName(path.endsWith(u'/') ? path : path + u'/');
+    DIR* dir = ::opendir(encoded.constData());
+    if (!dir)
+        return names;
+    while (const dirent* e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        if (e->d_name[0] == '.' && !(attributes & vbHidden))
+            continue;
+        bool isDir = e->d_type == DT_DIR;
+        bool isFile = e->d_type == DT_REG;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            if (::stat((encoded + e->d_name).constData(), &st) == 0) {
+                isDir = S_ISDIR(st.st_mode);
+                isFile = S_ISREG(st.st_mode);
+            }
+        }
+        if (isDir ? !(attributes & vbDirectory) : !isFile)
+            continue;  // devices, sockets, dangling links, unasked folders
+        const QString name = QFile::decodeName(e->d_name);
+        if (matcher.Matches(name))
+            names.append(name);
+    }
+    ::closedir(dir);
+    return names;
 }
+
+}  // namespace
 
 QStringList Dir(const QString& folder, const QString& pattern, int attributes)
 {
-    QStringList names;
-    for (const QFileInfo& entry : Entries(RealPath(FolderPath(folder)))) {
-        const QString name = entry.fileName();
-        const bool hidden = name.startsWith(u'.') || entry.isHidden();
-        if (hidden && !(attributes & vbHidden))
-            continue;
-        if (entry.isDir()) {
-            if (!(attributes & vbDirectory))
-                continue;
-        } else if (!entry.isFile()) {
-            continue;  // devices, sockets, dangling links
-        }
-        if (MatchesPattern(name, pattern))
-            names.append(name);
-    }
+    QStringList names = ListedNames(folder, pattern, attributes);
+    std::sort(names.begin(), names.end(), LessIgnoringCase);
     return names;
+}
+
+QStringList DirUnsorted(const QString& folder, const QString& pattern, int attributes)
+{
+    return ListedNames(folder, pattern, attributes);
 }
 
 QStringList SubFolders(const QString& folder)

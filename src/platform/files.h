@@ -38,6 +38,9 @@ enum FileAttribute {
 // never). Read-only files are always listed. Sorted by name, ignoring case.
 // A missing folder gives an empty list.
 QStringList Dir(const QString& folder, const QString& pattern, int attributes = vbNormal);
+// As Dir, the names in the order the folder keeps them: for a caller that
+// orders the names itself, so they are not sorted twice.
+QStringList DirUnsorted(const QString& folder, const QString& pattern, int attributes = vbNormal);
 
 // Names of the sub-folders of `folder` (not "." or ".."), sorted ignoring case.
 QStringList SubFolders(const QString& folder);

@@ -77,17 +77,28 @@ QFont FontSpec::ToQFont() const
     return f;
 }
 
-double TextWidthTwips(const FontSpec& font, const QString& text)
+double TextWidthTwips(const FontSpec& font, const QString& text) { return FontMetricsCache().WidthTwips(font, text); }
+
+double TextHeightTwips(const FontSpec& font, const QString& text) { return FontMetricsCache().HeightTwips(font, text); }
+
+const QFontMetricsF& FontMetricsCache::For(const FontSpec& font)
 {
-    QFontMetricsF fm(font.ToQFont());
-    return fm.horizontalAdvance(text) * TwipsPerPixelX();
+    if (!metrics_ || !(font == font_)) {
+        metrics_.emplace(makeFont_(font));
+        font_ = font;
+    }
+    return *metrics_;
 }
 
-double TextHeightTwips(const FontSpec& font, const QString& text)
+double FontMetricsCache::WidthTwips(const FontSpec& font, const QString& text)
 {
-    QFontMetricsF fm(font.ToQFont());
+    return For(font).horizontalAdvance(text) * TwipsPerPixelX();
+}
+
+double FontMetricsCache::HeightTwips(const FontSpec& font, const QString& text)
+{
     const int lines = std::max<int>(1, text.count(QLatin1Char('\n')) + 1);
-    return fm.height() * lines * TwipsPerPixelY();
+    return For(font).height() * lines * TwipsPerPixelY();
 }
 
 namespace Screen {

@@ -3,8 +3,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace vb {
 
@@ -56,6 +58,27 @@ struct FontSpec {
 // Width and height in twips of a text in a font, as drawn on the screen.
 double TextWidthTwips(const FontSpec& font, const QString& text);
 double TextHeightTwips(const FontSpec& font, const QString& text = QStringLiteral("X"));
+
+// The metrics of one font, made again only when the font asked for differs
+// from the last one: a control or surface that measures many texts in the
+// same font measures with one set of metrics until its font changes.
+class FontMetricsCache {
+public:
+    // `makeFont` turns the font description into the Qt font to measure with.
+    using FontMaker = QFont (*)(const FontSpec&);
+    explicit FontMetricsCache(FontMaker makeFont = &ScreenFontOf) : makeFont_(makeFont) {}
+    const QFontMetricsF& For(const FontSpec& font);
+    // As TextWidthTwips and TextHeightTwips, with the cached metrics.
+    double WidthTwips(const FontSpec& font, const QString& text);
+    double HeightTwips(const FontSpec& font, const QString& text);
+
+    static QFont ScreenFontOf(const FontSpec& font) { return font.ToQFont(); }
+
+private:
+    FontMaker makeFont_;
+    FontSpec font_;
+    std::optional<QFontMetricsF> metrics_;
+};
 
 // Mouse pointers.
 enum MousePointerKind {

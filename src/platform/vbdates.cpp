@@ -155,8 +155,43 @@ bool ValidDate(int y, int m, int d, QDate* out)
     return true;
 }
 
-bool ParseDateTime(const QString& input, QDateTime* out)
+// The form most typed dates take, "m/d/yyyy" ("-" also, two-digit years
+// too), read straight: the same date the full reading below gives for three
+// numbers. False when the text has another form or is no such date; the
+// full reading then decides.
+bool ParsePlainNumericDate(const QString& text, QDate* outDate, QTime* outTime)
 {
+    int values[3] = {0, 0, 0};
+    int digits[3] = {0, 0, 0};
+    int part = 0;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9') {
+            if (++digits[part] > (part < 2 ? 2 : 4))
+                return false;
+            values[part] = values[part] * 10 + (c.unicode() - u'0');
+        } else if ((c == u'/' || c == u'-') && part < 2 && digits[part] > 0) {
+            ++part;
+        } else {
+            return false;
+        }
+    }
+    if (part != 2 || digits[2] == 0)
+        return false;
+    const int c = values[2];
+    const int year = digits[2] <= 2 ? (c < 30 ? 2000 + c : 1900 + c) : (digits[2] == 4 && c >= 100 ? c : -1);
+    QDate date;
+    if (!ValidDate(year, values[0], values[1], &date) && !ValidDate(year, values[1], values[0], &date))
+        return false;
+    *outDate = date;
+    *outTime = QTime(0, 0, 0);
+    return true;
+}
+
+// The date and the time of day a text gives; false when it is no date.
+bool ParseDateParts(const QString& input, QDate* outDate, QTime* outTime)
+{
+    if (ParsePlainNumericDate(input, outDate, outTime))
+        return true;
     std::vector<Tok> toks;
     if (!Tokenize(input, &toks) || toks.empty())
         return false;
@@ -320,7 +355,18 @@ bool ParseDateTime(const QString& input, QDateTime* out)
     } else {
         return false;
     }
-    *out = Make(date, QTime(hour, minute, second));
+    *outDate = date;
+    *outTime = QTime(hour, minute, second);
+    return true;
+}
+
+bool ParseDateTime(const QString& input, QDateTime* out)
+{
+    QDate date;
+    QTime time;
+    if (!ParseDateParts(input, &date, &time))
+        return false;
+    *out = Make(date, time);
     return true;
 }
 
@@ -582,9 +628,29 @@ bool IsDate(const QString& text)
 QDateTime CDate(const QString& text)
 {
     QDateTime value;
-    if (!ParseDateTime(text, &value))
+    if (!TryCDate(text, &value))
         Raise(errTypeMismatch);
     return value;
+}
+
+bool TryCDate(const QString& text, QDateTime* value)
+{
+    QDateTime parsed;
+    if (!ParseDateTime(text, &parsed))
+        return false;
+    *value = parsed;
+    return true;
+}
+
+bool TryDateParts(const QString& text, QDate* date, QTime* time)
+{
+    QDate d;
+    QTime t;
+    if (!ParseDateParts(text, &d, &t))
+        return false;
+    *date = d;
+    *time = t;
+    return true;
 }
 
 QDate DateValue(const QString& text)
@@ -597,10 +663,12 @@ QTime TimeValue(const QString& text)
     return CDate(text).time();
 }
 
-double DateToSerial(const QDateTime& value)
+double DateToSerial(const QDateTime& value) { return DateToSerial(value.date(), value.time()); }
+
+double DateToSerial(const QDate& date, const QTime& time)
 {
-    const double days = static_cast<double>(SerialZero().daysTo(value.date()));
-    const double fraction = value.time().msecsSinceStartOfDay() / 86400000.0;
+    const double days = static_cast<double>(SerialZero().daysTo(date));
+    const double fraction = time.msecsSinceStartOfDay() / 86400000.0;
     // Before the zero day the fraction still counts forward from midnight,
     // away from zero: -1.25 is 12/29/1899 6:00 AM.
     return days < 0 ? days - fraction : days + fraction;

@@ -30,12 +30,19 @@ void SetNowForTesting(std::optional<QDateTime> now);
 bool IsDate(const QString& text);
 // Raises 13 (Type mismatch) when the text is not a date.
 QDateTime CDate(const QString& text);
+// As CDate, without raising: false (and `value` untouched) when the text is
+// not a date. For scans over many texts where most are dates.
+bool TryCDate(const QString& text, QDateTime* value);
+// As TryCDate, the date and the time of day apart, with no local time made
+// of them (which costs more than the reading itself).
+bool TryDateParts(const QString& text, QDate* date, QTime* time);
 // The date part (raises 13), and the time part (raises 13).
 QDate DateValue(const QString& text);
 QTime TimeValue(const QString& text);
 
 // Classic date serials: days since 12/30/1899, time as the fraction.
 double DateToSerial(const QDateTime& value);
+double DateToSerial(const QDate& date, const QTime& time);
 QDateTime DateFromSerial(double serial);
 // DateSerial with the classic carrying of months and days out of range
 // (DateSerial(2026, 13, 1) is 1/1/2027, DateSerial(2026, 3, 0) is 2/28/2026).

@@ -26,25 +26,54 @@ namespace {
 constexpr int kDateFieldLength = 25;
 
 struct EventEntry {
-    long day = 0;   // whole days since 12/30/1899
-    QString line;   // "mmm/dd/yyyy" TAB file name
+    long day = 0;       // whole days since 12/30/1899
+    qsizetype file = 0; // index of the file name in the listing
 };
 
 // The whole day number of a date as the list orders it: the date's serial
 // taken at single precision, its fraction (a time of day) dropped.
-long DayNumberOf(const QDateTime& value)
+long DayNumberOf(const QDate& date, const QTime& time)
 {
-    const float serial = static_cast<float>(vb::DateToSerial(value));
+    const float serial = static_cast<float>(vb::DateToSerial(date, time));
     return static_cast<long>(std::floor(static_cast<double>(serial)));
 }
 
 // Orders as a sorted list box holding the day number followed by the line
-// would: by day, then by the line's text without regard to letter case.
-bool ListsBefore(const EventEntry& a, const EventEntry& b)
+// would: by day, then by the line's text without regard to letter case. On
+// one day the lines begin with the same date, so their names decide; names
+// that differ only in letter case come in the order of their characters.
+struct ListsBefore {
+    const QStringList& names;
+    bool operator()(const EventEntry& a, const EventEntry& b) const
+    {
+        if (a.day != b.day)
+            return a.day < b.day;
+        const QString& x = names[a.file];
+        const QString& y = names[b.file];
+        const int c = QString::compare(x, y, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : x < y;
+    }
+};
+
+// The date as the list shows it, "mmm/dd/yyyy" ("Jun/05/2021").
+QString ListDateText(const QDate& date)
 {
-    if (a.day != b.day)
-        return a.day < b.day;
-    return QString::compare(a.line, b.line, Qt::CaseInsensitive) < 0;
+    static const QStringList months = [] {
+        QStringList names;
+        for (int m = 1; m <= 12; ++m)
+            names << vb::MonthName(m, true);
+        return names;
+    }();
+    QString text;
+    text.reserve(11);
+    text += months[date.month() - 1];
+    text += u'/';
+    if (date.day() < 10)
+        text += u'0';
+    text += QString::number(date.day());
+    text += u'/';
+    text += QString::number(date.year());
+    return text;
 }
 
 bool InView(long day, long today)
@@ -70,7 +99,8 @@ void ReadEventDates()
     gEventDateLines.clear();
     vb::TryCatch(
         [] {
-            const QStringList files = vb::Dir(gProposalsFolder, QStringLiteral("*.qef"), vb::vbNormal);
+            // The names in any order: the list is sorted once, at its end.
+            const QStringList files = vb::DirUnsorted(gProposalsFolder, QStringLiteral("*.qef"), vb::vbNormal);
             if (files.isEmpty()) {
                 vb::MsgBox(QStringLiteral("No Events Found"), vb::vbOKOnly);
                 vb::Screen::SetMousePointer(vb::vbDefault);
@@ -82,34 +112,40 @@ void ReadEventDates()
             const QList<QByteArray> fields = vb::ReadFileHeads(gProposalsFolder, files, kDateFieldLength);
             std::vector<EventEntry> entries;
             entries.reserve(static_cast<size_t>(files.size()));
+            const long today = DayNumberOf(vb::Date(), QTime(0, 0));
             for (qsizetype f = 0; f < files.size(); ++f) {
-                const QString& name = files[f];
                 const QString trimmed = vb::FromAnsi(fields[f]).trimmed();
                 if (trimmed.isEmpty())
                     continue;
-                // Recognised once: a text that is no date raises, and is in no
-                // view; nothing is said about it.
-                QDateTime value;
-                if (!vb::Try([&] { value = vb::CDate(trimmed); }))
+                // A text that is no date is in no view; nothing is said about it.
+                QDate date;
+                QTime time;
+                if (!vb::TryDateParts(trimmed, &date, &time))
                     continue;
-                EventEntry entry;
-                entry.day = DayNumberOf(value);
-                const QDate date = vb::DateFromSerial(static_cast<double>(entry.day)).date();
-                entry.line = vb::FormatDate(date, QStringLiteral("mmm/dd/yyyy")) + u'\t' + name;
-                entries.push_back(std::move(entry));
+                const long day = DayNumberOf(date, time);
+                if (InView(day, today))
+                    entries.push_back({day, f});
             }
 
-            const long today = DayNumberOf(QDateTime(vb::Date(), QTime(0, 0)));
-            std::vector<EventEntry> shown;
-            shown.reserve(entries.size());
-            for (EventEntry& e : entries) {
-                if (InView(e.day, today))
-                    shown.push_back(std::move(e));
+            std::sort(entries.begin(), entries.end(), ListsBefore{files});
+            // Only the lines shown are written out, each day's date once.
+            gEventDateLines.reserve(static_cast<qsizetype>(entries.size()));
+            long formattedDay = 0;
+            QString formatted;
+            for (const EventEntry& e : entries) {
+                if (formatted.isEmpty() || e.day != formattedDay) {
+                    const QDate date = vb::DateFromSerial(static_cast<double>(e.day)).date();
+                    formatted = ListDateText(date);
+                    formattedDay = e.day;
+                }
+                const QString& name = files[e.file];
+                QString line;
+                line.reserve(formatted.size() + 1 + name.size());
+                line += formatted;
+                line += u'\t';
+                line += name;
+                gEventDateLines.append(line);
             }
-            std::stable_sort(shown.begin(), shown.end(), ListsBefore);
-            gEventDateLines.reserve(static_cast<qsizetype>(shown.size()));
-            for (const EventEntry& e : shown)
-                gEventDateLines.append(e.line);
             // The texts that were no date leave no error behind.
             vb::Err().Clear();
             vb::Screen::SetMousePointer(vb::vbDefault);

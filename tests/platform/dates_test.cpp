@@ -63,6 +63,20 @@ const DateCase kDateCases[] = {
     {"12/25/2026 10:30:45 PM", true, 2026, 12, 25, 22, 30, 45},
     {"December 25, 2026 6:15 PM", true, 2026, 12, 25, 18, 15, 0},
     {"10:30 PM 12/25/2026", true, 2026, 12, 25, 22, 30, 0},
+    {"1-2-03", true, 2003, 1, 2, 0, 0, 0},
+    {"12/31/99", true, 1999, 12, 31, 0, 0, 0},
+    {"12-25/2026", true, 2026, 12, 25, 0, 0, 0},
+    {"2026/6/15", true, 2026, 6, 15, 0, 0, 0},
+    {"6/15/2026 11:59 PM", true, 2026, 6, 15, 23, 59, 0},
+    {"13/13/2026", false, 0, 0, 0, 0, 0, 0},
+    {"1/1/029", false, 0, 0, 0, 0, 0, 0},
+    {"1/1/0099", false, 0, 0, 0, 0, 0, 0},
+    {"006/15/2026", false, 0, 0, 0, 0, 0, 0},
+    {"6/15/12026", false, 0, 0, 0, 0, 0, 0},
+    {"6/15/2026/", false, 0, 0, 0, 0, 0, 0},
+    {"6//15/2026", false, 0, 0, 0, 0, 0, 0},
+    {"/6/15/2026", false, 0, 0, 0, 0, 0, 0},
+    {"6/15/2026/1", false, 0, 0, 0, 0, 0, 0},
     {"13/45/2026", false, 0, 0, 0, 0, 0, 0},
     {"2/30/2026", false, 0, 0, 0, 0, 0, 0},
     {"2/29/2026", false, 0, 0, 0, 0, 0, 0},
@@ -110,6 +124,27 @@ TEST_F(Dates, RecognisesEnUsInputs)
             } catch (const Error& e) {
                 EXPECT_EQ(e.Number(), errTypeMismatch);
             }
+        }
+    }
+}
+
+TEST_F(Dates, TheNonRaisingReadingsAgreeWithCDate)
+{
+    for (const DateCase& c : kDateCases) {
+        const QString text = QString::fromUtf8(c.text).trimmed();
+        QDateTime value(QDate(1999, 1, 1), QTime(1, 2));
+        QDate date(1999, 1, 1);
+        QTime time(1, 2);
+        EXPECT_EQ(TryCDate(text, &value), c.isDate) << '"' << c.text << '"';
+        EXPECT_EQ(TryDateParts(text, &date, &time), c.isDate) << '"' << c.text << '"';
+        if (c.isDate) {
+            EXPECT_EQ(value.date(), QDate(c.y, c.m, c.d)) << '"' << c.text << '"';
+            EXPECT_EQ(date, QDate(c.y, c.m, c.d)) << '"' << c.text << '"';
+            EXPECT_EQ(time, QTime(c.h, c.n, c.s)) << '"' << c.text << '"';
+        } else {
+            // Nothing is written when the text is no date.
+            EXPECT_EQ(value, QDateTime(QDate(1999, 1, 1), QTime(1, 2))) << '"' << c.text << '"';
+            EXPECT_EQ(date, QDate(1999, 1, 1)) << '"' << c.text << '"';
         }
     }
 }

@@ -140,6 +140,34 @@ TEST_F(Listing, DirFiltersByPatternAndAttributes)
             << row.pattern << " attributes " << row.attributes;
 }
 
+TEST_F(Listing, LinksCountAsWhatTheyPointToAndNamesBeyondAsciiMatch)
+{
+    ASSERT_TRUE(QFile::link(folder + "Alpha.qef", folder + "ToAlpha.qef"));
+    ASSERT_TRUE(QFile::link(folder + "Zeta", folder + "ToZeta.qef"));
+    ASSERT_TRUE(QFile::link(folder + "Missing.qef", folder + "Dangling.qef"));
+    for (const char* name : {"Café.qef", "Crème.QEF", "é.qef", "qef", "Alpha.qefx", "Omega.q"})
+        Make(QString::fromUtf8(name));
+
+    // Sorted ignoring case, character by character: "é" comes after "T".
+    const QStringList files = {"a*b.qef",      "Alpha.qef",   "beta.QEF", "Café.qef",
+                               "Crème.QEF",    "ReadOnly.qef", "ToAlpha.qef", "é.qef"};
+    EXPECT_EQ(Dir(folder, "*.qef"), files);
+    EXPECT_EQ(Dir(folder, "*.QeF"), files);
+    EXPECT_EQ(Dir(folder, "*.qef", vbDirectory),
+              QStringList({"a*b.qef", "Alpha.qef", "beta.QEF", "Café.qef", "Crème.QEF", "ReadOnly.qef", "Sub.qef",
+                           "ToAlpha.qef", "ToZeta.qef", "é.qef"}));
+    EXPECT_EQ(Dir(folder, QString::fromUtf8("*É.QEF")), QStringList({"Café.qef", "é.qef"}));
+    EXPECT_EQ(Dir(folder, "*ef"), QStringList({"a*b.qef", "Alpha.qef", "beta.QEF", "Café.qef", "Crème.QEF", "qef",
+                                               "ReadOnly.qef", "ToAlpha.qef", "é.qef"}));
+
+    // The same names unsorted, in the folder's own order.
+    QStringList unsorted = DirUnsorted(folder, "*.qef");
+    EXPECT_EQ(unsorted.size(), files.size());
+    unsorted.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(unsorted, files);
+    EXPECT_TRUE(DirUnsorted(folder + "Missing/", "*.qef").isEmpty());
+}
+
 TEST_F(Listing, FolderWithoutSlashMissingFolderAndSubFolders)
 {
     EXPECT_EQ(Dir(temp.path(), "*.txt"), QStringList({"gamma.txt", "x?y.txt"}));

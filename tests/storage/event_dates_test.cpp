@@ -84,6 +84,24 @@ TEST_F(EventDatesTest, ListsByDateThenByFileNameIgnoringCase)
     EXPECT_EQ(vb::Screen::MousePointer(), vb::vbDefault);
 }
 
+TEST_F(EventDatesTest, NamesDifferingOnlyInLetterCaseKeepOneOrderOnTheirDay)
+{
+    // Written in an order unlike the list's, so the folder's own order shows.
+    WriteProposal(QStringLiteral("Leeds.qef"), "6/15/2021");
+    WriteProposal(QStringLiteral("lee.qef"), "June 15, 2021");
+    WriteProposal(QStringLiteral("LEE.qef"), "6/15/21");
+    WriteProposal(QStringLiteral("Lee.qef"), "6-15-2021");
+    WriteProposal(QStringLiteral("Abbot.qef"), "6/16/2021");
+    WriteProposal(QStringLiteral("zed.qef"), "6/14/2021");
+
+    const QStringList expected = {
+        QStringLiteral("Jun/14/2021\tzed.qef"), QStringLiteral("Jun/15/2021\tLEE.qef"),
+        QStringLiteral("Jun/15/2021\tLee.qef"), QStringLiteral("Jun/15/2021\tlee.qef"),
+        QStringLiteral("Jun/15/2021\tLeeds.qef"), QStringLiteral("Jun/16/2021\tAbbot.qef"),
+    };
+    EXPECT_EQ(Scan(false, false), expected);
+}
+
 TEST_F(EventDatesTest, LineIsTheShortDateATabAndTheFileName)
 {
     WriteProposal(QStringLiteral("Smith.qef"), "January 5, 2011");

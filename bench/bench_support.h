@@ -1,0 +1,97 @@
+// Small helpers the benchmarks share: medians, the repaint a user waits for,
+// the resident memory of this process, and the line that sets a figure
+// beside its anchor (a plain Qt program doing the same work, measured in the
+// same run).
+#pragma once
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QMap>
+#include <QObject>
+#include <QPaintEvent>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace bench {
+
+inline double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Counts the paint events every widget of the application receives, so a
+// benchmark can say the repaint it timed really happened. With BENCH_PAINTS
+// set in the environment it also lists, at its end, which widgets were
+// painted how often and over how many pixels.
+class PaintCounter : public QObject {
+public:
+    PaintCounter() { QApplication::instance()->installEventFilter(this); }
+    ~PaintCounter() override
+    {
+        QApplication::instance()->removeEventFilter(this);
+        if (!qEnvironmentVariableIsSet("BENCH_PAINTS"))
+            return;
+        for (auto it = byWidget_.cbegin(); it != byWidget_.cend(); ++it)
+            std::printf("    painted %6ld times, %10lld pixels: %s\n", it.value().first,
+                        static_cast<long long>(it.value().second), qPrintable(it.key()));
+    }
+    long paints = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint)
+            return false;
+        ++paints;
+        if (qEnvironmentVariableIsSet("BENCH_PAINTS")) {
+            const QRect r = static_cast<QPaintEvent*>(e)->rect();
+            QString key = QString::fromLatin1(o->metaObject()->className());
+            if (auto* w = qobject_cast<QWidget*>(o))
+                key += QStringLiteral(" %1x%2").arg(w->width()).arg(w->height());
+            auto& entry = byWidget_[key];
+            ++entry.first;
+            entry.second += static_cast<qint64>(r.width()) * r.height();
+        }
+        return false;
+    }
+
+private:
+    QMap<QString, QPair<long, qint64>> byWidget_;
+};
+
+// Delivers everything posted so far, the update requests (and so the paints)
+// included, as the event loop would before it waits for the next input.
+inline void ProcessUntilPainted()
+{
+    QApplication::processEvents();
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+// The resident memory of this process in KiB (VmRSS), 0 when unknown.
+inline long ResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+// "what: 0.412 ms   anchor (bare line edit) 0.150 ms   ratio 2.7x".
+inline void ReportWithAnchor(const char* what, double ms, const char* anchor, double anchorMs, const char* unit = "ms")
+{
+    std::printf("%-46s %9.3f %s   anchor (%s) %9.3f %s   ratio %5.2fx\n", what, ms, unit, anchor, anchorMs, unit,
+                anchorMs > 0 ? ms / anchorMs : 0.0);
+}
+
+}  // namespace bench
