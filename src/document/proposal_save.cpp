@@ -8,6 +8,7 @@
 #include "document/page_titles.h"
 #include "document/totals.h"
 #include "pages/frmP1.h"
+#include "pages/page_focus.h"
 #include "shared/page_data.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -103,6 +104,7 @@ bool SaveEventFile()
     const bool backup = gBackupMode;
     bool written = false;
     RunReported(QStringLiteral("SaveEventFile"), [&] {
+        CountFocusedAmount();
         WarnOnTotalsDiscrepancy();
         // The backup copy changes nothing but its own file.
         if (!backup && gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;

@@ -158,13 +158,6 @@ QString TextAfterKey(const vb::TextBox& box, int keyAscii)
     QString text = box.Text();
     const int start = std::clamp(box.SelStart(), 0, static_cast<int>(text.size()));
     const int length = std::clamp(box.SelLength(), 0, static_cast<int>(text.size()) - start);
-    if (keyAscii == 8) {
-        if (length > 0)
-            text.remove(start, length);
-        else if (start > 0)
-            text.remove(start - 1, 1);
-        return text;
-    }
     text.replace(start, length, QString(QChar(keyAscii)));
     return text;
 }
@@ -179,8 +172,10 @@ bool IsNumberOnTheWay(const QString& text)
 
 bool KeepsAmountTyping(const vb::TextBox& box, int keyAscii)
 {
-    if (keyAscii != 8 && (keyAscii < 32 || keyAscii > 126))
-        return true;  // not a character the box would take in
+    // Backspace always works, wherever the caret is: what it leaves is
+    // judged when the box is left.
+    if (keyAscii < 32 || keyAscii > 126)
+        return true;
     return IsNumberOnTheWay(TextAfterKey(box, keyAscii));
 }
 

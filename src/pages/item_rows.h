@@ -72,7 +72,7 @@ void ConsumeKeyTheBoxDoesNotUse(int& KeyCode);
 
 // An amount box holds a number, or nothing.
 bool IsAmountText(const QString& text);
-// Whether the character (a Backspace too) may be typed into an amount box:
+// Whether the character may be typed into an amount box (Backspace always may):
 // the box must still hold a number afterwards, or the beginning of one
 // ("-", ".", "1,").
 bool KeepsAmountTyping(const vb::TextBox& box, int keyAscii);

@@ -12,6 +12,7 @@
 #include "shared/page_data.h"
 #include "pages/page_links.h"
 #include "platform/errors.h"
+#include "platform/eventfilter.h"
 #include "platform/system.h"
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
@@ -116,6 +117,27 @@ void DropOnArea(const RowPage& rows, int i, vb::Control* Source)
 
 }  // namespace
 
+namespace {
+
+// The amount box's text as its row's amount (and taxable amount).
+void TakeInAmount(const RowPage& rows, int i)
+{
+    PageWindow& w = *rows.window;
+    vb::TextBox& area = w.txt(i);
+    const int p = rows.page;
+    if (vb::Trim(area.Text()).isEmpty()) {
+        gItemAmounts[p][i] = 0;
+        gItemTaxable[p][i] = 0;
+    } else {
+        const double amount = vb::CDbl(area.Text());
+        gItemAmounts[p][i] = amount;
+        const bool exempt = w.imgNoTax.Exists(i) && w.imgNoTax(i).Visible();
+        gItemTaxable[p][i] = exempt ? 0 : amount;
+    }
+}
+
+}  // namespace
+
 void LeaveArea(const RowPage& rows, int i)
 {
     PageWindow& w = *rows.window;
@@ -131,18 +153,29 @@ void LeaveArea(const RowPage& rows, int i)
         area.SetText(vb::Format(gItemAmounts[p][i], kAmountPattern));
     }
     const QString trimmed = vb::Trim(area.Text());
-    if (trimmed.isEmpty()) {
-        gItemAmounts[p][i] = 0;
-        gItemTaxable[p][i] = 0;
-    } else {
-        const double amount = vb::CDbl(area.Text());
-        gItemAmounts[p][i] = amount;
-        const bool exempt = w.imgNoTax.Exists(i) && w.imgNoTax(i).Visible();
-        gItemTaxable[p][i] = exempt ? 0 : amount;
-    }
+    TakeInAmount(rows, i);
     area.SetText(vb::Format(trimmed, kAmountPattern));
     w.CalculateMyTotals();
     gPageDocument.updateTotals();
+}
+
+void CountFocusedAmount()
+{
+    vb::Control* focused = vb::FocusedControl();
+    if (!focused || focused->Name() != QLatin1String("txt"))
+        return;
+    for (int page = 0; page <= 4; ++page) {
+        const RowPage rows = RowPageOfIndex(page);
+        if (focused->Parent() != rows.window)
+            continue;
+        const int i = focused->Index();
+        if (!rows.IsAmountArea(i) || !IsAmountText(rows.Area(i).Text()))
+            return;
+        TakeInAmount(rows, i);
+        rows.window->CalculateMyTotals();
+        UpdateTotals();
+        return;
+    }
 }
 
 // ---- Item pages 2 to 5 ----------------------------------------------------------

@@ -10,3 +10,8 @@ struct RowPage;
 // number shows its amount again when that amount is not 0, so the box never
 // shows something else than the totals count.
 void LeaveArea(const RowPage& rows, int i);
+
+// The amount being typed in the focused amount box of pages 1 to 5 counts now,
+// as it will when the box is left (the box keeps its text and the focus), so
+// a save's totals check sees the totals the page shows.
+void CountFocusedAmount();

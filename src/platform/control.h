@@ -148,6 +148,9 @@ public:
     // Key handling after the program's handlers let a key through.
     virtual void TypeReplacedChar(int keyAscii) {}
     virtual bool SwallowsKey(const QKeyEvent* e) const { return false; }
+    // Puts the caret where text dropped at `pixelPos` goes in; false when the
+    // control takes no typed text.
+    virtual bool PlaceDropCaret(const QPoint& pixelPos) { return false; }
     virtual bool ClickOnRelease() const { return false; }
     // A press, move or release that this kind of control handles (it has a
     // mouse, click or double-click handler) stays with it and does not reach

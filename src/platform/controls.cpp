@@ -372,12 +372,20 @@ void TextBox::TypeReplacedChar(int keyAscii)
 
 bool TextBox::SwallowsKey(const QKeyEvent* e) const
 {
-    // Tab never moves the focus by itself; Enter adds nothing to a one-line box.
-    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
-        return true;
-    if (!multiLine_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter))
-        return true;
-    return false;
+    return !IsEditBoxKey(e, multiLine_);
+}
+
+bool TextBox::PlaceDropCaret(const QPoint& pixelPos)
+{
+    if (locked_ || !props_.Enabled)
+        return false;
+    if (auto* le = qobject_cast<QLineEdit*>(widget_.data())) {
+        SetSelStart(le->cursorPositionAt(pixelPos));
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(widget_.data())) {
+        const int docPos = pe->cursorForPosition(pixelPos).position();  // drops arrive at the viewport
+        SetSelStart(docPos + pe->document()->findBlock(docPos).blockNumber());
+    }
+    return true;
 }
 
 void TextBox::CopyDesignFrom(const Control& source)

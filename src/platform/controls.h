@@ -69,6 +69,7 @@ public:
     void CopyDesignFrom(const Control& source) override;
     void TypeReplacedChar(int keyAscii) override;
     bool SwallowsKey(const QKeyEvent* e) const override;
+    bool PlaceDropCaret(const QPoint& pixelPos) override;
     bool ClickOnRelease() const override { return true; }
     bool KeepsSelectionOnRightPress() const override { return true; }
 

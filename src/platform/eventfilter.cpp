@@ -94,6 +94,37 @@ void AcceptFocusOnPress(QWidget* w)
     QApplication::setActiveWindow(top);
 }
 
+// The window's and the control's KeyPress for one character; false when
+// swallowed (`ascii` holds the character that goes in otherwise).
+bool RunKeyPress(Form* form, Control* control, int& ascii)
+{
+    if (form && (form->KeyPreview() || !control))
+        form->Form_KeyPress(ascii);
+    if (ascii && control && control->Events.KeyPress)
+        control->Events.KeyPress(control->Index(), ascii);
+    return ascii != 0;
+}
+
+// Text dropped from another program goes in as if typed, character by
+// character through the KeyPress handlers, so a box never takes by a drop
+// what it refuses from the keyboard.
+bool DropTextAsTyped(Control* c, QDropEvent* de)
+{
+    if (!de->mimeData()->hasText() || !c->PlaceDropCaret(de->position().toPoint()))
+        return false;
+    de->setDropAction(Qt::CopyAction);
+    de->accept();
+    const QString text = de->mimeData()->text();
+    for (QChar ch : text) {
+        if (ch.unicode() < 32 || ch.unicode() == 127)
+            continue;
+        int ascii = static_cast<unsigned char>(AnsiByte(ch));
+        if (RunKeyPress(c->Parent(), c, ascii))
+            c->TypeReplacedChar(ascii);
+    }
+    return true;
+}
+
 bool HandleKeyPress(Form* form, Control* control, QWidget* w, QKeyEvent* ke)
 {
     QPointer<QWidget> alive(w);
@@ -116,15 +147,7 @@ bool HandleKeyPress(Form* form, Control* control, QWidget* w, QKeyEvent* ke)
     const int original = KeyAsciiFromQt(ke);
     int ascii = original;
     if (ascii) {
-        if (form && (form->KeyPreview() || !control)) {
-            form->Form_KeyPress(ascii);
-            if (!alive) return true;
-        }
-        if (ascii && control && control->Events.KeyPress) {
-            control->Events.KeyPress(control->Index(), ascii);
-            if (!alive) return true;
-        }
-        if (ascii == 0) return true;
+        if (!RunKeyPress(form, control, ascii) || !alive) return true;
         if (ascii != original && control) {
             control->TypeReplacedChar(ascii);
             return true;
@@ -251,6 +274,8 @@ bool ControlFilter::Filter(Control* c, QWidget* w, QEvent* ev)
             c->DispatchDrop(g_dragSource, de->position().toPoint());
             return true;
         }
+        if (DropTextAsTyped(c, de))
+            return true;
         return false;
     }
     case QEvent::ContextMenu:
@@ -430,6 +455,53 @@ int KeyAsciiFromQt(const QKeyEvent* e)
     const QChar ch = t[0];
     if (ch.unicode() < 32 || ch.unicode() == 127) return 0;
     return static_cast<unsigned char>(AnsiByte(ch));
+}
+
+bool IsEditBoxKey(const QKeyEvent* e, bool multiLine)
+{
+    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier
+                                                         | Qt::MetaModifier);
+    const bool plainOrShift = (mods & ~Qt::ShiftModifier) == Qt::NoModifier;
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return (mods & ~(Qt::ShiftModifier | Qt::ControlModifier)) == Qt::NoModifier;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return multiLine && plainOrShift;
+    case Qt::Key_Backspace:
+        return plainOrShift;
+    case Qt::Key_Delete:
+        return plainOrShift;  // Shift+Delete cuts
+    case Qt::Key_Insert:
+        return mods == Qt::ControlModifier || mods == Qt::ShiftModifier;  // copy, paste
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return multiLine && mods == Qt::NoModifier;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+        return false;
+    case Qt::Key_C:
+    case Qt::Key_X:
+    case Qt::Key_V:
+    case Qt::Key_Z:
+        if (mods == Qt::ControlModifier)
+            return true;
+        break;
+    default:
+        break;
+    }
+    // A typed character: no Ctrl or Alt, or both together (AltGr on Windows keyboards).
+    const Qt::KeyboardModifiers rest = mods & ~Qt::ShiftModifier;
+    if (rest != Qt::NoModifier && rest != (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const QString t = e->text();
+    return !t.isEmpty() && t[0].unicode() >= 32 && t[0].unicode() != 127;
 }
 
 int ShiftFromModifiers(Qt::KeyboardModifiers m)

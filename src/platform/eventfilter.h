@@ -27,6 +27,12 @@ enum KeyCodes {
 int KeyCodeFromQt(const QKeyEvent* e);
 int KeyAsciiFromQt(const QKeyEvent* e);
 int ShiftFromModifiers(Qt::KeyboardModifiers m);
+// The keys a classic edit box acts on itself: the caret keys (Shift selects,
+// Ctrl moves by words), Home/End, Delete, Backspace, Ctrl+C/X/V/Z, Ctrl+Insert,
+// Shift+Insert, Shift+Delete, typed characters, and Enter and Page Up/Down in
+// a multi-line box. Whatever else the toolkit binds (X11's Ctrl+U, Ctrl+K...)
+// never reaches a text box.
+bool IsEditBoxKey(const QKeyEvent* e, bool multiLine);
 QCursor CursorFor(int pointer);
 
 // The control that has the focus in the program's model.

@@ -1,4 +1,5 @@
-// The test main: a QApplication on the offscreen platform, en-US locale, the
+// The test main: a QApplication on the offscreen platform (or the one that
+// QT_QPA_PLATFORM names, xcb for the runs under Xvfb), en-US locale, the
 // seams installed as at start-up, and the scripted dialog responder, which
 // fails the running test on any dialog that was not expected.
 #include <gtest/gtest.h>
@@ -11,7 +12,8 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
     InstallSeams();
