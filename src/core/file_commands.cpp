@@ -174,6 +174,11 @@ void AttachFileCommands(frmMain& main)
 {
     main.mnuFileNew.Click = NewProposalFile;
     main.mnuFileOpenEvent.Click = OpenProposalFile;
+    main.mnuFileOpenTextFile.Click = [] {
+        gFileDialogPattern = QStringLiteral("*.txt");
+        gFileDialogOther = true;
+        ShowFileBrowser(QStringLiteral("Opening Text File"));
+    };
     main.mnuFileSaveEvent.Click = [] { SaveEventFile(); };
     main.mnuFileSaveAs.Click = SaveEventFileAs;
     main.mnuFileRestoreFromBackup.Click = RestoreOriginalFromBackup;

@@ -30,6 +30,8 @@
 #include "pages/page6_builder.h"
 #include "pages/text_font.h"
 #include "platform/dialogs.h"
+#include "storage/terms_file.h"
+#include "tools/frmFUT.h"
 #include "platform/errors.h"
 #include "platform/printer.h"
 #include "platform/system.h"
@@ -140,6 +142,7 @@ void frmMain::MDIForm_Load()
                                                                    &imgFootNotes, &picTop, &picInfo, &lblDir})
             c->Widget()->setMouseTracking(true);
         DisableCommandsNotBuilt();
+        EnableToolbarImages();
         SetWindowState(vb::vbMaximized);
         ArrangeBars();
     });
@@ -195,6 +198,11 @@ void frmMain::MDIForm_Load()
     if (!gUsePrefFUTFile)
         gFUTFile = QStringLiteral("Default Terms.fut");
     step(OpenFloatingHelpers);
+    // Without the terms window (a narrow screen) the terms are read as a new
+    // proposal reads them, so the first proposal completes words as every
+    // later one does.
+    if (gPrefShowFUT && !gFUTOpen)
+        step(ReadFrequentlyUsedTerms);
     step([] { vb::Instance<frmP1>().txt(0).SetFocus(); });
     step([this] { SetWindowState(vb::vbMaximized); });
     step([] {
@@ -213,9 +221,6 @@ void frmMain::MDIForm_Load()
         cmdReCalc.SetVisible(true);
         cmdTaxRate.SetVisible(true);
         cmdClearMem.SetVisible(true);
-        // The tax rate button runs the Options menu's command; until that
-        // command exists the button is shown but can't be pressed.
-        cmdTaxRate.SetEnabled(static_cast<bool>(mnuOptSalesTax.Click));
     });
     lblDir.SetCaption(QStringLiteral("Current Folder = ") + gCurrentFolder);
     if (gComputerName != QStringLiteral("RTLV")) {

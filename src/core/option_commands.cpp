@@ -20,6 +20,9 @@
 #include "platform/shell_links.h"
 #include "platform/vbformat.h"
 #include "storage/preferences.h"
+#include "tools/frmACStart.h"
+#include "tools/frmSnap.h"
+#include "tools/tax_window.h"
 
 QString gAdminPassword;
 
@@ -211,6 +214,12 @@ bool CreateProgramShortcuts(const QString& displayName, const QString& fileName)
 
 void AttachOptionCommands(frmMain& main)
 {
+    // The sales tax, auto-complete start and snap windows (the toolbar's
+    // tax-rate button runs the same item).
+    main.mnuOptSalesTax.Click = [] { ShowTaxWindow(false); };
+    main.mnuOptACStart.Click = [] { vb::Instance<frmACStart>().Show(); };
+    main.mnuToolsSnap.Click = [] { vb::Instance<frmSnap>().Show(); };
+    main.mnuOptUnderline.Click = [&main] { ToggleCheck(main.mnuOptUnderline, gUnderlineCategories); };
     main.mnuOptNetwork.Click = RequestNetworkSharePath;
     main.mnuOptCurrencySymbol.Click = ChangeCurrencySymbol;
     main.mnuOptEnableOverwriteFmtTextBoxes.Click = [&main] {

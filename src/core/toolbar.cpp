@@ -402,6 +402,17 @@ void frmMain::RunCommand(vb::Menu& item)
         item.Click();
 }
 
+void frmMain::EnableToolbarImages()
+{
+    const std::pair<vb::Image*, vb::Menu*> images[] = {
+        {&imgOpen, &mnuFileOpenEvent},     {&imgSave, &mnuFileSaveEvent}, {&imgSaveAs, &mnuFileSaveAs},
+        {&imgSpellCheck, &mnuEditSpellCheck}, {&imgSearch, &mnuEditFind}, {&imgPrint, &mnuFilePrintAll},
+        {&imgFootNotes, &mnuFileOpenFootnotes},
+    };
+    for (const auto& [image, item] : images)
+        image->SetEnabled(static_cast<bool>(item->Click));
+}
+
 // ---- Handlers ------------------------------------------------------------------------
 
 void frmMain::imgNew_MouseDown(int, int, double, double)

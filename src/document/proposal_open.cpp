@@ -263,8 +263,8 @@ void OpenEventFile()
             UpdateEventNameLabels();
             UpdatePageButtons(0);
 
-            main.mnuOptCopyToBusinessAddressBook.SetEnabled(true);
-            main.mnuOptCopyToPersonalAddressBook.SetEnabled(true);
+            EnableMenuCommand(main.mnuOptCopyToBusinessAddressBook, true);
+            EnableMenuCommand(main.mnuOptCopyToPersonalAddressBook, true);
 
             frmP1& page1 = vb::Instance<frmP1>();
             if (gProposalFileName == QLatin1String("Pat Sample.qef")) {

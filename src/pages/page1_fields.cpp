@@ -62,8 +62,8 @@ void frmP1::txt_Change(int Index)
     StoreAreaText(rows, Index);
     NoteChangedArea(rows, Index);
     MainWindowFace& main = MainWindow();
-    main.mnuOptCopyToPersonalAddressBook.SetEnabled(true);
-    main.mnuOptCopyToBusinessAddressBook.SetEnabled(true);
+    EnableMenuCommand(main.mnuOptCopyToPersonalAddressBook, true);
+    EnableMenuCommand(main.mnuOptCopyToBusinessAddressBook, true);
     TakeAmountChange(rows, Index);
     PushAndMarkOverflow(rows, Index);
 }

@@ -173,7 +173,7 @@ void CountFocusedAmount()
             return;
         TakeInAmount(rows, i);
         rows.window->CalculateMyTotals();
-        UpdateTotals();
+        gPageDocument.updateTotals();
         return;
     }
 }

@@ -201,6 +201,9 @@ bool ControlFilter::eventFilter(QObject* obj, QEvent* ev)
 bool ControlFilter::Filter(Control* c, QWidget* w, QEvent* ev)
 {
     Form* f = c->Parent();
+    // A disabled control raises no mouse events of its own.
+    if (!c->Enabled() && dynamic_cast<QMouseEvent*>(ev))
+        return false;
     switch (ev->type()) {
     case QEvent::ShortcutOverride:
         if (WindowShortcutFor(f, static_cast<QKeyEvent*>(ev))) {

@@ -167,10 +167,10 @@ TEST_F(MainWindowTest, MenuBarTree)
     }
 }
 
-TEST_F(MainWindowTest, ButtonsWithoutTheirCommandsCannotBePressed)
+TEST_F(MainWindowTest, TheToolbarButtonsCanBePressed)
 {
     OpenMainWindow();
-    EXPECT_EQ(Main().cmdTaxRate.Enabled(), static_cast<bool>(Main().mnuOptSalesTax.Click));
+    EXPECT_TRUE(Main().cmdTaxRate.Enabled());
     EXPECT_TRUE(Main().cmdPreview.Enabled());
     EXPECT_TRUE(Main().cmdReCalc.Enabled());
 }

@@ -1,0 +1,144 @@
+// The commands of the Options, Tools and File menus whose windows are built,
+// reached as a user reaches them (the menu items and the toolbar's tax-rate
+// button clicked with the mouse); menu items and toolbar images without a
+// command behind them; the terms the first proposal completes from.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "document/main_window_fixture.h"
+#include "pages/item_page.h"
+#include "storage/terms_file.h"
+#include "tools/frmACStart.h"
+#include "tools/frmFile.h"
+#include "tools/frmSnap.h"
+#include "tools/frmTax.h"
+
+namespace {
+
+using testing_support::MainWindowFixture;
+
+class ToolWindowCommandsTest : public MainWindowFixture {
+protected:
+    static void Click(vb::Control& c) { QTest::mouseClick(c.Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4)); }
+};
+
+TEST_F(ToolWindowCommandsTest, TheTaxRateWindowOpensFromTheMenuAndTheToolbarButton)
+{
+    OpenMainWindow();
+    EXPECT_TRUE(Main().mnuOptSalesTax.Enabled());
+    EXPECT_TRUE(Main().cmdTaxRate.Enabled());
+
+    Click(Main().cmdTaxRate);
+    frmTax& tax = vb::Instance<frmTax>();
+    EXPECT_TRUE(gTaxFormLoaded);
+    EXPECT_TRUE(tax.Visible());
+    EXPECT_EQ(tax.txtTaxRate.Text(), "7.50 ");
+    // A new rate is stored and the button shows it.
+    tax.txtTaxRate.SetFocus();
+    tax.txtTaxRate.SetSelStart(0);
+    tax.txtTaxRate.SetSelLength(5);
+    for (char c : std::string("8.25"))
+        QTest::keyClick(tax.txtTaxRate.Widget(), c);
+    dialogs.Answer(vb::vbOK);
+    Click(tax.cmdOK);
+    EXPECT_FALSE(gTaxFormLoaded);
+    EXPECT_EQ(ReadFile("Proposals/SalesTax.txt"), "8.25 ");
+    EXPECT_EQ(Main().cmdTaxRate.Caption(), "Tax Rate: 8.25 %");
+
+    Main().mnuOptSalesTax.DoClick();
+    EXPECT_TRUE(vb::Instance<frmTax>().Visible());
+    EXPECT_EQ(vb::Instance<frmTax>().txtTaxRate.Text(), "8.25 ");
+}
+
+TEST_F(ToolWindowCommandsTest, SnapAndAutoCompleteStartWindowsOpenFromTheirItems)
+{
+    OpenMainWindow();
+    Main().mnuToolsSnap.DoClick();
+    ASSERT_TRUE(vb::Instance<frmSnap>().Visible());
+    EXPECT_EQ(vb::Instance<frmSnap>().txtSnap.Text(), "0.125");
+    Click(vb::Instance<frmSnap>().cmdSnap(4));
+    EXPECT_EQ(gSnapStep, 360);
+
+    Main().mnuOptACStart.DoClick();
+    EXPECT_TRUE(vb::Instance<frmACStart>().Visible());
+}
+
+TEST_F(ToolWindowCommandsTest, TheTwoOptionTogglesFlipTheirCheckMarksAndOptions)
+{
+    OpenMainWindow();
+    Main().mnuOptUnderline.DoClick();
+    EXPECT_FALSE(Main().mnuOptUnderline.Checked());
+    EXPECT_FALSE(gUnderlineCategories);
+    Main().mnuOptUnderline.DoClick();
+    EXPECT_TRUE(Main().mnuOptUnderline.Checked());
+    EXPECT_TRUE(gUnderlineCategories);
+
+    Main().mnuOptEnableOverwriteFmtTextBoxes.DoClick();
+    EXPECT_FALSE(Main().mnuOptEnableOverwriteFmtTextBoxes.Checked());
+    EXPECT_FALSE(gOverwriteFormatText);
+}
+
+TEST_F(ToolWindowCommandsTest, OpenTextFileListsTheTextFilesOfTheProposalsFolder)
+{
+    WriteFile("Proposals/Jane Smith.txt", "report");
+    OpenMainWindow();
+    Main().mnuFileOpenTextFile.DoClick();
+    frmFile& browser = vb::Instance<frmFile>();
+    ASSERT_TRUE(browser.Visible());
+    EXPECT_EQ(browser.Caption(), "Opening Text File");
+    ASSERT_EQ(browser.FileList1.ListCount(), 2);  // SalesTax.txt too
+    EXPECT_EQ(browser.FileList1.List(0), "Jane Smith.txt");
+    EXPECT_EQ(browser.FileList1.List(1), "SalesTax.txt");
+}
+
+TEST_F(ToolWindowCommandsTest, ItemsAndToolbarImagesWithoutACommandAreDisabled)
+{
+    OpenMainWindow();
+    frmMain& main = Main();
+    EXPECT_FALSE(main.mnuOptCopyToPersonalAddressBook.Enabled());
+    EXPECT_FALSE(main.mnuOptCopyToBusinessAddressBook.Enabled());
+    // Typing the client's name does not enable the address book items while
+    // there is no address book.
+    Page1().txt(2).SetFocus();
+    QTest::keyClicks(Page1().txt(2).Widget(), "Jane");
+    EXPECT_FALSE(main.mnuOptCopyToPersonalAddressBook.Enabled());
+    EXPECT_FALSE(main.mnuOptCopyToBusinessAddressBook.Enabled());
+
+    const struct {
+        vb::Image* image;
+        bool enabled;
+    } images[] = {{&main.imgOpen, true},        {&main.imgSave, true},        {&main.imgSaveAs, true},
+                  {&main.imgPrint, true},       {&main.imgSpellCheck, false}, {&main.imgSearch, false},
+                  {&main.imgFootNotes, false}};
+    for (const auto& c : images) {
+        SCOPED_TRACE(c.image->Name().toStdString());
+        EXPECT_EQ(c.image->Enabled(), c.enabled);
+        EXPECT_EQ(c.image->Widget()->isEnabled(), c.enabled);
+    }
+    // A disabled image draws no hover frame and runs nothing.
+    QTest::mouseMove(main.imgSearch.Widget(), QPoint(5, 5));
+    EXPECT_FALSE(main.lneTop(0).Visible());
+    Click(main.imgFootNotes);
+    EXPECT_FALSE(main.lneTop(1).Visible());
+    QTest::mouseMove(main.imgSave.Widget(), QPoint(5, 5));
+    EXPECT_TRUE(main.lneTop(0).Visible());
+}
+
+TEST_F(ToolWindowCommandsTest, TheFirstProposalCompletesWordsAsOneAfterNew)
+{
+    // A narrow screen, where no terms window opens at start-up.
+    vb::Screen::SetSizeForTesting(1000, 768);
+    WriteFile("Proposals/Default Terms.fut", "Centrepiece[35]\r\nWedding Arch");
+    gPrefAutoStartPos = 1;
+    OpenMainWindow();
+    ItemPage& page = ItemPageNumber(2);
+    UpdatePageButtons(1);
+    page.txt(4).SetFocus();
+    QTest::keyClicks(page.txt(4).Widget(), "Ce");
+    EXPECT_EQ(page.txt(4).Text(), "Centrepiece");
+    EXPECT_EQ(page.txt(4).SelText(), "ntrepiece");
+}
+
+}  // namespace
