@@ -8,6 +8,7 @@
 #include "shared/error_report.h"
 #include "core/splash.h"
 #include "platform/dialogs.h"
+#include "platform/embedded_files.h"
 #include "platform/errors.h"
 #include "platform/form.h"
 #include "platform/system.h"
@@ -72,6 +73,9 @@ void Main()
 
     if (!MainAction(InitProgramGlobals))
         return;
+    // A program folder without its starter files (a copy of the executable
+    // alone) gets the defaults; files that are there are never replaced.
+    MainAction([] { vb::WriteMissingEmbeddedFiles(QStringLiteral(":/starter"), gProgramFolder); });
     if (!MainAction(ReadFirstStartFlag))
         return;
     if (gFirstStart) {
@@ -102,16 +106,7 @@ void InitProgramGlobals()
     gComputerName = name;
 }
 
-bool IsFontInstalled(const QString& name)
-{
-    const QString wanted = name.toUpper();
-    const int count = vb::Screen::FontCount();
-    for (int i = 0; i < count; ++i) {
-        if (vb::Screen::Fonts(i).toUpper() == wanted)
-            return true;
-    }
-    return false;
-}
+bool IsFontInstalled(const QString& name) { return vb::Screen::FontAvailable(name); }
 
 void ShutDownProgram()
 {

@@ -20,7 +20,7 @@ void InitProgramGlobals();
 // leaves gFirstStart as it is.
 void ReadFirstStartFlag();
 
-// True when `name` equals, ignoring letter case, one of the installed screen fonts.
+// True when text in the font `name` shows as that font (vb::Screen::FontAvailable).
 bool IsFontInstalled(const QString& name);
 
 // Sets gProgramEnding, unloads every loaded window (the last loaded first) and

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPalette>
@@ -119,10 +120,56 @@ double Height()
     return (s ? s->geometry().height() : 768) * TwipsPerPixelY();
 }
 
+namespace {
+QStringList g_testFonts;
+
+// Families with the same letter widths, as the font configuration's
+// metric aliases pair them.
+const struct {
+    const char* original;
+    const char* substitutes[2];
+} kMetricCompatible[] = {
+    {"Times New Roman", {"Liberation Serif", "Tinos"}},
+    {"Times", {"Liberation Serif", "Tinos"}},
+    {"Arial", {"Liberation Sans", "Arimo"}},
+    {"Helvetica", {"Liberation Sans", "Arimo"}},
+    {"Arial Narrow", {"Liberation Sans Narrow", ""}},
+    {"Courier New", {"Liberation Mono", "Cousine"}},
+    {"Courier", {"Liberation Mono", "Cousine"}},
+    {"Cambria", {"Caladea", ""}},
+    {"Calibri", {"Carlito", ""}},
+};
+}  // namespace
+
 QStringList FontList()
 {
+    if (!g_testFonts.isEmpty())
+        return g_testFonts;
     static QStringList families = QFontDatabase::families();
     return families;
+}
+
+void SetFontListForTesting(const QStringList& families) { g_testFonts = families; }
+
+bool FontAvailable(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    const QStringList installed = FontList();
+    if (installed.contains(name, Qt::CaseInsensitive))
+        return true;
+    // The family the font configuration draws the name with.
+    const QString resolved = QFontInfo(QFont(name)).family();
+    if (!installed.contains(resolved, Qt::CaseInsensitive))
+        return false;
+    for (const auto& pair : kMetricCompatible) {
+        if (name.compare(QLatin1String(pair.original), Qt::CaseInsensitive) != 0)
+            continue;
+        for (const char* substitute : pair.substitutes)
+            if (*substitute && resolved.compare(QLatin1String(substitute), Qt::CaseInsensitive) == 0)
+                return true;
+    }
+    return false;
 }
 
 int FontCount() { return static_cast<int>(FontList().size()); }

@@ -94,6 +94,15 @@ double Height();  // twips
 int FontCount();
 QString Fonts(int index);
 QStringList FontList();
+// Whether text in the font family `name` shows as the family's own: the
+// family is installed under that name (letter case aside), or the system's
+// font configuration resolves the name to a metric-compatible substitute
+// (Liberation Serif for "Times New Roman", Liberation Sans for "Arial"...),
+// whose letters take exactly the room of the original's. The name stays the
+// name the program stores.
+bool FontAvailable(const QString& name);
+// Tests may pretend other installed families; an empty list restores the real ones.
+void SetFontListForTesting(const QStringList& families);
 int MousePointer();
 void SetMousePointer(int pointer);  // also sets the application's cursor
 // Tests may pretend another screen size (in pixels); 0, 0 restores the real one.

@@ -67,6 +67,7 @@ protected:
     void TearDown() override
     {
         SetSplashShowerForTesting(nullptr);
+        vb::Screen::SetFontListForTesting({});
         ProgramFixture::TearDown();
     }
     int splashShown = 0;
@@ -86,9 +87,10 @@ protected:
         return *probes.back();
     }
 
-    static bool TimesNewRomanInstalled()
+    // A computer with neither Times New Roman nor a font that takes its place.
+    static void WithoutTimesNewRoman()
     {
-        return vb::Screen::FontList().contains(QStringLiteral("Times New Roman"), Qt::CaseInsensitive);
+        vb::Screen::SetFontListForTesting({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     }
 
     std::vector<QString> unloads;
@@ -147,7 +149,6 @@ TEST_F(StartupTest, NoFirstStartWithoutTrueInLineZero)
         bool write;
         QByteArray bytes;
     } cases[] = {
-        {"missing file", false, {}},
         {"False", true, "App First Instance:False\r\nInstall Date:3/5/2026\r\n"},
         {"empty file", true, ""},
         {"empty line 0", true, "\r\nApp First Instance:True\r\n"},
@@ -171,13 +172,54 @@ TEST_F(StartupTest, NoFirstStartWithoutTrueInLineZero)
         EXPECT_FALSE(gFirstStart) << c.what;
         EXPECT_TRUE(dialogs.Asked().empty()) << c.what;
         EXPECT_FALSE(vb::EndCalled()) << c.what;
+        // The preferences stay as they were; the missing starter files are added.
         EXPECT_EQ(QDir(PathOf(sub)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  c.write ? QStringList{QStringLiteral("UserPreferences.txt")} : QStringList{})
+                  (QStringList{QStringLiteral("Proposals"), QStringLiteral("UserPreferences.txt")}))
             << c.what;
         if (c.write) {
             EXPECT_EQ(ReadFile(sub + QStringLiteral("/UserPreferences.txt")), c.bytes) << c.what;
         }
     }
+}
+
+TEST_F(StartupTest, AnEmptyProgramFolderGetsTheStarterFilesAndAFirstStart)
+{
+    MakeFolder(QStringLiteral("empty"));
+    vb::SetAppPathForTesting(PathOf(QStringLiteral("empty")));
+    dialogs.Answer(vb::vbOK);  // the first start's tip; the font is there
+
+    Main();
+
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt, kTip);
+    EXPECT_FALSE(vb::EndCalled());
+    EXPECT_EQ(QDir(PathOf(QStringLiteral("empty/Proposals"))).entryList(QDir::Files),
+              (QStringList{QStringLiteral("Default Terms.fut"), QStringLiteral("SalesTax.txt"),
+                           QStringLiteral("Wedding Terms.fut")}));
+    EXPECT_EQ(ReadFile(QStringLiteral("empty/Proposals/SalesTax.txt")), ".00  ");
+    EXPECT_TRUE(ReadFile(QStringLiteral("empty/Proposals/Default Terms.fut")).startsWith("Arch Rental [150.00]\r\n"));
+    const QByteArray prefs = ReadFile(QStringLiteral("empty/UserPreferences.txt"));
+    EXPECT_TRUE(prefs.startsWith("App First Instance:True\r\nShared Directory:\r\nCompany Name:Your Company Name\r\n"));
+    EXPECT_EQ(prefs.count("\r\n"), 34);
+}
+
+TEST_F(StartupTest, StarterFilesNeverReplaceFilesThatAreThere)
+{
+    WriteFile(QStringLiteral("kept/UserPreferences.txt"), "App First Instance:False\r\n");
+    WriteFile(QStringLiteral("kept/Proposals/SalesTax.txt"), "6.00 ");
+    WriteFile(QStringLiteral("kept/Proposals/default terms.fut"), "Mine");
+    vb::SetAppPathForTesting(PathOf(QStringLiteral("kept")));
+
+    Main();
+
+    EXPECT_TRUE(dialogs.Asked().empty());
+    EXPECT_EQ(ReadFile(QStringLiteral("kept/UserPreferences.txt")), "App First Instance:False\r\n");
+    EXPECT_EQ(ReadFile(QStringLiteral("kept/Proposals/SalesTax.txt")), "6.00 ");
+    EXPECT_EQ(ReadFile(QStringLiteral("kept/Proposals/default terms.fut")), "Mine");
+    // Only the missing file is added (a name in another letter case is the file).
+    EXPECT_EQ(QDir(PathOf(QStringLiteral("kept/Proposals"))).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
+              (QStringList{QStringLiteral("default terms.fut"), QStringLiteral("SalesTax.txt"),
+                           QStringLiteral("Wedding Terms.fut")}));
 }
 
 // A preferences "file" that can't be read (here a folder) ends the start
@@ -197,8 +239,7 @@ TEST_F(StartupTest, UnreadablePreferencesEndTheStartSilently)
 
 TEST_F(StartupTest, FirstStartShowsTheTipThenTheFontQuestionAndYesGoesOn)
 {
-    if (TimesNewRomanInstalled())
-        GTEST_SKIP() << "a font family named Times New Roman is installed here";
+    WithoutTimesNewRoman();
     const QByteArray variants[] = {
         "App First Instance:True\r\nInstall Date:\r\n",
         "App First Instance:True",
@@ -229,8 +270,7 @@ TEST_F(StartupTest, FirstStartShowsTheTipThenTheFontQuestionAndYesGoesOn)
 
 TEST_F(StartupTest, FirstStartNoToTheFontQuestionUnloadsEveryWindowLastFirstAndEnds)
 {
-    if (TimesNewRomanInstalled())
-        GTEST_SKIP() << "a font family named Times New Roman is installed here";
+    WithoutTimesNewRoman();
     WriteFile(QStringLiteral("UserPreferences.txt"), "App First Instance:True\r\n");
     LoadProbe(QStringLiteral("frmFirst"));
     LoadProbe(QStringLiteral("frmSecond"));
@@ -265,7 +305,36 @@ TEST_F(StartupTest, IsFontInstalledComparesWithTheInstalledFontsIgnoringCase)
     EXPECT_FALSE(IsFontInstalled(first + QStringLiteral(" ")));
     EXPECT_FALSE(IsFontInstalled(QStringLiteral("No Such Font Family 4711")));
     EXPECT_FALSE(IsFontInstalled(QString()));
-    EXPECT_EQ(IsFontInstalled(QStringLiteral("Times New Roman")), TimesNewRomanInstalled());
+}
+
+// With the fonts the set-up installs (fonts-liberation2), the classic
+// families are present through their metric-compatible substitutes.
+TEST_F(StartupTest, AFontTheSystemDrawsWithAMetricCompatibleSubstituteCountsAsInstalled)
+{
+    const struct {
+        const char* name;
+        bool installed;
+    } cases[] = {
+        {"Times New Roman", true}, {"times new roman", true}, {"Arial", true},
+        {"Courier New", true},     {"Liberation Serif", true}, {"Wingdings", false},
+        {"No Such Font Family 4711", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsFontInstalled(QString::fromLatin1(c.name)), c.installed) << c.name;
+    // Without the substitute the name counts as missing.
+    WithoutTimesNewRoman();
+    EXPECT_FALSE(IsFontInstalled(QStringLiteral("Times New Roman")));
+    EXPECT_TRUE(IsFontInstalled(QStringLiteral("Arial")));
+}
+
+TEST_F(StartupTest, FirstStartWithTheSubstituteFontAsksOnlyTheTip)
+{
+    WriteFile(QStringLiteral("UserPreferences.txt"), "App First Instance:True\r\n");
+    dialogs.Answer(vb::vbOK);
+    Main();
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt, kTip);
+    EXPECT_FALSE(gProgramEnding);
 }
 
 // ---- Shut-down ------------------------------------------------------------------------------
