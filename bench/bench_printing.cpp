@@ -102,8 +102,8 @@ int main(int argc, char** argv)
         t.start();
         PrintAllPages();
         printAll.push_back(t.nsecsElapsed() / 1e6);
-        if (vb::ThePrinter().PdfFilesWritten().size() != 7) {
-            std::fprintf(stderr, "expected 7 PDF files, got %d\n", int(vb::ThePrinter().PdfFilesWritten().size()));
+        if (vb::ThePrinter().PdfFilesWritten().size() != 1) {
+            std::fprintf(stderr, "expected 1 PDF file, got %d\n", int(vb::ThePrinter().PdfFilesWritten().size()));
             return 1;
         }
         t.restart();

@@ -325,7 +325,7 @@ void frmMain::DesignBars()
     } status[] = {
         {&lblTotal, 60, "Running Total ="},     {&lblTextNum, 3360, "Text Area ="},
         {&lblCurPos, 5580, "Cursor Location ="}, {&lblTextPos, 7800, "Text Position ="},
-        {&lblHighestPage, 10380, "Highest Page"},
+        {&lblHighestPage, 10380, "Highest Page"}, {&lblPrinted, 12600, ""},
     };
     for (const auto& s : status) {
         s.label->SetContainer(&picBottom);

@@ -112,6 +112,8 @@ PageWindow* PageWindowNamed(const QString& name)
     return nullptr;
 }
 
+bool gPrintRunOpen = false;
+
 void PrintTheForm(vb::DrawSurface& target, PageWindow*& page)
 {
     vb::Printer& printer = vb::ThePrinter();
@@ -161,12 +163,14 @@ void PrintTheForm(vb::DrawSurface& target, PageWindow*& page)
         if (toPrinter) {
             step([&] {
                 printer.DeviceName();  // 482 when the printer is gone
+                // A page after the first of a run starts the run's next sheet.
+                if (printer.JobOpen())
+                    printer.NewPage();
                 printer.CurrentX = 0;
                 printer.CurrentY = 0;
-                if (gPrinterOffsetX != 0)
-                    printer.ScaleLeft = gPrinterOffsetX;
-                if (gPrinterOffsetY != 0)
-                    printer.ScaleTop = gPrinterOffsetY;
+                // Set on every page, so offsets put back to 0 print unshifted.
+                printer.ScaleLeft = gPrinterOffsetX;
+                printer.ScaleTop = gPrinterOffsetY;
             });
         }
         vb::DoEvents();  // a click on Cancel Print is handled here
@@ -188,7 +192,7 @@ void PrintTheForm(vb::DrawSurface& target, PageWindow*& page)
         page->SetSurfaceFont(pageFont);
         if (toPrinter) {
             gHoverSuppressed = false;
-            if (!told)
+            if (!told && !gPrintRunOpen)
                 step([&] { printer.EndDoc(); });
             const vb::TextBox& first = vb::Instance<frmP1>().txt(0);
             vb::FontSpec font = printer.SurfaceFont();
@@ -199,13 +203,13 @@ void PrintTheForm(vb::DrawSurface& target, PageWindow*& page)
         }
     } catch (int) {
         // Reported already. The half-drawn job is closed so that the next
-        // page does not land in it.
-        if (toPrinter)
+        // page does not land in it (a run's next page takes a sheet of its own).
+        if (toPrinter && !gPrintRunOpen)
             vb::Try([&] { printer.EndDoc(); });
     } catch (const vb::Error&) {
         vb::TakeCurrentError();
         ShowProgramError(QStringLiteral("PrintTheForm"));
-        if (toPrinter)
+        if (toPrinter && !gPrintRunOpen)
             vb::Try([&] { printer.EndDoc(); });
     }
     gSuppressPageEvents = false;

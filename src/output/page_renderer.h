@@ -11,10 +11,15 @@ class PageWindow;
 // Draws the page window named by gPrintFormName onto `target` (the printer,
 // or a page window for the preview, in which case each drawn control is
 // hidden) and sets `page` to that window. On the printer the page becomes one
-// print job of its own. A missing printer is told once per call with "An
+// print job of its own, or, while a print run is open (gPrintRunOpen), the
+// next sheet of the run's one job, which the run ends. The page's origin (the
+// printer offsets) is set afresh for every page. A missing printer is told once per call with "An
 // error occurred trying to access the system default printer." and the page is
 // abandoned; other failures are reported as "PrintTheForm".
 void PrintTheForm(vb::DrawSurface& target, PageWindow*& page);
+
+// Set while Print All prints its pages into one job.
+extern bool gPrintRunOpen;
 
 // True when the last PrintTheForm onto the printer stopped for want of a
 // printer (error 482); the print commands then stop printing further pages.

@@ -1,6 +1,8 @@
 #include "output/print_commands.h"
 
 #include "shared/document_state.h"
+#include "shared/error_report.h"
+#include "shared/main_window_face.h"
 #include "document/page_titles.h"
 #include "document/totals.h"
 #include "document/toolbar_frames.h"
@@ -21,6 +23,19 @@ std::function<void(const QString&)> g_observer;
 // Print All stops when a page found no printer: one message is enough.
 bool g_stopPrintAll = false;
 
+QString PrintedFolder() { return gProposalsFolder + QStringLiteral("Printed/"); }
+
+// The status bar names the PDF file a print run wrote (no box to click away).
+void ShowPdfWritten(qsizetype writtenBefore)
+{
+    const QStringList& files = vb::ThePrinter().PdfFilesWritten();
+    if (files.size() <= writtenBefore)
+        return;
+    const QString path = files.last();
+    MainWindow().lblPrinted.SetCaption(QStringLiteral("Printed to ")
+                                                  + path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
 }  // namespace
 
 frmDialog::frmDialog() : vb::Form(QStringLiteral("frmDialog"), vb::kMdiChild)
@@ -39,13 +54,20 @@ frmDialog::frmDialog() : vb::Form(QStringLiteral("frmDialog"), vb::kMdiChild)
 void frmDialog::cmdCancelPrint_Click()
 {
     gPrintCancelled = true;
-    vb::Try([] { vb::ThePrinter().EndDoc(); });
+    // A run's pages stay in its one job, which the run ends.
+    if (!gPrintRunOpen)
+        vb::Try([] { vb::ThePrinter().EndDoc(); });
     Unload();
+}
+
+QString ProposalPrintName()
+{
+    return gProposalBaseName.trimmed().isEmpty() ? QStringLiteral("Untitled") : gProposalBaseName.trimmed();
 }
 
 QString PrintJobName(const QString& formName)
 {
-    const QString proposal = gProposalBaseName.trimmed().isEmpty() ? QStringLiteral("Untitled") : gProposalBaseName.trimmed();
+    const QString proposal = ProposalPrintName();
     const QString n = QString::number(gPageCount);
     QString page;
     if (formName == QStringLiteral("frmP6"))
@@ -64,14 +86,17 @@ void PrintPageCommand(const QString& formName, const QString& progressText)
     FindHighestPage();
     UpdatePageNumbers();
     gPrintFormName = formName;
+    const qsizetype written = vb::ThePrinter().PdfFilesWritten().size();
     frmDialog& dialog = vb::Instance<frmDialog>();
     dialog.lblMessage.SetCaption(progressText);
     dialog.Show();
     if (g_observer)
         g_observer(formName);
     vb::Printer& printer = vb::ThePrinter();
-    printer.DocName = PrintJobName(formName);
-    printer.PdfFolder = gProposalsFolder + QStringLiteral("Printed/");
+    if (!gPrintRunOpen) {
+        printer.DocName = PrintJobName(formName);
+        printer.PdfFolder = PrintedFolder();
+    }
     PageWindow* page = nullptr;
     PrintTheForm(printer, page);
     if (LastPrintFoundNoPrinter())
@@ -79,6 +104,8 @@ void PrintPageCommand(const QString& formName, const QString& progressText)
     if (dialog.IsLoaded() && !dialog.Unloaded())
         dialog.Unload();
     HideToolbarButtonFrames();
+    if (!gPrintRunOpen)
+        ShowPdfWritten(written);
 }
 
 void PrintPageNumber(int number)
@@ -117,11 +144,21 @@ void PrintAllPages()
         order.push_back(i);
     order.push_back(7);
     order.push_back(6);
+    // The pages go into one job: on the PDF printer one file of the whole
+    // proposal, named after it, which is what goes to the client.
+    vb::Printer& printer = vb::ThePrinter();
+    const qsizetype written = printer.PdfFilesWritten().size();
+    printer.DocName = ProposalPrintName();
+    printer.PdfFolder = PrintedFolder();
+    gPrintRunOpen = true;
     for (int number : order) {
         if (gPrintCancelled || g_stopPrintAll)
             break;
         PrintPageNumber(number);
     }
+    gPrintRunOpen = false;
+    vb::TryCatch([&] { printer.EndDoc(); }, [] { ShowProgramError(QStringLiteral("PrintAllPages")); });
+    ShowPdfWritten(written);
     gPrintCancelled = false;
     g_stopPrintAll = false;
 }

@@ -32,12 +32,14 @@ void PrintPageCommand(const QString& formName, const QString& progressText);
 // the client's copy (7).
 void PrintPageNumber(int number);
 
-// Print All: pages 1 to N-1, the client's copy, then page 6. Without a
-// printer it says "Printer Error 482. Printer not found." once.
+// Print All: pages 1 to N-1, the client's copy, then page 6, as one print
+// job (on the PDF printer one file named after the proposal). Without a
+// printer it says "Printer Error 482. Printer not found." once. The status
+// bar names the PDF file written.
 void PrintAllPages();
 
-// The name of the PDF file a page is printed to: the proposal's name and the
-// page as printed ("Smith Wedding - Page 2 of 3").
+// The name of the PDF file a single page is printed to: the proposal's name
+// and the page as printed ("Smith Wedding - Page 2 of 3").
 QString PrintJobName(const QString& formName);
 
 // Tests: called after the dialog is shown, before the page is drawn.

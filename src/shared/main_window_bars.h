@@ -78,6 +78,8 @@ public:
     vb::Label lblCurPos{barsForm_, QStringLiteral("lblCurPos")};
     vb::Label lblTextPos{barsForm_, QStringLiteral("lblTextPos")};
     vb::Label lblHighestPage{barsForm_, QStringLiteral("lblHighestPage")};
+    // The PDF file the last print run wrote, after the page count (empty until then).
+    vb::Label lblPrinted{barsForm_, QStringLiteral("lblPrinted")};
 
     // ---- Scroll bar of the pages ------------------------------------------------------
     vb::PictureBox picScroll{barsForm_, QStringLiteral("picScroll")};

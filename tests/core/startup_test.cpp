@@ -174,7 +174,8 @@ TEST_F(StartupTest, NoFirstStartWithoutTrueInLineZero)
         EXPECT_FALSE(vb::EndCalled()) << c.what;
         // The preferences stay as they were; the missing starter files are added.
         EXPECT_EQ(QDir(PathOf(sub)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  (QStringList{QStringLiteral("Proposals"), QStringLiteral("UserPreferences.txt")}))
+                  (QStringList{QStringLiteral("Help"), QStringLiteral("Proposals"), QStringLiteral("UserPreferences.txt"),
+                               QStringLiteral("WebHost.txt")}))
             << c.what;
         if (c.write) {
             EXPECT_EQ(ReadFile(sub + QStringLiteral("/UserPreferences.txt")), c.bytes) << c.what;

@@ -29,6 +29,11 @@ QString RunTool(const QString& program, const QStringList& args)
 }
 
 QString PdfText(const QString& path) { return RunTool("pdftotext", {"-layout", path, "-"}); }
+QString PdfPageText(const QString& path, int page)
+{
+    const QString n = QString::number(page);
+    return RunTool("pdftotext", {"-layout", "-f", n, "-l", n, path, "-"});
+}
 
 class PrintingTest : public MainWindowFixture {
 protected:
@@ -93,26 +98,28 @@ TEST_F(PrintingTest, PrintAllOfATwoPageProposalPrintsPageOneTheCopyAndPageSix)
         {"frmP6", "Printing Page 2 of 2"},
     };
     EXPECT_EQ(seen, expected);
-    const QString folder = gProposalsFolder + "Printed/";
-    ASSERT_EQ(Written(), QStringList({folder + "Jane Smith - Page 1 of 2.pdf", folder + "Jane Smith - Page 2 of 2 Copy.pdf",
-                                      folder + "Jane Smith - Page 2 of 2.pdf"}));
-    for (const QString& f : Written())
-        EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
+    // One file of the whole proposal, named after it, the pages in print order.
+    ASSERT_EQ(Written(), QStringList({gProposalsFolder + "Printed/Jane Smith.pdf"}));
+    EXPECT_TRUE(QFile::exists(Written()[0]));
+    EXPECT_EQ(QDir(gProposalsFolder + "Printed/").entryList(QDir::Files | QDir::Hidden), QStringList({"Jane Smith.pdf"}));
     EXPECT_FALSE(vb::Instance<frmDialog>().IsLoaded() && vb::Instance<frmDialog>().Visible());
+    EXPECT_EQ(Main().lblPrinted.Caption(), "Printed to Jane Smith.pdf");
+    EXPECT_EQ(NewDialogs(), 0u);
 
     // Page 1 on paper: the row and its amount right-aligned at the box's edge.
-    const QString page1 = PdfText(Written()[0]);
+    const QString page1 = PdfPageText(Written()[0], 1);
     EXPECT_TRUE(page1.contains("Bridal bouquet")) << page1.toStdString();
     EXPECT_TRUE(page1.contains("1,250.00"));
     EXPECT_TRUE(page1.contains("Page 1 of 2")) << page1.toStdString();
-    // Page 6 carries the totals and its number.
-    const QString page6 = PdfText(Written()[2]);
+    // The client's copy, then page 6 with the totals and its number.
+    EXPECT_TRUE(PdfPageText(Written()[0], 2).contains("Page 2 of 2")) << PdfPageText(Written()[0], 2).toStdString();
+    const QString page6 = PdfPageText(Written()[0], 3);
     EXPECT_TRUE(page6.contains("Page 2 of 2")) << page6.toStdString();
     EXPECT_TRUE(page6.contains("1,250.00")) << page6.toStdString();
-    // Letter size.
+    // Letter size, three sheets.
     const QString info = RunTool("pdfinfo", {Written()[0]});
     EXPECT_TRUE(info.contains("612 x 792 pts (letter)")) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\n"))) << info.toStdString();
 }
 
 TEST_F(PrintingTest, AFivePageProposalPrintsAllItsPages)
@@ -129,9 +136,10 @@ TEST_F(PrintingTest, AFivePageProposalPrintsAllItsPages)
     EXPECT_EQ(forms, QStringList({"frmP1", "frmP2", "frmP3", "frmP4", "frmP6_1", "frmP6"}));
     EXPECT_EQ(texts, QStringList({"Printing Page 1 of 5", "Printing Page 2 of 5", "Printing Page 3 of 5",
                                   "Printing Page 4 of 5", "Printing Page 5 of 5 Copy", "Printing Page 5 of 5"}));
-    ASSERT_EQ(Written().size(), 6);
-    EXPECT_TRUE(PdfText(Written()[3]).contains("Reception lighting"));
-    EXPECT_TRUE(PdfText(Written()[3]).contains("Page 4 of 5"));
+    ASSERT_EQ(Written().size(), 1);
+    EXPECT_TRUE(RunTool("pdfinfo", {Written()[0]}).contains(QRegularExpression("Pages:\\s+6\n")));
+    EXPECT_TRUE(PdfPageText(Written()[0], 4).contains("Reception lighting"));
+    EXPECT_TRUE(PdfPageText(Written()[0], 4).contains("Page 4 of 5"));
 }
 
 TEST_F(PrintingTest, AmountsEndAtTheRightEdgeOfTheirBox)
@@ -155,6 +163,38 @@ TEST_F(PrintingTest, AmountsEndAtTheRightEdgeOfTheirBox)
     EXPECT_NEAR(end1, end2, 1);  // both end at the same column
 }
 
+TEST_F(PrintingTest, ASinglePagePrintWritesOnePdfOfThatPage)
+{
+    Put(Page1(), 10, "Bridal bouquet");
+    PrintPageNumber(7);
+    ASSERT_EQ(Written(), QStringList({gProposalsFolder + "Printed/Jane Smith - Page 2 of 2 Copy.pdf"}));
+    EXPECT_TRUE(RunTool("pdfinfo", {Written()[0]}).contains(QRegularExpression("Pages:\\s+1\n")));
+    EXPECT_EQ(Main().lblPrinted.Caption(), "Printed to Jane Smith - Page 2 of 2 Copy.pdf");
+    EXPECT_EQ(NewDialogs(), 0u);
+}
+
+TEST_F(PrintingTest, OffsetsPutBackToZeroPrintUnshifted)
+{
+    Put(Page1(), 10, "Bridal");
+    // The left edge of the word on the printed page, in points.
+    const auto left = [&] {
+        vb::ThePrinter().ClearPdfFilesWritten();
+        PrintPageNumber(1);
+        const QString html = RunTool("pdftotext", {"-bbox", Written().last(), "-"});
+        const QRegularExpression word("<word xMin=\"([0-9.]+)\"[^>]*>Bridal</word>");
+        const auto m = word.match(html);
+        EXPECT_TRUE(m.hasMatch()) << html.left(400).toStdString();
+        return m.captured(1).toDouble();
+    };
+    const double plain = left();
+    gPrinterOffsetX = -1440;  // one inch to the right
+    const double shifted = left();
+    gPrinterOffsetX = 0;
+    const double back = left();
+    EXPECT_NEAR(shifted - plain, 72, 1);
+    EXPECT_NEAR(back, plain, 0.5);
+}
+
 TEST_F(PrintingTest, CancelPrintStopsOnlyTheRunningPrintAll)
 {
     Put(Page1(), 10, "Bridal bouquet");
@@ -165,13 +205,15 @@ TEST_F(PrintingTest, CancelPrintStopsOnlyTheRunningPrintAll)
     });
     PrintAllPages();
     EXPECT_EQ(pages, 1);
-    EXPECT_EQ(Written().size(), 1);  // the page in hand is still printed
+    ASSERT_EQ(Written().size(), 1);  // the page in hand is still printed
+    EXPECT_TRUE(RunTool("pdfinfo", {Written()[0]}).contains(QRegularExpression("Pages:\\s+1\n")));
     EXPECT_FALSE(gPrintCancelled);
 
     SetPrintObserverForTesting({});
     vb::ThePrinter().ClearPdfFilesWritten();
     PrintAllPages();
-    EXPECT_EQ(Written().size(), 3);
+    ASSERT_EQ(Written().size(), 1);
+    EXPECT_TRUE(RunTool("pdfinfo", {Written()[0]}).contains(QRegularExpression("Pages:\\s+3\n")));
 }
 
 TEST_F(PrintingTest, WithoutAPrinterPrintAllSaysSoOnceAndPageCommandsSayNothing)
