@@ -342,6 +342,7 @@ void frmMain::DesignBars()
     picScroll.SetWidth(kScrollBarWidth);
     VScroll1.SetContainer(&picScroll);
     VScroll1.SetTabStop(false);
+    SetWheelTarget(&VScroll1);
 }
 
 void frmMain::ConnectBarEvents()

@@ -336,6 +336,15 @@ bool FormFilter::Filter(QWidget* w, QEvent* ev)
     case QEvent::MouseButtonDblClick:
         form_->Form_DblClick();
         return false;
+    case QEvent::Wheel:
+        // The wheel over a child window turns the parent's scroll bar.
+        if (form_->Kind() == kMdiChild && MdiParent() && MdiParent()->WheelTarget()) {
+            if (QWidget* bar = MdiParent()->WheelTarget()->Widget()) {
+                QApplication::sendEvent(bar, ev);
+                return true;
+            }
+        }
+        return false;
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* de = static_cast<QDropEvent*>(ev);

@@ -110,6 +110,10 @@ public:
 
     // The MDI parent's work area, where child windows live.
     QMdiArea* MdiArea() const { return mdiArea_; }
+    // On an MDI parent: the scroll bar that the mouse wheel turns over its
+    // child windows (a page scrolls as its scroll bar does); none by default.
+    void SetWheelTarget(Control* c) { wheelTarget_ = c; }
+    Control* WheelTarget() const { return wheelTarget_; }
     void SetMdiAreaGeometry(double left, double top, double width, double height);
 
     QWidget* ClientWidget();
@@ -177,6 +181,7 @@ private:
     QPointer<QWidget> client_;
     QMdiArea* mdiArea_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
+    Control* wheelTarget_ = nullptr;
     bool positioned_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QMenuBar>
 #include <QWidget>
 
@@ -212,6 +213,33 @@ TEST_F(PageSwitchTest, PageDownTypedInATextAreaScrollsThePage)
     QTest::keyClick(Page1().txt(2).Widget(), Qt::Key_PageUp);
     EXPECT_EQ(Main().VScroll1.Value(), 0);
     EXPECT_EQ(Page1().Top(), 0);
+}
+
+TEST_F(PageSwitchTest, TheMouseWheelOverAPageScrollsItAsItsScrollBarDoes)
+{
+    SetPageAreaHeight(6870);
+    UpdatePageButtons(1);
+    ItemPage& page = ItemPageNumber(2);
+    const auto wheel = [](QWidget* w, int notches) {
+        const QPointF at(5, 5);
+        QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        // As the window system delivers it: the widget under the mouse first,
+        // then its parents while none takes it.
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        qApp->notify(w, &e);
+    };
+    // Over a row and over the bare page: down by at most a view, then to the end, then back.
+    const struct {
+        QWidget* over;
+        int notches;
+        int value;
+    } steps[] = {{page.txt(5).Widget(), -1, 6870}, {page.ClientWidget(), -1, 9000}, {page.txt(40).Widget(), 2, 2130}, {page.txt(0).Widget(), 1, 0}};
+    for (const auto& s : steps) {
+        wheel(s.over, s.notches);
+        EXPECT_EQ(Main().VScroll1.Value(), s.value);
+        EXPECT_EQ(page.Top(), -s.value);
+    }
 }
 
 TEST_F(PageSwitchTest, PageDownNearTheEndStopsAtTheEnd)
