@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace vb {
 namespace {
@@ -48,6 +51,27 @@ int FallbackAnswer(int buttons)
     }
 }
 
+}  // namespace
+
+int TitleBarWidthFor(const QString& title)
+{
+    // The title's text in the title bar's font, and room for the window
+    // system's icon and buttons beside it.
+    const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));
+    return fm.horizontalAdvance(title) + 160;
+}
+
+void FitTitle(QMessageBox& box, const QString& title)
+{
+    // A message box sizes itself to its text; a wider title would be cut.
+    // A spacer row as wide as the title keeps the box at least that wide.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(TitleBarWidthFor(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+namespace {
+
 int ShowRealMessageBox(const QString& prompt, int buttons, const QString& title)
 {
     QMessageBox box(QApplication::activeWindow());
@@ -80,6 +104,7 @@ int ShowRealMessageBox(const QString& prompt, int buttons, const QString& title)
     size_t defIndex = (buttons & vbDefaultButton3) ? 2 : (buttons & vbDefaultButton2) ? 1 : 0;
     if (defIndex < map.size())
         box.setDefaultButton(map[defIndex].first);
+    FitTitle(box, title);
     const int pressed = box.exec();
     for (auto& [b, result] : map)
         if (pressed == b)

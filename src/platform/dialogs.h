@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+class QMessageBox;
+
 namespace vb {
 
 enum MsgBoxStyle {
@@ -36,6 +38,10 @@ void SetAppTitle(const QString& title);
 
 // Shows a modal message box; returns the button pressed.
 int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = {});
+// The width in pixels a window needs for `title` to show whole in its title
+// bar; a message box is never narrower than that for its title.
+int TitleBarWidthFor(const QString& title);
+void FitTitle(QMessageBox& box, const QString& title);
 
 // Shows a one-line input box; returns the typed text, or "" on Cancel.
 QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {});

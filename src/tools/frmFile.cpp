@@ -64,33 +64,34 @@ QStringList MatchingFiles(const QString& folder, const QString& pattern)
 frmFile::frmFile() : vb::Form(QStringLiteral("frmFile"))
 {
     SetBorderStyle(1);
-    SetInnerSize(*this, 6105, 4470);
+    // The lists stand right below the help text: this platform has no drive list.
+    SetInnerSize(*this, 6105, 3630);
 
     lblHelp.SetAlignment(2);
     lblHelp.SetWordWrap(true);
     lblHelp.Move(180, 0, 5475, 555);
     lblFolder.SetCaption(QStringLiteral("Folder:"));
-    lblFolder.Move(60, 1500, 2715, 240);
-    Dir1.Move(60, 1740, 2715, 2565);
+    lblFolder.Move(60, 660, 2715, 240);
+    Dir1.Move(60, 900, 2715, 2565);
     lblFileName.SetCaption(QStringLiteral("File Name:"));
-    lblFileName.Move(2940, 1500, 3015, 240);
-    FileList1.Move(2940, 1740, 3015, 2625);
+    lblFileName.Move(2940, 660, 3015, 240);
+    FileList1.Move(2940, 900, 3015, 2625);
 
     // The confirmation panel: shown over the lists once a file is picked.
     lblPointOpen.SetCaption(QStringLiteral("Open..."));
     lblPointOpen.SetFontSize(9.75);
     lblPointOpen.SetFontBold(true);
-    lblPointOpen.Move(1380, 1500, 2250, 240);
+    lblPointOpen.Move(1380, 900, 2250, 240);
     lblOpenFileName.SetFontSize(9.75);
-    lblOpenFileName.Move(1380, 1800, 2250, 240);
+    lblOpenFileName.Move(1380, 1200, 2250, 240);
     cmdOpenOK.SetCaption(QStringLiteral("OK"));
-    cmdOpenOK.Move(1380, 2220, 855, 255);
+    cmdOpenOK.Move(1380, 1620, 855, 255);
     cmdOpenCancel.SetCaption(QStringLiteral("Cancel"));
-    cmdOpenCancel.Move(2340, 2220, 795, 255);
+    cmdOpenCancel.Move(2340, 1620, 795, 255);
     cmdOpenBack.SetCaption(QStringLiteral("Return to List"));
-    cmdOpenBack.Move(3240, 2220, 1155, 255);
+    cmdOpenBack.Move(3240, 1620, 1155, 255);
     chkProp.SetCaption(QStringLiteral("Ignore Associated Properties"));
-    chkProp.Move(1440, 2520, 2835, 255);
+    chkProp.Move(1440, 1920, 2835, 255);
     ShowOpenPanel(false);
 
     Dir1.Events.DblClick = [this](int) { Dir1_DblClick(); };
@@ -120,6 +121,9 @@ void frmFile::ShowOpenPanel(bool show)
     cmdOpenBack.SetVisible(show);
     // The box is for proposals only.
     chkProp.SetVisible(show && !gFileDialogOther);
+    // The lists and their captions make room for the panel.
+    lblFolder.SetVisible(!show);
+    lblFileName.SetVisible(!show);
     Dir1.SetVisible(!show);
     FileList1.SetVisible(!show);
 }

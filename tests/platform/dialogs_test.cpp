@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+
 #include "platform/errors.h"
 #include "support/dialog_script.h"
 
@@ -38,4 +42,18 @@ TEST(Dialogs, ErrorsCarryClassicDescriptions)
         EXPECT_EQ(Err().Description, "Path not found");
     });
     EXPECT_TRUE(handled);
+}
+
+TEST(Dialogs, AMessageBoxIsWideEnoughForItsTitle)
+{
+    const QString title = QStringLiteral("Preparing to Overwrite Existing Event File");
+    QMessageBox box;
+    box.setWindowTitle(title);
+    box.setText(QStringLiteral("OK?"));
+    box.setStandardButtons(QMessageBox::Ok);
+    const int before = box.sizeHint().width();
+    vb::FitTitle(box, title);
+    const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));
+    EXPECT_LT(before, fm.horizontalAdvance(title) + 100);  // the text alone makes a narrow box
+    EXPECT_GE(box.sizeHint().width(), fm.horizontalAdvance(title) + 100);
 }

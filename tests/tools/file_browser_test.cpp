@@ -79,6 +79,42 @@ TEST_F(FileBrowserTest, OpenThroughTheBrowserBringsTheTextsBack)
     EXPECT_FALSE(ProposalTextChanged()) << "an opened proposal counts as unchanged";
 }
 
+TEST_F(FileBrowserTest, TheListsFollowTheHelpTextAndThePanelCoversNoCaption)
+{
+    OpenMainWindow();
+    WriteFile(QStringLiteral("Proposals/Smith.qef"), QByteArray(20630, ' '));
+    Main().mnuFileOpenEvent.DoClick();
+    frmFile& b = Browser();
+    // No empty band between the help text and the lists, none below them.
+    EXPECT_EQ(b.lblFolder.Top(), 660);
+    EXPECT_EQ(b.Dir1.Top(), 900);
+    EXPECT_EQ(b.FileList1.Top(), 900);
+    EXPECT_EQ(b.ScaleHeight(), 3630);
+
+    // Whatever shows, no two shown controls overlap.
+    const auto noOverlaps = [&b](const char* when) {
+        std::vector<vb::Control*> shown;
+        for (vb::Control* c : b.Controls())
+            if (c->Visible())
+                shown.push_back(c);
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const vb::Control& p = *shown[i];
+                const vb::Control& q = *shown[j];
+                const bool apart = p.Left() + p.Width() <= q.Left() || q.Left() + q.Width() <= p.Left()
+                                   || p.Top() + p.Height() <= q.Top() || q.Top() + q.Height() <= p.Top();
+                EXPECT_TRUE(apart) << when << ": " << p.Name().toStdString() << " and " << q.Name().toStdString();
+            }
+    };
+    noOverlaps("the lists");
+    b.FileList1.SetListIndex(0);
+    ASSERT_TRUE(b.cmdOpenOK.Visible());
+    EXPECT_FALSE(b.lblFolder.Visible());
+    EXPECT_FALSE(b.lblFileName.Visible());
+    noOverlaps("the confirmation panel");
+    b.cmdOpenCancel.DoClick();
+}
+
 TEST_F(FileBrowserTest, ListsOnlyTheModesFilesIgnoringCaseInEveryFolder)
 {
     OpenMainWindow();
