@@ -69,15 +69,16 @@ public:
     void VScroll1_Change();
     void VScroll1_Scroll();
 
+    // A toolbar image whose menu command is not built is disabled: greyed,
+    // without hover frame or click.
+    void EnableToolbarImages();
+
 private:
     void DesignBars();
     void ConnectBarEvents();
     // Runs a menu item's command when it has one (the toolbar calls the
     // commands directly, as the menu would).
     static void RunCommand(vb::Menu& item);
-    // A toolbar image whose menu command is not built is disabled: greyed,
-    // without hover frame or click.
-    void EnableToolbarImages();
     bool OverControlOf(const vb::Control& bar, double x, double y) const;
 
     bool closing_ = false;

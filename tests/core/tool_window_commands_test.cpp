@@ -11,6 +11,7 @@
 #include "pages/item_page.h"
 #include "storage/terms_file.h"
 #include "tools/frmACStart.h"
+#include "tools/frmFUT.h"
 #include "tools/frmFile.h"
 #include "tools/frmSnap.h"
 #include "tools/frmTax.h"
@@ -99,26 +100,26 @@ TEST_F(ToolWindowCommandsTest, ItemsAndToolbarImagesWithoutACommandAreDisabled)
     frmMain& main = Main();
     EXPECT_FALSE(main.mnuOptCopyToPersonalAddressBook.Enabled());
     EXPECT_FALSE(main.mnuOptCopyToBusinessAddressBook.Enabled());
-    // Typing the client's name does not enable the address book items while
-    // there is no address book.
+    // Typing the client's name enables an address book item only when it has
+    // a command behind it.
+    main.mnuOptCopyToPersonalAddressBook.Click = nullptr;
     Page1().txt(2).SetFocus();
     QTest::keyClicks(Page1().txt(2).Widget(), "Jane");
     EXPECT_FALSE(main.mnuOptCopyToPersonalAddressBook.Enabled());
-    EXPECT_FALSE(main.mnuOptCopyToBusinessAddressBook.Enabled());
+    EXPECT_TRUE(main.mnuOptCopyToBusinessAddressBook.Enabled());
 
-    const struct {
-        vb::Image* image;
-        bool enabled;
-    } images[] = {{&main.imgOpen, true},        {&main.imgSave, true},        {&main.imgSaveAs, true},
-                  {&main.imgPrint, true},       {&main.imgSpellCheck, false}, {&main.imgSearch, false},
-                  {&main.imgFootNotes, false}};
-    for (const auto& c : images) {
-        SCOPED_TRACE(c.image->Name().toStdString());
-        EXPECT_EQ(c.image->Enabled(), c.enabled);
-        EXPECT_EQ(c.image->Widget()->isEnabled(), c.enabled);
-    }
-    // A disabled image draws no hover frame and runs nothing.
-    QTest::mouseMove(main.imgSearch.Widget(), QPoint(5, 5));
+    // Every toolbar image has its command; one whose command is missing is
+    // greyed and draws no frame, and a click on it runs nothing.
+    for (vb::Image* image : {&main.imgOpen, &main.imgSave, &main.imgSaveAs, &main.imgPrint, &main.imgSpellCheck,
+                             &main.imgSearch, &main.imgFootNotes})
+        EXPECT_TRUE(image->Enabled()) << image->Name().toStdString();
+    main.mnuEditSpellCheck.Click = nullptr;
+    main.mnuFileOpenFootnotes.Click = nullptr;
+    main.EnableToolbarImages();
+    EXPECT_FALSE(main.imgSpellCheck.Widget()->isEnabled());
+    EXPECT_FALSE(main.imgFootNotes.Widget()->isEnabled());
+    EXPECT_TRUE(main.imgSearch.Widget()->isEnabled());
+    QTest::mouseMove(main.imgSpellCheck.Widget(), QPoint(5, 5));
     EXPECT_FALSE(main.lneTop(0).Visible());
     Click(main.imgFootNotes);
     EXPECT_FALSE(main.lneTop(1).Visible());
@@ -130,6 +131,7 @@ TEST_F(ToolWindowCommandsTest, TheFirstProposalCompletesWordsAsOneAfterNew)
 {
     // A narrow screen, where no terms window opens at start-up.
     vb::Screen::SetSizeForTesting(1000, 768);
+    gFUTOpen = false;  // an earlier case's terms window may have left it set
     WriteFile("Proposals/Default Terms.fut", "Centrepiece[35]\r\nWedding Arch");
     gPrefAutoStartPos = 1;
     OpenMainWindow();

@@ -194,27 +194,20 @@ TEST_F(Page1FieldsTest, EnterInTheLastAmountShowsPageTwo)
     EXPECT_EQ(Main().lblTextNum.Caption(), "Page 2, Text Area 1");
 }
 
-TEST_F(Page1FieldsTest, AnyRecordedChangeOffersTheClientToTheAddressBooksOnceTheyExist)
+TEST_F(Page1FieldsTest, AnyRecordedChangeOffersTheClientToTheAddressBooks)
 {
     EXPECT_FALSE(Main().mnuOptCopyToPersonalAddressBook.Enabled());
     EXPECT_FALSE(Main().mnuOptCopyToBusinessAddressBook.Enabled());
-    // Without an address book the two items have no command: they stay disabled.
     Focus(0, 25);
     Type("5");
-    EXPECT_FALSE(Main().mnuOptCopyToPersonalAddressBook.Enabled());
-    EXPECT_FALSE(Main().mnuOptCopyToBusinessAddressBook.Enabled());
-    // With a command behind them a change of page 1 enables them.
-    Main().mnuOptCopyToPersonalAddressBook.Click = [] {};
-    Main().mnuOptCopyToBusinessAddressBook.Click = [] {};
-    Type("0");
     EXPECT_TRUE(Main().mnuOptCopyToPersonalAddressBook.Enabled());
     EXPECT_TRUE(Main().mnuOptCopyToBusinessAddressBook.Enabled());
     // Page 1's amounts feed its own sums and the grand totals.
     Key(Qt::Key_Return);
-    EXPECT_EQ(Area(25).Text(), "50.00");
-    EXPECT_DOUBLE_EQ(gPageSubTotals[0], 50);
+    EXPECT_EQ(Area(25).Text(), "5.00");
+    EXPECT_DOUBLE_EQ(gPageSubTotals[0], 5);
     EXPECT_TRUE(Page1().lbl(26).Visible());
-    EXPECT_EQ(Page6().txt(0).Text(), "50.00");
+    EXPECT_EQ(Page6().txt(0).Text(), "5.00");
 }
 
 }  // namespace
