@@ -20,6 +20,7 @@
 #include "platform/shell_links.h"
 #include "platform/vbformat.h"
 #include "storage/preferences.h"
+#include "tools/frmFile.h"
 #include "tools/frmACStart.h"
 #include "tools/frmSnap.h"
 #include "tools/tax_window.h"
@@ -105,6 +106,14 @@ void ShowAllLabels()
         for (int i = 0; i <= pages[p]->lbl.UBound(); ++i)
             if (pages[p]->lbl.Exists(i))
                 pages[p]->lbl(i).SetVisible(true);
+}
+
+void DeleteOldFiles()
+{
+    gFileDeleteMode = true;
+    frmFile& browser = vb::Instance<frmFile>();
+    browser.SetCaption(QStringLiteral("Selecting Files to Delete"));
+    browser.Show();
 }
 
 void ClearGrid(frmMain& main)
@@ -243,6 +252,7 @@ void AttachOptionCommands(frmMain& main)
             vb::MsgBox(QStringLiteral("A Shortcut has been successfully added to your Desktop."));
     };
     main.mnuToolsRecalculate.Click = [] { RecalculateTotals(); };
+    main.mnuAdminDelete.Click = DeleteOldFiles;
     main.mnuAdminDebug.Click = DebugFontPositions;
     main.mnuAdminCheckAddition.Click = CheckAddition;
     main.mnuAdminLogon.Click = [&main] { Logon(main); };

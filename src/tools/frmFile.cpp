@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "shared/main_window_face.h"
+#include "shared/file_helpers.h"
 #include "shared/main_menu.h"
 #include "document/new_proposal.h"
 #include "platform/errors.h"
@@ -22,6 +23,7 @@
 #include "tools/dialog_helpers.h"
 
 bool gIgnoreProperties = false;
+bool gFileDeleteMode = false;
 FileBrowserServices gFileBrowserServices;
 
 namespace {
@@ -104,7 +106,11 @@ frmFile::frmFile() : vb::Form(QStringLiteral("frmFile"))
 
 void frmFile::Form_Load()
 {
-    lblHelp.SetCaption(QStringLiteral("Double-Click on the Drive or Folder category to find the file you wish to open."));
+    lblHelp.SetCaption(gFileDeleteMode
+                           ? QStringLiteral("Double-Click on the Drive or Folder category to find the file you wish to delete.")
+                           : QStringLiteral("Double-Click on the Drive or Folder category to find the file you wish to open."));
+    if (gFileDeleteMode)
+        lblPointOpen.SetCaption(QStringLiteral("Delete"));
     loading_ = true;
     ShowFolder(WithSlash(gProposalsFolder));
     loading_ = false;
@@ -162,15 +168,43 @@ void frmFile::FileList1_Click()
 void frmFile::cmdOpenBack_Click()
 {
     ShowOpenPanel(false);
-    SetCaption(QStringLiteral("Open File From..."));
+    SetCaption(gFileDeleteMode ? QStringLiteral("Deleting File...") : QStringLiteral("Open File From..."));
 }
 
 void frmFile::cmdOpenCancel_Click() { Unload(); }
 
 void frmFile::chkProp_Click() { gIgnoreProperties = chkProp.Value() == 1; }
 
+void frmFile::DeletePickedProposal()
+{
+    if (vb::MsgBox(QStringLiteral("Are you sure you want to delete this file?"), vb::vbYesNo,
+                   QStringLiteral("Preparing to Delete File."))
+        == vb::vbNo)
+        return;
+    // Only the name the list shows, in the folder it shows: the companions
+    // share its base name.
+    const QString picked = gSelectedFile;
+    if (vb::IsSafeFileName(picked) && vb::ResolveName(folder_, picked) == picked) {
+        const QString base = picked.left(picked.size() - 4);
+        for (const char* extension : {".qpf", ".txt", ".qxt", ".dep"}) {
+            const QString companion = base + QLatin1String(extension);
+            if (FileExists(folder_, companion))
+                vb::Try([&] { vb::Kill(folder_ + vb::ResolveName(folder_, companion)); });
+        }
+        vb::Try([&] { vb::Kill(folder_ + picked); });
+    }
+    ShowFolder(folder_);
+    ShowOpenPanel(false);
+    SetCaption(QStringLiteral("Delete File..."));
+}
+
 void frmFile::cmdOpenOK_Click()
 {
+    if (gFileDeleteMode) {
+        // The browser stays open for further deletions.
+        DeletePickedProposal();
+        return;
+    }
     const QString pattern = gFileDialogPattern;
     if (pattern == QStringLiteral("*.qef")) {
         gCurrentFolder = folder_;
@@ -218,4 +252,5 @@ void frmFile::Form_Unload(int&)
 {
     gFileDialogPattern = QStringLiteral("*.qef");
     gFileDialogOther = false;
+    gFileDeleteMode = false;
 }

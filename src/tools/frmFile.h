@@ -15,6 +15,10 @@
 // Mirrors the "Ignore Associated Properties" box; set False each time the
 // browser loads and kept after it closes.
 extern bool gIgnoreProperties;
+// Delete mode: OK deletes the picked proposal with its companion files
+// instead of opening it. Set by the Administrator's "Delete Old Files"; the
+// browser's close ends it.
+extern bool gFileDeleteMode;
 
 // What the browser asks of printing and the report: showing a chosen text
 // file. Start-up (InstallSeams) fills it in; while it is missing the file is
@@ -57,6 +61,7 @@ public:
 
 private:
     void ShowOpenPanel(bool show);
+    void DeletePickedProposal();
     bool loading_ = false;
     QString folder_;
 };

@@ -10,6 +10,7 @@
 #include "core/option_commands.h"
 #include "document/main_window_fixture.h"
 #include "platform/shell_links.h"
+#include "tools/frmFile.h"
 
 namespace {
 
@@ -209,6 +210,55 @@ TEST_F(OptionCommandsTest, LogonWithoutAPasswordSettingEnablesNothing)
     Main().mnuAdminLogon.DoClick();
     EXPECT_FALSE(Main().mnuAdminRecalc.Enabled());
     EXPECT_FALSE(Main().mnuAdminPrintAll.Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+using testing_support::MainWindowFixture;
+
+class DeleteOldFilesTest : public MainWindowFixture {};
+
+TEST_F(DeleteOldFilesTest, ThePickedProposalGoesWithItsCompanionsAndTheBrowserStays)
+{
+    for (const char* name : {"Jane Smith.qef", "Jane Smith.qpf", "Jane Smith.txt", "Jane Smith.qxt", "Jane Smith.dep",
+                             "Jane Smithers.qef", "Lee.qef"})
+        WriteFile(QStringLiteral("Proposals/") + QString::fromLatin1(name), "x");
+    WriteProposal(QStringLiteral("Jane Smith.qef"), "June 12, 2027");
+    OpenMainWindow(false);
+    Main().mnuAdminDelete.DoClick();
+    frmFile& browser = vb::Instance<frmFile>();
+    EXPECT_EQ(browser.Caption(), QStringLiteral("Selecting Files to Delete"));
+    EXPECT_EQ(browser.lblHelp.Caption(),
+              QStringLiteral("Double-Click on the Drive or Folder category to find the file you wish to delete."));
+    EXPECT_EQ(browser.lblPointOpen.Caption(), QStringLiteral("Delete"));
+
+    const auto pick = [&](const QString& name) {
+        for (int i = 0; i < browser.FileList1.ListCount(); ++i)
+            if (browser.FileList1.List(i) == name)
+                browser.FileList1.SetListIndex(i);
+    };
+    pick(QStringLiteral("Jane Smith.qef"));
+    dialogs.Answer(vb::vbNo);
+    browser.cmdOpenOK.DoClick();
+    EXPECT_EQ(dialogs.Asked().back().prompt, QStringLiteral("Are you sure you want to delete this file?"));
+    EXPECT_EQ(dialogs.Asked().back().title, QStringLiteral("Preparing to Delete File."));
+    EXPECT_EQ(ReadFile(QStringLiteral("Proposals/Jane Smith.qpf")), QByteArray("x"));
+    EXPECT_TRUE(browser.cmdOpenOK.Visible());
+
+    dialogs.Answer(vb::vbYes);
+    browser.cmdOpenOK.DoClick();
+    for (const char* gone : {"Jane Smith.qef", "Jane Smith.qpf", "Jane Smith.txt", "Jane Smith.qxt", "Jane Smith.dep"})
+        EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("Proposals/") + QString::fromLatin1(gone)))) << gone;
+    EXPECT_TRUE(QFile::exists(PathOf(QStringLiteral("Proposals/Jane Smithers.qef"))));
+    EXPECT_TRUE(QFile::exists(PathOf(QStringLiteral("Proposals/Lee.qef"))));
+    EXPECT_TRUE(vb::InstanceExists<frmFile>());
+    EXPECT_EQ(browser.Caption(), QStringLiteral("Delete File..."));
+    EXPECT_FALSE(browser.cmdOpenOK.Visible());
+
+    browser.cmdOpenCancel.DoClick();
+    EXPECT_FALSE(gFileDeleteMode);
 }
 
 }  // namespace
