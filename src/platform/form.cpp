@@ -704,6 +704,7 @@ void End()
     // the static destructors, and a window deleted there meets a window
     // system that is half gone.
     detail::DestroyAllFormsAtExit();
+    std::fflush(nullptr);
     std::exit(0);
 }
 

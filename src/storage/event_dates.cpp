@@ -79,11 +79,16 @@ void ReadEventDates()
                 return;
             }
 
-            const QList<QByteArray> fields = vb::ReadFileHeads(gProposalsFolder, files, kDateFieldLength);
+            // A file that can't be read is left out and reported once the
+            // others are listed; it does not hide them.
+            QList<int> failures;
+            const QList<QByteArray> fields = vb::ReadFileHeads(gProposalsFolder, files, kDateFieldLength, &failures);
             std::vector<EventEntry> entries;
             entries.reserve(static_cast<size_t>(files.size()));
             for (qsizetype f = 0; f < files.size(); ++f) {
                 const QString& name = files[f];
+                if (failures[f])
+                    continue;
                 const QString trimmed = vb::FromAnsi(fields[f]).trimmed();
                 if (trimmed.isEmpty())
                     continue;
@@ -113,6 +118,12 @@ void ReadEventDates()
             // The texts that were no date leave no error behind.
             vb::Err().Clear();
             vb::Screen::SetMousePointer(vb::vbDefault);
+            for (qsizetype f = 0; f < files.size(); ++f) {
+                if (!failures[f])
+                    continue;
+                vb::TryCatch([&] { vb::Raise(failures[f]); },
+                             [&] { ShowProgramError(files[f] + QStringLiteral(":ReadEventDates")); });
+            }
         },
         [] {
             vb::Screen::SetMousePointer(vb::vbDefault);

@@ -43,18 +43,20 @@ TEST_F(Page1FieldsTest, TheClientsNameNamesANewProposalOnEveryPage)
     EXPECT_EQ(gProposalSubtitle, "Proposal for ");
     EXPECT_EQ(gTextFileName, "Garden Party.txt");
 
-    // Blanks around the name stay in the file name.
+    // Blanks around the name are trimmed from the file name as from the text,
+    // so the proposal reopens under the name it was saved with.
     Type(" Rose Hall ");
+    EXPECT_EQ(gProposalFileName, "Rose Hall.qef");
     Key(Qt::Key_Return);
-    EXPECT_EQ(gProposalFileName, " Rose Hall .qef");
+    EXPECT_EQ(gProposalFileName, "Rose Hall.qef");
     EXPECT_EQ(gPage1Texts[2], "Rose Hall");
 
     // Once the proposal has a file its names stay.
     gFileOpen = true;
     Focus(0, 2);
     Type("x");
-    EXPECT_EQ(gProposalFileName, " Rose Hall .qef");
-    EXPECT_EQ(gProposalSubtitle, "Proposal for  Rose Hall ");
+    EXPECT_EQ(gProposalFileName, "Rose Hall.qef");
+    EXPECT_EQ(gProposalSubtitle, "Proposal for Rose Hall");
 }
 
 struct FormatCase {
