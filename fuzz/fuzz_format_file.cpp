@@ -1,0 +1,18 @@
+// Fuzz target: a format file, read as the program reads it.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz_support.h"
+#include "document/new_proposal.h"
+#include "storage/format_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::Prepare();
+    fuzz::WriteInput(fuzz::ProposalsFolder() + QStringLiteral("Wedding.fmt"), data, size);
+    StartNewFile();
+    gFormatFile = QStringLiteral("Wedding.fmt");
+    OpenFormatFile();
+    fuzz::Finish();
+    return 0;
+}
