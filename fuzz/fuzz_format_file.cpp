@@ -3,14 +3,14 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "document/new_proposal.h"
 #include "storage/format_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::Prepare();
     fuzz::WriteInput(fuzz::ProposalsFolder() + QStringLiteral("Wedding.fmt"), data, size);
-    StartNewFile();
+    // (No new-proposal reset between inputs: it is slow, and a reader must
+    // cope with whatever the pages hold.)
     gFormatFile = QStringLiteral("Wedding.fmt");
     OpenFormatFile();
     fuzz::Finish();

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "document/new_proposal.h"
 #include "storage/property_file.h"
 #include "storage/proposal_state.h"
 
@@ -11,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::Prepare();
     fuzz::WriteInput(fuzz::ProposalsFolder() + QStringLiteral("Smith.qpf"), data, size);
-    StartNewFile();
+    // (No new-proposal reset between inputs: it is slow, and a reader must
+    // cope with whatever the pages hold.)
     gProposalBaseName = QStringLiteral("Smith");
     gProposalFileName = QStringLiteral("Smith.qef");
     ReadFileProperties();

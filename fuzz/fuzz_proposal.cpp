@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "document/new_proposal.h"
 #include "storage/proposal_open.h"
 #include "storage/proposal_state.h"
 
@@ -12,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Prepare();
     fuzz::WriteInput(fuzz::ProposalsFolder() + QStringLiteral("Smith.qef"), data, size);
     gSelectedFile = QStringLiteral("Smith.qef");
-    StartNewFile();
+    // (No new-proposal reset between inputs: it is slow, and a reader must
+    // cope with whatever the pages hold.)
     OpenEventFile();
     fuzz::Finish();
     return 0;

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 
 #include "core/core_state.h"
+#include "core/frmMain.h"
+#include "output/printer_fonts.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/form.h"
@@ -33,6 +35,22 @@ void SetUpOnce()
     g_folder = new QTemporaryDir;
     QDir().mkpath(g_folder->path() + QStringLiteral("/Proposals/Backup"));
     vb::SetAppPathForTesting(g_folder->path());
+    QFile tax(g_folder->path() + QStringLiteral("/Proposals/SalesTax.txt"));
+    if (tax.open(QIODevice::WriteOnly))
+        tax.write("7.50 ");
+    // What reading the preferences and the fonts leaves behind, then the
+    // main window with its pages, as the program has them when a file is read.
+    gProgramFolder = ProgramFolder();
+    gProposalsFolder = ProposalsFolder();
+    gCurrentFolder = gProposalsFolder;
+    gFormatFolder = gProposalsFolder;
+    gPrefsLoaded = true;
+    gFontsLoaded = true;
+    gPrinterAvailable = false;
+    gCurrencySymbol = QStringLiteral("$");
+    gDefaultFontName = QStringLiteral("Arial");
+    gDefaultFontSize = 10;
+    vb::Instance<frmMain>().Show();
 }
 
 }  // namespace
@@ -44,9 +62,6 @@ void Prepare()
         SetUpOnce();
         ready = true;
     }
-    ResetCoreState();
-    ResetPreferencesState();
-    ResetProposalState();
     gProgramFolder = ProgramFolder();
     gProposalsFolder = ProposalsFolder();
     gCurrentFolder = gProposalsFolder;

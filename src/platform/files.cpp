@@ -688,14 +688,12 @@ void AppendBytes(const QString& path, const QByteArray& bytes)
         undo();
         RaiseSystemError(injected);
     }
+    // An append goes on at the end of a log; it is not synced to the disk
+    // entry by entry (the log is never read back by the program).
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         const auto error = file.error();
         undo();
         Raise(error == QFileDevice::ResourceError ? errDiskFull : errPathFileAccess);
-    }
-    if (const int failure = StepResult(real, WriteStep::Sync, ::fsync(file.handle()) == 0)) {
-        undo();
-        RaiseSystemError(failure);
     }
 }
 

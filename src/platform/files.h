@@ -148,8 +148,8 @@ void SetWriteFailureForTesting(std::function<bool(const QString& path)> fails);
 
 // The steps of a write. A replacing write creates a temporary file, gives it
 // the permissions of the file it replaces, writes, syncs it to the disk,
-// closes it and renames it over the old file; a write in place writes and
-// syncs.
+// closes it and renames it over the old file; WriteBytesAt writes and syncs;
+// an append writes.
 enum class WriteStep { Create, Permissions, Write, Sync, Close, Rename };
 
 // Test hook: when `fails` returns a system error number (errno, such as
