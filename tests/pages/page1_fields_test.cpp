@@ -6,6 +6,7 @@
 
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
+#include "platform/system.h"
 #include "shared/proposal_state.h"
 #include "typing_fixture.h"
 
@@ -57,6 +58,26 @@ TEST_F(Page1FieldsTest, TheClientsNameNamesANewProposalOnEveryPage)
     Type("x");
     EXPECT_EQ(gProposalFileName, "Rose Hall.qef");
     EXPECT_EQ(gProposalSubtitle, "Proposal for Rose Hall");
+}
+
+// A client's name the Windows-1252 proposal file can't hold would reopen as
+// "??": such characters are refused where they are typed or pasted, so the
+// name on the screen is the name in the file.
+TEST_F(Page1FieldsTest, TheClientsNameTakesOnlyWhatTheFileCanHold)
+{
+    Focus(0, 2);
+    for (const QString& typed : {QString::fromUtf8("\u5F20"), QString::fromUtf8("\u4E09")}) {
+        QTest::sendKeyEvent(QTest::Press, Area(2).Widget(), Qt::Key_unknown, typed, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, Area(2).Widget(), Qt::Key_unknown, typed, Qt::NoModifier);
+    }
+    EXPECT_EQ(Area(2).Text(), "");
+    EXPECT_EQ(gProposalBaseName, "");
+    Type("Li");
+    vb::Clipboard::SetText(QString::fromUtf8(" \U0001F389 Caf\u00E9"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Area(2).Text(), QString::fromUtf8("Li  Caf\u00E9"));
+    EXPECT_EQ(gPage1Texts[2], QString::fromUtf8("Li  Caf\u00E9"));
+    EXPECT_EQ(gProposalFileName, QString::fromUtf8("Li  Caf\u00E9.qef"));
 }
 
 struct FormatCase {
