@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::Prepare();
     fuzz::WriteInput(fuzz::ProposalsFolder() + QStringLiteral("Smith.qxt"), data, size);
-    gFootnoteFileName = QStringLiteral("Smith.qxt");
+    gProposalBaseName = QStringLiteral("Smith");
     OpenFootnoteFile();
     fuzz::Finish();
     return 0;
