@@ -4,7 +4,7 @@
 
 #include "fuzz_support.h"
 #include "storage/deposits_file.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

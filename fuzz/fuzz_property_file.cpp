@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "storage/property_file.h"
-#include "storage/proposal_state.h"
+#include "document/property_file.h"
+#include "shared/proposal_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "storage/proposal_open.h"
-#include "storage/proposal_state.h"
+#include "document/proposal_open.h"
+#include "shared/proposal_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -5,16 +5,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/core_state.h"
+#include "shared/core_state.h"
 #include "core/frmMain.h"
-#include "output/printer_fonts.h"
+#include "shared/printer_state.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/form.h"
 #include "platform/system.h"
-#include "storage/format_file.h"
+#include "document/format_file.h"
 #include "storage/preferences.h"
-#include "storage/proposal_state.h"
+#include "shared/proposal_state.h"
 
 namespace fuzz {
 

@@ -433,6 +433,8 @@ TEST_F(ProposalFilesTest, ASaveFailingAtAnyStepKeepsTheProposalAndItsLayout)
         SCOPED_TRACE(int(row.step));
         WriteFile("Proposals/Pat Sample.qef", "the old proposal");
         WriteFile("Proposals/Pat Sample.qpf", "the old layout\r\n");
+        const QStringList files = QDir(gProposalsFolder).entryList(QDir::Files | QDir::Hidden);
+        ASSERT_TRUE(files.contains("Pat Sample.qpf"));
         vb::DialogResponder::Clear();
         testing_support::FailStorageWriteStep("Pat Sample", row.step, row.code);
         dialogs.Answer(vb::vbYes).Answer(vb::vbOK).Answer(vb::vbOK);
@@ -447,8 +449,8 @@ TEST_F(ProposalFilesTest, ASaveFailingAtAnyStepKeepsTheProposalAndItsLayout)
         EXPECT_TRUE(dialogs.Asked()[2].prompt.contains("An error occurred in SaveEventFile."));
         EXPECT_TRUE(dialogs.Asked()[2].prompt.contains(row.number));
         EXPECT_FALSE(gFileOpen);
-        EXPECT_EQ(QDir(gProposalsFolder).entryList(QDir::Files | QDir::Hidden),
-                  (QStringList{"Pat Sample.qef", "Pat Sample.qpf", "SalesTax.txt"}));
+        // No temporary file is left behind (they are hidden files).
+        EXPECT_EQ(QDir(gProposalsFolder).entryList(QDir::Files | QDir::Hidden), files);
     }
 }
 
