@@ -87,9 +87,9 @@ bool SaveFileFormat()
                 vb::MsgBox(QStringLiteral("No name entered. File not saved."));
                 return;
             }
-            if (IllegalFileName(answer))
-                return;
             const QString fileName = answer + kFormatExtension;
+            if (IllegalFileName(fileName))
+                return;
             const QString folder = gFormatFolder.isEmpty() ? gProposalsFolder : gFormatFolder;
             bool mayWrite = false;
             RunReported(QStringLiteral("SaveFileFormat"), [&] {

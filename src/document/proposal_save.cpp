@@ -184,9 +184,9 @@ void SaveEventFileAs()
             vb::MsgBox(QStringLiteral("No name entered. File not saved."), vb::vbOKOnly);
             return;
         }
-        if (IllegalFileName(answer)) return;
-        if (gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
         const QString newFile = answer + QStringLiteral(".qef");
+        if (IllegalFileName(newFile)) return;
+        if (gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
         if (FileExists(gCurrentFolder, newFile)) {
             const int reply = vb::MsgBox(QStringLiteral("A file with the name ") + answer
                                              + QStringLiteral(" already exists. Overwrite?"),

@@ -29,7 +29,9 @@ void KeepNamesWithClient(frmP1& page)
 {
     if (gFileOpen)
         return;
-    gProposalBaseName = page.txt(kClientName).Text();
+    // Blanks at either end are not kept in the file name: the text reopens
+    // without its trailing ones, and the name must be the same afterwards.
+    gProposalBaseName = vb::Trim(page.txt(kClientName).Text());
     gProposalFileName = gProposalBaseName + QStringLiteral(".qef");
     gProposalSubtitle = QStringLiteral("Proposal for ") + gProposalBaseName;
     if (!gProposalBaseName.isEmpty())

@@ -45,6 +45,22 @@ char AnsiByte(QChar c)
     return b < 0 ? kUnmappable : char(b);
 }
 
+bool IsAnsi(QChar c)
+{
+    return ByteOf(c.unicode()) >= 0;
+}
+
+QString KeepAnsi(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (IsAnsi(c))
+            kept += c;
+    }
+    return kept;
+}
+
 QString FromAnsi(const QByteArray& bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);

@@ -24,4 +24,11 @@ char AnsiByte(QChar c);
 // One byte's character.
 QChar AnsiChar(unsigned char byte);
 
+// Whether the code page holds `c`, so that it survives a file unchanged.
+bool IsAnsi(QChar c);
+
+// `text` without the characters the code page can't hold (a character beyond
+// the first 65536, such as an emoji, goes whole).
+QString KeepAnsi(const QString& text);
+
 }  // namespace vb

@@ -18,6 +18,7 @@
 #include <QTextBlock>
 
 #include "platform/ansi.h"
+#include "platform/beep.h"
 #include "platform/errors.h"
 #include "platform/eventfilter.h"
 #include "platform/form.h"
@@ -156,11 +157,41 @@ void TextBox::OnWidgetTextChanged()
         now = le->text();
     else if (auto* pe = qobject_cast<QPlainTextEdit*>(widget_.data()))
         now = pe->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    // The files hold Windows-1252 only: what else was pasted, dropped or put
+    // in by an input method is taken out again at once, as an amount box
+    // keeps only numbers, so the box never shows what a file can't keep.
+    const QString kept = KeepAnsi(now);
+    if (kept != now) {
+        Beep();
+        KeepOnlyAnsiInWidget(now, kept);
+        now = kept;
+    }
     if (now == text_)
         return;
     text_ = now;
     if (Events.Change)
         Events.Change(index_);
+}
+
+void TextBox::KeepOnlyAnsiInWidget(const QString& shown, const QString& kept)
+{
+    pushing_ = true;
+    if (auto* le = qobject_cast<QLineEdit*>(widget_.data())) {
+        // The caret stays after the last character that was kept before it.
+        const int caret = static_cast<int>(KeepAnsi(shown.left(le->cursorPosition())).size());
+        le->setText(kept);
+        le->setCursorPosition(caret);
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(widget_.data())) {
+        QString before = pe->toPlainText().left(pe->textCursor().position());
+        const int caret = static_cast<int>(KeepAnsi(before).size());
+        QString plain = kept;
+        plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        pe->setPlainText(plain);
+        QTextCursor cursor = pe->textCursor();
+        cursor.setPosition(std::min(caret, static_cast<int>(plain.size())));
+        pe->setTextCursor(cursor);
+    }
+    pushing_ = false;
 }
 
 QWidget* TextBox::CreateWidget(QWidget* parent)

@@ -80,6 +80,7 @@ protected:
 private:
     void OnWidgetTextChanged();
     void PushTextToWidget();
+    void KeepOnlyAnsiInWidget(const QString& shown, const QString& kept);
     QString text_;
     bool locked_ = false;
     int maxLength_ = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ansi.h"
+#include "platform/beep.h"
 #include "platform/control.h"
 #include "platform/errors.h"
 #include "platform/form.h"
@@ -143,6 +144,13 @@ bool HandleKeyPress(Form* form, Control* control, QWidget* w, QKeyEvent* ke)
     if (!control && form && !form->KeyPreview() && keyCode) {
         form->Form_KeyDown(keyCode, shift);
         if (!alive || keyCode == 0) return true;
+    }
+    // A character the Windows-1252 files can't hold is refused where it is
+    // typed: no KeyPress, nothing in the box.
+    if (control && !ke->text().isEmpty() && KeepAnsi(ke->text()) != ke->text() &&
+        !(ke->modifiers() & Qt::ControlModifier)) {
+        Beep();
+        return true;
     }
     const int original = KeyAsciiFromQt(ke);
     int ascii = original;

@@ -10,55 +10,74 @@
 
 namespace vb {
 
-QList<QByteArray> ReadFileHeads(const QString& folder, const QStringList& names, qint64 count)
+namespace {
+
+// The head of one file into `head`; 0, or the error number of the failure.
+// Straight to the system: only the bytes asked for are read, with no buffer
+// and no file object per file.
+int ReadHead(int folderFd, const QByteArray& encodedBase, const QString& path, const QString& name, qint64 count,
+             QByteArray& head)
+{
+    const QByteArray encodedName = QFile::encodeName(name);
+    const int fd = folderFd >= 0 ? ::openat(folderFd, encodedName.constData(), O_RDONLY | O_CLOEXEC)
+                                 : ::open((encodedBase + encodedName).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const QFileInfo info(path);
+        if (!info.exists())
+            return errFileNotFound;
+        return info.isReadable() ? errPathFileAccess : errPermissionDenied;
+    }
+    if (count > 0) {
+        head.resize(count);
+        qint64 got = 0;
+        while (got < count) {
+            const ssize_t n = ::read(fd, head.data() + got, static_cast<size_t>(count - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                ::close(fd);
+                head.clear();
+                return errPathFileAccess;
+            }
+            if (n == 0)
+                break;
+            got += n;
+        }
+        head.truncate(got);
+    }
+    ::close(fd);
+    return 0;
+}
+
+}  // namespace
+
+QList<QByteArray> ReadFileHeads(const QString& folder, const QStringList& names, qint64 count, QList<int>* failures)
 {
     const QString base = folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     QList<QByteArray> heads;
     heads.reserve(names.size());
+    if (failures) {
+        failures->clear();
+        failures->reserve(names.size());
+    }
     // The files are opened relative to their folder, opened once: the system
     // then looks up one name per file, not the whole path.
     const QByteArray encodedBase = QFile::encodeName(base.isEmpty() ? QStringLiteral(".") : base);
     const int folderFd = ::open(encodedBase.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const auto closeFolder = [folderFd] {
-        if (folderFd >= 0)
-            ::close(folderFd);
-    };
     for (const QString& name : names) {
-        // Straight to the system: only the bytes asked for are read, with no
-        // buffer and no file object per file.
-        const QByteArray encodedName = QFile::encodeName(name);
-        const int fd = folderFd >= 0 ? ::openat(folderFd, encodedName.constData(), O_RDONLY | O_CLOEXEC)
-                                     : ::open((encodedBase + encodedName).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            closeFolder();
-            const QFileInfo info(base + name);
-            if (!info.exists())
-                Raise(errFileNotFound);
-            Raise(info.isReadable() ? errPathFileAccess : errPermissionDenied);
-        }
         QByteArray head;
-        if (count > 0) {
-            head.resize(count);
-            qint64 got = 0;
-            while (got < count) {
-                const ssize_t n = ::read(fd, head.data() + got, static_cast<size_t>(count - got));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n < 0) {
-                    ::close(fd);
-                    closeFolder();
-                    Raise(errPathFileAccess);
-                }
-                if (n == 0)
-                    break;
-                got += n;
-            }
-            head.truncate(got);
+        const int error = ReadHead(folderFd, encodedBase, base + name, name, count, head);
+        if (error && !failures) {
+            if (folderFd >= 0)
+                ::close(folderFd);
+            Raise(error);
         }
-        ::close(fd);
+        if (failures)
+            failures->append(error);
         heads.append(head);
     }
-    closeFolder();
+    if (folderFd >= 0)
+        ::close(folderFd);
     return heads;
 }
 

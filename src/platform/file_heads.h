@@ -15,7 +15,11 @@ namespace vb {
 // name, in the order of `names`. The names are real names of files in the
 // folder, as Dir lists them. Raises 53 (File not found) for a missing file,
 // 70 (Permission denied) for one that may not be read and 75 (Path/File
-// access error) for any other failure to open or read.
-QList<QByteArray> ReadFileHeads(const QString& folder, const QStringList& names, qint64 count);
+// access error) for any other failure to open or read. With `failures`, no
+// error is raised: a file that can't be read gets an empty head and its error
+// number in `failures` (0 for the files that were read), and the reading goes
+// on with the next file.
+QList<QByteArray> ReadFileHeads(const QString& folder, const QStringList& names, qint64 count,
+                                QList<int>* failures = nullptr);
 
 }  // namespace vb

@@ -3,13 +3,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <vector>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/ansi.h"
 #include "platform/errors.h"
@@ -18,16 +23,41 @@ namespace vb {
 
 namespace {
 
-std::function<bool(const QString&)>& WriteFailureHook()
+std::function<int(const QString&, WriteStep)>& WriteStepHook()
 {
-    static std::function<bool(const QString&)> hook;
+    static std::function<int(const QString&, WriteStep)> hook;
     return hook;
 }
 
-bool WriteShouldFail(const QString& path)
+// The system error number a test wants `step` of a write to `path` to fail
+// with; 0 when the step is to run as usual.
+int InjectedFailure(const QString& path, WriteStep step)
 {
-    const auto& hook = WriteFailureHook();
-    return hook && hook(path);
+    const auto& hook = WriteStepHook();
+    return hook ? hook(path, step) : 0;
+}
+
+// The classic error number for a system error number of a write.
+int ErrorFromSystem(int code)
+{
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return errDiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        return errPermissionDenied;
+    case ENOENT:
+    case ENOTDIR:
+        return errPathNotFound;
+    case EIO:
+        return errDeviceIO;
+    default:
+        return errPathFileAccess;
+    }
 }
 
 QString FolderPath(const QString& folder)
@@ -152,62 +182,182 @@ bool OwnerCanWrite(const QFileInfo& info)
     Raise(errPermissionDenied);
 }
 
+// What sits at `path` itself, a symbolic link not followed.
+bool LinkStatus(const QString& path, struct stat& st)
+{
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
 // Checks that `path` can be written before anything is touched, raising the
 // error the classic run time gives: a missing folder, a folder in the file's
 // place, a read-only file. The read-only attribute is checked from the
-// permission bits, so it holds also for a user the system would let write.
+// permission bits, so it holds also for a user the system would let write. A
+// symbolic link is never followed: a write replaces the link itself, so what
+// it points to neither matters here nor changes.
 void CheckWritable(const QString& path)
 {
     if (path.isEmpty() || path.endsWith(u'/'))
         Raise(Present(path) ? errPathFileAccess : errPathNotFound);
     if (!ParentIsFolder(path))
         Raise(errPathNotFound);
-    const QFileInfo info(path);
-    if (info.isDir())
+    struct stat st {};
+    if (!LinkStatus(path, st))
+        return;
+    if (S_ISDIR(st.st_mode))
         Raise(errPathFileAccess);
-    if (info.exists() && !OwnerCanWrite(info))
+    if (S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR))
         Raise(errPermissionDenied);
 }
 
-[[noreturn]] void RaiseWriteFailure(const QFileDevice& file)
+// Raises the classic error for the system error `code` of a failed write step.
+[[noreturn]] void RaiseSystemError(int code)
 {
-    Raise(file.error() == QFileDevice::ResourceError ? errDiskFull : errPathFileAccess);
+    Raise(ErrorFromSystem(code));
+}
+
+// A step of a write through a file descriptor: `ok` tells whether the system
+// call succeeded; a test may make the step fail instead. Returns 0 or the
+// system error number.
+int StepResult(const QString& path, WriteStep step, bool ok)
+{
+    if (const int injected = InjectedFailure(path, step))
+        return injected;
+    return ok ? 0 : errno;
+}
+
+// Writes all of `bytes` to `fd`, going on after partial writes and signals.
+// Returns 0 or the system error number.
+int WriteAll(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return ENOSPC;
+        done += n;
+    }
+    return 0;
+}
+
+// Makes the folder's entry for a renamed file durable. A failure here comes
+// after the file was replaced whole, so it is not reported.
+void SyncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// A new hidden name in the folder of `path` for the file that will replace it.
+QString TemporaryPathFor(const QString& path)
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(36)]);
+    const QFileInfo info(path);
+    return info.path() + QStringLiteral("/.") + info.fileName() + u'.' + suffix;
 }
 
 // Replaces the file at `path` (already resolved) with `bytes`: a temporary file
-// in the same folder, flushed to disk, renamed over the old one. On any failure
-// the temporary file is removed and the old file stays as it was.
+// in the same folder, written without a buffer, each step checked (write,
+// sync to the disk, close, rename), renamed over the old one. On any failure
+// the temporary file is removed, the error raised, and the old file stays as
+// it was. The new file takes the permissions of the file it replaces (always
+// readable and writable by its owner), or the usual ones for a new file (the
+// process's umask applied to read and write for all). A symbolic link at
+// `path` is replaced by the file; what it pointed to is left alone.
 void ReplaceFile(const QString& path, const QByteArray& bytes, const QDateTime& modified = {})
 {
     CheckWritable(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        // The folder refuses the temporary file.
-        Raise(file.error() == QFileDevice::ResourceError ? errDiskFull : errPathFileAccess);
+    struct stat old {};
+    const bool replacesFile = LinkStatus(path, old) && S_ISREG(old.st_mode);
+
+    QString temp;
+    int fd = -1;
+    int code = 0;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = TemporaryPathFor(path);
+        fd = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        code = fd < 0 ? errno : 0;
+        if (fd < 0 && code != EEXIST)
+            break;
     }
-    if (WriteShouldFail(path)) {
-        file.write(bytes.left(bytes.size() / 2));
-        file.cancelWriting();
-        Raise(errDiskFull);
+    if (const int injected = InjectedFailure(path, WriteStep::Create)) {
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(QFile::encodeName(temp).constData());
+        }
+        fd = -1;
+        code = injected;
     }
-    if (file.write(bytes) != bytes.size()) {
-        const auto error = file.error();
-        file.cancelWriting();
-        Raise(error == QFileDevice::ResourceError ? errDiskFull : errPathFileAccess);
+    if (fd < 0)
+        RaiseSystemError(code);
+
+    bool open = true;
+    auto abandon = [&](int failure) {
+        if (open)
+            ::close(fd);
+        ::unlink(QFile::encodeName(temp).constData());
+        RaiseSystemError(failure);
+    };
+
+    if (replacesFile) {
+        const mode_t mode = (old.st_mode & 07777) | S_IRUSR | S_IWUSR;
+        // A file of another owner keeps its owner when the system lets us.
+        if (::geteuid() == 0 && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
+            (void)::fchown(fd, old.st_uid, old.st_gid);
+        if (const int failure = StepResult(path, WriteStep::Permissions, ::fchmod(fd, mode) == 0))
+            abandon(failure);
+    } else if (const int injected = InjectedFailure(path, WriteStep::Permissions)) {
+        abandon(injected);
     }
-    if (!file.commit())
-        RaiseWriteFailure(file);
+
+    if (const int injected = InjectedFailure(path, WriteStep::Write)) {
+        // Part of the data reaches the temporary file before the failure.
+        (void)WriteAll(fd, bytes.left(bytes.size() / 2));
+        abandon(injected);
+    }
+    if (const int failure = WriteAll(fd, bytes))
+        abandon(failure);
     if (modified.isValid()) {
-        QFile written(path);
-        if (written.open(QIODevice::ReadWrite))
-            written.setFileTime(modified, QFileDevice::FileModificationTime);
+        const qint64 ms = modified.toMSecsSinceEpoch();
+        struct timespec times[2];
+        times[0].tv_sec = 0;
+        times[0].tv_nsec = UTIME_OMIT;
+        times[1].tv_sec = static_cast<time_t>(ms / 1000);
+        times[1].tv_nsec = static_cast<long>((ms % 1000) * 1000000);
+        ::futimens(fd, times);
     }
+    if (const int failure = StepResult(path, WriteStep::Sync, ::fsync(fd) == 0))
+        abandon(failure);
+    const bool closed = ::close(fd) == 0;
+    open = false;
+    if (const int failure = StepResult(path, WriteStep::Close, closed))
+        abandon(failure);
+    int failure = InjectedFailure(path, WriteStep::Rename);
+    if (!failure && ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0)
+        failure = errno;
+    if (failure)
+        abandon(failure);
+    SyncFolder(QFileInfo(path).path());
 }
 
 // Opens an existing or new file for writing in place, never truncating it.
 void OpenInPlace(QFile& file, const QString& path, QIODevice::OpenMode mode)
 {
     CheckWritable(path);
+    // Writing in place would write through a symbolic link into whatever it
+    // points to; such a file is refused.
+    if (QFileInfo(path).isSymLink())
+        Raise(errPathFileAccess);
     const bool existed = Present(path);
     if (!file.open(mode | QIODevice::Unbuffered)) {
         if (file.error() == QFileDevice::ResourceError)
@@ -409,8 +559,9 @@ void SetAttr(const QString& path, int attributes)
     if (real.isEmpty() || !info.exists())
         Raise(errFileNotFound);
     // A folder's read-only attribute does not stop files being made in it, so
-    // folders keep their permissions.
-    if (info.isDir())
+    // folders keep their permissions. A symbolic link has no attributes of its
+    // own, and what it points to is never changed through it.
+    if (info.isSymLink() || info.isDir())
         return;
     constexpr auto writeBits =
         QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
@@ -620,11 +771,13 @@ void AppendBytes(const QString& path, const QByteArray& bytes)
         if (!existed)
             QFile::remove(real);
     };
-    if (WriteShouldFail(real)) {
+    if (const int injected = InjectedFailure(real, WriteStep::Write)) {
         file.write(bytes.left(bytes.size() / 2));
         undo();
-        Raise(errDiskFull);
+        RaiseSystemError(injected);
     }
+    // An append goes on at the end of a log; it is not synced to the disk
+    // entry by entry (the log is never read back by the program).
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         const auto error = file.error();
         undo();
@@ -661,34 +814,51 @@ void WriteBytesAt(const QString& path, qint64 offset, const QByteArray& bytes)
         undo();
         Raise(error == QFileDevice::ResourceError ? errDiskFull : errPathFileAccess);
     }
-    if (WriteShouldFail(real)) {
+    if (const int injected = InjectedFailure(real, WriteStep::Write)) {
         file.write(bytes.left(bytes.size() / 2));
         undo();
-        Raise(errDiskFull);
+        RaiseSystemError(injected);
     }
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         const auto error = file.error();
         undo();
         Raise(error == QFileDevice::ResourceError ? errDiskFull : errPathFileAccess);
     }
+    if (const int failure = StepResult(real, WriteStep::Sync, ::fsync(file.handle()) == 0)) {
+        undo();
+        RaiseSystemError(failure);
+    }
 }
 
 void SetWriteFailureForTesting(std::function<bool(const QString& path)> fails)
 {
-    WriteFailureHook() = std::move(fails);
+    if (!fails) {
+        WriteStepHook() = {};
+        return;
+    }
+    WriteStepHook() = [fails = std::move(fails)](const QString& path, WriteStep step) {
+        return step == WriteStep::Write && fails(path) ? ENOSPC : 0;
+    };
+}
+
+void SetWriteStepFailureForTesting(std::function<int(const QString& path, WriteStep step)> fails)
+{
+    WriteStepHook() = std::move(fails);
 }
 
 // ---- Names -------------------------------------------------------------------
 
 bool IsSafeFileName(const QString& name)
 {
-    if (name.isEmpty() || name == u"." || name == u"..")
+    // A name starting with "." makes a hidden file that listings leave out.
+    if (name.isEmpty() || name.startsWith(u'.'))
         return false;
     for (const QChar c : name) {
-        if (c == u'/' || c == u'\\' || c.unicode() < 0x20)
+        if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F)
             return false;
     }
-    return true;
+    // The file is replaced through a temporary file whose name is longer.
+    return name.toUtf8().size() + kTemporaryNameExtra <= kFileNameLimit;
 }
 
 }  // namespace vb

@@ -69,7 +69,8 @@ bool FolderIsThere(const QString& folder, const QString& name);
 int GetAttr(const QString& path);
 
 // vbReadOnly removes write permission; without it the owner's write permission
-// comes back. Other bits are ignored. 53 when the path is missing.
+// comes back. Other bits are ignored. 53 when the path is missing. A symbolic
+// link is left as it is (it is never followed).
 void SetAttr(const QString& path, int attributes);
 
 // SetAttr(path, vbNormal).
@@ -120,6 +121,11 @@ QString ReadAllText(const QString& path);
 // Every write that replaces a file is atomic: on failure the old file is left
 // whole and the temporary file removed. 76 when the folder is missing, 70 when
 // the file is read-only, 75 when the path is a folder, 61 when the disk is full.
+// Each step is checked (write, sync, close, rename); a failure of any of them
+// raises. The new file keeps the permissions of the file it replaces (readable
+// and writable by its owner in any case); a new file gets the usual ones (read
+// and write for all, less the process's umask). A symbolic link in the file's
+// place is replaced by the file; what it points to is never written.
 
 void WriteAllBytes(const QString& path, const QByteArray& bytes);
 
@@ -130,7 +136,8 @@ void WriteAllText(const QString& path, const QString& text);
 void WriteLines(const QString& path, const QStringList& lines);
 
 // Appends at the end of the file, creating it when missing. Earlier content is
-// never truncated; on failure the file is as it was.
+// never truncated; on failure the file is as it was. A symbolic link is
+// refused (75), never written through.
 void AppendBytes(const QString& path, const QByteArray& bytes);
 
 // Writes `bytes` at `offset` (a binary Put), extending the file as needed;
@@ -142,10 +149,31 @@ void WriteBytesAt(const QString& path, qint64 offset, const QByteArray& bytes);
 // file survives. Pass an empty function to turn it off.
 void SetWriteFailureForTesting(std::function<bool(const QString& path)> fails);
 
+// The steps of a write. A replacing write creates a temporary file, gives it
+// the permissions of the file it replaces, writes, syncs it to the disk,
+// closes it and renames it over the old file; WriteBytesAt writes and syncs;
+// an append writes.
+enum class WriteStep { Create, Permissions, Write, Sync, Close, Rename };
+
+// Test hook: when `fails` returns a system error number (errno, such as
+// ENOSPC or EIO) for a path and step, that step fails with it (a failing Write
+// after writing part of the data) and the write raises the classic error for
+// it (61 for a full disk, 70, 57, 75...). 0 lets the step run. Pass an empty
+// function to turn it off.
+void SetWriteStepFailureForTesting(std::function<int(const QString& path, WriteStep step)> fails);
+
 // ---- Names -------------------------------------------------------------------
 
-// Whether a typed name can become a file name in a folder: false for "", ".",
-// "..", and names holding "/", "\", NUL or control characters (below 0x20).
+// The longest file name (in bytes) the file systems we write to allow, and
+// what the temporary file of a replacing write adds to a name ("." before it,
+// "." and six characters after it).
+constexpr int kFileNameLimit = 255;
+constexpr int kTemporaryNameExtra = 8;
+
+// Whether a typed name can become a file name in a folder: false for "", a
+// name starting with "." (a hidden file, "." and ".." among them), names
+// holding "/", "\", NUL, control characters (below 0x20) or DEL, and names
+// too long for the temporary file a replacing write needs.
 bool IsSafeFileName(const QString& name);
 
 }  // namespace vb

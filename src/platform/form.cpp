@@ -26,22 +26,26 @@
 namespace vb {
 namespace {
 
+// The window registries live until the process is gone: destroyed with the
+// other static objects at exit, in an order no one controls, a window's
+// destructor would take itself out of a list that no longer exists. Windows
+// are torn down before that (End, or the application object's clean-up).
 std::vector<Form*>& LoadedForms()
 {
-    static std::vector<Form*> forms;
-    return forms;
+    static auto* forms = new std::vector<Form*>;
+    return *forms;
 }
 
 std::map<std::type_index, std::unique_ptr<Form>>& InstanceMap()
 {
-    static std::map<std::type_index, std::unique_ptr<Form>> map;
-    return map;
+    static auto* map = new std::map<std::type_index, std::unique_ptr<Form>>;
+    return *map;
 }
 
 std::vector<std::unique_ptr<Form>>& Graveyard()
 {
-    static std::vector<std::unique_ptr<Form>> graves;
-    return graves;
+    static auto* graves = new std::vector<std::unique_ptr<Form>>;
+    return *graves;
 }
 
 Form* g_mdiParent = nullptr;
@@ -704,6 +708,7 @@ void End()
     // the static destructors, and a window deleted there meets a window
     // system that is half gone.
     detail::DestroyAllFormsAtExit();
+    std::fflush(nullptr);
     std::exit(0);
 }
 

@@ -109,11 +109,16 @@ void ReadEventDates()
                 return;
             }
 
-            const QList<QByteArray> fields = vb::ReadFileHeads(gProposalsFolder, files, kDateFieldLength);
+            // A file that can't be read is left out and reported once the
+            // others are listed; it does not hide them.
+            QList<int> failures;
+            const QList<QByteArray> fields = vb::ReadFileHeads(gProposalsFolder, files, kDateFieldLength, &failures);
             std::vector<EventEntry> entries;
             entries.reserve(static_cast<size_t>(files.size()));
             const long today = DayNumberOf(vb::Date(), QTime(0, 0));
             for (qsizetype f = 0; f < files.size(); ++f) {
+                if (failures[f])
+                    continue;
                 const QString trimmed = vb::FromAnsi(fields[f]).trimmed();
                 if (trimmed.isEmpty())
                     continue;
@@ -149,6 +154,12 @@ void ReadEventDates()
             // The texts that were no date leave no error behind.
             vb::Err().Clear();
             vb::Screen::SetMousePointer(vb::vbDefault);
+            for (qsizetype f = 0; f < files.size(); ++f) {
+                if (!failures[f])
+                    continue;
+                vb::TryCatch([&] { vb::Raise(failures[f]); },
+                             [&] { ShowProgramError(files[f] + QStringLiteral(":ReadEventDates")); });
+            }
         },
         [] {
             vb::Screen::SetMousePointer(vb::vbDefault);

@@ -14,6 +14,12 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+// ".qef", ".txt": a file name whose base is empty.
+bool IsBareExtension(const QString& name)
+{
+    return name.size() >= 2 && name.size() <= 4 && name.startsWith(u'.') && name.count(u'.') == 1;
+}
+
 }  // namespace
 
 bool IsLegalFileName(const QString& name)
@@ -40,14 +46,21 @@ bool IllegalFileName(const QString& name)
 {
     bool illegal = false;
     RunReported(QStringLiteral("IllegalFileName"), [&] {
-        // An empty name is refused by each caller with its own message.
-        if (name.isEmpty() || IsLegalFileName(name)) return;
+        // An empty name, also one that is nothing but its extension (".qef" of
+        // a proposal without a client's name), is refused by each caller with
+        // its own message.
+        if (name.isEmpty() || IsBareExtension(name) || IsLegalFileName(name)) return;
         vb::MsgBox(QStringLiteral("Action Cancelled. File Name cannot include any of ") + kCrLf
                        + QStringLiteral("the following characters: / \\ : * ? < > |"),
                    vb::vbOKOnly);
         illegal = true;
     });
     return illegal;
+}
+
+void RequireFolder(const QString& folder)
+{
+    if (folder.isEmpty()) vb::Raise(vb::errPathNotFound);
 }
 
 QString RealPathOf(const QString& folder, const QString& name)
@@ -60,6 +73,7 @@ void ReplaceFileAtomically(const QString& folder, const QString& name, const QBy
 {
     // The write goes to the file of that name whatever its letter case; once
     // it is complete the file takes exactly the name asked for.
+    RequireFolder(folder);
     const QString real = vb::ResolveName(folder, name);
     if (!real.isEmpty()) vb::ClearAttributes(folder + real);
     vb::WriteAllBytes(folder + name, bytes);
@@ -68,6 +82,7 @@ void ReplaceFileAtomically(const QString& folder, const QString& name, const QBy
 
 void CopyFileAtomically(const QString& srcPath, const QString& folder, const QString& name)
 {
+    RequireFolder(folder);
     const QString real = vb::ResolveName(folder, name);
     if (!real.isEmpty()) vb::ClearAttributes(folder + real);
     vb::FileCopy(srcPath, folder + name);

@@ -8,9 +8,14 @@
 #include <QStringList>
 
 // True, after telling the user, when `name` may not become a file name: it
-// holds one of / \ : * ? < > |, a control character or NUL, or is "." or
-// "..". The one validator for every typed name that names a file. An empty
-// name passes here: every caller refuses it with a message of its own.
+// holds one of / \ : * ? < > |, a control character, DEL or NUL, starts with
+// "." (a hidden file, "." and ".." among them), or is too long for the
+// temporary file its replacement is written to. The one validator for every
+// typed name that names a file; callers pass the whole file name, extension
+// included (a client's name comes trimmed at both ends, as its text is kept
+// and reopened). An empty name, also
+// an extension alone (".qef" of an empty client's name), passes here: every
+// caller refuses it with a message of its own.
 bool IllegalFileName(const QString& name);
 
 // The validator without the message; an empty name is not legal here.
@@ -28,6 +33,11 @@ bool CompanionNameMissing(const QString& companionName);
 // gSaveCancelled.
 void ShowDuplicateFileOptions(const QString& name);
 
+// Raises 76 for an empty folder: files are written only into a folder the
+// program has set up, never into the process's working folder (an empty
+// proposals folder means the preferences were never read).
+void RequireFolder(const QString& folder);
+
 // The path of `name` in `folder` as the file system spells it when a file of
 // that name (ignoring letter case) is there, else folder + name.
 QString RealPathOf(const QString& folder, const QString& name);
@@ -36,7 +46,8 @@ QString RealPathOf(const QString& folder, const QString& name);
 // name (ignoring letter case) is made writable, the new content is written
 // over it atomically, and the file then takes exactly `name` (a file of the
 // name in another letter case is renamed). On failure the old file is left
-// whole.
+// whole. An empty `folder` (no proposals folder set up) raises 76: nothing is
+// ever written into the process's working folder.
 void ReplaceFileAtomically(const QString& folder, const QString& name, const QByteArray& bytes);
 
 // Copies the file `srcPath` to `name` of `folder` in the same way: through a

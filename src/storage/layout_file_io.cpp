@@ -3,9 +3,11 @@
 #include "shared/file_helpers.h"
 #include "platform/files.h"
 #include "platform/vbdates.h"
+#include "storage/file_names.h"
 
 void WriteLayoutFile(const QString& folder, const QString& name, const QStringList& lines)
 {
+    RequireFolder(folder);
     if (FileExists(folder, name))
         vb::ClearAttributes(folder + name);
     vb::WriteLines(folder + name, lines);

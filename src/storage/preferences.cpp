@@ -86,8 +86,9 @@ QString LogoPath(const QString& value)
 }
 
 // The number of a "Key=" part of the terms window's position, which runs up
-// to the next ":" (raising 5 when there is none) or, for the last part, to the
-// end of the text. A missing key leaves `target` as it was.
+// to the next ":" or, for the last part, to the end of the text. A missing
+// key, a part without its closing ":" or a value that is no number leaves
+// `target` as it was.
 void ReadPositionPart(const QString& text, const QString& key, bool toEnd, double& target)
 {
     const qsizetype at = vb::InStr(text, key);
@@ -99,10 +100,46 @@ void ReadPositionPart(const QString& text, const QString& key, bool toEnd, doubl
         number = vb::Mid(text, start);
     } else {
         const qsizetype end = vb::InStr(start, text, QStringLiteral(":"));
-        number = vb::Mid(text, start, end - start);  // end 0: a negative length raises 5
+        if (end == 0)
+            return;
+        number = vb::Mid(text, start, end - start);
     }
-    target = vb::CDbl(number);
+    try {
+        target = vb::CDbl(number);
+    } catch (const vb::Error&) {
+    }
 }
+
+// The settings a value that does not convert falls back to: those of the
+// preferences file delivered with the program.
+constexpr bool kDefaultAutoComplete = true;
+constexpr int kDefaultAutoStartPos = 0;
+constexpr bool kDefaultShowFUT = true;
+constexpr bool kDefaultMinimizeFUT = false;
+constexpr bool kDefaultShowCalc = true;
+constexpr bool kDefaultLoadFormat = false;
+constexpr bool kDefaultLoadFUT = false;
+constexpr double kDefaultFontSize = 10;
+constexpr long kDefaultFontColor = 0;
+constexpr bool kDefaultFontItalic = false;
+constexpr bool kDefaultLogoVisible = false;
+
+// Line `line` converted by `convert`; a value that does not convert (empty,
+// letters where a number belongs, out of range) gives `fallback`, so that one
+// bad line costs only its own setting and the reading goes on. A missing line
+// still raises.
+template <typename T, typename Convert>
+T ValueOr(int line, T fallback, Convert convert)
+{
+    const QString text = Value(line);
+    try {
+        return convert(text);
+    } catch (const vb::Error&) {
+        return fallback;
+    }
+}
+
+bool BooleanOr(int line, bool fallback) { return ValueOr(line, fallback, ToBoolean); }
 
 void SetProposalsFolder(const QString& folder)
 {
@@ -154,7 +191,9 @@ void ReadPreferences()
     gPrefLast = static_cast<int>(lines.size()) - 1;
 
     // 2. The first start.
-    gFirstStart = ToBoolean(Value(0));
+    // A line 0 that is neither True nor False is no first start: nothing is
+    // written over the file because of it.
+    gFirstStart = BooleanOr(0, false);
     if (gFirstStart) {
         if (gPrefLast < 21)
             vb::Raise(vb::errSubscriptOutOfRange);
@@ -176,27 +215,27 @@ void ReadPreferences()
     gPrefLogoFile = Value(11);
     // A logo place of 0 (or no number) keeps the place already set.
     if (vb::Val(Value(12)) != 0)
-        gPrefLogoLeft = vb::CDbl(Value(12));
+        gPrefLogoLeft = ValueOr(12, gPrefLogoLeft, vb::CDbl);
     if (vb::Val(Value(13)) != 0)
-        gPrefLogoTop = vb::CDbl(Value(13));
-    gPrefAutoComplete = ToBoolean(Value(14));
-    gPrefAutoStartPos = vb::CInt(Value(15));
-    gPrefShowFUT = ToBoolean(Value(16));
-    gPrefMinimizeFUT = ToBoolean(Value(17));
-    gPrefShowCalc = ToBoolean(Value(18));
+        gPrefLogoTop = ValueOr(13, gPrefLogoTop, vb::CDbl);
+    gPrefAutoComplete = BooleanOr(14, kDefaultAutoComplete);
+    gPrefAutoStartPos = ValueOr(15, kDefaultAutoStartPos, [](const QString& t) { return vb::CInt(t); });
+    gPrefShowFUT = BooleanOr(16, kDefaultShowFUT);
+    gPrefMinimizeFUT = BooleanOr(17, kDefaultMinimizeFUT);
+    gPrefShowCalc = BooleanOr(18, kDefaultShowCalc);
     gDefaultFormatFile = Value(19);
-    gLoadDefaultFormat = ToBoolean(Value(20));
+    gLoadDefaultFormat = BooleanOr(20, kDefaultLoadFormat);
     gDefaultPrinter = Value(22);
     gCurrencySymbol = Value(24);
     gPrefFUTFile = Value(25);
-    gPrefLoadFUT = ToBoolean(Value(26));
+    gPrefLoadFUT = BooleanOr(26, kDefaultLoadFUT);
     gDefaultPageTitle = Value(27);
     gFUTPositionText = Value(28);
     gDefaultFontName = Value(29);
-    gDefaultFontSize = vb::CDbl(Value(30));
-    gDefaultFontColor = vb::CLng(Value(31));
-    gDefaultFontItalic = ToBoolean(Value(32));
-    gLogoVisible = ToBoolean(Value(33));
+    gDefaultFontSize = ValueOr(30, kDefaultFontSize, [](const QString& t) { return vb::CDbl(t); });
+    gDefaultFontColor = ValueOr(31, kDefaultFontColor, [](const QString& t) { return static_cast<long>(vb::CLng(t)); });
+    gDefaultFontItalic = BooleanOr(32, kDefaultFontItalic);
+    gLogoVisible = BooleanOr(33, kDefaultLogoVisible);
 
     // 4. The default text font becomes current.
     gFontName = gDefaultFontName;

@@ -43,6 +43,7 @@ void ReadFrequentlyUsedTerms()
     RunReported(QStringLiteral("ReadFrequentlyUsedTerms"), [] {
         gTermCount = 0;
         if (gFUTFile.isEmpty()) return;
+        RequireFolder(gProposalsFolder);
         // A file of the name in another letter case (or hidden) is the file:
         // creating one would only add a second file beside it.
         if (!FUTFileExists() && !vb::FileIsThere(gProposalsFolder, gFUTFile))

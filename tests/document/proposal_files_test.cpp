@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cerrno>
 
 #include "document/main_window_fixture.h"
 #include "document/new_proposal.h"
@@ -328,6 +331,10 @@ TEST_F(ProposalFilesTest, SaveRefusesEmptyAndIllegalNames)
         {"A/B", kIllegal},
         {"A:B", kIllegal},
         {"Tab\there", kIllegal},
+        {".hidden", kIllegal},      // a hidden file, left out of every listing
+        {"...", kIllegal},
+        {"A\x7F" "B", kIllegal},     // DEL
+        {QString(244, 'n'), kIllegal},  // its temporary file's name would pass 255 bytes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.base.toStdString());
@@ -402,6 +409,102 @@ TEST_F(ProposalFilesTest, ASaveThatFailsHalfWayLeavesThePreviousFileWhole)
     EXPECT_TRUE(ProposalTextChanged());  // the saved twins kept the old texts
     EXPECT_EQ(QDir(gProposalsFolder).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"Default Terms.fut", "Pat Sample.qef", "Pat Sample.qpf", "SalesTax.txt"}));
+}
+
+// A full disk may show only when the written data reaches the disk (the sync)
+// or at the close; the layout file and the proposal both stay as they were,
+// and each failure is reported with its number, never "File was saved as".
+TEST_F(ProposalFilesTest, ASaveFailingAtAnyStepKeepsTheProposalAndItsLayout)
+{
+    const struct {
+        testing_support::FailingStep step;
+        int code;
+        const char* number;
+    } table[] = {
+        {testing_support::FailingStep::Write, ENOSPC, "Error Number: 61"},
+        {testing_support::FailingStep::Sync, ENOSPC, "Error Number: 61"},
+        {testing_support::FailingStep::Sync, EIO, "Error Number: 57"},
+        {testing_support::FailingStep::Close, EDQUOT, "Error Number: 61"},
+        {testing_support::FailingStep::Rename, EACCES, "Error Number: 70"},
+    };
+    TypeSampleProposal();
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.number);
+        SCOPED_TRACE(int(row.step));
+        WriteFile("Proposals/Pat Sample.qef", "the old proposal");
+        WriteFile("Proposals/Pat Sample.qpf", "the old layout\r\n");
+        const QStringList files = QDir(gProposalsFolder).entryList(QDir::Files | QDir::Hidden);
+        ASSERT_TRUE(files.contains("Pat Sample.qpf"));
+        vb::DialogResponder::Clear();
+        testing_support::FailStorageWriteStep("Pat Sample", row.step, row.code);
+        dialogs.Answer(vb::vbYes).Answer(vb::vbOK).Answer(vb::vbOK);
+        EXPECT_FALSE(SaveEventFile());
+        testing_support::FailStorageWriteStep(QString(), row.step, 0);
+        EXPECT_EQ(ProposalBytes("Pat Sample.qef"), QByteArray("the old proposal"));
+        EXPECT_EQ(ProposalBytes("Pat Sample.qpf"), QByteArray("the old layout\r\n"));
+        ASSERT_EQ(dialogs.Asked().size(), 3u);
+        EXPECT_EQ(dialogs.Asked()[0].title, "Duplicate File Name on Record");
+        EXPECT_TRUE(dialogs.Asked()[1].prompt.contains("An error occurred in SavePropertyFile."));
+        EXPECT_TRUE(dialogs.Asked()[1].prompt.contains(row.number));
+        EXPECT_TRUE(dialogs.Asked()[2].prompt.contains("An error occurred in SaveEventFile."));
+        EXPECT_TRUE(dialogs.Asked()[2].prompt.contains(row.number));
+        EXPECT_FALSE(gFileOpen);
+        // No temporary file is left behind (they are hidden files).
+        EXPECT_EQ(QDir(gProposalsFolder).entryList(QDir::Files | QDir::Hidden), files);
+    }
+}
+
+// A proposal file that is a symbolic link to a file outside the proposals
+// folder: the save replaces the link with the proposal and leaves the file it
+// pointed to as it was, its permissions included.
+TEST_F(ProposalFilesTest, ASaveReplacesALinkAndNeverWritesThroughIt)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString target = outside.path() + "/elsewhere.txt";
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a proposal");
+    }
+    ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner));
+    ASSERT_TRUE(QFile::link(target, PathOf("Proposals/Pat Sample.qef")));
+    TypeSampleProposal();
+    dialogs.Answer(vb::vbYes).Answer(vb::vbOK);
+    EXPECT_TRUE(SaveEventFile());
+    EXPECT_EQ(dialogs.Asked()[1].prompt, "File was saved as Pat Sample.qef");
+    EXPECT_FALSE(QFileInfo(PathOf("Proposals/Pat Sample.qef")).isSymLink());
+    ExpectFirstDifferenceNone(ProposalBytes("Pat Sample.qef"), SampleBytes());
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "not a proposal");
+    // Owner, group and others (the "user" bits tell what we may do, as root anything).
+    EXPECT_EQ(QFileInfo(target).permissions() & 0x7077, QFileDevice::ReadOwner);
+}
+
+// Without a proposals folder (the preferences never read) nothing is written
+// into the process's working folder: every writer refuses with "Path not found".
+TEST_F(ProposalFilesTest, NothingIsSavedWithoutAProposalsFolder)
+{
+    TypeSampleProposal();
+    gProposalsFolder.clear();
+    gCurrentFolder.clear();
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(PathOf(""));
+    dialogs.Answer(vb::vbOK).Answer(vb::vbOK);
+    EXPECT_FALSE(SaveEventFile());
+    gFootnoteFileName = "Pat Sample.qxt";
+    gFootnoteText = "notes";
+    dialogs.Answer(vb::vbOK);
+    SaveFootnoteFile();
+    QDir::setCurrent(working);
+    ASSERT_EQ(dialogs.Asked().size(), 3u);
+    EXPECT_TRUE(dialogs.Asked()[0].prompt.contains("An error occurred in SavePropertyFile."));
+    EXPECT_TRUE(dialogs.Asked()[1].prompt.contains("An error occurred in SaveEventFile."));
+    EXPECT_TRUE(dialogs.Asked()[1].prompt.contains("Error Number: 76"));
+    EXPECT_TRUE(dialogs.Asked()[2].prompt.contains("An error occurred in SaveFootnoteFile."));
+    // Only the error log, in the program folder.
+    EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files | QDir::Hidden), (QStringList{"Error.log"}));
 }
 
 TEST_F(ProposalFilesTest, ARowTooLongForItsFieldIsNotSavedCut)

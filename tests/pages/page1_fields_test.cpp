@@ -6,6 +6,7 @@
 
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
+#include "platform/system.h"
 #include "shared/proposal_state.h"
 #include "typing_fixture.h"
 
@@ -43,18 +44,40 @@ TEST_F(Page1FieldsTest, TheClientsNameNamesANewProposalOnEveryPage)
     EXPECT_EQ(gProposalSubtitle, "Proposal for ");
     EXPECT_EQ(gTextFileName, "Garden Party.txt");
 
-    // Blanks around the name stay in the file name.
+    // Blanks around the name are trimmed from the file name as from the text,
+    // so the proposal reopens under the name it was saved with.
     Type(" Rose Hall ");
+    EXPECT_EQ(gProposalFileName, "Rose Hall.qef");
     Key(Qt::Key_Return);
-    EXPECT_EQ(gProposalFileName, " Rose Hall .qef");
+    EXPECT_EQ(gProposalFileName, "Rose Hall.qef");
     EXPECT_EQ(gPage1Texts[2], "Rose Hall");
 
     // Once the proposal has a file its names stay.
     gFileOpen = true;
     Focus(0, 2);
     Type("x");
-    EXPECT_EQ(gProposalFileName, " Rose Hall .qef");
-    EXPECT_EQ(gProposalSubtitle, "Proposal for  Rose Hall ");
+    EXPECT_EQ(gProposalFileName, "Rose Hall.qef");
+    EXPECT_EQ(gProposalSubtitle, "Proposal for Rose Hall");
+}
+
+// A client's name the Windows-1252 proposal file can't hold would reopen as
+// "??": such characters are refused where they are typed or pasted, so the
+// name on the screen is the name in the file.
+TEST_F(Page1FieldsTest, TheClientsNameTakesOnlyWhatTheFileCanHold)
+{
+    Focus(0, 2);
+    for (const QString& typed : {QString::fromUtf8("\u5F20"), QString::fromUtf8("\u4E09")}) {
+        QTest::sendKeyEvent(QTest::Press, Area(2).Widget(), Qt::Key_unknown, typed, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, Area(2).Widget(), Qt::Key_unknown, typed, Qt::NoModifier);
+    }
+    EXPECT_EQ(Area(2).Text(), "");
+    EXPECT_EQ(gProposalBaseName, "");
+    Type("Li");
+    vb::Clipboard::SetText(QString::fromUtf8(" \U0001F389 Caf\u00E9"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Area(2).Text(), QString::fromUtf8("Li  Caf\u00E9"));
+    EXPECT_EQ(gPage1Texts[2], QString::fromUtf8("Li  Caf\u00E9"));
+    EXPECT_EQ(gProposalFileName, QString::fromUtf8("Li  Caf\u00E9.qef"));
 }
 
 struct FormatCase {

@@ -13,6 +13,8 @@
 #include "platform/eventfilter.h"
 #include "platform/form.h"
 #include "platform/menu.h"
+#include "platform/beep.h"
+#include "platform/system.h"
 
 using namespace vb;
 
@@ -191,4 +193,51 @@ TEST_F(ControlsTest, ShiftedDigitsCarryTheirDigitKeyAndKeysTheBoxIgnoresReachThe
     form->log.clear();
     QTest::keyClick(w, Qt::Key_PageDown);
     EXPECT_EQ(form->log.count("FormKeyDown(34)"), 1) << form->log.join(' ').toStdString();
+}
+
+// The files hold Windows-1252 only, so a box takes in nothing else: a typed
+// character outside it is refused (no KeyPress, no Change, a beep), and what
+// a paste brings is kept only as far as the files can hold it.
+TEST_F(ControlsTest, ABoxKeepsOnlyWhatTheFilesCanHold)
+{
+    QWidget* w = form->txt(0).Widget();
+    QTest::keyClicks(w, "Cod");
+    const struct {
+        QString typed;
+        bool taken;
+    } keys[] = {
+        {QString::fromUtf8("\u00E9"), true},   // é is in the code page
+        {QString::fromUtf8("\u20AC"), true},   // so is the euro sign
+        {QString::fromUtf8("\u5F20"), false},  // a Chinese character is not
+        {QString::fromUtf8("\U0001F389"), false},
+        {QString::fromUtf8("\u0394"), false},  // nor a Greek capital
+    };
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.typed.toStdString());
+        form->log.clear();
+        const QString before = form->txt(0).Text();
+        const int beeps = BeepCount();
+        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, key.typed, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, key.typed, Qt::NoModifier);
+        EXPECT_EQ(form->txt(0).Text(), key.taken ? before + key.typed : before);
+        EXPECT_EQ(BeepCount(), key.taken ? beeps : beeps + 1);
+        EXPECT_EQ(form->log.filter("KeyPress").size(), key.taken ? 1 : 0);
+    }
+    EXPECT_EQ(form->txt(0).Text(), QString::fromUtf8("Cod\u00E9\u20AC"));
+
+    // A paste keeps what the files can hold, in its order, with the caret after it.
+    Clipboard::SetText(QString::fromUtf8("\u5F20\u4E09 & \U0001F389 Party\u00AE"));
+    form->log.clear();
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->txt(0).Text(), QString::fromUtf8("Cod\u00E9\u20AC &  Party\u00AE"));
+    EXPECT_EQ(form->log.filter("Change").size(), 1);
+    QTest::keyClick(w, Qt::Key_B);
+    EXPECT_EQ(form->txt(0).Text(), QString::fromUtf8("Cod\u00E9\u20AC &  Party\u00AEb"));
+
+    // A paste of nothing the files can hold changes nothing at all.
+    Clipboard::SetText(QString::fromUtf8("\u5F20\u4E09"));
+    form->log.clear();
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->txt(0).Text(), QString::fromUtf8("Cod\u00E9\u20AC &  Party\u00AEb"));
+    EXPECT_TRUE(form->log.filter("Change").isEmpty());
 }

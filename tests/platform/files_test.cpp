@@ -7,7 +7,11 @@
 
 #include <functional>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -602,6 +606,183 @@ TEST_F(Files, AFailedReplaceKeepsTheOldFileWhole)
     EXPECT_EQ(Content("Smith.qef"), "saved");
 }
 
+// Each step of a replacing write can fail on its own (a full disk shows at the
+// write, but also only at the sync or the close, when the data reaches the
+// disk); every one is reported with its classic number and leaves the old
+// file and nothing else.
+TEST_F(Files, EveryStepOfAReplaceIsChecked)
+{
+    const struct {
+        WriteStep step;
+        int code;
+        int error;
+    } table[] = {
+        {WriteStep::Create, ENOSPC, errDiskFull},
+        {WriteStep::Create, EACCES, errPermissionDenied},
+        {WriteStep::Permissions, EPERM, errPermissionDenied},
+        {WriteStep::Write, ENOSPC, errDiskFull},
+        {WriteStep::Write, EDQUOT, errDiskFull},
+        {WriteStep::Write, EIO, errDeviceIO},
+        {WriteStep::Sync, ENOSPC, errDiskFull},
+        {WriteStep::Sync, EIO, errDeviceIO},
+        {WriteStep::Close, ENOSPC, errDiskFull},
+        {WriteStep::Close, EIO, errDeviceIO},
+        {WriteStep::Rename, EACCES, errPermissionDenied},
+        {WriteStep::Rename, EBUSY, errPathFileAccess},
+    };
+    const QByteArray old = Pattern(12000);
+    Make("UserPreferences.txt", old);
+    Make("Other.txt", "other");
+    for (const auto& row : table) {
+        SCOPED_TRACE(int(row.step));
+        SCOPED_TRACE(row.code);
+        SetWriteStepFailureForTesting([&](const QString& path, WriteStep step) {
+            const bool ours = path.endsWith("UserPreferences.txt") || path.endsWith("New.txt");
+            return step == row.step && ours ? row.code : 0;
+        });
+        EXPECT_EQ(ErrorOf([&] { WriteLines(Path("UserPreferences.txt"), {"App First Instance:False"}); }), row.error);
+        EXPECT_EQ(ErrorOf([&] { FileCopy(Path("Other.txt"), Path("UserPreferences.txt")); }), row.error);
+        EXPECT_EQ(Content("UserPreferences.txt"), old);
+        // A new file that fails at any step is not left behind either.
+        EXPECT_EQ(ErrorOf([&] { WriteAllBytes(Path("New.txt"), "x"); }), row.error);
+        EXPECT_EQ(Everything(), QStringList({"Other.txt", "UserPreferences.txt"}));
+    }
+    SetWriteStepFailureForTesting({});
+    WriteLines(Path("UserPreferences.txt"), {"App First Instance:False"});
+    EXPECT_EQ(Content("UserPreferences.txt"), "App First Instance:False\r\n");
+    EXPECT_EQ(Everything(), QStringList({"Other.txt", "UserPreferences.txt"}));
+}
+
+// A real full disk: a small file system filled to the last block. Needs the
+// right to mount one (root); elsewhere the injected faults above stand in.
+TEST_F(Files, AFullDiskKeepsSmallFilesWhole)
+{
+    if (!RunningAsRoot())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    QTemporaryDir mountPoint;
+    ASSERT_TRUE(mountPoint.isValid());
+    const QByteArray where = QFile::encodeName(mountPoint.path());
+    if (std::system(("mount -t tmpfs -o size=64k tmpfs '" + where + "' 2>/dev/null").constData()) != 0)
+        GTEST_SKIP() << "this system does not let us mount a tmpfs";
+    const QString small = mountPoint.path() + "/";
+    const QByteArray prefs = Pattern(900);
+    {
+        QFile file(small + "UserPreferences.txt");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(prefs), prefs.size());
+    }
+    // Fill every block that is left.
+    {
+        QFile filler(small + "filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    const struct {
+        const char* what;
+        std::function<void()> write;
+    } writes[] = {
+        {"lines", [&] { WriteLines(small + "UserPreferences.txt", {"App First Instance:False", "Shared Directory:"}); }},
+        {"bytes", [&] { WriteAllBytes(small + "UserPreferences.txt", "7.50 "); }},
+        {"copy", [&] { FileCopy(Path("big.txt"), small + "UserPreferences.txt"); }},
+    };
+    Make("big.txt", Pattern(9000));
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.what);
+        EXPECT_EQ(ErrorOf(w.write), errDiskFull);
+        QFile file(small + "UserPreferences.txt");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), prefs);
+        EXPECT_EQ(QDir(small).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+    std::system(("umount '" + where + "'").constData());
+}
+
+// A replaced file keeps the permissions of the file it replaces; its owner can
+// always read and write it. A new file gets the usual ones: read and write for
+// all, less the umask.
+TEST_F(Files, PermissionsOfReplacedAndNewFiles)
+{
+    const struct {
+        mode_t before;  // 0: no file before
+        mode_t umask;
+        mode_t after;
+    } table[] = {
+        {0640, 022, 0640},
+        {0664, 077, 0664},
+        {0600, 022, 0600},
+        {0200, 022, 0600},  // unreadable to its owner before: readable after
+        {0, 022, 0644},
+        {0, 027, 0640},
+        {0, 077, 0600},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.before);
+        SCOPED_TRACE(row.umask);
+        QFile::remove(Path("Smith.qef"));
+        if (row.before) {
+            Make("Smith.qef", "old");
+            ASSERT_EQ(::chmod(QFile::encodeName(Path("Smith.qef")).constData(), row.before), 0);
+        }
+        const mode_t saved = ::umask(row.umask);
+        WriteAllBytes(Path("Smith.qef"), "new");
+        ::umask(saved);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(Path("Smith.qef")).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, row.after);
+        EXPECT_EQ(Content("Smith.qef"), "new");
+    }
+}
+
+// A file in the folder that is a symbolic link to a file elsewhere: a write
+// replaces the link, never what it points to, and clearing attributes never
+// changes the file behind it.
+TEST_F(Files, LinksAreNeverWrittenThrough)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString target = outside.path() + "/passwords.txt";
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("secret");
+    }
+    ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner));
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> write;
+        QByteArray written;
+    } writes[] = {
+        {"bytes", [](const QString& p) { WriteAllBytes(p, "saved"); }, "saved"},
+        {"lines", [](const QString& p) { WriteLines(p, {"a"}); }, "a\r\n"},
+        {"copy", [&](const QString& p) { FileCopy(Path("source.txt"), p); }, "source"},
+    };
+    Make("source.txt", "source");
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.what);
+        QFile::remove(Path("Smith.qxt"));
+        ASSERT_TRUE(QFile::link(target, Path("Smith.qxt")));
+        ClearAttributes(Path("Smith.qxt"));
+        EXPECT_EQ(QFileInfo(target).permissions() & 0x7000, QFileDevice::ReadOwner);
+        w.write(Path("Smith.qxt"));
+        EXPECT_FALSE(QFileInfo(Path("Smith.qxt")).isSymLink());
+        EXPECT_EQ(Content("Smith.qxt"), w.written);
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "secret");
+        EXPECT_EQ(QFileInfo(target).permissions() & 0x7000, QFileDevice::ReadOwner);
+    }
+    // Appending in place would go through the link: refused.
+    QFile::remove(Path("Error.log"));
+    ASSERT_TRUE(QFile::link(target, Path("Error.log")));
+    EXPECT_EQ(ErrorOf([&] { AppendBytes(Path("Error.log"), "entry"); }), errPathFileAccess);
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "secret");
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 TEST_F(Files, AppendKeepsEveryEarlierByte)
 {
     const QByteArray log = Pattern(40000);
@@ -654,10 +835,18 @@ TEST(IsSafeFileName, RefusesNamesThatLeaveTheirFolder)
         {"O'Brien & Sons, Inc. #2", true},
         {"a*b?", true},  // the program checks its own characters
         {QString::fromUtf8("Caf\u00E9"), true},
-        {"...", true},
+        {"Smith.Jr.qef", true},
         {"", false},
         {".", false},
         {"..", false},
+        {"...", false},
+        {".qef", false},
+        {".hidden.qef", false},
+        {"a\x7F" "b", false},
+        {QString(247, QChar('n')), true},   // with its temporary name: 255 bytes
+        {QString(248, QChar('n')), false},
+        {QString(123, QChar(0x00E9)), true},  // 246 bytes in the file system's UTF-8
+        {QString(124, QChar(0x00E9)), false},
         {"../etc", false},
         {"a/b", false},
         {"a\\b", false},

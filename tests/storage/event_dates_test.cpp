@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <unistd.h>
+
 #include "platform/dialogs.h"
 #include "platform/units.h"
 #include "platform/vbdates.h"
@@ -194,3 +196,34 @@ TEST_F(EventDatesTest, ARescanReplacesTheEarlierList)
 }
 
 }  // namespace
+
+// A proposal that can't be read is reported once, by name, and the scan goes
+// on: every other proposal is still listed. (A link to this process's memory
+// file is a file that opens but can't be read at its start, also for root;
+// a file without read permission is another, where permissions bind.)
+TEST_F(EventDatesTest, AnUnreadableProposalIsReportedOnceAndTheOthersAreListed)
+{
+    if (!QFile::exists(QStringLiteral("/proc/self/mem")))
+        GTEST_SKIP() << "no /proc here";
+    WriteProposal(QStringLiteral("Adams.qef"), "1/15/2021");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), PathOf(QStringLiteral("Proposals/Broken.qef"))));
+    WriteProposal(QStringLiteral("Carter.qef"), "3/12/2021");
+    QStringList unreadable = {QStringLiteral("Broken.qef")};
+    if (::geteuid() != 0) {
+        WriteProposal(QStringLiteral("Locked.qef"), "3/11/2021");
+        ASSERT_TRUE(QFile::setPermissions(PathOf(QStringLiteral("Proposals/Locked.qef")), QFileDevice::WriteOwner));
+        unreadable << QStringLiteral("Locked.qef");
+    }
+    for (int i = 0; i < unreadable.size(); ++i)
+        dialogs.Answer(vb::vbOK);
+    EXPECT_EQ(Scan(false, false),
+              (QStringList{QStringLiteral("Jan/15/2021\tAdams.qef"), QStringLiteral("Mar/12/2021\tCarter.qef")}));
+    ASSERT_EQ(dialogs.Asked().size(), size_t(unreadable.size()));
+    for (int i = 0; i < unreadable.size(); ++i) {
+        EXPECT_EQ(dialogs.Asked()[i].title, QStringLiteral("Program Error"));
+        EXPECT_TRUE(dialogs.Asked()[i].prompt.contains(QStringLiteral("An error occurred in ") + unreadable[i] +
+                                                       QStringLiteral(":ReadEventDates.")))
+            << dialogs.Asked()[i].prompt.toStdString();
+    }
+    EXPECT_EQ(vb::Screen::MousePointer(), vb::vbDefault);
+}

@@ -2,6 +2,8 @@
 // start, writing it back byte for byte, bad files, and the shared folder.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -304,37 +306,72 @@ TEST_F(PreferencesTest, AShortFileAppliesItsLinesThenFailsWithoutWriting)
     EXPECT_EQ(ReadFile(kPrefs), Bytes(lines));
 }
 
-TEST_F(PreferencesTest, JunkValuesAreReportedAndLeaveTheFileAsItWas)
+// One bad value costs only its own setting: it takes the default of the
+// delivered preferences file (a number that is no number keeps the setting as
+// it was), nothing is asked, and the reading goes on to set up the folders.
+TEST_F(PreferencesTest, JunkValuesFallBackToTheirDefaultsAndTheReadingGoesOn)
 {
     const struct {
         int line;
         const char* text;
-        int error;
+        std::function<QString()> setting;
+        const char* expected;
     } cases[] = {
-        {0, "App First Instance:", 13},             // an empty Boolean
-        {16, "Show FUT:maybe", 13},                 // no Boolean
-        {15, "Auto Start Position:two", 13},        // no number
-        {15, "Auto Start Position:99999", 6},       // too big for its setting
-        {30, "Font Size:", 13},                     // an empty number
-        {31, "Font Color:red", 13},
-        {5, "Company", 5},                          // shorter than its key
-        {28, "FUT Position:Left=120:Top=240:Width=3000", 5},  // "Width=" without its closing ":"
-        {28, "FUT Position:Left=abc:", 13},
-        {12, "Logo Left:12abc", 13},                // starts with a number, but is none
+        {0, "App First Instance:", [] { return QString::number(gFirstStart); }, "0"},
+        {14, "Auto Complete Word:yes", [] { return QString::number(gPrefAutoComplete); }, "1"},
+        {15, "Auto Start Position:abc", [] { return QString::number(gPrefAutoStartPos); }, "0"},
+        {15, "Auto Start Position:99999", [] { return QString::number(gPrefAutoStartPos); }, "0"},
+        {16, "Show FUT:maybe", [] { return QString::number(gPrefShowFUT); }, "1"},
+        {18, "Show Calc:", [] { return QString::number(gPrefShowCalc); }, "1"},
+        {20, "Load Default Format:x", [] { return QString::number(gLoadDefaultFormat); }, "0"},
+        {26, "Load FUT:?", [] { return QString::number(gPrefLoadFUT); }, "0"},
+        {30, "Font Size:", [] { return QString::number(gDefaultFontSize); }, "10"},
+        {31, "Font Color:red", [] { return QString::number(gDefaultFontColor); }, "0"},
+        {32, "Font Italic:no", [] { return QString::number(gDefaultFontItalic); }, "0"},
+        {33, "Logo Visible:3x", [] { return QString::number(gLogoVisible); }, "0"},
+        {12, "Logo Left:12abc", [] { return QString::number(gPrefLogoLeft); }, "300"},
+        {28, "FUT Position:Left=abc:Top=240:Width=3000:Height=4000",
+         [] { return QString::number(gFUTLeft) + "," + QString::number(gFUTTop); }, "50,240"},
+        {28, "FUT Position:Left=120:Top=240:Width=3000",
+         [] { return QString::number(gFUTWidth) + "," + QString::number(gFUTHeight); }, "70,80"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         QStringList lines = GoodLines();
         lines[c.line] = QString::fromLatin1(c.text);
         WritePrefs(lines);
-        dialogs.Answer(vb::vbOK);
-        gPrefsLoaded = true;
+        gPrefLogoLeft = 300;
+        gFUTLeft = 50;
+        gFUTWidth = 70;
+        gFUTHeight = 80;
+        gProposalsFolder.clear();
+        gPrefsLoaded = false;
         GetUserPreferences();
-        EXPECT_FALSE(gPrefsLoaded);
-        CheckReported("GetUserPreferences", c.error);
+        EXPECT_TRUE(gPrefsLoaded);
+        EXPECT_TRUE(dialogs.Asked().empty());
+        EXPECT_EQ(c.setting(), QString::fromLatin1(c.expected));
+        // The lines after the bad one are read, the folders set up.
+        EXPECT_EQ(gLogoVisible, c.line == 33 ? false : true);
+        EXPECT_EQ(gProposalsFolder, ProgramFolder() + "Proposals/");
+        EXPECT_TRUE(QFileInfo(PathOf("Proposals/Backup")).isDir());
         EXPECT_EQ(ReadFile(kPrefs), Bytes(lines));
         vb::DialogResponder::Clear();
     }
+}
+
+// A file that is not a preferences file where a line should be (a line
+// shorter than its key) still ends the reading with the report.
+TEST_F(PreferencesTest, ALineShorterThanItsKeyEndsTheReading)
+{
+    QStringList lines = GoodLines();
+    lines[5] = "Company";
+    WritePrefs(lines);
+    dialogs.Answer(vb::vbOK);
+    gPrefsLoaded = true;
+    GetUserPreferences();
+    EXPECT_FALSE(gPrefsLoaded);
+    CheckReported("GetUserPreferences", 5);
+    EXPECT_EQ(ReadFile(kPrefs), Bytes(lines));
 }
 
 TEST_F(PreferencesTest, LogoPlaceOfZeroKeepsThePlaceAlreadySet)

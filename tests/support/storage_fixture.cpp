@@ -63,6 +63,21 @@ bool StorageFixture::IsReadOnly(const QString& path) { return vb::GetAttr(path) 
 
 void StorageFixture::FailWritesTo(const QString& part) { FailStorageWrites(part); }
 
+void FailStorageWriteStep(const QString& part, FailingStep step, int code)
+{
+    if (part.isEmpty()) {
+        vb::SetWriteStepFailureForTesting({});
+        return;
+    }
+    const vb::WriteStep failing = step == FailingStep::Write  ? vb::WriteStep::Write
+                                  : step == FailingStep::Sync  ? vb::WriteStep::Sync
+                                  : step == FailingStep::Close ? vb::WriteStep::Close
+                                                               : vb::WriteStep::Rename;
+    vb::SetWriteStepFailureForTesting([=](const QString& path, vb::WriteStep s) {
+        return s == failing && path.contains(part) ? code : 0;
+    });
+}
+
 void FailStorageWrites(const QString& part)
 {
     if (part.isEmpty())

@@ -34,4 +34,11 @@ protected:
 // Makes every write to a path holding `part` fail half way ("" ends it).
 void FailStorageWrites(const QString& part);
 
+// The steps of a write a test can make fail, as the file layer names them.
+enum class FailingStep { Write, Sync, Close, Rename };
+
+// Makes `step` of every write to a path holding `part` fail with the system
+// error `code` (ENOSPC, EIO...); "" ends it.
+void FailStorageWriteStep(const QString& part, FailingStep step, int code);
+
 }  // namespace testing_support

@@ -1,0 +1,22 @@
+// Fuzz target: the preferences file, read as the program reads it.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz_support.h"
+#include "storage/preferences.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::Prepare();
+    // Line 1 names the shared proposals folder: a reading may create it. The
+    // input keeps every other line; line 1 stays local.
+    QList<QByteArray> lines = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).split('\n');
+    if (lines.size() > 1)
+        lines[1] = "Shared Directory:\r";
+    const QByteArray bytes = lines.join('\n');
+    fuzz::WriteInput(fuzz::ProgramFolder() + QStringLiteral("UserPreferences.txt"),
+                     reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+    GetUserPreferences();
+    fuzz::Finish();
+    return 0;
+}

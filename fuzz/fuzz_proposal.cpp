@@ -1,0 +1,19 @@
+// Fuzz target: a proposal file, read as the program reads it.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz_support.h"
+#include "document/proposal_open.h"
+#include "shared/proposal_state.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::Prepare();
+    fuzz::WriteInput(fuzz::ProposalsFolder() + QStringLiteral("Smith.qef"), data, size);
+    gSelectedFile = QStringLiteral("Smith.qef");
+    // (No new-proposal reset between inputs: it is slow, and a reader must
+    // cope with whatever the pages hold.)
+    OpenEventFile();
+    fuzz::Finish();
+    return 0;
+}

@@ -1,0 +1,89 @@
+#include "fuzz_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "shared/core_state.h"
+#include "core/frmMain.h"
+#include "shared/printer_state.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/form.h"
+#include "platform/system.h"
+#include "document/format_file.h"
+#include "storage/preferences.h"
+#include "shared/proposal_state.h"
+
+namespace fuzz {
+
+namespace {
+
+QTemporaryDir* g_folder = nullptr;
+
+void SetUpOnce()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+    vb::DialogResponder::Install();
+    vb::SetModalHook([](vb::Form&) {});
+    vb::SetEndThrowsForTesting(true);
+    g_folder = new QTemporaryDir;
+    QDir().mkpath(g_folder->path() + QStringLiteral("/Proposals/Backup"));
+    vb::SetAppPathForTesting(g_folder->path());
+    QFile tax(g_folder->path() + QStringLiteral("/Proposals/SalesTax.txt"));
+    if (tax.open(QIODevice::WriteOnly))
+        tax.write("7.50 ");
+    // What reading the preferences and the fonts leaves behind, then the
+    // main window with its pages, as the program has them when a file is read.
+    gProgramFolder = ProgramFolder();
+    gProposalsFolder = ProposalsFolder();
+    gCurrentFolder = gProposalsFolder;
+    gFormatFolder = gProposalsFolder;
+    gPrefsLoaded = true;
+    gFontsLoaded = true;
+    gPrinterAvailable = false;
+    gCurrencySymbol = QStringLiteral("$");
+    gDefaultFontName = QStringLiteral("Arial");
+    gDefaultFontSize = 10;
+    vb::Instance<frmMain>().Show();
+}
+
+}  // namespace
+
+void Prepare()
+{
+    static bool ready = false;
+    if (!ready) {
+        SetUpOnce();
+        ready = true;
+    }
+    gProgramFolder = ProgramFolder();
+    gProposalsFolder = ProposalsFolder();
+    gCurrentFolder = gProposalsFolder;
+    gFormatFolder = gProposalsFolder;
+    vb::Err().Clear();
+}
+
+QString ProgramFolder() { return g_folder->path() + QStringLiteral("/"); }
+
+QString ProposalsFolder() { return ProgramFolder() + QStringLiteral("Proposals/"); }
+
+void WriteInput(const QString& path, const uint8_t* data, size_t size)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+}
+
+void Finish()
+{
+    vb::DialogResponder::Clear();
+    vb::Err().Clear();
+}
+
+}  // namespace fuzz

@@ -1,0 +1,30 @@
+// What every fuzz target shares: a hidden application (offscreen), dialogs
+// answered at once without being shown (the safe answer: OK, No, Cancel),
+// modal windows not waited for, and a program folder in a temporary folder
+// whose proposals folder the readers read from. Each target writes the input
+// into the file its reader reads and calls the reader as the program does.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace fuzz {
+
+// Sets everything up once (later calls do nothing) and resets the program
+// state of the previous input.
+void Prepare();
+
+// The program folder and its proposals folder, each ending in "/".
+QString ProgramFolder();
+QString ProposalsFolder();
+
+// Replaces `path` with the input bytes.
+void WriteInput(const QString& path, const uint8_t* data, size_t size);
+
+// Forgets the dialogs answered and the error being handled.
+void Finish();
+
+}  // namespace fuzz
