@@ -26,6 +26,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench_proposal.h"
 #include "shared/core_state.h"
 #include "core/frmMain.h"
 #include "document/block_memory.h"
@@ -97,18 +98,7 @@ void OpenProposal(const QString& folder)
     ResetPreferencesState();
     ResetDocumentState();
     ResetPageData();
-    gProgramFolder = folder;
-    vb::SetAppPathForTesting(folder.chopped(1));
-    vb::Screen::SetSizeForTesting(1280, 1024);
-    gProposalsFolder = folder + QStringLiteral("Proposals/");
-    gCurrentFolder = gProposalsFolder;
-    gFormatFolder = gProposalsFolder;
-    gPrefsLoaded = true;
-    gFontsLoaded = true;
-    gPrinterAvailable = false;
-    gCurrencySymbol = QStringLiteral("$");
-    gDefaultFontName = QStringLiteral("Arial");
-    gDefaultFontSize = 10;
+    bench::SetUpProgramFolder(folder);
     vb::Instance<frmMain>().Show();
 }
 

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench_proposal.h"
 #include "shared/core_state.h"
 #include "core/frmMain.h"
 #include "core/seams.h"
@@ -69,19 +70,7 @@ void Settle()
 
 void OpenMainWindow(const QString& folder)
 {
-    gProgramFolder = folder;
-    vb::SetAppPathForTesting(folder.chopped(1));
-    vb::Screen::SetSizeForTesting(1280, 1024);
-    gProposalsFolder = folder + QStringLiteral("Proposals/");
-    gCurrentFolder = gProposalsFolder;
-    gFormatFolder = gProposalsFolder;
-    gPrefsLoaded = true;
-    gFontsLoaded = true;
-    gPrinterAvailable = false;
-    gCurrencySymbol = QStringLiteral("$");
-    gCompanyName = QStringLiteral("Blossom & Vine Events");
-    gDefaultFontName = QStringLiteral("Arial");
-    gDefaultFontSize = 10;
+    bench::SetUpProgramFolder(folder);
     gPrefShowFUT = true;
     gPrefAutoComplete = true;
     gPrefAutoStartPos = 3;

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "bench_proposal.h"
 #include "shared/core_state.h"
 #include "core/frmMain.h"
 #include "core/seams.h"
@@ -133,19 +134,7 @@ void OpenProposal(const QString& folder)
     ResetPreferencesState();
     ResetDocumentState();
     ResetPageData();
-    gProgramFolder = folder;
-    vb::SetAppPathForTesting(folder.chopped(1));
-    vb::Screen::SetSizeForTesting(1280, 1024);
-    gProposalsFolder = folder + QStringLiteral("Proposals/");
-    gCurrentFolder = gProposalsFolder;
-    gFormatFolder = gProposalsFolder;
-    gPrefsLoaded = true;
-    gFontsLoaded = true;
-    gPrinterAvailable = false;
-    gCurrencySymbol = QStringLiteral("$");
-    gCompanyName = QStringLiteral("Blossom & Vine Events");
-    gDefaultFontName = QStringLiteral("Arial");
-    gDefaultFontSize = 10;
+    bench::SetUpProgramFolder(folder);
     gPrefShowFUT = true;
     gPrefAutoComplete = true;
     gPrefAutoStartPos = 2;
