@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDir>
+#include <cstdio>
 #include <QFile>
 #include <QString>
 
@@ -15,6 +16,7 @@
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
 #include "shared/page_data.h"
+#include "platform/dialogs.h"
 #include "platform/system.h"
 #include "platform/units.h"
 #include "platform/vbformat.h"
@@ -22,6 +24,23 @@
 #include "shared/proposal_state.h"
 
 namespace bench {
+
+// Answers the program's dialogs while a benchmark runs: "No Events Found" is
+// expected when the main window loads over an empty folder; any other is
+// printed and counted in the variable returned, which a benchmark's verdict
+// checks.
+inline int& CountUnexpectedDialogs()
+{
+    static int unexpected = 0;
+    vb::DialogResponder::Install();
+    vb::DialogResponder::SetUnexpectedHook([](const vb::AskedDialog& d) {
+        if (d.prompt != QStringLiteral("No Events Found")) {
+            std::fprintf(stderr, "unexpected dialog: %s\n", qPrintable(d.prompt));
+            ++unexpected;
+        }
+    });
+    return unexpected;
+}
 
 // `folder` (ending in "/") as the program folder, with a proposals folder, a
 // tax rate and the settings reading the preferences would leave.

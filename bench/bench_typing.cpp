@@ -162,24 +162,11 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
     InstallSeams();
-    vb::DialogResponder::Install();
-    int dialogs = 0;
-    vb::DialogResponder::SetUnexpectedHook([&](const vb::AskedDialog& d) {
-        if (d.prompt != QStringLiteral("No Events Found")) {
-            std::fprintf(stderr, "unexpected dialog: %s\n", qPrintable(d.prompt));
-            ++dialogs;
-        }
-    });
+    const int& dialogs = bench::CountUnexpectedDialogs();
     const int characters = argc >= 2 ? std::max(100, std::atoi(argv[1])) : 2000;
 
     QTemporaryDir dir;
     const QString folder = dir.path() + QStringLiteral("/");
-    QDir().mkpath(folder + QStringLiteral("Proposals/Backup"));
-    {
-        QFile tax(folder + QStringLiteral("Proposals/SalesTax.txt"));
-        if (tax.open(QIODevice::WriteOnly))
-            tax.write("7.50 ");
-    }
     OpenProposal(folder);
 
     int page = 1;  // page index of frmP2
