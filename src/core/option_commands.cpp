@@ -38,7 +38,7 @@ QString RefusalOfPreferenceValue(const QString& value)
     for (const QChar c : value) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             return QStringLiteral("The Currency Symbol cannot contain line breaks or other control characters.");
-        if (vb::AnsiByte(c) == '?' && c != u'?')
+        if (!vb::IsAnsi(c))
             return QStringLiteral("The Currency Symbol can only contain characters of the Western European "
                                   "(Windows-1252) character set.");
     }

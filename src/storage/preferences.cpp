@@ -4,6 +4,7 @@
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
 #include "shared/text_font_state.h"
+#include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -308,6 +309,10 @@ QString SharedFolderFromEntry(const QString& entry)
     for (QChar c : path)
         if (c.unicode() < 0x20 || c == QChar(0x7F))
             return {};
+    // The preferences file holds Windows-1252 text: a folder named with other
+    // characters would be stored as another folder.
+    if (vb::KeepAnsi(path) != path)
+        return {};
     QString clean = QDir::cleanPath(path);
     if (!clean.endsWith(QLatin1Char('/')))
         clean += QLatin1Char('/');

@@ -626,7 +626,8 @@ TEST_F(SharedFolderTest, EntriesThatAreNoFullPathAreRefusedAndChangeNothing)
     WritePrefs(GoodLines());
     GetUserPreferences();
     const QByteArray before = ReadFile(kPrefs);
-    const QString answers[] = {"", "   ", "g", "7", "share/proposals", "~/share", QString("/tmp/a\tb")};
+    const QString answers[] = {"", "   ", "g", "7", "share/proposals", "~/share", QString("/tmp/a\tb"),
+                               QString::fromUtf8("/srv/\xe6\x8f\x90\xe6\xa1\x88")};
     for (const QString& answer : answers) {
         SCOPED_TRACE(answer.toStdString());
         dialogs.AnswerInput(answer).Answer(vb::vbOK);
