@@ -291,16 +291,6 @@ void ApplyFormatLogo(const QString& line)
     });
 }
 
-void ApplyFormatTextFont(const QString& line)
-{
-    const TextFontLineValues v = ParseTextFontLine(line);
-    gFontName = v.name;
-    gFontSize = v.size;
-    gFontColor = v.color;
-    gFontItalic = v.italic;
-    ApplyTextFont();
-}
-
 }  // namespace
 
 void ParseFormatFile()
@@ -336,7 +326,7 @@ void ParseFormatFile()
                 if (page == 0)
                     ApplyFormatLogo(line);
             } else if (kind == QStringLiteral("UDP")) {
-                ApplyFormatTextFont(line);
+                ApplyTextFontLine(line);
             }
         });
         // A label line cut short ends the parse: what follows it is not applied.

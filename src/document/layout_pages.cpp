@@ -8,6 +8,8 @@
 #include "platform/errors.h"
 #include "storage/layout_props.h"
 #include "pages/columns.h"
+#include "pages/text_font.h"
+#include "shared/text_font_state.h"
 
 PageWindow& LayoutPageWindow(int page)
 {
@@ -188,4 +190,14 @@ LabelProps LabelLookFromLine(int page, int label, const LabelLineValues& v)
         CurrentLabelStyle(page, label, look.FontItalic, look.FontUnderline);
     }
     return look;
+}
+
+void ApplyTextFontLine(const QString& line)
+{
+    const TextFontLineValues v = ParseTextFontLine(line);
+    gFontName = v.name;
+    gFontSize = v.size;
+    gFontColor = v.color;
+    gFontItalic = v.italic;
+    ApplyTextFont();
 }

@@ -58,6 +58,10 @@ void CurrentLabelStyle(int page, int label, bool& italic, bool& underline);
 // older form, without italic and underline, keeps the label's own.
 LabelProps LabelLookFromLine(int page, int label, const LabelLineValues& v);
 
+// Takes the common text font of a text-font line ("UDP") of a property or
+// format file and applies it to every text area.
+void ApplyTextFontLine(const QString& line);
+
 // Row geometry with and without quantity columns.
 constexpr double kQtyRowLeft = 1440;
 constexpr double kQtyRowWidth = 6270;

@@ -140,12 +140,7 @@ void ApplyPropertyLine(int page, const QString& kind, const QString& line)
         saved.Listed = false;
         gLabelPropsSaved(page, label) = saved;
     } else if (kind == QStringLiteral("UDP")) {
-        const TextFontLineValues v = ParseTextFontLine(line);
-        gFontName = v.name;
-        gFontSize = v.size;
-        gFontColor = v.color;
-        gFontItalic = v.italic;
-        ApplyTextFont();
+        ApplyTextFontLine(line);
     }
     // Other kinds (the format file's logo line) mean nothing here.
 }
