@@ -1,0 +1,63 @@
+// A lock beside a file in a folder that several computers may share, held
+// while the file is written (or a set of files read together), so that two
+// programs working on one file take turns instead of overwriting each other.
+//
+// The lock is a small file named ".<file name>.lock" beside the file, made
+// with QLockFile: it works on network folders and is taken over when its
+// holder died (a process of this machine that no longer runs, or a lock older
+// than kStaleLockSeconds).
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QLockFile;
+
+namespace vb {
+
+// How long a writer waits for another computer's lock before telling the user.
+constexpr int kFileLockWaitMs = 800;
+// A lock held longer than this is taken to be left by a crashed holder.
+constexpr int kStaleLockSeconds = 30;
+
+// The lock file that guards `path`: ".<name>.lock" in the same folder.
+QString LockPathFor(const QString& path);
+
+class FileLock {
+public:
+    // Guards the file `path`; nothing is locked until TryLock.
+    explicit FileLock(const QString& path);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // Waits at most `waitMs` for the lock. False when another holder kept it
+    // (or the lock file cannot be made: a missing or read-only folder).
+    bool TryLock(int waitMs = kFileLockWaitMs);
+    bool IsLocked() const;
+    // Releases the lock (also done by the destructor).
+    void Unlock();
+    // The file the lock guards.
+    const QString& Path() const { return path_; }
+
+private:
+    QString path_;
+    std::unique_ptr<QLockFile> lock_;
+};
+
+// Takes the lock of `path` for as long as the object lives, or raises error 70
+// (Permission denied) with the description "<name> is in use on another
+// computer. Please try again." when it is held elsewhere past the wait.
+class HeldFileLock {
+public:
+    explicit HeldFileLock(const QString& path, int waitMs = kFileLockWaitMs);
+    const QString& Path() const { return lock_.Path(); }
+
+private:
+    FileLock lock_;
+};
+
+// The description of the error raised when a file is locked elsewhere.
+QString FileInUseDescription(const QString& path);
+
+}  // namespace vb

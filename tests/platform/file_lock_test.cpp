@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLockFile>
+#include <QTemporaryDir>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/errors.h"
+#include "platform/file_lock.h"
+
+using namespace vb;
+
+namespace {
+
+class FileLocks : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(temp.isValid()); }
+    QString File(const char* name) const { return temp.path() + "/" + name; }
+    QTemporaryDir temp;
+};
+
+TEST_F(FileLocks, TheLockIsAHiddenFileBesideTheFileItGuards)
+{
+    EXPECT_EQ(LockPathFor("/share/Proposals/Jane Smith.qef"),
+              QString("/share/Proposals/.Jane Smith.qef.lock"));
+    FileLock lock(File("ComAdd.acx"));
+    ASSERT_TRUE(lock.TryLock());
+    EXPECT_TRUE(QFile::exists(File(".ComAdd.acx.lock")));
+    lock.Unlock();
+    EXPECT_FALSE(QFile::exists(File(".ComAdd.acx.lock")));
+}
+
+TEST_F(FileLocks, ASecondHolderWaitsLessThanASecondAndIsRefused)
+{
+    FileLock first(File("Default Terms.fut"));
+    ASSERT_TRUE(first.TryLock());
+    FileLock second(File("Default Terms.fut"));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(second.TryLock());
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_FALSE(second.IsLocked());
+    first.Unlock();
+    EXPECT_TRUE(second.TryLock(0));
+}
+
+TEST_F(FileLocks, AHeldLockRaisesPermissionDeniedNamingTheFile)
+{
+    FileLock other(File("Jane Smith.qef"));
+    ASSERT_TRUE(other.TryLock());
+    try {
+        HeldFileLock held(File("Jane Smith.qef"), 50);
+        FAIL() << "the lock was taken twice";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.Number(), 70);
+        EXPECT_EQ(e.Description(),
+                  QString("Jane Smith.qef is in use on another computer. Please try again."));
+    }
+}
+
+TEST_F(FileLocks, ALockLeftByAProcessThatDiedIsTakenOver)
+{
+    const QString lockPath = LockPathFor(File("PerAdd.apx"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QLockFile held(lockPath);
+        held.tryLock(0);
+        ::_exit(held.isLocked() ? 0 : 1);  // dies holding it: no unlock runs
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFile::exists(lockPath));
+    FileLock lock(File("PerAdd.apx"));
+    EXPECT_TRUE(lock.TryLock());
+}
+
+TEST_F(FileLocks, AFolderThatCannotBeWrittenGivesNoLock)
+{
+    FileLock lock(temp.path() + "/missing/ComAdd.acx");
+    EXPECT_FALSE(lock.TryLock(0));
+}
+
+}  // namespace
