@@ -207,16 +207,7 @@ void ShowCSVBatchRecord()
 {
     while (gBatchIndex <= gBatchLast && gBatchBadRecord[gBatchIndex])
         ++gBatchIndex;
-    if (gBatchIndex > gBatchLast) {
-        vb::MsgBox(QStringLiteral("No more records to save."));
-        return;
-    }
-    ClearRecord();
-    gCategoryLast = kCategoryCount - 1;
-    frmAddress& w = AddressWindow();
-    for (int c = 0; c <= gCategoryLast; ++c)
-        if (gCategorySelected[c])
-            w.txt(CategoryBox(c)).SetText(vb::Trim(gBatchData[gBatchIndex][c]));
+    ShowBatchResults();
 }
 
 void RunQuoteScanTest()
