@@ -47,9 +47,8 @@ void TooLargeMessage()
 
 QString ImportText(const QString& clipboard)
 {
-    if (clipboard.contains(kCrLf) || !clipboard.contains(QLatin1Char('\n')))
-        return clipboard;
     QString text = clipboard;
+    text.replace(kCrLf, QStringLiteral("\n"));
     text.replace(QLatin1Char('\n'), kCrLf);
     return text;
 }
@@ -111,7 +110,7 @@ void ParseBatchData()
 {
     frmAddress& w = AddressWindow();
     gCategoryLast = kCategoryCount - 1;
-    const QString clip = ImportText(vb::Clipboard::GetText());
+    const QString clip = ImportText(vb::Clipboard::GetListText());
     if (clip.isEmpty()) {
         vb::MsgBox(QStringLiteral("There's nothing in the Clipboard Memory."));
         gBatchLast = -1;

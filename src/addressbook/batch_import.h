@@ -18,10 +18,9 @@ extern long gBatchIndex;                             // the record on view
 extern std::vector<bool> gBatchBadRecord;            // the record was refused
 extern bool gCSVImportMode;                          // list type 3 is the chosen type
 
-// The clipboard's text as the imports read it. Programs on this platform end
-// lines with a lone LF; such a text (one without any CR LF) has its line ends
-// turned into CR LF, the line break of the lists. A text that holds CR LF is
-// taken as it is.
+// The clipboard's text as the plain lists are cut. Programs on this platform
+// end lines with a lone LF, and a list pasted together from several files
+// may mix both: every lone LF is made CR LF, the line break of the lists.
 QString ImportText(const QString& clipboard);
 
 // The records and fields of a list of type 0 (fields on lines, records

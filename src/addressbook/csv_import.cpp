@@ -30,47 +30,127 @@ enum Column {
 
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr QChar kQuote = QLatin1Char('"');
+constexpr QChar kComma = QLatin1Char(',');
 
-// The cells of one row: commas inside quotation marks stay in their cell; a
-// quoted cell loses its marks and a doubled mark inside it becomes one.
+// The length of the line break at `i` outside quotation marks: CR LF, or a
+// lone LF (lists copied from files with mixed line ends have both); 0 when
+// none stands there. A lone CR is no line break.
+int LineBreakAt(const QString& text, qsizetype i)
+{
+    if (text[i] == QLatin1Char('\n'))
+        return 1;
+    if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+        return 2;
+    return 0;
+}
+
+// The cells of one row. A quotation mark that opens a cell opens a quoted
+// section, in which commas stay in the cell and a doubled mark stands for
+// one; the next single mark closes it. Any other mark is a character of its
+// cell, as the exporting program wrote it.
 QStringList SplitRow(const QString& row)
 {
     QStringList cells;
     QString cell;
     bool quoted = false;
+    bool cellStart = true;
     for (qsizetype i = 0; i < row.size(); ++i) {
         const QChar c = row[i];
-        if (c == kQuote) {
-            if (quoted && i + 1 < row.size() && row[i + 1] == kQuote) {
-                cell += kQuote;
-                ++i;
-            } else {
-                quoted = !quoted;
-            }
-        } else if (c == QLatin1Char(',') && !quoted) {
+        if (quoted) {
+            if (c != kQuote)
+                cell += c;
+            else if (i + 1 < row.size() && row[i + 1] == kQuote)
+                cell += row[++i];
+            else
+                quoted = false;
+        } else if (c == kQuote && cellStart) {
+            quoted = true;
+        } else if (c == kComma) {
             cells << cell;
             cell.clear();
+            cellStart = true;
+            continue;
         } else {
             cell += c;
         }
+        cellStart = false;
     }
     cells << cell;
     return cells;
+}
+
+struct RowScan {
+    qsizetype end;   // where the row's text ends
+    qsizetype next;  // where the next row begins
+    bool spansLines; // a quoted cell holds a line break
+    bool sound;      // every quoted cell closes, just before a comma or the row's end
+};
+
+// Finds the end of the row that starts at `start`: the first line break that
+// stands outside a quoted cell.
+RowScan ScanRow(const QString& text, qsizetype start)
+{
+    const qsizetype n = text.size();
+    RowScan scan{n, n, false, true};
+    bool quoted = false;
+    bool cellStart = true;
+    for (qsizetype i = start; i < n; ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == kQuote) {
+                if (i + 1 < n && text[i + 1] == kQuote) {
+                    ++i;
+                    continue;
+                }
+                quoted = false;
+                if (i + 1 < n && text[i + 1] != kComma && !LineBreakAt(text, i + 1))
+                    scan.sound = false;
+            } else if (c == QLatin1Char('\n')) {
+                scan.spansLines = true;
+            }
+            continue;
+        }
+        if (c == kQuote && cellStart) {
+            quoted = true;
+            cellStart = false;
+            continue;
+        }
+        if (const int lineBreak = LineBreakAt(text, i)) {
+            scan.end = i;
+            scan.next = i + lineBreak;
+            return scan;
+        }
+        cellStart = c == kComma;
+    }
+    if (quoted)
+        scan.sound = false;
+    return scan;
+}
+
+// The end of the physical line that starts at `start` and where the next begins.
+std::pair<qsizetype, qsizetype> LineEnd(const QString& text, qsizetype start)
+{
+    for (qsizetype i = start; i < text.size(); ++i)
+        if (const int lineBreak = LineBreakAt(text, i))
+            return {i, i + lineBreak};
+    return {text.size(), text.size()};
 }
 
 QString CellOf(const QStringList& cells, int index) { return index >= 0 && index < cells.size() ? cells[index] : QString(); }
 
 }  // namespace
 
-CsvList SplitCsvList(const QString& text)
+CsvList SplitCsvList(const QString& source)
 {
     CsvList list;
-    const qsizetype headerEnd = text.indexOf(kCrLf);
-    if (headerEnd < 0) {
+    // A byte-order mark left at the front belongs to no cell.
+    const QString text = source.startsWith(QChar(0xFEFF)) ? source.mid(1) : source;
+    const auto [headerEnd, bodyStart] = LineEnd(text, 0);
+    if (headerEnd == text.size()) {
         list.noLineBreak = true;
         return list;
     }
-    list.headerCells = text.left(headerEnd).split(QLatin1Char(','));
+    list.headerCells = text.left(headerEnd).split(kComma);
     if (list.headerCells.size() > kBatchLimit) {
         list.tooLarge = true;
         list.headerCells.clear();
@@ -82,50 +162,30 @@ CsvList SplitCsvList(const QString& text)
     };
     std::vector<RawRow> raw;
     const qsizetype n = text.size();
-    qsizetype start = headerEnd + 2;
-    qsizetype i = start;
-    bool quoted = false;
-    while (i < n) {
-        const QChar c = text[i];
-        if (c == kQuote) {
-            quoted = !quoted;
-            ++i;
-        } else if (!quoted && c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) {
-            raw.push_back({text.mid(start, i - start), false});
-            i += 2;
-            start = i;
-        } else {
-            ++i;
+    qsizetype start = bodyStart;
+    while (start < n) {
+        RowScan scan = ScanRow(text, start);
+        QString row = text.mid(start, scan.end - start);
+        bool bad = row.count(kQuote) % 2 == 1;
+        if (scan.spansLines && (bad || !scan.sound)) {
+            // A quotation mark that no sound closing mark answers would join
+            // the rows after it into one: its row ends at its own line break
+            // and is refused, and the rows after it stand.
+            const auto [end, next] = LineEnd(text, start);
+            row = text.mid(start, end - start);
+            bad = true;
+            scan.next = next;
         }
-        if (i >= n && quoted) {
-            // A quotation mark that nothing closes: its row ends at its own
-            // first line break and is refused; the rows after it stand.
-            const qsizetype lineEnd = text.indexOf(kCrLf, start);
-            if (lineEnd < 0) {
-                raw.push_back({text.mid(start), true});
-                start = i = n;
-            } else {
-                raw.push_back({text.mid(start, lineEnd - start), true});
-                start = i = lineEnd + 2;
-            }
-            quoted = false;
-        }
+        raw.push_back({row, bad});
+        start = scan.next;
         if (raw.size() > static_cast<size_t>(kBatchLimit)) {
             list.tooLarge = true;
             return list;
         }
     }
-    // A last row without a final line break is a row too.
-    if (start < n)
-        raw.push_back({text.mid(start), false});
-    if (raw.size() > static_cast<size_t>(kBatchLimit)) {
-        list.tooLarge = true;
-        return list;
-    }
     for (const RawRow& r : raw) {
-        const bool bad = r.bad || r.text.count(kQuote) % 2 == 1;
-        list.refused.push_back(bad);
-        list.rows.push_back(bad ? QStringList() : SplitRow(r.text));
+        list.refused.push_back(r.bad);
+        list.rows.push_back(r.bad ? QStringList() : SplitRow(r.text));
     }
     return list;
 }
@@ -133,7 +193,7 @@ CsvList SplitCsvList(const QString& text)
 void ParseCSVAddressList()
 {
     gBatchLast = -1;
-    const QString text = ImportText(vb::Clipboard::GetText());
+    const QString text = vb::Clipboard::GetListText();
     if (text.isEmpty()) {
         vb::MsgBox(QStringLiteral("There's nothing in memory to batch process."));
         return;

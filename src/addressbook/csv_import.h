@@ -18,10 +18,15 @@ struct CsvList {
     bool tooLarge = false;
 };
 
-// Cuts `text` into the header's cells and the rows' cells. Commas and line
-// breaks inside quotation marks belong to their cell; a quoted cell loses its
-// enclosing marks and a doubled mark inside it stands for one. A row whose
-// quotation marks do not pair up is refused (its cells are empty).
+// Cuts `text` into the header's cells and the rows' cells. A row ends at a
+// line break (CR LF, or a lone LF) outside a quoted cell; a leading
+// byte-order mark is dropped. A quotation mark that opens a cell quotes it:
+// commas and line breaks inside belong to the cell, which loses its
+// enclosing marks, and a doubled mark inside it stands for one; any other
+// mark is a character of its cell. A row whose count of quotation marks is
+// odd is refused (its cells are empty); a quoted cell that runs on over
+// line breaks without closing soundly refuses only its own first line, so
+// the rows after it stand.
 CsvList SplitCsvList(const QString& text);
 
 void ParseCSVAddressList();

@@ -1,11 +1,15 @@
 #include "platform/system.h"
 
+#include "platform/ansi.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLockFile>
+#include <QMimeData>
+#include <QStringDecoder>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QUrl>
@@ -53,6 +57,27 @@ QString GetTextCrLf()
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+QString GetListText()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return {};
+    QByteArray bytes = data->data(QStringLiteral("text/plain"));
+    QString text;
+    if (bytes.isEmpty()) {
+        text = data->text();
+    } else {
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            bytes.remove(0, 3);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text = utf8.decode(bytes);
+        if (utf8.hasError())
+            text = FromAnsi(bytes);
+    }
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
     return text;
 }
 void SetText(const QString& text) { QGuiApplication::clipboard()->setText(text); }

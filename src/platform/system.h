@@ -30,6 +30,12 @@ QString GetText();
 // The clipboard's text with every line end (CR LF, a lone LF or a lone CR)
 // made CR LF, as the program's own texts have them: for imports.
 QString GetTextCrLf();
+// The clipboard's text as a list import reads it. A program that copies a
+// file's bytes as they stand puts them there undecoded: bytes that are valid
+// UTF-8 are read as UTF-8, any others as Windows-1252, the code page of the
+// program's own files (a Windows-1252 text with accented letters is almost
+// never valid UTF-8). A byte-order mark at the front is dropped.
+QString GetListText();
 void SetText(const QString& text);
 void Clear();
 }  // namespace Clipboard

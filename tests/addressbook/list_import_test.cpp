@@ -55,10 +55,12 @@ TEST(SplitBatchListTest, ListsPastTheSixteenBitLimitsAreRefusedWhole)
     EXPECT_TRUE(tooLarge);
 }
 
-TEST(ImportTextTest, LoneLineFeedsBecomeLineBreaksOnlyInATextWithoutCrLf)
+TEST(ImportTextTest, EveryLoneLineFeedBecomesALineBreak)
 {
     EXPECT_EQ(ImportText("a,b\nc,d\n"), "a,b\r\nc,d\r\n");
-    EXPECT_EQ(ImportText("a,\"x\ny\"\r\nc"), "a,\"x\ny\"\r\nc");
+    // Rows of CR LF and rows of LF alone in one list.
+    EXPECT_EQ(ImportText("a,b\r\nc,d\ne,f\r\ng\n"), "a,b\r\nc,d\r\ne,f\r\ng\r\n");
+    EXPECT_EQ(ImportText("a\rb"), "a\rb");
     EXPECT_EQ(ImportText("plain"), "plain");
 }
 
@@ -89,8 +91,42 @@ TEST(SplitCsvListTest, EdgesOfTheText)
     EXPECT_TRUE(SplitCsvList("First Name,Last Name").noLineBreak);
     EXPECT_TRUE(SplitCsvList("Name\r\n").rows.empty());
     EXPECT_EQ(SplitCsvList("Name\r\nAnn\r\n").rows.size(), 1u);
-    EXPECT_EQ(SplitCsvList("Name\r\nAnn\nLee\rX\r\n").rows[0], QStringList({"Ann\nLee\rX"}));
     EXPECT_EQ(SplitCsvList("\"Name\",Company\r\nx,y\r\n").headerCells, QStringList({"\"Name\"", "Company"}));
+    // A byte-order mark is no part of the first column's name.
+    EXPECT_EQ(SplitCsvList(QString::fromUtf16(u"\uFEFFFirst Name,Last Name\r\nAnn,Lee\r\n")).headerCells,
+              QStringList({"First Name", "Last Name"}));
+}
+
+TEST(SplitCsvListTest, RowsEndAtEveryLineBreakOutsideAQuotedCell)
+{
+    const struct {
+        const char* what;
+        const char* text;
+        std::vector<QStringList> rows;
+        std::vector<bool> refused;
+    } cases[] = {
+        {"mixed line ends", "Name,Phone\r\nAnn,1\r\nBo,2\nCy,3\nDi,4\r\n",
+         {{"Ann", "1"}, {"Bo", "2"}, {"Cy", "3"}, {"Di", "4"}}, {false, false, false, false}},
+        {"header ended by LF", "Name\nAnn\nBo", {{"Ann"}, {"Bo"}}, {false, false}},
+        {"line breaks inside quoted cells stay", "Name,Notes\nAnn,\"a\nb\"\r\nBo,\"c\r\nd\",x\n",
+         {{"Ann", "a\nb"}, {"Bo", "c\r\nd", "x"}}, {false, false}},
+        {"a lone CR stays in its cell", "Name\r\nAnn\rLee\r\n", {{"Ann\rLee"}}, {false}},
+        // The stray mark's row is refused; the rows after it stand.
+        {"stray mark inside a cell", "First Name,Last Name\r\nAnn,Lee\r\nBo,Da\"y\r\nCy,Oakes\r\nDi,\"Fe\"\r\n",
+         {{"Ann", "Lee"}, {}, {"Cy", "Oakes"}, {"Di", "Fe"}}, {false, true, false, false}},
+        {"two stray marks in one row are characters", "Name,Size\r\nPipe,5\" or 6\"\r\nBo,1\r\n",
+         {{"Pipe", "5\" or 6\""}, {"Bo", "1"}}, {false, false}},
+        {"an opening mark that nothing closes", "Name,Notes\r\nAnn,\"open\r\nBo,x\r\nCy,\"y\",z\r\n",
+         {{}, {"Bo", "x"}, {"Cy", "y", "z"}}, {true, false, false}},
+        {"a text cut short in a quoted cell", "Name,Notes\r\nAnn,x\r\nBo,\"unfinished",
+         {{"Ann", "x"}, {}}, {false, true}},
+        {"quotes doubled inside a quoted cell", "Name\r\n\"Bob \"\"Bobby\"\"\"\r\n", {{"Bob \"Bobby\""}}, {false}},
+    };
+    for (const auto& c : cases) {
+        const CsvList list = SplitCsvList(QString::fromLatin1(c.text));
+        EXPECT_EQ(list.rows, c.rows) << c.what;
+        EXPECT_EQ(list.refused, c.refused) << c.what;
+    }
 }
 
 TEST(SplitCsvListTest, ListsPastTheSixteenBitLimitsAreRefusedWhole)
