@@ -3,6 +3,7 @@
 #include "addressbook/address_state.h"
 #include "addressbook/frmAddress.h"
 #include "addressbook/name_list.h"
+#include "addressbook/record_checks.h"
 #include "document/page_guides.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -98,6 +99,10 @@ void SaveCurrentRecord()
 {
     frmAddress& w = AddressWindow();
     gRecordSaveRefused = false;
+    if (!RecordFitsTheBook()) {
+        gRecordSaveRefused = true;
+        return;
+    }
     for (int i = 0; i < kAddressFieldCount; ++i)
         gAddressRecord.fields[i] = w.txt(i).Text().left(AddressFieldWidth(i));
     if (vb::Trim(gAddressRecord.fields[kFieldName]).isEmpty()) {

@@ -1,9 +1,12 @@
 #include "addressbook/batch_import.h"
 
+#include <algorithm>
+
 #include "addressbook/address_state.h"
 #include "addressbook/address_store.h"
 #include "addressbook/csv_import.h"
 #include "addressbook/frmAddress.h"
+#include "addressbook/record_checks.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "platform/units.h"
@@ -17,6 +20,8 @@ long gBatchLast = -1;
 long gBatchIndex = 0;
 std::vector<bool> gBatchBadRecord;
 bool gCSVImportMode = false;
+long gBatchSaved = 0;
+long gBatchSize = 0;
 
 namespace {
 
@@ -153,8 +158,10 @@ void ShowBatchResults()
     gCategoryLast = kCategoryCount - 1;
     frmAddress& w = AddressWindow();
     for (int c = 0; c <= gCategoryLast; ++c)
-        if (gCategorySelected[c])
-            w.txt(CategoryBox(c)).SetText(vb::Trim(gBatchData[gBatchIndex][c]));
+        if (gCategorySelected[c]) {
+            const int box = CategoryBox(c);
+            w.txt(box).SetText(vb::Trim(StorableBoxText(box, gBatchData[gBatchIndex][c])));
+        }
 }
 
 void ResetBatchState()
@@ -166,6 +173,8 @@ void ResetBatchState()
     gBatchIndex = 0;
     gBatchBadRecord.clear();
     gCSVImportMode = false;
+    gBatchSaved = 0;
+    gBatchSize = 0;
 }
 
 // ---- The window's import panel and batch bar ----------------------------------
@@ -408,6 +417,8 @@ void frmAddress::cmdOK_Click()
         ParseBatchData();
         ShowBatchResults();
     }
+    gBatchSaved = 0;
+    gBatchSize = gBatchLast + 1;
 }
 
 void frmAddress::cmdCancel_Click()
@@ -427,14 +438,44 @@ void ShowNextBatchRecord()
     else
         ShowBatchResults();
 }
+
+// Moves to the next record to show. Rows the list refused are passed over
+// here already: with only refused rows left the batch is finished, instead
+// of saying there is nothing more while the last record saved stays on view,
+// to be saved a second time by the next click.
+void AdvanceBatch()
+{
+    ++gBatchIndex;
+    while (gBatchIndex <= gBatchLast && gBatchIndex < static_cast<long>(gBatchBadRecord.size())
+           && gBatchBadRecord[gBatchIndex])
+        ++gBatchIndex;
+}
+
+// The end of a batch says what became of its records: those skipped,
+// refused or left out by the list's own faults count as not saved.
+void ShowBatchFinished()
+{
+    const long notSaved = std::max(0L, gBatchSize - gBatchSaved);
+    vb::MsgBox(QStringLiteral("Batch Process Finished.\r\n") + QString::number(gBatchSaved) +
+               (gBatchSaved == 1 ? QStringLiteral(" record saved, ") : QStringLiteral(" records saved, ")) +
+               QString::number(notSaved) + QStringLiteral(" not saved."));
+}
 }  // namespace
 
 void frmAddress::cmdSaveBatchRecord_Click()
 {
+    // A record without a name is refused and the batch goes on; one the
+    // book cannot take as it stands, or one whose write failed, stays on
+    // view with its message, for the user to correct and save, or skip.
+    const bool named = !vb::Trim(txt(0).Text()).isEmpty();
     mnuFileSave_Click();
-    ++gBatchIndex;
+    if (gRecordSaveRefused && named)
+        return;
+    if (!gRecordSaveRefused)
+        ++gBatchSaved;
+    AdvanceBatch();
     if (gBatchIndex > gBatchLast) {
-        vb::MsgBox(QStringLiteral("Batch Process Finished."));
+        ShowBatchFinished();
         picBatchProcess.SetVisible(false);
         gCSVImportMode = false;
         gBatchIndex = 0;
@@ -446,9 +487,9 @@ void frmAddress::cmdSaveBatchRecord_Click()
 
 void frmAddress::cmdSkipBatchRecord_Click()
 {
-    ++gBatchIndex;
+    AdvanceBatch();
     if (gBatchIndex > gBatchLast) {
-        vb::MsgBox(QStringLiteral("Batch Process Finished."));
+        ShowBatchFinished();
         picBatchProcess.SetVisible(false);
         gBatchIndex = 0;
         gBatchLast = 0;

@@ -17,6 +17,8 @@ extern long gBatchLast;                              // -1: the batch holds no r
 extern long gBatchIndex;                             // the record on view
 extern std::vector<bool> gBatchBadRecord;            // the record was refused
 extern bool gCSVImportMode;                          // list type 3 is the chosen type
+extern long gBatchSaved;                             // records of this batch saved so far
+extern long gBatchSize;                              // records of this batch (refused rows included)
 
 // The clipboard's text as the plain lists are cut. Programs on this platform
 // end lines with a lone LF, and a list pasted together from several files

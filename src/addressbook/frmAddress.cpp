@@ -4,8 +4,10 @@
 #include "addressbook/address_store.h"
 #include "addressbook/company_info.h"
 #include "addressbook/name_list.h"
+#include "addressbook/record_checks.h"
 #include "pages/frmP1.h"
 #include "pages/page_window.h"
+#include "platform/beep.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/eventfilter.h"
@@ -216,6 +218,16 @@ void frmAddress::txt_Change(int index)
 {
     if (gSuppressFieldEvents)
         return;
+    // A pasted line break or control character is cut at once; a record
+    // read from the book is shown as it is stored.
+    if (!gDisplayingRecord) {
+        const QString kept = StorableBoxText(index, txt(index).Text());
+        if (kept != txt(index).Text()) {
+            vb::Beep();
+            txt(index).SetText(kept);
+            return;
+        }
+    }
     if (gCompanyInfoMode) {
         CompanyBoxChanged();
         return;

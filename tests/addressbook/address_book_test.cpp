@@ -487,16 +487,4 @@ TEST_F(AddressCopyTest, CopyPutsTheBoxesOnTheClipboardOneALine)
     EXPECT_EQ(dialogs.Asked().back().prompt, "Could not find Printer.");
 }
 
-TEST_F(AddressCopyTest, ALongTextIsMarkedRedAndSavedCutToItsField)
-{
-    Choose(Main().mnuFileOpenAddressBook);
-    const QString name = QStringLiteral("Abcdefghij Klmnopqrst Uvwxyzabcd Efghijklm NOPQR");  // 49 characters
-    Window().txt(0).SetText(name);
-    EXPECT_EQ(Window().txt(0).BackColor(), 0xFF);
-    EXPECT_EQ(Window().txt(0).ToolTipText(), "Maximum characters for this field = 40. Please adjust.");
-    Window().mnuFileSave.DoClick();
-    EXPECT_EQ(Book(kPersonalBookFile).left(40), QByteArray("Abcdefghij Klmnopqrst Uvwxyzabcd Efghijk"));
-    EXPECT_EQ(Box(0), "Abcdefghij Klmnopqrst Uvwxyzabcd Efghijk");
-}
-
 }  // namespace

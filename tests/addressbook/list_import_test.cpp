@@ -217,7 +217,7 @@ TEST_F(ListImportTest, ACommaListIsSavedSkippedAndFinishedRecordByRecord)
     EXPECT_EQ(Box(0), "Cy");
     dialogs.Answer(vb::vbOK);
     SaveThis();
-    EXPECT_EQ(dialogs.Asked().back().prompt, "Batch Process Finished.");
+    EXPECT_EQ(dialogs.Asked().back().prompt, "Batch Process Finished.\r\n2 records saved, 1 not saved.");
     EXPECT_FALSE(w.picBatchProcess.Visible());
     const QByteArray book = Book(kPersonalBookFile);
     ASSERT_EQ(book.size(), 1040);
@@ -301,7 +301,7 @@ TEST_F(ListImportTest, ACsvExportFillsTheRecordsByTheHeadersColumnNames)
     EXPECT_EQ(Box(1), "1 Elm, Apt 2");
     dialogs.Answer(vb::vbOK);
     SaveThis();
-    EXPECT_EQ(dialogs.Asked().back().prompt, "Batch Process Finished.");
+    EXPECT_EQ(dialogs.Asked().back().prompt, "Batch Process Finished.\r\n2 records saved, 1 not saved.");
     const QByteArray book = Book(kPersonalBookFile);
     ASSERT_EQ(book.size(), 1040);
     EXPECT_EQ(book.mid(120, 40), QByteArray("Troy, OH 45373").leftJustified(40, ' '));
