@@ -5,12 +5,24 @@
 #include "platform/errors.h"
 #include "platform/vbstrings.h"
 #include "storage/terms_file.h"
+#include "tools/colour_picker_link.h"
 #include "tools/dialog_helpers.h"
 #include "tools/frmFUT.h"
 
 namespace {
 
 const QString kNoTerm = QStringLiteral("No term has been added to save.");
+
+// A term is one line of the terms file: a pasted line break would make two
+// terms of it, and a tab or another control character would be stored in it.
+bool RefusedAsControlText(const QString& term)
+{
+    if (!HoldsControlCharacter(term))
+        return false;
+    vb::MsgBox(QStringLiteral("A term can't hold a line break, a tab or other control character."),
+               vb::vbOKOnly | vb::vbExclamation);
+    return true;
+}
 
 }  // namespace
 
@@ -64,6 +76,8 @@ void frmAddFUT::cmdSave_Click()
         return;
     }
     const QString term = vb::Trim(txtAddFUT.Text());
+    if (RefusedAsControlText(term))
+        return;
     if (TermAlreadyInList(term)) {
         vb::MsgBox(QStringLiteral("Term already in the list."));
         return;
@@ -126,6 +140,8 @@ void frmEditFUT::cmdSave_Click()
         vb::MsgBox(kNoTerm);
         return;
     }
+    if (RefusedAsControlText(term))
+        return;
     vb::Try([&] {
         // The edited term is replaced, and no other: the entry where it stood
         // when it still holds it, else the first entry that equals it.

@@ -16,6 +16,7 @@
 #include "pages/typing_fixture.h"
 #include "platform/eventfilter.h"
 #include "platform/menu.h"
+#include "platform/system.h"
 #include "platform/vbstrings.h"
 #include "storage/preferences.h"
 #include "tools/frmCalc.h"
@@ -153,6 +154,47 @@ TEST_F(TermsWindowTest, EmptyBlankAndDuplicateTermsAreRefused)
         EXPECT_EQ(TermsFile(), QByteArray("Roses [12.50]")) << c.typed;
         EXPECT_EQ(Listed(Terms().lstFUT), QStringList{"Roses [12.50]"}) << c.typed;
     }
+}
+
+TEST_F(TermsWindowTest, PastedLineBreaksTabsAndControlCharactersAreRefusedInBothDialogs)
+{
+    const char* const pasted[] = {"Lilies\r\nTulips", "Lilies\n\x7F", "Lilies\tTulips", "Lil\x01ies"};
+    const QString refusal = QStringLiteral("A term can't hold a line break, a tab or other control character.");
+    frmAddFUT& add = vb::Instance<frmAddFUT>();
+    add.Show();
+    for (const char* p : pasted) {
+        vb::DialogResponder::Clear();
+        dialogs.Answer(vb::vbOK);
+        Click(add.cmdClear);
+        vb::Clipboard::SetText(QString::fromLatin1(p));
+        QTest::keyClick(add.txtAddFUT.Widget(), Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(add.txtAddFUT.Text(), QString::fromLatin1(p));
+        QTest::keyClick(add.txtAddFUT.Widget(), Qt::Key_Return);
+        ASSERT_EQ(dialogs.Asked().size(), 1u) << p;
+        EXPECT_EQ(dialogs.Asked()[0].prompt, refusal) << p;
+        EXPECT_EQ(TermsFile(), QByteArray("Roses [12.50]")) << p;
+    }
+    Click(add.cmdExit);
+
+    ClickRow(Terms().lstFUT, 0);
+    Click(Terms().cmdOpt(2));
+    frmEditFUT& edit = vb::Instance<frmEditFUT>();
+    edit.txtEditFUT.SetFocus();
+    edit.txtEditFUT.SetSelStart(0);
+    edit.txtEditFUT.SetSelLength(static_cast<int>(edit.txtEditFUT.Text().size()));
+    vb::Clipboard::SetText(QStringLiteral("Red Roses\r\n[14.00]"));
+    QTest::keyClick(edit.txtEditFUT.Widget(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(edit.txtEditFUT.Text(), "Red Roses\r\n[14.00]");
+    vb::DialogResponder::Clear();
+    dialogs.Answer(vb::vbOK);
+    Click(edit.cmdSave);
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt, refusal);
+    EXPECT_EQ(TermsFile(), QByteArray("Roses [12.50]"));
+    EXPECT_EQ(Listed(Terms().lstFUT), QStringList{"Roses [12.50]"});
+    // The dialog stays for the term to be corrected.
+    EXPECT_TRUE(vb::InstanceExists<frmEditFUT>());
+    Click(edit.cmdExit);
 }
 
 TEST_F(TermsWindowTest, TheCaseButtonsChangeTheListAndTheFileFollowsWithTheNextChange)
