@@ -16,6 +16,7 @@ namespace vb {
 
 namespace {
 std::function<bool(const QString&)> g_renameFails;
+bool g_noHardLinks = false;
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
@@ -69,6 +70,51 @@ bool IsReadableFolder(const QString& path)
 }
 
 QString ExecutablePath() { return QCoreApplication::applicationFilePath(); }
+
+namespace {
+// The first bytes of an ELF header: identification (16 bytes), type (2) and
+// machine (2), as read from the file; empty when it has fewer bytes.
+QByteArray ElfHeadOf(const QString& path)
+{
+    const int fd = ::open(Native(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat st {};
+    QByteArray head(20, '\0');
+    qint64 got = 0;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        while (got < head.size()) {
+            const ssize_t n = ::read(fd, head.data() + got, static_cast<size_t>(head.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+    }
+    ::close(fd);
+    return got == head.size() ? head : QByteArray();
+}
+
+unsigned HalfWord(const QByteArray& head, int at)
+{
+    const auto lo = static_cast<unsigned char>(head[at]);
+    const auto hi = static_cast<unsigned char>(head[at + 1]);
+    return head[5] == 2 ? (lo << 8) | hi : (hi << 8) | lo;  // byte 5: 1 little-endian, 2 big-endian
+}
+}  // namespace
+
+bool SameExecutableFormat(const QString& path, const QString& model)
+{
+    const QByteArray file = ElfHeadOf(path);
+    const QByteArray own = ElfHeadOf(model);
+    if (file.isEmpty() || own.isEmpty() || !file.startsWith("\x7F" "ELF") || !own.startsWith("\x7F" "ELF"))
+        return false;
+    constexpr unsigned kExecutable = 2, kSharedObject = 3;
+    const unsigned type = HalfWord(file, 16);
+    return file[4] == own[4] && file[5] == own[5] && file[6] == 1 && (type == kExecutable || type == kSharedObject)
+        && HalfWord(file, 18) == HalfWord(own, 18);
+}
 
 QString StageCopy(const QString& source, const QString& folder, const QString& prefix)
 {
@@ -148,16 +194,27 @@ void MakeExecutableLike(const QString& path, const QString& like)
 
 void KeepSecondName(const QString& path, const QString& copyPath)
 {
-    if (::link(Native(path).constData(), Native(copyPath).constData()) == 0)
+    if (g_noHardLinks) {
+        if (::access(Native(copyPath).constData(), F_OK) == 0)
+            Raise(errFileAlreadyExists);
+        errno = EPERM;
+    } else if (::link(Native(path).constData(), Native(copyPath).constData()) == 0) {
         return;
+    }
     if (errno == EEXIST)
         Raise(errFileAlreadyExists);
     if (errno != EPERM && errno != EXDEV && errno != ENOTSUP && errno != EMLINK)
         Raise(errPathFileAccess);
-    // No hard links here: a checked copy under the second name instead.
+    // No hard links here: a checked copy under the second name instead. The
+    // copy is made private (0600); it takes the permissions of the file it
+    // copies, so a kept program can still be run.
+    struct stat original {};
+    if (::stat(Native(path).constData(), &original) != 0)
+        Raise(errPathFileAccess);
     const QFileInfo info(copyPath);
     const QString staged = StageCopy(path, info.absolutePath(), info.fileName() + QStringLiteral(".part"));
-    if (::rename(Native(staged).constData(), Native(copyPath).constData()) != 0) {
+    if (::chmod(Native(staged).constData(), original.st_mode & 0777) != 0
+        || ::rename(Native(staged).constData(), Native(copyPath).constData()) != 0) {
         ::unlink(Native(staged).constData());
         Raise(errPathFileAccess);
     }
@@ -172,6 +229,8 @@ void RenameOver(const QString& from, const QString& to)
 }
 
 void RemoveQuietly(const QString& path) { ::unlink(Native(path).constData()); }
+
+void SetNoHardLinksForTesting(bool none) { g_noHardLinks = none; }
 
 void SetRenameFailureForTesting(std::function<bool(const QString& to)> fails) { g_renameFails = std::move(fails); }
 

@@ -19,6 +19,12 @@ bool IsReadableFolder(const QString& path);
 // The running program's own executable file.
 QString ExecutablePath();
 
+// True when `path` is a non-empty program of the same kind as the program
+// file `model`: an ELF executable or shared object whose class (32 or 64
+// bits), byte order and machine are `model`'s. A file whose header cannot be
+// read is none.
+bool SameExecutableFormat(const QString& path, const QString& model);
+
 // Copies `source` into a new file of `folder` whose name starts with
 // `prefix`, checking every write and the copied length; returns its path.
 // Raises 61 on a full disk, 75 otherwise; nothing is left behind on failure.
@@ -27,7 +33,8 @@ QString StageCopy(const QString& source, const QString& folder, const QString& p
 // ones when `like` is missing) and lets whoever may read it also run it.
 void MakeExecutableLike(const QString& path, const QString& like);
 // Gives the file `path` a second name `copyPath` (a hard link, or a copy
-// where the file system has none); `copyPath` must not exist. Raises 58 when
+// with the file's permissions where the file system has none); `copyPath`
+// must not exist. Raises 58 when
 // it does, 75 on any other failure.
 void KeepSecondName(const QString& path, const QString& copyPath);
 // Renames `from` to `to`, replacing `to` in one step. Raises 75 on failure.
@@ -35,6 +42,8 @@ void RenameOver(const QString& from, const QString& to);
 // Removes a file or link without following a link and without raising.
 void RemoveQuietly(const QString& path);
 
+// Tests make KeepSecondName copy as on a file system without hard links.
+void SetNoHardLinksForTesting(bool none);
 // Tests make RenameOver fail for chosen targets.
 void SetRenameFailureForTesting(std::function<bool(const QString& to)> fails);
 

@@ -20,6 +20,13 @@ void ShowUpgradeFailure()
                               "Contact us if you continue to have problems upgrading the software."),
                vb::vbOKOnly, vb::AppTitle());
 }
+void ShowNotAProgram()
+{
+    vb::MsgBox(QStringLiteral("The file \"Ambrovel.qex\" is not a program that can run on this computer, so it was "
+                              "not installed. Nothing was changed.\r\n"
+                              "Contact us if you continue to have problems upgrading the software."),
+               vb::vbOKOnly, vb::AppTitle());
+}
 }  // namespace
 
 bool FileExists(const QString& folder, const QString& name) { return vb::FileIsThere(folder, name); }
@@ -60,11 +67,18 @@ UpgradeResult RunUpgrade(const QString& programFolder, const QString& currentFol
     }
     QString staged;
     bool done = false;
+    bool isProgram = true;
     vb::TryCatch(
         [&] {
             staged = vb::StageCopy(source, programFolder, kStagePrefix);
             if (vb::FileLen(staged) != vb::FileLen(source))
                 vb::Raise(vb::errPathFileAccess);
+            // What is installed is the staged copy: it must be a program this
+            // machine runs, as this helper is, or the upgrade would leave
+            // nothing that starts.
+            isProgram = vb::SameExecutableFormat(staged, self);
+            if (!isProgram)
+                return;
             vb::MakeExecutableLike(staged, program);
             if (FileExists(programFolder, kOldProgramFileName))
                 DeleteFile(programFolder, kOldProgramFileName);
@@ -77,6 +91,10 @@ UpgradeResult RunUpgrade(const QString& programFolder, const QString& currentFol
         [] {});
     if (!staged.isEmpty())
         vb::RemoveQuietly(staged);
+    if (!isProgram) {
+        ShowNotAProgram();
+        return UpgradeResult::Failed;
+    }
     if (!done) {
         ShowUpgradeFailure();
         return UpgradeResult::Failed;

@@ -27,8 +27,11 @@ enum class UpgradeResult { Done, WrongName, Failed };
 // Installs `currentFolder` + `chosenName` as the program folder's executable.
 // The executable is never missing: the new file is staged beside it, checked,
 // and renamed over it in one step, after the current one has been given its
-// second name; any failure removes the staged copy and leaves the executable
-// as it was. Shows the failure message itself; shows nothing on success.
+// second name. A staged file that is no program of this machine's kind (its
+// ELF header's class, byte order and machine those of this helper) is
+// refused before anything is swapped. Any failure removes the staged copy
+// and leaves the executable as it was. Shows the failure message itself;
+// shows nothing on success.
 UpgradeResult RunUpgrade(const QString& programFolder, const QString& currentFolder, const QString& chosenName);
 
 }  // namespace kestrove

@@ -2,6 +2,7 @@
 // upgrade chosen with the mouse, and what stays in place when a step fails.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -27,7 +28,17 @@ const QString kUnableText = QStringLiteral(
     "Unable to upgrade file. Make sure the file is not write protected.\r\n"
     "Contact us if you continue to have problems upgrading the software.");
 
-QByteArray Script(const char* says) { return QByteArray("#!/bin/sh\necho ") + says + "\n"; }
+// A program of this machine that prints `says` when it runs: the stand-in
+// (tests/tools_src/upgrade_stand_in.cpp) with the word appended.
+QByteArray Program(const char* says)
+{
+    static const QByteArray standIn = [] {
+        QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/upgrade_stand_in"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    EXPECT_FALSE(standIn.isEmpty()) << "build the upgrade_stand_in target";
+    return standIn + "\n#says " + says + "\n";
+}
 
 class UpgradeTest : public ::testing::Test {
 protected:
@@ -38,11 +49,12 @@ protected:
         QDir(root.path()).mkpath(QStringLiteral("downloads"));
         vb::SetAppTitle(QStringLiteral("Kestrove"));
         vb::SetAppPathForTesting(Prog());
-        Write(Prog() + QStringLiteral("/ambrovel"), Script("old"), 0755);
+        Write(Prog() + QStringLiteral("/ambrovel"), Program("old"), 0755);
     }
     void TearDown() override
     {
         vb::SetRenameFailureForTesting(nullptr);
+        vb::SetNoHardLinksForTesting(false);
         vb::ResetAllForms();
         vb::SetAppPathForTesting(QString());
     }
@@ -121,7 +133,7 @@ protected:
 
 TEST_F(UpgradeTest, StartsInTheProgramFolderListingUpgradeFiles)
 {
-    Write(Prog() + QStringLiteral("/Ambrovel.qex"), Script("new"));
+    Write(Prog() + QStringLiteral("/Ambrovel.qex"), Program("new"));
     Write(Prog() + QStringLiteral("/notes.txt"), "x");
     QDir(Prog()).mkdir(QStringLiteral("Help"));
     Start();
@@ -138,7 +150,7 @@ TEST_F(UpgradeTest, StartsInTheProgramFolderListingUpgradeFiles)
 
 TEST_F(UpgradeTest, ChosenUpgradeReplacesTheProgramAndKeepsTheOldOne)
 {
-    Write(Downloads() + QStringLiteral("/Ambrovel.qex"), Script("new"));
+    Write(Downloads() + QStringLiteral("/Ambrovel.qex"), Program("new"));
     Start();
     OpenFolder(QStringLiteral(".."));
     OpenFolder(QStringLiteral("downloads"));
@@ -162,12 +174,12 @@ TEST_F(UpgradeTest, ChosenUpgradeReplacesTheProgramAndKeepsTheOldOne)
     ASSERT_EQ(::stat(QFile::encodeName(Prog() + QStringLiteral("/ambrovel")).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0755u);
     // The chosen file stays where the user saved it.
-    EXPECT_EQ(Read(Downloads() + QStringLiteral("/Ambrovel.qex")), Script("new"));
+    EXPECT_EQ(Read(Downloads() + QStringLiteral("/Ambrovel.qex")), Program("new"));
 }
 
 TEST_F(UpgradeTest, AFailedFinalRenameLeavesTheProgramInPlace)
 {
-    Write(Downloads() + QStringLiteral("/Ambrovel.qex"), Script("new"));
+    Write(Downloads() + QStringLiteral("/Ambrovel.qex"), Program("new"));
     vb::SetRenameFailureForTesting([this](const QString& to) { return to == Prog() + QStringLiteral("/ambrovel"); });
     Start();
     OpenFolder(QStringLiteral(".."));
@@ -184,11 +196,73 @@ TEST_F(UpgradeTest, AFailedFinalRenameLeavesTheProgramInPlace)
     EXPECT_FALSE(ProgEntries().join(u' ').contains(QStringLiteral("upgrade"))) << ProgEntries().join(u' ').toStdString();
 }
 
+TEST_F(UpgradeTest, AFileThatIsNoProgramOfThisMachineIsRefusedBeforeAnythingMoves)
+{
+    QByteArray otherMachine = Program("new");
+    otherMachine[18] = static_cast<char>(otherMachine[18] ^ 0x01);  // e_machine
+    QByteArray otherClass = Program("new");
+    otherClass[4] = static_cast<char>(otherClass[4] == 2 ? 1 : 2);  // 32 and 64 bits
+    QByteArray relocatable = Program("new");
+    relocatable[16] = 1;  // e_type: an object file, not a program
+    relocatable[17] = 0;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"junk", QByteArray("\x13\x37junk junk junk junk junk junk")},
+        {"text", QByteArray("#!/bin/sh\necho new\n")},
+        {"header cut short", Program("new").left(12)},
+        {"other machine", otherMachine},
+        {"other class", otherClass},
+        {"object file", relocatable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(Downloads() + QStringLiteral("/Ambrovel.qex"), c.bytes, 0755);
+        Start();
+        OpenFolder(QStringLiteral(".."));
+        OpenFolder(QStringLiteral("downloads"));
+        ClickFile(QStringLiteral("Ambrovel.qex"));
+        dialogs.Answer(vb::vbOK);
+        Press(Window().cmdOpenOK);
+        ASSERT_EQ(dialogs.Asked().size(), 1u);
+        EXPECT_EQ(dialogs.Asked()[0].prompt,
+                  QStringLiteral("The file \"Ambrovel.qex\" is not a program that can run on this computer, so it "
+                                 "was not installed. Nothing was changed.\r\n"
+                                 "Contact us if you continue to have problems upgrading the software."));
+        EXPECT_TRUE(Window().cmdOpenOK.Visible());
+        EXPECT_EQ(ProgEntries(), QStringList{QStringLiteral("ambrovel")});
+        EXPECT_EQ(Run(Prog() + QStringLiteral("/ambrovel")), QByteArray("old"));
+        Window().Unload();
+        vb::DialogResponder::Clear();
+    }
+}
+
+TEST_F(UpgradeTest, WithoutHardLinksTheKeptOldProgramKeepsItsMode)
+{
+    vb::SetNoHardLinksForTesting(true);
+    Write(Prog() + QStringLiteral("/ambrovel"), Program("old"), 0750);
+    Write(Prog() + QStringLiteral("/Ambrovel.qex"), Program("new"));
+    Start();
+    ClickFile(QStringLiteral("Ambrovel.qex"));
+    dialogs.Answer(vb::vbOK);
+    Press(Window().cmdOpenOK);
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt, QStringLiteral("Upgrade successful."));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(Prog() + QStringLiteral("/ambrovel.old")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0750u);
+    EXPECT_EQ(Run(Prog() + QStringLiteral("/ambrovel.old")), QByteArray("old"));
+    EXPECT_EQ(Run(Prog() + QStringLiteral("/ambrovel")), QByteArray("new"));
+    EXPECT_EQ(ProgEntries(), (QStringList{QStringLiteral("ambrovel"), QStringLiteral("ambrovel.old")}));
+}
+
 TEST_F(UpgradeTest, OnlyTheExactUpgradeNameIsInstalled)
 {
     for (const QString& name : {QStringLiteral("ambrovel.qex"), QStringLiteral("Other.qex")}) {
         SCOPED_TRACE(name.toStdString());
-        Write(Downloads() + QStringLiteral("/") + name, Script("new"));
+        Write(Downloads() + QStringLiteral("/") + name, Program("new"));
         Start();
         OpenFolder(QStringLiteral(".."));
         OpenFolder(QStringLiteral("downloads"));
@@ -209,7 +283,7 @@ TEST_F(UpgradeTest, OnlyTheExactUpgradeNameIsInstalled)
 
 TEST_F(UpgradeTest, UpgradeFileInTheProgramFolderIsPutInPlace)
 {
-    Write(Prog() + QStringLiteral("/Ambrovel.qex"), Script("new"));
+    Write(Prog() + QStringLiteral("/Ambrovel.qex"), Program("new"));
     Start();
     ClickFile(QStringLiteral("Ambrovel.qex"));
     dialogs.Answer(vb::vbOK);
@@ -220,8 +294,8 @@ TEST_F(UpgradeTest, UpgradeFileInTheProgramFolderIsPutInPlace)
 
 TEST_F(UpgradeTest, TheChosenFileWinsOverAStaleCopyInTheProgramFolder)
 {
-    Write(Prog() + QStringLiteral("/Ambrovel.qex"), Script("stale"));
-    Write(Downloads() + QStringLiteral("/Ambrovel.qex"), Script("new"));
+    Write(Prog() + QStringLiteral("/Ambrovel.qex"), Program("stale"));
+    Write(Downloads() + QStringLiteral("/Ambrovel.qex"), Program("new"));
     Start();
     OpenFolder(QStringLiteral(".."));
     OpenFolder(QStringLiteral("downloads"));
@@ -233,8 +307,8 @@ TEST_F(UpgradeTest, TheChosenFileWinsOverAStaleCopyInTheProgramFolder)
 
 TEST_F(UpgradeTest, ASecondUpgradeReplacesAProtectedOldCopy)
 {
-    Write(Prog() + QStringLiteral("/ambrovel.old"), Script("oldest"), 0444);
-    Write(Prog() + QStringLiteral("/Ambrovel.qex"), Script("new"));
+    Write(Prog() + QStringLiteral("/ambrovel.old"), Program("oldest"), 0444);
+    Write(Prog() + QStringLiteral("/Ambrovel.qex"), Program("new"));
     Start();
     ClickFile(QStringLiteral("Ambrovel.qex"));
     dialogs.Answer(vb::vbOK);
@@ -246,7 +320,7 @@ TEST_F(UpgradeTest, ASecondUpgradeReplacesAProtectedOldCopy)
 TEST_F(UpgradeTest, LinksAreNeitherInstalledNorFollowed)
 {
     // A link offered as the upgrade file is refused.
-    Write(root.path() + QStringLiteral("/elsewhere"), Script("linked"), 0755);
+    Write(root.path() + QStringLiteral("/elsewhere"), Program("linked"), 0755);
     ASSERT_TRUE(QFile::link(root.path() + QStringLiteral("/elsewhere"), Downloads() + QStringLiteral("/Ambrovel.qex")));
     // An old copy that is a link: the link goes, the file it names is untouched.
     Write(root.path() + QStringLiteral("/outside"), "keep", 0444);
@@ -263,7 +337,7 @@ TEST_F(UpgradeTest, LinksAreNeitherInstalledNorFollowed)
 
     // Now a real upgrade file: the linked old copy is replaced as a link.
     QFile::remove(Downloads() + QStringLiteral("/Ambrovel.qex"));
-    Write(Downloads() + QStringLiteral("/Ambrovel.qex"), Script("new"));
+    Write(Downloads() + QStringLiteral("/Ambrovel.qex"), Program("new"));
     Window().cmdOpenBack_Click();
     Window().Dir1_Change();
     ClickFile(QStringLiteral("Ambrovel.qex"));
@@ -278,7 +352,7 @@ TEST_F(UpgradeTest, LinksAreNeitherInstalledNorFollowed)
 
 TEST_F(UpgradeTest, CancelEndsAndReturnToListGoesBack)
 {
-    Write(Prog() + QStringLiteral("/Ambrovel.qex"), Script("new"));
+    Write(Prog() + QStringLiteral("/Ambrovel.qex"), Program("new"));
     Start();
     ClickFile(QStringLiteral("Ambrovel.qex"));
     Press(Window().cmdOpenBack);
