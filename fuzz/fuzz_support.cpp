@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/seams.h"
 #include "shared/core_state.h"
 #include "core/frmMain.h"
 #include "shared/printer_state.h"
@@ -29,6 +30,8 @@ void SetUpOnce()
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
+    // The program's own start-up: the seams the lower floors call through.
+    InstallSeams();
     vb::DialogResponder::Install();
     vb::SetModalHook([](vb::Form&) {});
     vb::SetEndThrowsForTesting(true);

@@ -1,0 +1,47 @@
+// Fuzz target: an address book file, as the address window uses it: opened
+// with its name list, every few entries clicked, a search with Find and Find
+// Again, and one record deleted. The first bytes choose the search text and
+// the entry deleted; the rest is the book.
+#include <cstddef>
+#include <cstdint>
+
+#include "addressbook/address_commands.h"
+#include "addressbook/address_state.h"
+#include "addressbook/batch_import.h"
+#include "addressbook/frmAddress.h"
+#include "addressbook/name_list.h"
+#include "fuzz_support.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/vbstrings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 4)
+        return 0;
+    fuzz::Prepare();
+    ResetAddressState();
+    ResetNameListState();
+    ResetBatchState();
+    const QString search = QString::fromLatin1(reinterpret_cast<const char*>(data), 3);
+    const int deleted = data[3];
+    fuzz::WriteInput(fuzz::ProposalsFolder() + QStringLiteral("PerAdd.apx"), data + 4, size - 4);
+
+    OpenAddressBook();
+    frmAddress& w = AddressWindow();
+    const int entries = w.lstNames.ListCount();
+    for (int i = 0; i < entries; i += 1 + entries / 8)
+        w.lstNames.SetListIndex(i);
+    vb::DialogResponder::AnswerInput(search);
+    w.mnuEditFind_Click();
+    for (int i = 0; i < 3; ++i)
+        w.mnuEditFindAgain_Click();
+    if (entries > 0) {
+        w.lstNames.SetListIndex(deleted % entries);
+        vb::DialogResponder::Answer(vb::vbYes);
+        w.mnuFileDelete_Click();
+    }
+    w.Unload();
+    fuzz::Finish();
+    return 0;
+}
