@@ -107,6 +107,17 @@ protected:
             items << list.List(i);
         return items;
     }
+    // Starts, browses to the downloads folder, chooses "Ambrovel.qex" there
+    // and confirms with OK, the message that follows answered with OK.
+    void UpgradeFromDownloads()
+    {
+        Start();
+        OpenFolder(QStringLiteral(".."));
+        OpenFolder(QStringLiteral("downloads"));
+        ClickFile(QStringLiteral("Ambrovel.qex"));
+        dialogs.Answer(vb::vbOK);
+        Press(Window().cmdOpenOK);
+    }
     // Double-clicks `entry` in the folder list with the mouse.
     void OpenFolder(const QString& entry) { ClickEntry(Window().Dir1, entry, true); }
     void ClickFile(const QString& name) { ClickEntry(Window().FileList1, name, false); }
@@ -181,12 +192,7 @@ TEST_F(UpgradeTest, AFailedFinalRenameLeavesTheProgramInPlace)
 {
     Write(Downloads() + QStringLiteral("/Ambrovel.qex"), Program("new"));
     vb::SetRenameFailureForTesting([this](const QString& to) { return to == Prog() + QStringLiteral("/ambrovel"); });
-    Start();
-    OpenFolder(QStringLiteral(".."));
-    OpenFolder(QStringLiteral("downloads"));
-    ClickFile(QStringLiteral("Ambrovel.qex"));
-    dialogs.Answer(vb::vbOK);
-    Press(Window().cmdOpenOK);
+    UpgradeFromDownloads();
     ASSERT_EQ(dialogs.Asked().size(), 1u);
     EXPECT_EQ(dialogs.Asked()[0].prompt, kUnableText);
     // The window stays, confirming, for another try.
@@ -220,12 +226,7 @@ TEST_F(UpgradeTest, AFileThatIsNoProgramOfThisMachineIsRefusedBeforeAnythingMove
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Write(Downloads() + QStringLiteral("/Ambrovel.qex"), c.bytes, 0755);
-        Start();
-        OpenFolder(QStringLiteral(".."));
-        OpenFolder(QStringLiteral("downloads"));
-        ClickFile(QStringLiteral("Ambrovel.qex"));
-        dialogs.Answer(vb::vbOK);
-        Press(Window().cmdOpenOK);
+        UpgradeFromDownloads();
         ASSERT_EQ(dialogs.Asked().size(), 1u);
         EXPECT_EQ(dialogs.Asked()[0].prompt,
                   QStringLiteral("The file \"Ambrovel.qex\" is not a program that can run on this computer, so it "
@@ -296,12 +297,7 @@ TEST_F(UpgradeTest, TheChosenFileWinsOverAStaleCopyInTheProgramFolder)
 {
     Write(Prog() + QStringLiteral("/Ambrovel.qex"), Program("stale"));
     Write(Downloads() + QStringLiteral("/Ambrovel.qex"), Program("new"));
-    Start();
-    OpenFolder(QStringLiteral(".."));
-    OpenFolder(QStringLiteral("downloads"));
-    ClickFile(QStringLiteral("Ambrovel.qex"));
-    dialogs.Answer(vb::vbOK);
-    Press(Window().cmdOpenOK);
+    UpgradeFromDownloads();
     EXPECT_EQ(Run(Prog() + QStringLiteral("/ambrovel")), QByteArray("new"));
 }
 
@@ -325,12 +321,7 @@ TEST_F(UpgradeTest, LinksAreNeitherInstalledNorFollowed)
     // An old copy that is a link: the link goes, the file it names is untouched.
     Write(root.path() + QStringLiteral("/outside"), "keep", 0444);
     ASSERT_TRUE(QFile::link(root.path() + QStringLiteral("/outside"), Prog() + QStringLiteral("/ambrovel.old")));
-    Start();
-    OpenFolder(QStringLiteral(".."));
-    OpenFolder(QStringLiteral("downloads"));
-    ClickFile(QStringLiteral("Ambrovel.qex"));
-    dialogs.Answer(vb::vbOK);
-    Press(Window().cmdOpenOK);
+    UpgradeFromDownloads();
     ASSERT_EQ(dialogs.Asked().size(), 1u);
     EXPECT_EQ(dialogs.Asked()[0].prompt, kUnableText);
     EXPECT_EQ(Run(Prog() + QStringLiteral("/ambrovel")), QByteArray("old"));
