@@ -58,6 +58,8 @@ QWidget* Control::Widget()
             InstallControlFilter(widget_, this);
             ApplyAll();
         }
+    } else if (widget_) {
+        UpdateWidget();
     }
     return widget_.data();
 }

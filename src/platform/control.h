@@ -131,7 +131,8 @@ public:
     // element; the element starts hidden.
     virtual void CopyDesignFrom(const Control& source);
 
-    // The widget, created on demand (it exists while the form is loaded).
+    // The widget, created on demand (it exists while the form is loaded) and
+    // brought up to date with the model before it is handed out.
     QWidget* Widget();
     QWidget* ExistingWidget() const { return widget_.data(); }
     // The widget that holds child controls placed in this one.
@@ -166,6 +167,9 @@ public:
 
 protected:
     virtual QWidget* CreateWidget(QWidget* parent) = 0;
+    // Brings an existing widget up to date with changes the control holds
+    // back (a list fills its widget once after many items were added).
+    virtual void UpdateWidget() {}
     // Pushes every model property into a freshly created widget.
     virtual void ApplyAll();
     void ApplyGeometry();

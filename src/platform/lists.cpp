@@ -1,10 +1,12 @@
 #include "platform/lists.h"
 
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <algorithm>
+#include <functional>
 
 #include "platform/errors.h"
 
@@ -16,17 +18,21 @@ void ListControl::AddItem(const QString& item, int index)
         Raise(errInvalidProcedureCall);
     if (index < 0) {
         index = ListCount();
-        if (sorted_) {
-            index = 0;
-            while (index < ListCount() && QString::compare(items_[index].text, item, Qt::CaseInsensitive) <= 0)
-                ++index;
+        // A sorted list takes the item after every item that sorts before
+        // it or equal to it: equal items stay in the order they came.
+        if (sorted_ && !items_.empty()
+            && QString::compare(items_.back().text, item, Qt::CaseInsensitive) > 0) {
+            const auto after = std::upper_bound(items_.begin(), items_.end(), item, [](const QString& v, const Item& e) {
+                return QString::compare(v, e.text, Qt::CaseInsensitive) < 0;
+            });
+            index = static_cast<int>(after - items_.begin());
         }
     }
     items_.insert(items_.begin() + index, Item{item, 0, false});
     newIndex_ = index;
     if (listIndex_ >= index)
         ++listIndex_;
-    SyncItems();
+    ItemsChanged();
 }
 
 void ListControl::AddItems(const QStringList& items)
@@ -40,7 +46,7 @@ void ListControl::AddItems(const QStringList& items)
     if (!sorted_) {
         items_.insert(items_.end(), added.begin(), added.end());
         newIndex_ = ListCount() - 1;
-        SyncItems();
+        ItemsChanged();
         return;
     }
     const auto less = [](const Item& a, const Item& b) {
@@ -76,19 +82,21 @@ void ListControl::AddItems(const QStringList& items)
             newIndex_ = i;
             break;
         }
-    SyncItems();
+    ItemsChanged();
 }
 
 void ListControl::RemoveItem(int index)
 {
     if (index < 0 || index >= ListCount())
         Raise(errInvalidProcedureCall);
+    if (items_[index].selected)
+        --selCount_;
     items_.erase(items_.begin() + index);
     if (listIndex_ == index)
         listIndex_ = -1;
     else if (listIndex_ > index)
         --listIndex_;
-    SyncItems();
+    ItemsChanged();
 }
 
 void ListControl::Clear()
@@ -96,7 +104,8 @@ void ListControl::Clear()
     items_.clear();
     listIndex_ = -1;
     topIndex_ = 0;
-    SyncItems();
+    selCount_ = 0;
+    ItemsChanged();
 }
 
 QString ListControl::List(int index) const
@@ -111,7 +120,7 @@ void ListControl::SetList(int index, const QString& text)
     if (index < 0 || index >= ListCount())
         Raise(errInvalidProcedureCall);
     items_[index].text = text;
-    SyncItems();
+    ItemsChanged();
 }
 
 long ListControl::ItemData(int index) const
@@ -145,7 +154,8 @@ void ListControl::SetListIndex(int index)
 void ListControl::SetTopIndex(int v)
 {
     topIndex_ = std::clamp(v, 0, std::max(0, ListCount() - 1));
-    SyncIndex();
+    if (!widgetStale_)
+        SyncTop();
 }
 
 void ListControl::CopyDesignFrom(const Control& source)
@@ -154,7 +164,53 @@ void ListControl::CopyDesignFrom(const Control& source)
     if (auto* l = dynamic_cast<const ListControl*>(&source)) {
         items_ = l->items_;
         sorted_ = l->sorted_;
+        selCount_ = l->selCount_;
+        ItemsChanged();
     }
+}
+
+void ListControl::ItemsChanged()
+{
+    if (!widget_)
+        return;  // a widget made later is filled when it is made
+    widgetStale_ = true;
+    if (fillPosted_)
+        return;
+    // Filled once the program's procedure has returned to the event loop,
+    // unless the widget is shown, painted, used or asked for before that.
+    fillPosted_ = true;
+    QMetaObject::invokeMethod(
+        widget_.data(),
+        [this, alive = self_] {
+            if (!*alive)
+                return;
+            fillPosted_ = false;
+            UpdateWidget();
+        },
+        Qt::QueuedConnection);
+}
+
+void ListControl::UpdateWidget()
+{
+    if (widgetStale_ && widget_)
+        SyncItems();
+}
+
+void ListControl::ApplyAll()
+{
+    // A new widget, filled by the caller: a fill posted for an earlier one
+    // is gone with it.
+    fillPosted_ = false;
+    widgetStale_ = false;
+    Control::ApplyAll();
+}
+
+void ListControl::MarkSelected(int index, bool v)
+{
+    if (items_[index].selected == v)
+        return;
+    items_[index].selected = v;
+    selCount_ += v ? 1 : -1;
 }
 
 // ---------------------------------------------------------------- ListBox
@@ -186,25 +242,89 @@ ListBox::ListBox(Form* form, const QString& name, int index) : ListControl(form,
 
 namespace {
 
+// Whether `e` shows, paints or uses a widget: the widget must then show the
+// items as they are.
+bool WidgetNeedsItems(const QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::Show:
+    case QEvent::Paint:
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::FocusIn:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A list box that selects nothing when it gets the focus (the item view
-// would make its first row current, which would raise Click).
+// would make its first row current, which would raise Click), and that is
+// filled from its control's items before it is shown, painted or used.
 class ListBoxWidget : public QListWidget {
 public:
-    using QListWidget::QListWidget;
+    ListBoxWidget(QWidget* parent, std::function<bool()> update) : QListWidget(parent), update_(std::move(update)) {}
 
 protected:
+    bool event(QEvent* e) override
+    {
+        if (WidgetNeedsItems(e))
+            update_();
+        return QListWidget::event(e);
+    }
+    bool viewportEvent(QEvent* e) override
+    {
+        // Filled during a paint, the rows are laid out before they are drawn.
+        if (WidgetNeedsItems(e) && update_() && e->type() == QEvent::Paint)
+            executeDelayedItemsLayout();
+        return QListWidget::viewportEvent(e);
+    }
     void focusInEvent(QFocusEvent* e) override
     {
         QAbstractScrollArea::focusInEvent(e);
         viewport()->update();
     }
+
+private:
+    std::function<bool()> update_;
+};
+
+class ComboBoxWidget : public QComboBox {
+public:
+    ComboBoxWidget(QWidget* parent, std::function<bool()> update) : QComboBox(parent), update_(std::move(update)) {}
+    void showPopup() override
+    {
+        update_();
+        QComboBox::showPopup();
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (WidgetNeedsItems(e))
+            update_();
+        return QComboBox::event(e);
+    }
+
+private:
+    std::function<bool()> update_;
 };
 
 }  // namespace
 
+bool ListControl::FillStaleWidget()
+{
+    if (!widgetStale_)
+        return false;
+    UpdateWidget();
+    return true;
+}
+
 QWidget* ListBox::CreateWidget(QWidget* parent)
 {
-    auto* w = new ListBoxWidget(parent);
+    auto* w = new ListBoxWidget(parent, [this] { return FillStaleWidget(); });
     // Rows of one font are one height: the view need not measure thousands
     // of rows to lay them out.
     w->setUniformItemSizes(true);
@@ -224,22 +344,26 @@ QWidget* ListBox::CreateWidget(QWidget* parent)
                 Events.Click(index_);
         });
     });
-    QObject::connect(w, &QListWidget::itemSelectionChanged, w, [this, w] {
-        if (syncing_)
-            return;
-        for (int i = 0; i < ListCount() && i < w->count(); ++i)
-            items_[i].selected = w->item(i)->isSelected();
-        // In a multiple-selection list every click that selects or deselects
-        // a line is a click of the list.
-        if (multiSelect_ && Events.Click)
-            GuardEvent(name_ + QStringLiteral("_Click"), [&] { Events.Click(index_); });
-    });
+    // Only the rows whose selection changed are marked anew.
+    QObject::connect(w->selectionModel(), &QItemSelectionModel::selectionChanged, w,
+                     [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                         if (syncing_)
+                             return;
+                         for (const auto* change : {&deselected, &selected})
+                             for (const QItemSelectionRange& range : *change)
+                                 for (int i = range.top(); i <= range.bottom() && i < ListCount(); ++i)
+                                     MarkSelected(i, change == &selected);
+                         // In a multiple-selection list every click that selects or
+                         // deselects a line is a click of the list.
+                         if (multiSelect_ && Events.Click)
+                             GuardEvent(name_ + QStringLiteral("_Click"), [&] { Events.Click(index_); });
+                     });
     return w;
 }
 
 void ListBox::ApplyAll()
 {
-    Control::ApplyAll();
+    ListControl::ApplyAll();
     auto* w = qobject_cast<QListWidget*>(widget_.data());
     w->setSelectionMode(multiSelect_ == 0 ? QAbstractItemView::SingleSelection
                         : multiSelect_ == 1 ? QAbstractItemView::MultiSelection
@@ -252,6 +376,7 @@ void ListBox::SyncItems()
     auto* w = qobject_cast<QListWidget*>(widget_.data());
     if (!w)
         return;
+    widgetStale_ = false;
     syncing_ = true;
     w->clear();
     QStringList texts;
@@ -259,23 +384,47 @@ void ListBox::SyncItems()
     for (auto& i : items_)
         texts << i.text;
     w->addItems(texts);
+    if (multiSelect_ && selCount_ > 0) {
+        // The marked rows selected at once, a run of neighbours as one range.
+        QItemSelection marked;
+        QAbstractItemModel* model = w->model();
+        for (int i = 0; i < ListCount(); ++i) {
+            if (!items_[i].selected)
+                continue;
+            int last = i;
+            while (last + 1 < ListCount() && items_[last + 1].selected)
+                ++last;
+            marked.select(model->index(i, 0), model->index(last, 0));
+            i = last;
+        }
+        w->selectionModel()->select(marked, QItemSelectionModel::Select);
+    }
     syncing_ = false;
     SyncIndex();
+    SyncTop();
 }
 
 void ListBox::SyncIndex()
 {
     auto* w = qobject_cast<QListWidget*>(widget_.data());
-    if (!w)
+    if (!w || widgetStale_)
         return;
     syncing_ = true;
-    w->setCurrentRow(listIndex_);
-    for (int i = 0; i < ListCount() && i < w->count(); ++i)
-        if (multiSelect_)
-            w->item(i)->setSelected(items_[i].selected);
-    if (topIndex_ < w->count())
-        w->scrollToItem(w->item(topIndex_), QAbstractItemView::PositionAtTop);
+    if (multiSelect_) {
+        // The current row moves without selecting or deselecting anything.
+        w->selectionModel()->setCurrentIndex(w->model()->index(listIndex_, 0), QItemSelectionModel::NoUpdate);
+    } else {
+        w->setCurrentRow(listIndex_);
+    }
     syncing_ = false;
+}
+
+void ListBox::SyncTop()
+{
+    auto* w = qobject_cast<QListWidget*>(widget_.data());
+    if (!w || widgetStale_ || topIndex_ >= w->count())
+        return;
+    w->scrollToItem(w->item(topIndex_), QAbstractItemView::PositionAtTop);
 }
 
 bool ListBox::Selected(int index) const
@@ -290,19 +439,16 @@ void ListBox::SetSelected(int index, bool v)
     if (index < 0 || index >= ListCount())
         Raise(errInvalidProcedureCall);
     if (multiSelect_) {
-        items_[index].selected = v;
-        SyncIndex();
+        MarkSelected(index, v);
+        auto* w = qobject_cast<QListWidget*>(widget_.data());
+        if (w && !widgetStale_) {
+            syncing_ = true;
+            w->item(index)->setSelected(v);
+            syncing_ = false;
+        }
     } else {
         SetListIndex(v ? index : -1);
     }
-}
-
-int ListBox::SelCount() const
-{
-    int n = 0;
-    for (auto& i : items_)
-        n += i.selected ? 1 : 0;
-    return n;
 }
 
 // ---------------------------------------------------------------- ComboBox
@@ -358,7 +504,7 @@ void ComboBox::IndexChanged()
 
 QWidget* ComboBox::CreateWidget(QWidget* parent)
 {
-    auto* w = new QComboBox(parent);
+    auto* w = new ComboBoxWidget(parent, [this] { return FillStaleWidget(); });
     w->setEditable(style_ != 2);
     w->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(w, &QComboBox::currentIndexChanged, w, [this](int row) {
@@ -383,7 +529,7 @@ QWidget* ComboBox::CreateWidget(QWidget* parent)
 
 void ComboBox::ApplyAll()
 {
-    Control::ApplyAll();
+    ListControl::ApplyAll();
     SyncItems();
 }
 
@@ -392,10 +538,14 @@ void ComboBox::SyncItems()
     auto* w = qobject_cast<QComboBox*>(widget_.data());
     if (!w)
         return;
+    widgetStale_ = false;
     syncing_ = true;
     w->clear();
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items_.size()));
     for (auto& i : items_)
-        w->addItem(i.text);
+        texts << i.text;
+    w->addItems(texts);
     syncing_ = false;
     SyncIndex();
 }
@@ -403,7 +553,7 @@ void ComboBox::SyncItems()
 void ComboBox::SyncIndex()
 {
     auto* w = qobject_cast<QComboBox*>(widget_.data());
-    if (!w)
+    if (!w || widgetStale_)
         return;
     syncing_ = true;
     w->setCurrentIndex(listIndex_);

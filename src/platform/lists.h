@@ -1,4 +1,8 @@
-// List boxes and combo boxes.
+// List boxes and combo boxes. The items live in the control; its widget is
+// filled from them once after a run of changes (when it is next shown,
+// painted, used or asked for), so a list filled one AddItem at a time costs
+// no more than one filled at once, and a selection change touches only the
+// rows that changed.
 #pragma once
 
 #include <QString>
@@ -35,10 +39,22 @@ public:
     void CopyDesignFrom(const Control& source) override;
 
 protected:
+    // Fills the widget from the items, with the selection, ListIndex and
+    // TopIndex.
     virtual void SyncItems() = 0;
     // Runs when ListIndex changed, before the widget and the Click hear of it.
     virtual void IndexChanged() {}
+    // Shows ListIndex (and a list box's TopIndex) in a widget that is up to date.
     virtual void SyncIndex() = 0;
+    virtual void SyncTop() {}
+    // The items changed: the widget is filled again before it is next used.
+    void ItemsChanged();
+    void UpdateWidget() override;
+    void ApplyAll() override;
+    // Sets an item's selected mark, keeping the count of marked items.
+    void MarkSelected(int index, bool v);
+    // Fills a widget that does not show the items yet; false when it does.
+    bool FillStaleWidget();
     struct Item {
         QString text;
         long data = 0;
@@ -49,7 +65,11 @@ protected:
     bool sorted_ = false;
     int newIndex_ = -1;
     int topIndex_ = 0;
+    int selCount_ = 0;
     bool syncing_ = false;
+    // The widget does not show the items yet; a fill is posted.
+    bool widgetStale_ = false;
+    bool fillPosted_ = false;
     // Counts the Click events raised, so a mouse click that changed nothing
     // can still raise its own Click.
     unsigned clickSerial_ = 0;
@@ -63,7 +83,7 @@ public:
     void SetMultiSelect(int v) { multiSelect_ = v; }
     bool Selected(int index) const;
     void SetSelected(int index, bool v);
-    int SelCount() const;
+    int SelCount() const { return selCount_; }
     bool SwallowsDoubleClick() const override { return false; }
 
 protected:
@@ -71,6 +91,7 @@ protected:
     void ApplyAll() override;
     void SyncItems() override;
     void SyncIndex() override;
+    void SyncTop() override;
 
 private:
     friend class ListPressWatcher;

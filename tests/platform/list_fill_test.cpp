@@ -1,8 +1,12 @@
 // List boxes filled many items at once: a sorted list merges them in the
 // places one AddItem after another gives, equal items in the order given.
+// A list filled one item at a time fills its widget once; the selected marks
+// follow the rows that change; the keys keep the current row in view.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QListWidget>
+#include <QTest>
 
 #include "platform/form.h"
 #include "platform/lists.h"
@@ -55,6 +59,117 @@ TEST(ListFillTest, AddItemsKeepsTheOrderOfAnUnsortedListAndFillsTheWidgetOnce)
     EXPECT_EQ(w->count(), 3);
     EXPECT_EQ(w->item(2)->text(), "c");
     f.Unload();
+}
+
+// Counts how often the widget's rows are put in (each fill inserts them all).
+struct FillCounter {
+    explicit FillCounter(QListWidget* w)
+    {
+        QObject::connect(w->model(), &QAbstractItemModel::rowsInserted, w, [this] { ++fills; });
+    }
+    int fills = 0;
+};
+
+class ShownListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.lst.SetMultiSelect(MultiSelect());
+        form.Move(0, 0, 4000, 4000);
+        form.lst.Move(100, 100, 3000, 2000);
+        form.Show();
+        form.lst.SetVisible(true);
+        widget = qobject_cast<QListWidget*>(form.lst.Widget());
+        ASSERT_NE(widget, nullptr);
+    }
+    void TearDown() override { form.Unload(); }
+    virtual int MultiSelect() const { return 0; }
+    ListForm form;
+    QListWidget* widget = nullptr;
+};
+
+class ShownMultiSelectListTest : public ShownListTest {
+protected:
+    int MultiSelect() const override { return 1; }
+};
+
+TEST_F(ShownListTest, ItemsAddedOneByOneFillTheShownWidgetOnce)
+{
+    FillCounter counter(widget);
+    for (int i = 0; i < 500; ++i)
+        form.lst.AddItem(QStringLiteral("Client %1.qef").arg(i, 3, 10, QLatin1Char('0')));
+    form.lst.SetListIndex(7);
+    QApplication::processEvents();
+    EXPECT_EQ(counter.fills, 1);
+    ASSERT_EQ(widget->count(), 500);
+    EXPECT_EQ(widget->item(499)->text(), "Client 499.qef");
+    EXPECT_EQ(widget->currentRow(), 7);
+
+    // A sorted list one by one: each item in its place, equal ones in the
+    // order they came, the widget filled once more.
+    form.lst.Clear();
+    form.lst.SetSorted(true);
+    for (const char* t : {"roses", "Ivy", "lilies", "ROSES", "amaryllis", "Lilies", "tulips"})
+        form.lst.AddItem(QString::fromLatin1(t));
+    QApplication::processEvents();
+    EXPECT_EQ(counter.fills, 2);
+    EXPECT_EQ(Items(form.lst), QStringList({"amaryllis", "Ivy", "lilies", "Lilies", "roses", "ROSES", "tulips"}));
+    EXPECT_EQ(form.lst.NewIndex(), 6);
+    ASSERT_EQ(widget->count(), 7);
+    EXPECT_EQ(widget->item(3)->text(), "Lilies");
+}
+
+TEST_F(ShownMultiSelectListTest, TheSelectedMarksFollowTheRowsThatChange)
+{
+    for (const char* t : {"a", "b", "c", "d", "e"})
+        form.lst.AddItem(QString::fromLatin1(t));
+    // Marked before the widget shows the rows: the fill selects them.
+    form.lst.SetSelected(1, true);
+    form.lst.SetSelected(3, true);
+    EXPECT_EQ(form.lst.SelCount(), 2);
+    QApplication::processEvents();
+    ASSERT_EQ(widget->count(), 5);
+    EXPECT_TRUE(widget->item(1)->isSelected());
+    EXPECT_TRUE(widget->item(3)->isSelected());
+    EXPECT_FALSE(widget->item(0)->isSelected());
+
+    // A click toggles its row only.
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->item(0)).center());
+    EXPECT_TRUE(form.lst.Selected(0));
+    EXPECT_EQ(form.lst.SelCount(), 3);
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->item(3)).center());
+    EXPECT_FALSE(form.lst.Selected(3));
+    EXPECT_EQ(form.lst.SelCount(), 2);
+
+    // The program's marks reach the one row.
+    form.lst.SetSelected(4, true);
+    EXPECT_TRUE(widget->item(4)->isSelected());
+    EXPECT_TRUE(widget->item(1)->isSelected());
+    EXPECT_EQ(form.lst.SelCount(), 3);
+    form.lst.RemoveItem(1);
+    EXPECT_EQ(form.lst.SelCount(), 2);
+    form.lst.Clear();
+    EXPECT_EQ(form.lst.SelCount(), 0);
+}
+
+TEST_F(ShownListTest, TheKeysKeepTheCurrentRowInView)
+{
+    for (int i = 0; i < 200; ++i)
+        form.lst.AddItem(QStringLiteral("Name %1").arg(i));
+    form.lst.SetListIndex(0);
+    form.lst.SetFocus();
+    QApplication::processEvents();
+    for (int k = 0; k < 60; ++k)
+        QTest::keyClick(widget, Qt::Key_Down);
+    EXPECT_EQ(form.lst.ListIndex(), 60);
+    EXPECT_TRUE(widget->viewport()->rect().contains(widget->visualItemRect(widget->item(60)).center()));
+    QTest::keyClick(widget, Qt::Key_PageDown);
+    const int row = form.lst.ListIndex();
+    EXPECT_GT(row, 60);
+    EXPECT_TRUE(widget->viewport()->rect().contains(widget->visualItemRect(widget->item(row)).center()));
+    // TopIndex puts its row at the top.
+    form.lst.SetTopIndex(150);
+    EXPECT_EQ(widget->indexAt(QPoint(2, 2)).row(), 150);
 }
 
 }  // namespace
