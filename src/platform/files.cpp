@@ -87,27 +87,39 @@ bool LessIgnoringCase(const QString& a, const QString& b)
     return c != 0 ? c < 0 : a < b;
 }
 
-// Every entry of a folder but "." and "..", hidden ones included, sorted by
-// name ignoring case (so a choice among names that differ only in case is
-// always the same one).
-QFileInfoList Entries(const QString& folder)
+// Hands `take` the name of every file and folder of `folder` (not "." or
+// ".."), as the folder keeps them, with whether it is a folder: read with the
+// system's directory calls, an entry's kind from the directory itself where
+// it says (a link, or an entry of unknown kind, is looked at: it counts as
+// what it points to). Hidden entries (names starting with ".") only with
+// `hidden`; devices, sockets and dangling links never. `folder` is taken as
+// written (letter case included).
+template <typename Take>
+void ReadEntries(const QString& folder, bool hidden, Take take)
 {
-    QDir dir(FolderPath(folder));
-    if (!dir.exists())
-        return {};
-    const QFileInfoList list =
-        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
-    // Each name is taken from its entry once; the sort compares the names.
-    std::vector<std::pair<QString, qsizetype>> order;
-    order.reserve(static_cast<size_t>(list.size()));
-    for (qsizetype i = 0; i < list.size(); ++i)
-        order.emplace_back(list[i].fileName(), i);
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return LessIgnoringCase(a.first, b.first); });
-    QFileInfoList sorted;
-    sorted.reserve(list.size());
-    for (const auto& entry : order)
-        sorted.append(list[entry.second]);
-    return sorted;
+    const QString path = FolderPath(folder);
+    const QByteArray encoded = QFile::encodeName(path.endsWith(u'/') ? path : path + u'/');
+    DIR* dir = ::opendir(encoded.constData());
+    if (!dir)
+        return;
+    while (const dirent* e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        if (e->d_name[0] == '.' && !hidden)
+            continue;
+        bool isDir = e->d_type == DT_DIR;
+        bool isFile = e->d_type == DT_REG;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            if (::stat((encoded + e->d_name).constData(), &st) == 0) {
+                isDir = S_ISDIR(st.st_mode);
+                isFile = S_ISREG(st.st_mode);
+            }
+        }
+        if (isDir || isFile)
+            take(QFile::decodeName(e->d_name), isDir);
+    }
+    ::closedir(dir);
 }
 
 // The entry of `folder` whose name is `name`, exactly when there is one,
@@ -119,10 +131,17 @@ QString FindEntry(const QString& folder, const QString& name, const std::functio
     const QFileInfo exact(FolderPath(folder) + name);
     if (exact.exists() && accept(exact))
         return name;
-    for (const QFileInfo& entry : Entries(folder)) {
-        if (entry.fileName().compare(name, Qt::CaseInsensitive) == 0 && accept(entry))
-            return entry.fileName();
-    }
+    // Only the names that differ in case are looked at, in the order of
+    // their sorted listing: a big folder is read once and nothing else.
+    QStringList candidates;
+    ReadEntries(folder, true, [&](const QString& entry, bool) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            candidates.append(entry);
+    });
+    std::sort(candidates.begin(), candidates.end(), LessIgnoringCase);
+    for (const QString& entry : candidates)
+        if (accept(QFileInfo(FolderPath(folder) + entry)))
+            return entry;
     return {};
 }
 
@@ -456,40 +475,17 @@ bool MatchesPattern(const QString& name, const QString& pattern) { return Folded
 
 namespace {
 
-// The names of the entries of `folder` that Dir lists, as the folder keeps
-// them: read with the system's directory calls, an entry's kind from the
-// directory itself where it says (a link, or an entry of unknown kind, is
-// looked at: it counts as what it points to).
+// The names of the entries of `folder` that Dir lists, as the folder keeps them.
 QStringList ListedNames(const QString& folder, const QString& pattern, int attributes)
 {
     const FoldedPattern matcher(pattern);
     QStringList names;
-    const QString path = RealPath(FolderPath(folder));
-    const QByteArray encoded = QFile::encodeName(path.endsWith(u'/') ? path : path + u'/');
-    DIR* dir = ::opendir(encoded.constData());
-    if (!dir)
-        return names;
-    while (const dirent* e = ::readdir(dir)) {
-        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-            continue;
-        if (e->d_name[0] == '.' && !(attributes & vbHidden))
-            continue;
-        bool isDir = e->d_type == DT_DIR;
-        bool isFile = e->d_type == DT_REG;
-        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
-            struct stat st {};
-            if (::stat((encoded + e->d_name).constData(), &st) == 0) {
-                isDir = S_ISDIR(st.st_mode);
-                isFile = S_ISREG(st.st_mode);
-            }
-        }
-        if (isDir ? !(attributes & vbDirectory) : !isFile)
-            continue;  // devices, sockets, dangling links, unasked folders
-        const QString name = QFile::decodeName(e->d_name);
+    ReadEntries(RealPath(FolderPath(folder)), attributes & vbHidden, [&](const QString& name, bool isDir) {
+        if (isDir && !(attributes & vbDirectory))
+            return;  // unasked folders
         if (matcher.Matches(name))
             names.append(name);
-    }
-    ::closedir(dir);
+    });
     return names;
 }
 
@@ -510,11 +506,34 @@ QStringList DirUnsorted(const QString& folder, const QString& pattern, int attri
 QStringList SubFolders(const QString& folder)
 {
     QStringList names;
-    for (const QFileInfo& entry : Entries(RealPath(FolderPath(folder)))) {
-        if (entry.isDir() && !entry.fileName().startsWith(u'.') && !entry.isHidden())
-            names.append(entry.fileName());
-    }
+    ReadEntries(RealPath(FolderPath(folder)), false, [&](const QString& name, bool isDir) {
+        if (isDir)
+            names.append(name);
+    });
+    std::sort(names.begin(), names.end(), LessIgnoringCase);
     return names;
+}
+
+FolderListing ListFolder(const QString& folder, const QStringList& patterns)
+{
+    std::vector<FoldedPattern> matchers;
+    for (const QString& pattern : patterns)
+        matchers.emplace_back(pattern);
+    FolderListing listing;
+    ReadEntries(RealPath(FolderPath(folder)), false, [&](const QString& name, bool isDir) {
+        if (isDir) {
+            listing.subFolders.append(name);
+            return;
+        }
+        for (const FoldedPattern& m : matchers)
+            if (m.Matches(name)) {
+                listing.files.append(name);
+                return;
+            }
+    });
+    std::sort(listing.subFolders.begin(), listing.subFolders.end(), LessIgnoringCase);
+    std::sort(listing.files.begin(), listing.files.end(), LessIgnoringCase);
+    return listing;
 }
 
 // ---- Exact-name lookup -------------------------------------------------------
@@ -531,7 +550,12 @@ bool FileIsThere(const QString& folder, const QString& name)
 
 bool FolderIsThere(const QString& folder, const QString& name)
 {
-    return !FindEntry(RealPath(FolderPath(folder)), name, [](const QFileInfo& i) { return i.isDir(); }).isEmpty();
+    return !ResolveFolderName(folder, name).isEmpty();
+}
+
+QString ResolveFolderName(const QString& folder, const QString& name)
+{
+    return FindEntry(RealPath(FolderPath(folder)), name, [](const QFileInfo& i) { return i.isDir(); });
 }
 
 // ---- Attributes, length, date ----------------------------------------------

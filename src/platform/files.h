@@ -42,8 +42,18 @@ QStringList Dir(const QString& folder, const QString& pattern, int attributes = 
 // orders the names itself, so they are not sorted twice.
 QStringList DirUnsorted(const QString& folder, const QString& pattern, int attributes = vbNormal);
 
-// Names of the sub-folders of `folder` (not "." or ".."), sorted ignoring case.
+// Names of the sub-folders of `folder` (not "." or ".." nor hidden ones),
+// sorted ignoring case.
 QStringList SubFolders(const QString& folder);
+
+// The sub-folders of `folder` as SubFolders lists them and its files that
+// match any of `patterns` as Dir(vbNormal) lists them, each file once: both
+// from one reading of the folder.
+struct FolderListing {
+    QStringList subFolders;
+    QStringList files;
+};
+FolderListing ListFolder(const QString& folder, const QStringList& patterns);
 
 // Whether `name` matches the wildcard `pattern` ("*" any run, "?" one
 // character), ignoring letter case. "*.*" matches every name.
@@ -61,6 +71,8 @@ bool FileIsThere(const QString& folder, const QString& name);
 
 // Whether a sub-folder named `name` ignoring case is in `folder`.
 bool FolderIsThere(const QString& folder, const QString& name);
+// The real name of that sub-folder, an exact-case match first; "" when none.
+QString ResolveFolderName(const QString& folder, const QString& name);
 
 // ---- Attributes, length, date -------------------------------------------
 

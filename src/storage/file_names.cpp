@@ -91,10 +91,9 @@ void CopyFileAtomically(const QString& srcPath, const QString& folder, const QSt
 
 QString ProposalBackupFolder()
 {
-    for (const QString& sub : vb::SubFolders(gProposalsFolder)) {
-        if (sub.compare(QStringLiteral("Backup"), Qt::CaseInsensitive) == 0) return gProposalsFolder + sub + u'/';
-    }
-    return gProposalsFolder + QStringLiteral("Backup/");
+    // Looked up by name: the proposals folder may hold thousands of files.
+    const QString real = vb::ResolveFolderName(gProposalsFolder, QStringLiteral("Backup"));
+    return gProposalsFolder + (real.isEmpty() ? QStringLiteral("Backup") : real) + u'/';
 }
 
 QByteArray ReadFileBytes(const QString& path) { return vb::ReadAllBytes(path); }

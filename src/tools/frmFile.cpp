@@ -1,7 +1,5 @@
 #include "tools/frmFile.h"
 
-#include <QSet>
-
 #include "shared/main_window_face.h"
 #include "shared/file_helpers.h"
 #include "shared/main_menu.h"
@@ -46,21 +44,21 @@ bool IsPicturePattern(const QString& pattern)
     return pattern == QStringLiteral("*.jpg;*.bmp;*.gif") || pattern == QStringLiteral("*.jpg;*.bmp;*.gif;*.png");
 }
 
+namespace {
+
+QStringList PatternsOf(const QString& pattern)
+{
+    QStringList patterns;
+    for (const QString& one : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        patterns << one.trimmed();
+    return patterns;
+}
+
+}  // namespace
+
 QStringList MatchingFiles(const QString& folder, const QString& pattern)
 {
-    QStringList names;
-    QSet<QString> seen;
-    for (const QString& one : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        for (const QString& name : vb::Dir(folder, one.trimmed()))
-            if (!seen.contains(name)) {
-                seen.insert(name);
-                names << name;
-            }
-    }
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
-    return names;
+    return vb::ListFolder(folder, PatternsOf(pattern)).files;
 }
 
 frmFile::frmFile() : vb::Form(QStringLiteral("frmFile"))
@@ -137,13 +135,15 @@ void frmFile::ShowOpenPanel(bool show)
 void frmFile::ShowFolder(const QString& folder)
 {
     folder_ = folder;
+    // The folders and the files from one reading of the folder.
+    const vb::FolderListing listing = vb::ListFolder(folder, PatternsOf(gFileDialogPattern));
     Dir1.Clear();
     if (folder != QStringLiteral("/"))
         Dir1.AddItem(kParentEntry);
-    for (const QString& sub : vb::SubFolders(folder))
+    for (const QString& sub : listing.subFolders)
         Dir1.AddItem(sub);
     FileList1.Clear();
-    for (const QString& name : MatchingFiles(folder, gFileDialogPattern))
+    for (const QString& name : listing.files)
         FileList1.AddItem(name);
 }
 

@@ -252,6 +252,22 @@ TEST_F(Listing, ResolveNameFindsTheRealNameAndTakesNoWildcards)
     EXPECT_FALSE(FileIsThere(folder + "Missing/", "Alpha.qef"));
 }
 
+TEST_F(Listing, OneReadingListsTheSubFoldersAndTheFilesOfSeveralPatterns)
+{
+    ASSERT_TRUE(QFile::link(folder + "Zeta", folder + "ToZeta"));
+    const FolderListing listing = ListFolder(folder, {"*.qef", "*.QEF", "*.txt"});
+    EXPECT_EQ(listing.subFolders, QStringList({"Sub.qef", "ToZeta", "Zeta"}));
+    // Each file once, however many patterns it matches; no hidden ones.
+    EXPECT_EQ(listing.files,
+              QStringList({"a*b.qef", "Alpha.qef", "beta.QEF", "gamma.txt", "ReadOnly.qef", "x?y.txt"}));
+    EXPECT_EQ(ListFolder(folder, {"*.jpg"}).files, QStringList());
+    const FolderListing missing = ListFolder(folder + "Missing/", {"*"});
+    EXPECT_TRUE(missing.subFolders.isEmpty() && missing.files.isEmpty());
+    EXPECT_EQ(ResolveFolderName(folder, "SUB.QEF"), "Sub.qef");
+    EXPECT_EQ(ResolveFolderName(folder, "Zeta"), "Zeta");
+    EXPECT_EQ(ResolveFolderName(folder, "Alpha.qef"), "");
+}
+
 TEST_F(Listing, FolderIsThereIgnoresCaseAndFiles)
 {
     EXPECT_TRUE(FolderIsThere(folder, "Sub.qef"));
