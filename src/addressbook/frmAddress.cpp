@@ -181,6 +181,7 @@ void frmAddress::Form_Unload(int&)
     gCompanyInfoMode = false;
     gAddressBookOpen = false;
     gRecordChanged = false;
+    ReleaseFindCopy();
     vb::TryCatch(
         [] {
             if (gCurrentForm && gCurrentForm->Visible())

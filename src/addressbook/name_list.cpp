@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <QStringList>
+#include <algorithm>
+#include <cstring>
 #include <deque>
 #include <vector>
 
@@ -23,24 +25,77 @@ long gFindNext = 0;
 
 namespace {
 
-std::vector<QString> gFindRecords;
+// The book as Find last read it and its upper-case form, character for
+// character: a later Find upper-cases only the records that changed since.
+QByteArray gFindBytes;
+QString gFindUpper;
 // Set while the program itself selects an entry that needs no opening.
 bool gQuietSelection = false;
 
 const char* const kSuffixes[] = {" JR.", ", JR.", " SR.", ", SR.", " II", " III", ", II", ", III"};
 
 // Upper case one character at a time, so positions stay where they were.
+void UpperInPlace(QChar* c, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = c[i].unicode();
+        if (u < 128)
+            c[i] = QChar(u >= u'a' && u <= u'z' ? u - 32 : u);
+        else
+            c[i] = c[i].toUpper();
+    }
+}
+
 QString UpperSameLength(const QString& s)
 {
     QString out = s;
-    for (QChar& c : out)
-        c = c.toUpper();
+    UpperInPlace(out.data(), out.size());
     return out;
+}
+
+// Brings the upper-case form of the book up to date with `bytes`, the book
+// as it is on disk now: only the records that differ are decoded again.
+void RefreshUpperBook(const QByteArray& bytes)
+{
+    if (gFindUpper.size() != gFindBytes.size() || gFindBytes.isEmpty()) {
+        gFindBytes.clear();
+        gFindUpper.clear();
+    }
+    const qsizetype kept = std::min(gFindBytes.size(), bytes.size());
+    gFindUpper.resize(bytes.size());
+    QChar* upper = gFindUpper.data();
+    for (qsizetype at = 0; at < bytes.size(); at += kAddressRecordLength) {
+        const qsizetype n = std::min<qsizetype>(kAddressRecordLength, bytes.size() - at);
+        if (at + n <= kept && std::memcmp(gFindBytes.constData() + at, bytes.constData() + at, n) == 0)
+            continue;
+        const QString record = vb::FromAnsi(bytes.mid(at, n));
+        std::copy(record.constBegin(), record.constEnd(), upper + at);
+        UpperInPlace(upper + at, n);
+    }
+    gFindBytes = bytes;
+}
+
+// The first of records `from`.. (counted from 0, below `count`) holding
+// `text`, in the upper-case book; -1 when none does. A match must lie within
+// one record.
+long RecordHolding(const QString& text, long from, long count)
+{
+    const qsizetype end = std::min<qsizetype>(gFindUpper.size(), qsizetype(count) * kAddressRecordLength);
+    qsizetype at = qsizetype(from) * kAddressRecordLength;
+    while (at < end) {
+        const qsizetype hit = QStringView(gFindUpper).left(end).indexOf(text, at);
+        if (hit < 0)
+            return -1;
+        const qsizetype record = hit / kAddressRecordLength;
+        if (hit + text.size() <= std::min(end, (record + 1) * kAddressRecordLength))
+            return static_cast<long>(record);
+        at = hit + 1;  // it runs into the next record: look further on
+    }
+    return -1;
 }
 
 void ResetSearch()
 {
-    gFindRecords.clear();
     gFindNext = 0;
     gFindLoaded = false;
 }
@@ -183,25 +238,16 @@ void FindRecord()
     vb::TryCatch(
         [&] {
             if (!gFindLoaded) {
-                const QString all = UpperSameLength(vb::FromAnsi(vb::ReadAllBytes(AddressBookPath(gAddressBookFile))));
-                gFindRecords.clear();
-                gFindRecords.reserve(gRecordCount);
-                for (long i = 0; i < gRecordCount; ++i)
-                    gFindRecords.push_back(all.mid(i * kAddressRecordLength, kAddressRecordLength));
+                RefreshUpperBook(vb::ReadAllBytes(AddressBookPath(gAddressBookFile)));
                 gFindLoaded = true;
             }
-            bool hit = false;
-            while (gFindNext < static_cast<long>(gFindRecords.size())) {
-                hit = gFindRecords[gFindNext].contains(gFindText);
-                ++gFindNext;
-                if (hit)
-                    break;
-            }
-            if (!hit) {
+            const long hit = RecordHolding(gFindText, gFindNext, gRecordCount);
+            if (hit < 0) {
                 vb::MsgBox(QStringLiteral("No more occurrances."));
                 ResetSearch();
                 return;
             }
+            gFindNext = hit + 1;
             gCurrentRecord = gFindNext;
             DisplayCurrentRecord();
             for (int i = 0; i < kAddressFieldCount; ++i) {
@@ -222,4 +268,11 @@ void ResetNameListState()
     gFindAgain = false;
     ResetSearch();
     gQuietSelection = false;
+    ReleaseFindCopy();
+}
+
+void ReleaseFindCopy()
+{
+    gFindBytes = QByteArray();
+    gFindUpper = QString();
 }

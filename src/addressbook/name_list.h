@@ -21,3 +21,5 @@ void SelectListEntryOf(long number);
 
 // Ends the search and forgets its records (tests and the window).
 void ResetNameListState();
+// Lets go of the copy of the book Find keeps (the window closes).
+void ReleaseFindCopy();

@@ -241,6 +241,40 @@ TEST_F(AddressBookTest, FindAndFindAgainWalkTheRecordsThatHoldTheText)
     EXPECT_EQ(dialogs.Asked().back().prompt, "Search cancelled.");
 }
 
+TEST_F(AddressBookTest, FindReadsTheBookAsItIsNowAndMatchesWithinOneRecord)
+{
+    // Record 1's notes fill the record to its last byte with "...Kp"; record
+    // 2's name follows with "Qz": "kpqz" runs across the two and is no match.
+    const QString notes = QString(198, u'n') + QStringLiteral("Kp");
+    WriteBook(kPersonalBookFile, {{"Ann Lee", "", "", "", "", "", "", "", "", "", notes},
+                                  {"Qz Rv"},
+                                  {"Café Rose", "9 Kpqz Way"}});
+    Choose(Main().mnuFileOpenAddressBook);
+    frmAddress& w = Window();
+    dialogs.AnswerInput("kpqz");
+    w.mnuEditFind.DoClick();
+    EXPECT_EQ(gCurrentRecord, 3);
+    EXPECT_EQ(w.txt(1).SelStart(), 2);
+    dialogs.AnswerInput("CAFÉ");
+    w.mnuEditFind.DoClick();
+    EXPECT_EQ(gCurrentRecord, 3);
+    EXPECT_EQ(w.txt(0).SelLength(), 4);
+
+    // The book changes on disk (another computer saves into it): the next
+    // Find sees the new text and no longer the old.
+    WriteBook(kPersonalBookFile, {{"Ann Lee", "", "", "", "", "", "", "", "", "", notes},
+                                  {"Qz Rv", "5 Elm Ct"},
+                                  {"Cafe Rose", "9 Kpqz Way"}});
+    dialogs.AnswerInput("elm ct");
+    w.mnuEditFind.DoClick();
+    EXPECT_EQ(gCurrentRecord, 2);
+    dialogs.AnswerInput("café").Answer(vb::vbOK);
+    const size_t asked = dialogs.Asked().size();
+    w.mnuEditFind.DoClick();
+    ASSERT_EQ(dialogs.Asked().size(), asked + 2);
+    EXPECT_EQ(dialogs.Asked().back().prompt, "No more occurrances.");
+}
+
 TEST_F(AddressBookTest, DeleteRemovesTheShownRecordAndSelectsANeighbour)
 {
     WriteBook(kPersonalBookFile, {{"Ann Lee"}, {"Bo Day"}, {"Cy Ro"}});
