@@ -13,7 +13,48 @@
 #include "shared/preference_targets.h"
 #include "storage/terms_file.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
+
+// A term as the completion compares it: its text, its price and the upper
+// case of its text, worked out once when the terms were read or changed.
+struct CompletionTerm {
+    QString text;
+    QString price;
+    QString upper;
+    // The upper case of the text's first n characters is the first n
+    // characters of `upper` (no character changes length or is split).
+    bool upperByPrefix = true;
+};
+
+// The terms list the forms were made from. It shares the list's data, so any
+// change to gTerms (reading a file, an edit in place) gives gTerms data of
+// its own: then the forms are made again.
+QStringList gCompletionSource;
+std::vector<CompletionTerm> gCompletionTerms;
+
+const std::vector<CompletionTerm>& CompletionTerms()
+{
+    if (gCompletionSource.constData() == std::as_const(gTerms).constData()
+        && gCompletionSource.size() == gTerms.size())
+        return gCompletionTerms;
+    gCompletionSource = gTerms;
+    gCompletionTerms.clear();
+    gCompletionTerms.reserve(static_cast<size_t>(gCompletionSource.size()));
+    for (const QString& term : std::as_const(gCompletionSource)) {
+        CompletionTerm t;
+        SplitTermPrice(term, &t.text, &t.price);
+        t.upper = vb::UCase(t.text);
+        t.upperByPrefix = t.upper.size() == t.text.size();
+        for (const QChar c : std::as_const(t.text))
+            t.upperByPrefix = t.upperByPrefix && !c.isSurrogate();
+        gCompletionTerms.push_back(std::move(t));
+    }
+    return gCompletionTerms;
+}
 
 void RowAreaKeyUp(const RowPage& rows, int i, int KeyCode)
 {
@@ -81,16 +122,23 @@ void RowAreaKeyUp(const RowPage& rows, int i, int KeyCode)
         return;
 
     const QString typedUpper = vb::UCase(w.TypedWord);
-    for (int t = 0; t <= gTermCount && t < gTerms.size(); ++t) {
-        QString term, price;
-        SplitTermPrice(gTerms[t], &term, &price);
+    const std::vector<CompletionTerm>& terms = CompletionTerms();
+    for (int t = 0; t <= gTermCount && t < static_cast<int>(terms.size()); ++t) {
+        const CompletionTerm& candidate = terms[static_cast<size_t>(t)];
+        const QStringView start = QStringView(candidate.text).left(w.WordLength);
+        const bool sameCase = start == w.TypedWord;
+        const bool otherCase = !sameCase
+                               && (candidate.upperByPrefix ? QStringView(candidate.upper).left(w.WordLength) == typedUpper
+                                                           : vb::UCase(start.toString()) == typedUpper);
+        if (!sameCase && !otherCase)
+            continue;
+        const QString& term = candidate.text;
         w.CompletionTerm = term;
-        w.CompletionPrice = price;
-        const QString start = vb::Left(term, w.WordLength);
-        if (start == w.TypedWord) {
+        w.CompletionPrice = candidate.price;
+        if (sameCase) {
             w.CompletionPending = true;
             area.SetText(head + term);
-        } else if (vb::UCase(start) == typedUpper) {
+        } else {
             w.CompletionPending = true;
             const QString& typed = w.TypedWord;
             if (typed == vb::LCase(typed))
@@ -100,12 +148,17 @@ void RowAreaKeyUp(const RowPage& rows, int i, int KeyCode)
             else if (typed == vb::UCase(typed))
                 area.SetText(head + vb::UCase(term));
             // Any other mix of capitals leaves the text as typed.
-        } else {
-            continue;
         }
         area.SetSelStart(w.WordStart + w.WordLength);
         area.SetSelLength(static_cast<int>(w.CompletionTerm.size()));
         return;
+    }
+    // No term matched: the last one compared stays the remembered term, as
+    // the comparison leaves it.
+    const int last = std::min(gTermCount, static_cast<int>(terms.size()) - 1);
+    if (last >= 0) {
+        w.CompletionTerm = terms[static_cast<size_t>(last)].text;
+        w.CompletionPrice = terms[static_cast<size_t>(last)].price;
     }
 }
 

@@ -119,6 +119,33 @@ TEST_F(AutoCompleteTest, MalformedOrNonNumericBracketsGiveNoPrice)
     EXPECT_EQ(Focused(), &Row(1));
 }
 
+TEST_F(AutoCompleteTest, TheTermsProposedAreTheListAsItIsNow)
+{
+    Focus(1, 0);
+    Type("wh");
+    EXPECT_EQ(Row(0).Text(), "white roses");
+    // Changed in place, as the terms window's case commands change it.
+    gTerms[2] = QStringLiteral("Whitsun Garland[9.00]");
+    gTerms[1] = QStringLiteral("Straße Arch");
+    Focus(1, 1);
+    Type("wh");
+    EXPECT_EQ(Row(1).Text(), "whitsun garland");
+    // Upper-cased, "Straß" is "STRASS": five typed capitals match nothing.
+    Focus(1, 2);
+    Type("STRAS");
+    EXPECT_EQ(Row(2).Text(), "STRAS");
+    Focus(1, 3);
+    Type("Stra");
+    EXPECT_EQ(Row(3).Text(), "Straße Arch");
+    // Read from another file.
+    WriteFile("Proposals/Other Terms.fut", "Wheat Sheaf\r\nWhite Roses");
+    gFUTFile = "Other Terms.fut";
+    ReadFrequentlyUsedTerms();
+    Focus(1, 4);
+    Type("wh");
+    EXPECT_EQ(Row(4).Text(), "wheat sheaf");
+}
+
 TEST_F(AutoCompleteTest, TheStartPositionCountsTypedCharacters)
 {
     gAutoCompleteStart = 2;
