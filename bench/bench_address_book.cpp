@@ -1,27 +1,47 @@
-// Measures the address books with a large book: opening a book of 10,000
-// records and showing its name list, finding a text held only by the last
-// record, and importing 1,000 rows of a CSV export (parsing the clipboard and
-// showing the first record; then saving every row through the batch bar into
-// an empty book).
+// Measures the address book at the sizes a business reaches (1,000, 10,000
+// and 32,767 records), each figure beside a plain Qt or C++ anchor doing the
+// same work in the same run:
+//   - File > Open Address Book, from the menu command of the shown main
+//     window until the address window with its name list has been painted;
+//     anchor: the book read, its names made into list entries, sorted and
+//     shown in a plain QListWidget;
+//   - PageDown in the name list (each key opens the record it lands on),
+//     through the event loop with the repaint; anchor: PageDown in a plain
+//     QListWidget of as many names;
+//   - Edit > Find of a text only the last record holds; anchor: the book
+//     read, upper-cased and searched with a plain substring search;
+//   - a record saved (a phone number changed, Save clicked), to the paint;
+//     set against the same save into the smallest book;
+//   - importing CSV rows (1,000 and 10,000) through the batch bar into an
+//     empty book: every row's save click.
 //
-//   bench_address_book [records] [rows] [runs]   defaults: 10000 1000 7
+//   bench_address_book [runs] [records...]   defaults: 5 runs; 1000 10000 32767
+//   bench_address_book --import ROWS...      only the CSV import
 //
 // Runs on any Qt platform; QT_QPA_PLATFORM=offscreen needs no display.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include "addressbook/address_commands.h"
 #include "addressbook/address_state.h"
+#include "addressbook/address_store.h"
 #include "addressbook/batch_import.h"
 #include "addressbook/frmAddress.h"
 #include "addressbook/name_list.h"
+#include "bench_proposal.h"
+#include "bench_support.h"
+#include "core/frmMain.h"
 #include "core/seams.h"
+#include "shared/core_state.h"
+#include "shared/document_state.h"
+#include "shared/page_data.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/system.h"
@@ -33,13 +53,243 @@ namespace {
 const char* const kFirst[] = {"Ann", "Bo", "Cy", "Dozi", "Ed", "Flo", "Gil", "Hal", "Ida", "Jo"};
 const char* const kLast[] = {"Lee", "Day", "Ro", "Vozo", "Gu", "Ha", "Iv", "Jones", "Ka", "Ma", "Ng", "Oh"};
 
-double Median(std::vector<double> v)
+double Ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+
+QByteArray MakeBook(int records)
 {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    QByteArray book;
+    book.reserve(qsizetype(records) * kAddressRecordLength);
+    for (int i = 0; i < records; ++i) {
+        AddressRecord r;
+        r.fields[kFieldName] = QStringLiteral("%1 %2 %3%4")
+                                   .arg(QString::fromLatin1(kFirst[i % 10]))
+                                   .arg(QChar('A' + i % 26))
+                                   .arg(QString::fromLatin1(kLast[i % 12]))
+                                   .arg(i / 120);
+        r.fields[kFieldAddress1] = QStringLiteral("%1 Oak St").arg(i);
+        r.fields[kFieldCityStateZip] = QStringLiteral("Troy, OH 45373");
+        r.fields[kFieldPhone] = QStringLiteral("937-555-%1").arg(i % 10000, 4, 10, QLatin1Char('0'));
+        r.fields[kFieldEmail] = i == records - 1 ? QStringLiteral("needle@example.org") : QStringLiteral("x%1@example.org").arg(i);
+        book += EncodeAddressRecord(r);
+    }
+    return book;
 }
 
-double Ms(QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+// A key posted to `target` as the window system hands it over, delivered by
+// the event loop with what it repaints.
+void PressKey(QWidget* target, int key)
+{
+    QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QApplication::processEvents();
+    QApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+    bench::ProcessUntilPainted();
+}
+
+// The anchor of the window: the book read, an entry made of each record's
+// name ("Last, First"), the entries sorted ignoring case and shown.
+qsizetype PlainNameList(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = f.readAll();
+    QStringList entries;
+    entries.reserve(bytes.size() / kAddressRecordLength);
+    for (qsizetype at = 0; at + kAddressRecordLength <= bytes.size(); at += kAddressRecordLength) {
+        const QString name = QString::fromLatin1(bytes.constData() + at, 50).trimmed();
+        const qsizetype blank = name.lastIndexOf(u' ');
+        entries << (blank > 0 ? name.mid(blank + 1) + QStringLiteral(", ") + name.left(blank) : name);
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    bench::ShowPlainList(entries, 205, 433);
+    return entries.size();
+}
+
+// The anchor of Find: the book read, upper-cased and searched; the record found.
+long PlainFind(const QString& path, const QString& text)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QString upper = QString::fromLatin1(f.readAll()).toUpper();
+    const qsizetype at = upper.indexOf(text.toUpper());
+    return at < 0 ? -1 : static_cast<long>(at / kAddressRecordLength) + 1;
+}
+
+// PageDown in a plain list of `n` entries: the mean time a key.
+double PlainPageDown(int n, int keys)
+{
+    QStringList entries;
+    for (int i = 0; i < n; ++i)
+        entries << QStringLiteral("Name %1, Someone").arg(i, 5, 10, QLatin1Char('0'));
+    QListWidget list;
+    list.setUniformItemSizes(true);
+    list.addItems(entries);
+    list.resize(205, 433);
+    list.show();
+    list.setFocus();
+    list.setCurrentRow(0);
+    bench::ProcessUntilPainted();
+    std::vector<double> times;
+    for (int k = 0; k < keys; ++k) {
+        QElapsedTimer t;
+        t.start();
+        PressKey(&list, Qt::Key_PageDown);
+        times.push_back(Ms(t));
+    }
+    return bench::Mean(times);
+}
+
+struct SizeResult {
+    double open = 0, openAnchor = 0;
+    double pageDown = 0, pageDownAnchor = 0;
+    double find = 0, findAnchor = 0;
+    double save = 0;
+};
+
+SizeResult MeasureBook(int records, int runs)
+{
+    SizeResult result;
+    QTemporaryDir dir;
+    ResetCoreState();
+    ResetPreferencesState();
+    ResetDocumentState();
+    ResetPageData();
+    ResetAddressState();
+    ResetNameListState();
+    bench::SetUpProgramFolder(dir.path() + QStringLiteral("/"));
+    const QString path = gProposalsFolder + kPersonalBookFile;
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(MakeBook(records)) < 0)
+            return {-1};
+    }
+    frmMain& main = vb::Instance<frmMain>();
+    main.Show();
+    bench::ProcessUntilPainted();
+
+    std::vector<double> open, openAnchor, pageDown, find, findAnchor, save;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer t;
+        t.start();
+        main.mnuFileOpenAddressBook.DoClick();
+        bench::ProcessUntilPainted();
+        open.push_back(Ms(t));
+        frmAddress& w = AddressWindow();
+        if (w.lstNames.ListCount() != records) {
+            std::fprintf(stderr, "the name list holds %d entries\n", w.lstNames.ListCount());
+            return {-1};
+        }
+        t.restart();
+        if (PlainNameList(path) != records)
+            return {-1};
+        openAnchor.push_back(Ms(t));
+
+        // PageDown from the top of the list.
+        w.lstNames.SetListIndex(0);
+        w.lstNames.SetFocus();
+        bench::ProcessUntilPainted();
+        for (int k = 0; k < 10; ++k) {
+            t.restart();
+            PressKey(w.lstNames.Widget(), Qt::Key_PageDown);
+            pageDown.push_back(Ms(t));
+        }
+
+        // Find the text only the last record holds.
+        vb::DialogResponder::AnswerInput(QStringLiteral("needle"));
+        t.restart();
+        w.mnuEditFind.DoClick();
+        bench::ProcessUntilPainted();
+        find.push_back(Ms(t));
+        if (gCurrentRecord != records) {
+            std::fprintf(stderr, "Find stopped at record %ld\n", gCurrentRecord);
+            return {-1};
+        }
+        t.restart();
+        if (PlainFind(path, QStringLiteral("needle")) != records)
+            return {-1};
+        findAnchor.push_back(Ms(t));
+
+        // A record in the middle of the list opened, its phone changed, saved.
+        w.lstNames.SetListIndex(records / 2);
+        bench::ProcessUntilPainted();
+        w.txt(kFieldPhone).SetText(QStringLiteral("937-555-%1").arg(r, 4, 10, QLatin1Char('0')));
+        bench::ProcessUntilPainted();
+        t.restart();
+        w.cmdSave.DoClick();
+        bench::ProcessUntilPainted();
+        save.push_back(Ms(t));
+        if (gRecordCount != records) {
+            std::fprintf(stderr, "the book holds %ld records after the save\n", gRecordCount);
+            return {-1};
+        }
+        w.Unload();
+        bench::ProcessUntilPainted();
+    }
+    result.open = bench::Median(open);
+    result.openAnchor = bench::Median(openAnchor);
+    result.pageDown = bench::Mean(pageDown);
+    result.pageDownAnchor = PlainPageDown(records, 10 * runs);
+    result.find = bench::Median(find);
+    result.findAnchor = bench::Median(findAnchor);
+    result.save = bench::Median(save);
+    std::printf("%6d records: open median %.1f ms; PageDown median %.3f mean %.3f ms; Find median %.1f ms; "
+                "save median %.2f mean %.2f ms\n",
+                records, result.open, bench::Median(pageDown), result.pageDown, result.find, result.save,
+                bench::Mean(save));
+    vb::ResetAllForms();
+    bench::ProcessUntilPainted();
+    return result;
+}
+
+// Imports `rows` CSV rows through the batch bar into an empty business book:
+// the time of all the rows' save clicks.
+double ImportRows(int rows)
+{
+    QTemporaryDir dir;
+    ResetCoreState();
+    ResetPreferencesState();
+    ResetDocumentState();
+    ResetPageData();
+    ResetAddressState();
+    ResetNameListState();
+    bench::SetUpProgramFolder(dir.path() + QStringLiteral("/"));
+    QString csv = QStringLiteral("First Name,Last Name,E-mail Address,Home Street,Home City,Home State,Home Postal Code\r\n");
+    for (int i = 0; i < rows; ++i)
+        csv += QStringLiteral("%1,%2%4,p%3@example.org,\"%3 Elm Rd, Apt 2\",Kent,OH,44240\r\n")
+                   .arg(QString::fromLatin1(kFirst[i % 10]), QString::fromLatin1(kLast[i % 12]))
+                   .arg(i)
+                   .arg(i / 120);
+    vb::Clipboard::SetText(csv);
+    frmMain& main = vb::Instance<frmMain>();
+    main.Show();
+    bench::ProcessUntilPainted();
+    gAddressBookFile = kBusinessBookFile;
+    main.mnuFileOpenAddressBook.DoClick();
+    frmAddress& w = AddressWindow();
+    w.mnuFileOpenBusiness.DoClick();
+    vb::DialogResponder::Answer(vb::vbYes);
+    w.mnuToolsImportBatch.DoClick();
+    w.optList(3).SetValue(true);
+    w.cmdOK_Click();
+    bench::ProcessUntilPainted();
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < rows - 1; ++i)
+        w.cmdSaveBatchRecord_Click();
+    vb::DialogResponder::Answer(vb::vbOK);
+    w.cmdSaveBatchRecord_Click();
+    bench::ProcessUntilPainted();
+    const double ms = Ms(t);
+    if (gRecordCount != rows)
+        std::fprintf(stderr, "the book holds %ld records after the import\n", gRecordCount);
+    std::printf("import of %6d CSV rows: %9.1f ms, %.3f ms a row\n", rows, ms, ms / rows);
+    vb::ResetAllForms();
+    vb::DialogResponder::Clear();
+    bench::ProcessUntilPainted();
+    return gRecordCount == rows ? ms : -1;
+}
 
 }  // namespace
 
@@ -48,88 +298,59 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     InstallSeams();
+    QApplication::setQuitOnLastWindowClosed(false);
     vb::DialogResponder::Install();
-    const int records = argc > 1 ? std::atoi(argv[1]) : 10000;
-    const int rows = argc > 2 ? std::atoi(argv[2]) : 1000;
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 7;
+    vb::DialogResponder::SetUnexpectedHook([](const vb::AskedDialog& d) {
+        if (d.prompt != QStringLiteral("No Events Found"))
+            std::fprintf(stderr, "dialog: %s | %s\n", qPrintable(d.title), qPrintable(d.prompt));
+    });
 
-    QTemporaryDir dir;
-    gProposalsFolder = dir.path() + QStringLiteral("/");
-    QByteArray book;
-    for (int i = 0; i < records; ++i) {
-        AddressRecord r;
-        r.fields[kFieldName] = QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(kFirst[i % 10]))
-                                   .arg(QChar('A' + i % 26)).arg(QString::fromLatin1(kLast[i % 12]));
-        r.fields[kFieldAddress1] = QStringLiteral("%1 Oak St").arg(i);
-        r.fields[kFieldCityStateZip] = QStringLiteral("Troy, OH 45373");
-        r.fields[kFieldEmail] = i == records - 1 ? QStringLiteral("needle@example.org") : QStringLiteral("x%1@example.org").arg(i);
-        book += EncodeAddressRecord(r);
-    }
-    QFile f(gProposalsFolder + kPersonalBookFile);
-    f.open(QIODevice::WriteOnly);
-    f.write(book);
-    f.close();
-
-    std::vector<double> open, find;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer t;
-        t.start();
-        OpenAddressBook();
-        app.processEvents();
-        open.push_back(Ms(t));
-        if (AddressWindow().lstNames.ListCount() != records)
-            std::fprintf(stderr, "list holds %d entries\n", AddressWindow().lstNames.ListCount());
-
-        vb::DialogResponder::AnswerInput(QStringLiteral("needle"));
-        gFindAgain = false;
-        t.restart();
-        FindRecord();
-        app.processEvents();
-        find.push_back(Ms(t));
-        if (gCurrentRecord != records)
-            std::fprintf(stderr, "find stopped at record %ld\n", gCurrentRecord);
-        vb::ResetAllForms();
-        ResetNameListState();
+    std::vector<int> importRows;
+    std::vector<int> sizes;
+    int runs = 5;
+    if (argc > 1 && QByteArray(argv[1]) == "--import") {
+        for (int i = 2; i < argc; ++i)
+            importRows.push_back(std::atoi(argv[i]));
+    } else {
+        runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+        for (int i = 2; i < argc; ++i)
+            sizes.push_back(std::atoi(argv[i]));
+        if (sizes.empty())
+            sizes = {1000, 10000, 32767};
+        importRows = {1000, 10000};
     }
 
-    QString csv = QStringLiteral("First Name,Last Name,E-mail Address,Home Street,Home City,Home State,Home Postal Code\r\n");
-    for (int i = 0; i < rows; ++i)
-        csv += QStringLiteral("%1,%2,p%3@example.org,\"%3 Elm Rd, Apt 2\",Kent,OH,44240\r\n")
-                   .arg(QString::fromLatin1(kFirst[i % 10]), QString::fromLatin1(kLast[i % 12])).arg(i);
-    vb::Clipboard::SetText(csv);
-    std::vector<double> parse, saveAll;
-    for (int run = 0; run < runs; ++run) {
-        QFile::remove(gProposalsFolder + kBusinessBookFile);
-        ResetAddressState();
-        gAddressBookFile = kBusinessBookFile;
-        OpenAddressBook();
-        frmAddress& w = AddressWindow();
-        w.mnuFileOpenBusiness.DoClick();
-        vb::DialogResponder::Answer(vb::vbYes);
-        w.mnuToolsImportBatch.DoClick();
-        w.optList(3).SetValue(true);
-        QElapsedTimer t;
-        t.start();
-        w.cmdOK_Click();
-        app.processEvents();
-        parse.push_back(Ms(t));
-        t.restart();
-        for (int i = 0; i < rows - 1; ++i)
-            w.cmdSaveBatchRecord_Click();
-        vb::DialogResponder::Answer(vb::vbOK);
-        w.cmdSaveBatchRecord_Click();
-        app.processEvents();
-        saveAll.push_back(Ms(t));
-        if (gRecordCount != rows)
-            std::fprintf(stderr, "book holds %ld records\n", gRecordCount);
-        vb::ResetAllForms();
-        vb::DialogResponder::Clear();
+    std::vector<SizeResult> results;
+    for (int records : sizes) {
+        results.push_back(MeasureBook(records, runs));
+        if (results.back().open < 0)
+            return 1;
     }
-
-    std::printf("open a book of %d records and show its name list: median %.1f ms\n", records, Median(open));
-    std::printf("find a text held only by the last record:        median %.1f ms\n", Median(find));
-    std::printf("import %d CSV rows (parse, show the first):       median %.1f ms\n", rows, Median(parse));
-    std::printf("save all %d imported rows through the batch bar: median %.1f ms (%.2f ms a row)\n", rows,
-                Median(saveAll), Median(saveAll) / rows);
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const SizeResult& r = results[i];
+        char what[80];
+        std::printf("-- %d records\n", sizes[i]);
+        std::snprintf(what, sizeof what, "open the address book (median)");
+        bench::ReportWithAnchor(what, r.open, "read, sort, a list", r.openAnchor);
+        bench::ReportWithAnchor("PageDown in the name list (mean)", r.pageDown, "plain list", r.pageDownAnchor);
+        bench::ReportWithAnchor("Find of the last record (median)", r.find, "read, toUpper, indexOf", r.findAnchor);
+        bench::ReportWithAnchor("a record saved (median)", r.save, "the same save, smallest book", results[0].save);
+    }
+    if (sizes.size() > 1) {
+        const SizeResult& s = results.front();
+        const SizeResult& l = results.back();
+        bench::ReportGrowth("open the address book", sizes.front(), s.open, sizes.back(), l.open);
+        bench::ReportGrowth("PageDown", sizes.front(), s.pageDown, sizes.back(), l.pageDown);
+        bench::ReportGrowth("Find", sizes.front(), s.find, sizes.back(), l.find);
+        bench::ReportGrowth("a record saved", sizes.front(), s.save, sizes.back(), l.save);
+    }
+    std::vector<double> imports;
+    for (int rows : importRows) {
+        imports.push_back(ImportRows(rows));
+        if (imports.back() < 0)
+            return 1;
+    }
+    if (imports.size() > 1)
+        bench::ReportGrowth("CSV import", importRows.front(), imports.front(), importRows.back(), imports.back());
     return 0;
 }

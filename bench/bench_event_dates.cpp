@@ -1,19 +1,21 @@
-// Measures the event-date scan over a proposals folder of generated proposal
-// files (dated, undated and with text that is no date), in each of its three
-// views, beside its anchor measured in the same run: a plain C++ loop that
-// lists the folder and reads the first 25 bytes of each proposal. With no
-// count given it scans 5,000 proposals and then 20,000, to show the scan
-// grows in step with the folder.
+// Measures View > All Proposals by Date as the user waits for it: from the
+// menu command of the shown main window until the event dates window with its
+// list has been painted (the folder read, the first 25 bytes of every
+// proposal, the lines sorted, the list filled and shown). The window is
+// closed between runs, so each run is a first showing. Sizes: 1,000, 5,000
+// and 20,000 proposals. The anchor, measured in the same run: plain C++
+// listing the folder and reading the first 25 bytes of each proposal, then a
+// plain QListWidget holding a line per proposal, shown and painted.
 //
-//   bench_event_dates [files] [runs]     defaults: 5000 and 20000 files, 7 runs per view
+//   bench_event_dates [runs] [proposals...]   defaults: 5 runs; 1000 5000 20000
 //
 // Runs on any Qt platform; QT_QPA_PLATFORM=offscreen needs no display.
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
@@ -24,12 +26,18 @@
 #include <string>
 #include <vector>
 
+#include "bench_proposal.h"
 #include "bench_support.h"
+#include "core/frmMain.h"
+#include "shared/core_state.h"
+#include "shared/document_state.h"
+#include "shared/page_data.h"
 #include "core/seams.h"
 #include "platform/dialogs.h"
+#include "platform/form.h"
 #include "platform/vbdates.h"
-#include "storage/event_dates.h"
 #include "storage/preferences.h"
+#include "tools/frmDates.h"
 
 namespace {
 
@@ -38,8 +46,8 @@ QByteArray DateField(int i)
 {
     const QDate date = QDate(2018, 1, 1).addDays(i % 2500);
     switch (i % 10) {
-    case 0: return QByteArray();                       // no date typed
-    case 1: return QByteArray("to be decided");        // no date at all
+    case 0: return QByteArray();                 // no date typed
+    case 1: return QByteArray("to be decided");  // no date at all
     case 2: return date.toString(QStringLiteral("MMMM d, yyyy")).toLatin1();
     case 3: return date.toString(QStringLiteral("M/d/yy")).toLatin1();
     case 4: return date.toString(QStringLiteral("MMM dd yyyy")).toLatin1();
@@ -47,13 +55,25 @@ QByteArray DateField(int i)
     }
 }
 
-using bench::Median;
+// Fills `folder` with `files` proposals (their date field and some text
+// after it); false when one cannot be written.
+bool WriteProposals(const QString& folder, int files)
+{
+    const QByteArray rest(1000, ' ');
+    for (int i = 0; i < files; ++i) {
+        QFile f(folder + QStringLiteral("Client %1.qef").arg(i, 5, 10, QLatin1Char('0')));
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        f.write(DateField(i).leftJustified(25, ' ', true) + rest);
+    }
+    return true;
+}
 
 // The anchor: the folder listed and the first 25 bytes of every "*.qef"
-// read, in plain C++ with the system calls alone; returns the bytes read.
-long ReadHeadsPlain(const std::string& folder)
+// read with the system calls alone, a line made of each field and name, and
+// the lines shown in a plain list. Returns the lines.
+qsizetype PlainDatesWindow(const std::string& folder)
 {
-    long bytes = 0;
     DIR* dir = opendir(folder.c_str());
     if (!dir)
         return -1;
@@ -64,75 +84,70 @@ long ReadHeadsPlain(const std::string& folder)
             names.emplace_back(e->d_name);
     }
     closedir(dir);
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(names.size()));
     char head[25];
     for (const std::string& name : names) {
         const int fd = open((folder + name).c_str(), O_RDONLY);
         if (fd < 0)
             continue;
         const ssize_t got = read(fd, head, sizeof head);
-        bytes += got > 0 ? got : 0;
         close(fd);
+        if (got > 0)
+            lines << QString::fromLatin1(head, got).trimmed() + u'\t' + QString::fromLocal8Bit(name.c_str());
     }
-    return bytes;
+    bench::ShowPlainList(lines);
+    return lines.size();
 }
 
-// Fills `folder` with `files` proposals; false when one cannot be written.
-bool WriteProposals(const QString& folder, int files)
-{
-    const QByteArray rest(20630 - 25, ' ');
-    for (int i = 0; i < files; ++i) {
-        QFile f(folder + QStringLiteral("Client %1.qef").arg(i, 5, 10, QLatin1Char('0')));
-        if (!f.open(QIODevice::WriteOnly))
-            return false;
-        f.write(DateField(i).leftJustified(25, ' ', true) + rest);
-    }
-    return true;
-}
+struct Result {
+    double window = 0;
+    double anchor = 0;
+};
 
-// Scans a folder of `files` proposals in each view, beside the anchor;
-// returns the median of the view that lists all.
-double ScanFolder(int files, int runs)
+// The event dates window over `files` proposals, `runs` times, beside the anchor.
+Result MeasureSize(int files, int runs)
 {
     QTemporaryDir dir;
-    gProposalsFolder = dir.path() + QStringLiteral("/");
+    const QString folder = dir.path() + QStringLiteral("/");
+    ResetCoreState();
+    ResetPreferencesState();
+    ResetDocumentState();
+    ResetPageData();
+    bench::SetUpProgramFolder(folder);
     if (!WriteProposals(gProposalsFolder, files))
-        return -1;
+        return {-1, -1};
+    frmMain& main = vb::Instance<frmMain>();
+    main.Show();
+    bench::ProcessUntilPainted();
     const std::string plainFolder = gProposalsFolder.toStdString();
-    const struct {
-        const char* name;
-        bool expired;
-        bool next10;
-    } views[] = {{"all", false, false}, {"expired", true, false}, {"within 10 days", false, true}};
-    std::printf("event-date scan of %d proposal files, %d runs per view\n", files, runs);
-    std::vector<double> anchor;
-    double allMedian = 0;
-    for (const auto& view : views) {
-        std::vector<double> times;
-        qsizetype lines = 0;
-        for (int r = 0; r < runs; ++r) {
-            gShowExpiredOnly = view.expired;
-            gShowNext10Days = view.next10;
-            QElapsedTimer t;
-            t.start();
-            ReadEventDates();
-            times.push_back(t.nsecsElapsed() / 1e6);
-            lines = gEventDateLines.size();
-            // The anchor runs between the scans, on the same warm folder.
-            QElapsedTimer a;
-            a.start();
-            if (ReadHeadsPlain(plainFolder) != 25L * files)
-                return -1;
-            anchor.push_back(a.nsecsElapsed() / 1e6);
-        }
-        std::printf("  %-15s %6lld lines   fastest %7.1f ms   median %7.1f ms   slowest %7.1f ms\n", view.name,
-                    static_cast<long long>(lines), *std::min_element(times.begin(), times.end()), Median(times),
-                    *std::max_element(times.begin(), times.end()));
-        if (!view.expired && !view.next10)
-            allMedian = Median(times);
+    std::vector<double> window, anchor;
+    int lines = 0;
+    long listPaints = 0;
+    for (int r = 0; r < runs; ++r) {
+        bench::PaintCounter counter;
+        QElapsedTimer t;
+        t.start();
+        main.mnuViewEventDates.DoClick();
+        bench::ProcessUntilPainted();
+        window.push_back(t.nsecsElapsed() / 1e6);
+        frmDates& dates = vb::Instance<frmDates>();
+        lines = dates.lstDates.ListCount();
+        listPaints = counter.paints;
+        dates.Unload();
+        bench::ProcessUntilPainted();
+
+        t.restart();
+        if (PlainDatesWindow(plainFolder) != files)
+            return {-1, -1};
+        anchor.push_back(t.nsecsElapsed() / 1e6);
     }
-    bench::ReportWithAnchor("event-date scan, all proposals (median)", allMedian, "plain C++ reading 25 bytes",
-                            Median(anchor));
-    return allMedian;
+    std::printf("%6d proposals: %6d lines listed, %ld widget paints; window median %8.1f ms mean %8.1f ms   "
+                "anchor median %6.1f ms\n",
+                files, lines, listPaints, bench::Median(window), bench::Mean(window), bench::Median(anchor));
+    vb::ResetAllForms();
+    bench::ProcessUntilPainted();
+    return {bench::Median(window), bench::Median(anchor)};
 }
 
 }  // namespace
@@ -142,18 +157,29 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     InstallSeams();
-    const int runs = argc > 2 ? std::atoi(argv[2]) : 7;
+    QApplication::setQuitOnLastWindowClosed(false);
+    const int& dialogs = bench::CountUnexpectedDialogs();
     vb::SetNowForTesting(QDateTime(QDate(2021, 6, 15), QTime(12, 0)));
-    vb::DialogResponder::Install();  // no dialog is expected; none may wait for a user
-    if (argc > 1) {
-        if (ScanFolder(std::atoi(argv[1]), runs) < 0)
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    std::vector<int> sizes;
+    for (int i = 2; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = {1000, 5000, 20000};
+    std::printf("View > All Proposals by Date, from the menu command to the window painted, %d runs a size\n", runs);
+    std::vector<Result> results;
+    for (int files : sizes) {
+        results.push_back(MeasureSize(files, runs));
+        if (results.back().window < 0)
             return 1;
-    } else {
-        const double small = ScanFolder(5000, runs);
-        const double large = ScanFolder(20000, runs);
-        if (small < 0 || large < 0)
-            return 1;
-        std::printf("20,000 proposals take %.2fx the time of 5,000 (in step with the folder: 4x)\n", large / small);
+        char what[80];
+        std::snprintf(what, sizeof what, "event dates window, %d proposals", files);
+        bench::ReportWithAnchor(what, results.back().window, "readdir, 25 bytes, a list", results.back().anchor);
     }
-    return vb::DialogResponder::Asked().empty() ? 0 : 2;
+    if (sizes.size() > 1) {
+        bench::ReportGrowth("event dates window", sizes.front(), results.front().window, sizes.back(),
+                            results.back().window);
+        bench::ReportGrowth("  anchor", sizes.front(), results.front().anchor, sizes.back(), results.back().anchor);
+    }
+    return dialogs == 0 ? 0 : 2;
 }

@@ -10,8 +10,11 @@
 #include <QMap>
 #include <QObject>
 #include <QPaintEvent>
+#include <QListWidget>
+#include <QStringList>
 #include <QWidget>
 #include <algorithm>
+#include <numeric>
 #include <cstdio>
 #include <vector>
 
@@ -23,6 +26,11 @@ inline double Median(std::vector<double> v)
         return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+inline double Mean(const std::vector<double>& v)
+{
+    return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
 }
 
 // Counts the paint events every widget of the application receives, so a
@@ -92,6 +100,35 @@ inline void ReportWithAnchor(const char* what, double ms, const char* anchor, do
 {
     std::printf("%-46s %9.3f %s   anchor (%s) %9.3f %s   ratio %5.2fx\n", what, ms, unit, anchor, anchorMs, unit,
                 anchorMs > 0 ? ms / anchorMs : 0.0);
+}
+
+// The anchor's share of a window that lists many lines: a plain QListWidget
+// in a window of its own, filled with `lines` at once, shown and painted,
+// then closed. Returns the paints its list received (1 or more when shown).
+inline long ShowPlainList(const QStringList& lines, int width = 330, int height = 250)
+{
+    long paints = 0;
+    {
+        QListWidget list;
+        list.setUniformItemSizes(true);
+        list.addItems(lines);
+        list.resize(width, height);
+        PaintCounter counter;
+        list.show();
+        ProcessUntilPainted();
+        paints = counter.paints;
+    }
+    ProcessUntilPainted();
+    return paints;
+}
+
+// "growth 1,000 -> 20,000: 19.1x the time for 20.0x the size (linear)".
+inline void ReportGrowth(const char* what, double smallSize, double smallMs, double largeSize, double largeMs)
+{
+    const double time = smallMs > 0 ? largeMs / smallMs : 0.0;
+    const double size = largeSize / smallSize;
+    std::printf("%-46s growth %.0f -> %.0f: %6.2fx the time for %.2fx the size (%s)\n", what, smallSize, largeSize,
+                time, size, time <= size * 1.5 ? "linear" : "worse than linear");
 }
 
 }  // namespace bench

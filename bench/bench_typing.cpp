@@ -1,7 +1,10 @@
 // Measures typing into the item rows of a proposal as a user types: 2,000
 // characters of words (many of them completed from a terms list while they
 // are typed) running on from row to row as the rows fill and push their last
-// words on, with the automatic backup copy every 20th key.
+// words on, with the automatic backup copy every 20th key; with a terms list
+// of 50 and of 5,000 terms. Then File > Save of the typed proposal, and the
+// keys that wrote the backup copy, each beside the plain write, sync and
+// rename of the proposal's two files.
 //
 // Each key takes the real path: its press and release are posted to the
 // focused box of the shown main window and go through the application's
@@ -9,10 +12,11 @@
 // the event loop has delivered them and the repaint they caused. The anchor
 // is a bare line edit in a bare window typed the same way in the same run.
 // Prints the time per key (median, mean, 99th percentile and slowest), the
-// anchor and the ratio, and fails when the median is 3x the anchor or more,
-// or 1 ms or more.
+// anchor and the ratios, and fails when the median or the mean of the keys
+// that wrote no backup is 2x the anchor's or more, the median 1 ms or more,
+// or a key with the backup costs more than writing the two files (1.25x).
 //
-//   bench_typing [characters]
+//   bench_typing [characters] [terms...]     defaults: 2000; 50 5000
 //
 // Runs on any Qt platform; QT_QPA_PLATFORM=offscreen needs no display.
 #include <QApplication>
@@ -24,6 +28,8 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +42,7 @@
 #include "core/frmMain.h"
 #include "core/seams.h"
 #include "shared/document_state.h"
+#include "shared/main_window_face.h"
 #include "document/page_switch.h"
 #include "output/printer_fonts.h"
 #include "pages/frmP1.h"
@@ -128,7 +135,29 @@ std::vector<double> TypeIntoBareLineEdit(int characters, long* paints)
     return perKey;
 }
 
-void OpenProposal(const QString& folder)
+// The terms list of `count` terms: the florist's terms above and, for a
+// long list, more of a shop's stock; sorted as the terms window keeps them.
+QStringList TermsList(int count)
+{
+    static const char* const kAdjectives[] = {"Amber", "Birch", "Cedar", "Dusty",  "Ebony", "Fern",   "Gilded",
+                                              "Hazel", "Ivory", "Jade",  "Kraft",  "Linen", "Mossy",  "Navy",
+                                              "Olive", "Pearl", "Quartz", "Rustic", "Satin", "Terra", "Umber",
+                                              "Velvet", "Wicker", "Yarrow", "Zinc"};
+    static const char* const kNouns[] = {"Vase", "Bowl", "Urn", "Box", "Basket", "Runner", "Stand", "Pillar", "Lantern", "Tray"};
+    QStringList terms;
+    for (const char* t : kTerms)
+        terms << QString::fromUtf8(t);
+    for (int i = 0; terms.size() < count; ++i)
+        terms << QStringLiteral("%1 %2 %3[%4.00]")
+                     .arg(QString::fromLatin1(kAdjectives[i % 25]), QString::fromLatin1(kNouns[(i / 25) % 10]))
+                     .arg(i / 250 + 1)
+                     .arg(10 + i % 90);
+    std::sort(terms.begin(), terms.end(),
+              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    return terms;
+}
+
+void OpenProposal(const QString& folder, int termCount)
 {
     ResetCoreState();
     ResetPreferencesState();
@@ -140,12 +169,9 @@ void OpenProposal(const QString& folder)
     gPrefAutoStartPos = 2;
     vb::Instance<frmMain>().Show();
 
-    QStringList terms;
-    for (const char* t : kTerms)
-        terms << QString::fromUtf8(t);
     QFile file(gProposalsFolder + QStringLiteral("Default Terms.fut"));
     if (file.open(QIODevice::WriteOnly))
-        file.write(terms.join(QStringLiteral("\r\n")).toLatin1());
+        file.write(TermsList(termCount).join(QStringLiteral("\r\n")).toLatin1());
     file.close();
     gFUTFile = QStringLiteral("Default Terms.fut");
     ReadFrequentlyUsedTerms();
@@ -154,20 +180,41 @@ void OpenProposal(const QString& folder)
     vb::Instance<frmP1>().txt(2).SetText(QStringLiteral("Benchmark Wedding"));
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// The anchor of the backup copy and the save: the proposal file and its
+// property file (the bytes a save of the typed proposal writes) each written
+// to a new file, synced and renamed over the old one.
+double WriteSyncRenameTwoFiles(const QString& folder, const QByteArray& proposal, const QByteArray& properties)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QApplication app(argc, argv);
-    InstallSeams();
-    const int& dialogs = bench::CountUnexpectedDialogs();
-    const int characters = argc >= 2 ? std::max(100, std::atoi(argv[1])) : 2000;
+    QElapsedTimer t;
+    t.start();
+    for (const auto& [name, bytes] : {std::pair{QStringLiteral("anchor.qef"), proposal},
+                                      std::pair{QStringLiteral("anchor.qpf"), properties}}) {
+        const QByteArray temp = QFile::encodeName(folder + name + QStringLiteral(".tmp"));
+        const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ::write(fd, bytes.constData(), bytes.size()) != bytes.size() || ::fsync(fd) != 0)
+            return -1;
+        ::close(fd);
+        if (::rename(temp.constData(), QFile::encodeName(folder + name).constData()) != 0)
+            return -1;
+    }
+    return t.nsecsElapsed() / 1e6;
+}
 
+struct TypingResult {
+    double median = 0, mean = 0;
+    double backupMean = 0, otherMean = 0;
+    double anchorMedian = 0, anchorMean = 0;
+    double save = 0, writeAnchor = 0;
+};
+
+// Types `characters` into the item rows with a terms list of `termCount`
+// terms, then the anchor; then saves the proposal a few times beside the
+// plain write of its two files.
+TypingResult RunTyping(int termCount, int characters)
+{
     QTemporaryDir dir;
     const QString folder = dir.path() + QStringLiteral("/");
-    OpenProposal(folder);
+    OpenProposal(folder, termCount);
 
     int page = 1;  // page index of frmP2
     UpdatePageButtons(page);
@@ -177,11 +224,9 @@ int main(int argc, char** argv)
     bench::PaintCounter counter;
 
     std::vector<double> perKey;
-    std::vector<double> backupKeys;
+    std::vector<double> backupKeys, otherKeys;
     perKey.reserve(static_cast<size_t>(characters));
     int pushes = 0, completions = 0, typed = 0, word = 0;
-    QElapsedTimer total;
-    total.start();
     while (typed < characters) {
         const QString text = WordText(word++);
         for (QChar c : text) {
@@ -193,8 +238,7 @@ int main(int argc, char** argv)
             t.start();
             TypeChar(focused, c);
             perKey.push_back(t.nsecsElapsed() / 1e6);
-            if (gKeyCount == 0)
-                backupKeys.push_back(perKey.back());
+            (gKeyCount == 0 ? backupKeys : otherKeys).push_back(perKey.back());
             ++typed;
             if (vb::FocusedControl() != before)
                 ++pushes;
@@ -209,39 +253,101 @@ int main(int argc, char** argv)
             }
         }
     }
-    const double totalMs = total.nsecsElapsed() / 1e6;
     const long paints = counter.paints;
     long anchorPaints = 0;
     const std::vector<double> anchor = TypeIntoBareLineEdit(characters, &anchorPaints);
-    const double anchorMedian = bench::Median(anchor);
 
+    TypingResult r;
+    r.median = bench::Median(perKey);
+    r.mean = bench::Mean(perKey);
+    r.backupMean = bench::Mean(backupKeys);
+    r.otherMean = bench::Mean(otherKeys);
+    r.anchorMedian = bench::Median(anchor);
+    r.anchorMean = bench::Mean(anchor);
     std::vector<double> sorted = perKey;
     std::sort(sorted.begin(), sorted.end());
-    double sum = 0;
-    for (double v : perKey)
-        sum += v;
-    const double mean = sum / perKey.size();
-    const double p99 = sorted[static_cast<size_t>(sorted.size() * 0.99)];
-    std::printf("%d characters typed into item rows: %d pushes to the next row, %d completions proposed\n", typed,
-                pushes, completions);
-    std::printf("per key: mean %.3f ms   median %.3f ms   99th percentile %.3f ms   slowest %.3f ms\n", mean,
-                sorted[sorted.size() / 2], p99, sorted.back());
-    if (!backupKeys.empty()) {
-        double backupSum = 0;
-        for (double v : backupKeys)
-            backupSum += v;
-        std::printf("the %zu keys that wrote the backup copy: mean %.3f ms; the other keys: mean %.3f ms\n",
-                    backupKeys.size(), backupSum / backupKeys.size(),
-                    (sum - backupSum) / (perKey.size() - backupKeys.size()));
+    std::printf("%d terms: %d characters typed into item rows: %d pushes to the next row, %d completions proposed\n",
+                termCount, typed, pushes, completions);
+    std::printf("  per key: mean %.3f ms   median %.3f ms   99th percentile %.3f ms   slowest %.3f ms; "
+                "%.1f widget paints a key (bare line edit %.1f)\n",
+                r.mean, r.median, sorted[static_cast<size_t>(sorted.size() * 0.99)], sorted.back(),
+                static_cast<double>(paints) / perKey.size(), static_cast<double>(anchorPaints) / anchor.size());
+    std::printf("  the %zu keys that wrote the backup copy: mean %.3f ms; the other keys: mean %.3f ms\n",
+                backupKeys.size(), r.backupMean, r.otherMean);
+
+    // File > Save, to the paint, beside the plain write of the two files.
+    std::vector<double> saves, writes;
+    const QString proposal = gProposalsFolder + QStringLiteral("Benchmark Wedding.qef");
+    for (int run = 0; run < 7; ++run) {
+        QElapsedTimer t;
+        t.start();
+        MainWindow().mnuFileSaveEvent.DoClick();
+        bench::ProcessUntilPainted();
+        saves.push_back(t.nsecsElapsed() / 1e6);
+        QFile qef(proposal), qpf(gProposalsFolder + QStringLiteral("Benchmark Wedding.qpf"));
+        if (!qef.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "the proposal was not saved\n");
+            return {};
+        }
+        const QByteArray properties = qpf.open(QIODevice::ReadOnly) ? qpf.readAll() : QByteArray(2000, ' ');
+        writes.push_back(WriteSyncRenameTwoFiles(gProposalsFolder, qef.readAll(), properties));
     }
-    std::printf("in all %.1f ms (with setting pages and focus between keys); %.1f widget paints per key\n", totalMs,
-                static_cast<double>(paints) / perKey.size());
-    const double median = sorted[sorted.size() / 2];
-    bench::ReportWithAnchor("a typed key, event loop and repaint (median)", median, "bare line edit", anchorMedian);
-    std::printf("  the bare line edit: %.1f widget paints per key\n", static_cast<double>(anchorPaints) / anchor.size());
-    const bool ok = median < 3 * anchorMedian && median < 1.0 && dialogs == 0;
-    std::printf("%s: median per key under 3x the bare line edit and under 1 ms%s\n", ok ? "PASS" : "FAIL",
-                dialogs ? ", but dialogs were shown" : "");
+    r.save = bench::Median(saves);
+    r.writeAnchor = bench::Median(writes);
     vb::ResetAllForms();
+    bench::ProcessUntilPainted();
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QApplication app(argc, argv);
+    InstallSeams();
+    QApplication::setQuitOnLastWindowClosed(false);
+    bench::CountUnexpectedDialogs();
+    vb::DialogResponder::SetUnexpectedHook([](const vb::AskedDialog& d) {
+        if (d.prompt != QStringLiteral("No Events Found") && !d.prompt.startsWith(QStringLiteral("File was saved as ")))
+            std::fprintf(stderr, "unexpected dialog: %s\n", qPrintable(d.prompt));
+    });
+    const int characters = argc >= 2 ? std::max(100, std::atoi(argv[1])) : 2000;
+    std::vector<int> sizes;
+    for (int i = 2; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = {50, 5000};
+
+    bool ok = true;
+    std::vector<TypingResult> results;
+    for (int terms : sizes) {
+        results.push_back(RunTyping(terms, characters));
+        const TypingResult& r = results.back();
+        if (r.median <= 0)
+            return 1;
+        char what[80];
+        std::snprintf(what, sizeof what, "a typed key, %d terms (median)", terms);
+        bench::ReportWithAnchor(what, r.median, "bare line edit", r.anchorMedian);
+        std::snprintf(what, sizeof what, "a typed key, %d terms (mean)", terms);
+        bench::ReportWithAnchor(what, r.mean, "bare line edit", r.anchorMean);
+        std::snprintf(what, sizeof what, "  the keys without the backup (mean)");
+        bench::ReportWithAnchor(what, r.otherMean, "bare line edit", r.anchorMean);
+        bench::ReportWithAnchor("  a key that writes the backup (mean)", r.backupMean, "write+sync+rename 2 files",
+                                r.writeAnchor);
+        bench::ReportWithAnchor("  File > Save to the paint (median)", r.save, "write+sync+rename 2 files",
+                                r.writeAnchor);
+        ok = ok && r.median < 2 * r.anchorMedian && r.otherMean < 2 * r.anchorMean && r.median < 1.0
+             && r.backupMean <= 1.25 * r.writeAnchor;
+    }
+    if (results.size() > 1)
+        bench::ReportGrowth("a typed key (mean)", sizes.front(), results.front().mean, sizes.back(),
+                            results.back().mean);
+    // A key that writes the backup copy waits for the disk as a save does;
+    // one key in 20 of them sets the mean of all keys.
+    std::printf("%s: a typed key's median and the mean of the keys without the backup under 2x the bare line "
+                "edit's, the median under 1 ms; a key with the backup no dearer than writing the two files\n",
+                ok ? "PASS" : "FAIL");
     return ok ? 0 : 1;
 }

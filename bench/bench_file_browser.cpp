@@ -1,0 +1,155 @@
+// Measures File > Open Proposal File as the user waits for it: from the menu
+// command of the shown main window until the file browser with its folder
+// and file lists has been painted (the proposals folder read, the names
+// sorted, both lists filled and shown). The browser is closed between runs,
+// so each run is a first showing. Sizes: 1,000, 5,000 and 20,000 proposals.
+// The anchor, measured in the same run: plain C++ listing the folder, the
+// names sorted ignoring case, then a plain QListWidget holding them, shown
+// and painted.
+//
+//   bench_file_browser [runs] [proposals...]   defaults: 5 runs; 1000 5000 20000
+//
+// Runs on any Qt platform; QT_QPA_PLATFORM=offscreen needs no display.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <dirent.h>
+#include <strings.h>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bench_proposal.h"
+#include "bench_support.h"
+#include "core/frmMain.h"
+#include "core/seams.h"
+#include "shared/core_state.h"
+#include "shared/document_state.h"
+#include "shared/page_data.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "storage/preferences.h"
+#include "tools/frmFile.h"
+
+namespace {
+
+// Fills `folder` with `files` small proposals and their property files.
+bool WriteProposals(const QString& folder, int files)
+{
+    const QByteArray body(1000, ' ');
+    for (int i = 0; i < files; ++i) {
+        for (const char* ext : {".qef", ".qpf"}) {
+            QFile f(folder + QStringLiteral("Client %1").arg(i, 5, 10, QLatin1Char('0')) + QLatin1String(ext));
+            if (!f.open(QIODevice::WriteOnly))
+                return false;
+            f.write(body);
+        }
+    }
+    return true;
+}
+
+// The anchor: the folder listed with the system calls, the proposals' names
+// sorted ignoring case and shown in a plain list. Returns the names listed.
+qsizetype PlainFileList(const std::string& folder)
+{
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return -1;
+    QStringList names;
+    while (dirent* e = readdir(dir)) {
+        const size_t n = std::strlen(e->d_name);
+        if (n > 4 && strcasecmp(e->d_name + n - 4, ".qef") == 0)
+            names << QString::fromLocal8Bit(e->d_name);
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    bench::ShowPlainList(names, 200, 175);
+    return names.size();
+}
+
+struct Result {
+    double window = 0;
+    double anchor = 0;
+};
+
+Result MeasureSize(int files, int runs)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/");
+    ResetCoreState();
+    ResetPreferencesState();
+    ResetDocumentState();
+    ResetPageData();
+    bench::SetUpProgramFolder(folder);
+    if (!WriteProposals(gProposalsFolder, files))
+        return {-1, -1};
+    frmMain& main = vb::Instance<frmMain>();
+    main.Show();
+    bench::ProcessUntilPainted();
+    const std::string plainFolder = gProposalsFolder.toStdString();
+    std::vector<double> window, anchor;
+    int listed = 0;
+    long paints = 0;
+    for (int r = 0; r < runs; ++r) {
+        bench::PaintCounter counter;
+        QElapsedTimer t;
+        t.start();
+        main.mnuFileOpenEvent.DoClick();
+        bench::ProcessUntilPainted();
+        window.push_back(t.nsecsElapsed() / 1e6);
+        frmFile& browser = vb::Instance<frmFile>();
+        listed = browser.FileList1.ListCount();
+        paints = counter.paints;
+        browser.cmdOpenCancel.DoClick();
+        bench::ProcessUntilPainted();
+
+        t.restart();
+        if (PlainFileList(plainFolder) != files)
+            return {-1, -1};
+        anchor.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("%6d proposals: %6d files listed, %ld widget paints; browser median %8.1f ms mean %8.1f ms   "
+                "anchor median %6.1f ms\n",
+                files, listed, paints, bench::Median(window), bench::Mean(window), bench::Median(anchor));
+    vb::ResetAllForms();
+    bench::ProcessUntilPainted();
+    return {bench::Median(window), bench::Median(anchor)};
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    InstallSeams();
+    QApplication::setQuitOnLastWindowClosed(false);
+    const int& dialogs = bench::CountUnexpectedDialogs();
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    std::vector<int> sizes;
+    for (int i = 2; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = {1000, 5000, 20000};
+    std::printf("File > Open Proposal File, from the menu command to the browser painted, %d runs a size\n", runs);
+    std::vector<Result> results;
+    for (int files : sizes) {
+        results.push_back(MeasureSize(files, runs));
+        if (results.back().window < 0)
+            return 1;
+        char what[80];
+        std::snprintf(what, sizeof what, "file browser, %d proposals", files);
+        bench::ReportWithAnchor(what, results.back().window, "readdir, sort, a list", results.back().anchor);
+    }
+    if (sizes.size() > 1) {
+        bench::ReportGrowth("file browser", sizes.front(), results.front().window, sizes.back(),
+                            results.back().window);
+        bench::ReportGrowth("  anchor", sizes.front(), results.front().anchor, sizes.back(), results.back().anchor);
+    }
+    return dialogs == 0 ? 0 : 2;
+}
