@@ -8,14 +8,16 @@
 //   - PageDown in the name list (each key opens the record it lands on),
 //     through the event loop with the repaint; anchor: PageDown in a plain
 //     QListWidget of as many names;
-//   - Edit > Find of a text only the last record holds; anchor: the book
-//     read, upper-cased and searched with a plain substring search;
+//   - Edit > Find of a text only the last record holds, the first in the
+//     opened window and the next; anchor: the book read, upper-cased and
+//     searched with a plain substring search;
 //   - a record saved (a phone number changed, Save clicked), to the paint;
 //     set against the same save into the smallest book;
 //   - importing CSV rows (1,000 and 10,000) through the batch bar into an
 //     empty book: every row's save click.
 //
-//   bench_address_book [runs] [records...]   defaults: 5 runs; 1000 10000 32767
+//   bench_address_book [runs] [records...]   defaults: 5 runs; 1000 10000 32767, then
+//                                            the import of 1000 and 10000 rows
 //   bench_address_book --import ROWS...      only the CSV import
 //
 // Runs on any Qt platform; QT_QPA_PLATFORM=offscreen needs no display.
@@ -144,7 +146,7 @@ double PlainPageDown(int n, int keys)
 struct SizeResult {
     double open = 0, openAnchor = 0;
     double pageDown = 0, pageDownAnchor = 0;
-    double find = 0, findAnchor = 0;
+    double find = 0, findAgain = 0, findAnchor = 0;
     double save = 0;
 };
 
@@ -169,7 +171,7 @@ SizeResult MeasureBook(int records, int runs)
     main.Show();
     bench::ProcessUntilPainted();
 
-    std::vector<double> open, openAnchor, pageDown, find, findAnchor, save;
+    std::vector<double> open, openAnchor, pageDown, find, findAgain, findAnchor, save;
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
@@ -206,6 +208,12 @@ SizeResult MeasureBook(int records, int runs)
             std::fprintf(stderr, "Find stopped at record %ld\n", gCurrentRecord);
             return {-1};
         }
+        // A second Find in the same window: the book is as it was.
+        vb::DialogResponder::AnswerInput(QStringLiteral("needle"));
+        t.restart();
+        w.mnuEditFind.DoClick();
+        bench::ProcessUntilPainted();
+        findAgain.push_back(Ms(t));
         t.restart();
         if (PlainFind(path, QStringLiteral("needle")) != records)
             return {-1};
@@ -232,6 +240,7 @@ SizeResult MeasureBook(int records, int runs)
     result.pageDown = bench::Mean(pageDown);
     result.pageDownAnchor = PlainPageDown(records, 10 * runs);
     result.find = bench::Median(find);
+    result.findAgain = bench::Median(findAgain);
     result.findAnchor = bench::Median(findAnchor);
     result.save = bench::Median(save);
     std::printf("%6d records: open median %.1f ms; PageDown median %.3f mean %.3f ms; Find median %.1f ms; "
@@ -315,9 +324,10 @@ int main(int argc, char** argv)
         runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
         for (int i = 2; i < argc; ++i)
             sizes.push_back(std::atoi(argv[i]));
-        if (sizes.empty())
+        if (sizes.empty()) {
             sizes = {1000, 10000, 32767};
-        importRows = {1000, 10000};
+            importRows = {1000, 10000};
+        }
     }
 
     std::vector<SizeResult> results;
@@ -334,6 +344,8 @@ int main(int argc, char** argv)
         bench::ReportWithAnchor(what, r.open, "read, sort, a list", r.openAnchor);
         bench::ReportWithAnchor("PageDown in the name list (mean)", r.pageDown, "plain list", r.pageDownAnchor);
         bench::ReportWithAnchor("Find of the last record (median)", r.find, "read, toUpper, indexOf", r.findAnchor);
+        bench::ReportWithAnchor("  the window's next Find (median)", r.findAgain, "read, toUpper, indexOf",
+                                r.findAnchor);
         bench::ReportWithAnchor("a record saved (median)", r.save, "the same save, smallest book", results[0].save);
     }
     if (sizes.size() > 1) {

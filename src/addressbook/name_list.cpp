@@ -62,6 +62,12 @@ void RefreshUpperBook(const QByteArray& bytes)
         gFindUpper.clear();
     }
     const qsizetype kept = std::min(gFindBytes.size(), bytes.size());
+    if (kept == 0) {
+        gFindUpper = vb::FromAnsi(bytes);
+        UpperInPlace(gFindUpper.data(), gFindUpper.size());
+        gFindBytes = bytes;
+        return;
+    }
     gFindUpper.resize(bytes.size());
     QChar* upper = gFindUpper.data();
     for (qsizetype at = 0; at < bytes.size(); at += kAddressRecordLength) {
