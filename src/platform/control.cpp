@@ -1,11 +1,10 @@
 #include "platform/control.h"
 
-#include <QWindow>
-
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include "platform/errors.h"
 #include "platform/eventfilter.h"
@@ -277,10 +276,15 @@ void Control::SetFocus()
     if (w) {
         // A floating window that came up without the focus takes it when
         // the program puts the focus into one of its controls.
-        QWindow* handle = w->window()->windowHandle();
-        if (handle && (handle->flags() & Qt::WindowDoesNotAcceptFocus)) {
+        QWidget* top = w->window();
+        QWindow* handle = top->windowHandle();
+        if (handle && (handle->flags() & Qt::WindowDoesNotAcceptFocus))
             handle->setFlags(handle->flags() & ~Qt::WindowDoesNotAcceptFocus);
-            w->window()->activateWindow();
+        // The keys go to the active window: a control of another window
+        // (a page, while a tool window had the keys) brings its window
+        // forward, or what the user types next lands in the other window.
+        if (top->isVisible() && !top->isMinimized() && QApplication::activeWindow() != top) {
+            top->activateWindow();
         }
         FocusGuard guard;
         w->setFocus(Qt::OtherFocusReason);

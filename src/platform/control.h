@@ -162,6 +162,10 @@ public:
     // are (text boxes: the pop-up menu works on the selection).
     virtual bool KeepsSelectionOnRightPress() const { return false; }
     virtual bool SwallowsDoubleClick() const { return false; }
+    // The text, caret and selection as one value (empty for a control
+    // without them): a double-click handler that changed it has set the
+    // selection itself, and the toolkit's own word selection must not follow.
+    virtual QString EditState() const { return {}; }
     // Whether a click may give the control the focus (a label never has it).
     virtual bool TakesFocus() const { return true; }
 

@@ -336,6 +336,11 @@ int TextBox::SelLength() const
     return selLength_;
 }
 
+QString TextBox::EditState() const
+{
+    return Text() + QChar(0) + QString::number(SelStart()) + QChar(',') + QString::number(SelLength());
+}
+
 QString TextBox::SelText() const
 {
     const int s = SelStart();
@@ -526,9 +531,14 @@ void Label::Resize()
 
 void Label::SetCaption(const QString& c)
 {
+    const bool changed = c != caption_;
     caption_ = c;
     Resize();
     ApplyText();
+    // A label's Change runs when its caption changes (a self-sizing label
+    // has its new width by then).
+    if (changed && Events.Change)
+        Events.Change(Index());
 }
 
 void Label::SetAutoSize(bool v)
@@ -795,11 +805,30 @@ void CommandButton::ApplyAll()
         b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(ToQColor(props_.BackColor).name()));
 }
 
+// The pixels a caption needs in its control (form.cpp, where a window
+// being shown gives its captions that room).
+int CaptionRoomPixels(QWidget* w);
+
+namespace {
+
+// A caption set on a shown control widens it when the text needs the room.
+void GiveCaptionRoom(QWidget* w)
+{
+    if (!w || !w->isVisible())
+        return;
+    const int room = CaptionRoomPixels(w);
+    if (room > w->width())
+        w->resize(room, w->height());
+}
+
+}  // namespace
+
 void CommandButton::SetCaption(const QString& c)
 {
     caption_ = c;
     if (auto* b = qobject_cast<QPushButton*>(widget_.data()))
         b->setText(c);
+    GiveCaptionRoom(widget_.data());
 }
 
 void CommandButton::SetPicture(const vb::Picture& p)
@@ -848,6 +877,7 @@ void CheckBox::SetCaption(const QString& c)
     caption_ = c;
     if (auto* w = qobject_cast<QCheckBox*>(widget_.data()))
         w->setText(c);
+    GiveCaptionRoom(widget_.data());
 }
 
 void CheckBox::SetValue(int v)
@@ -895,6 +925,7 @@ void OptionButton::SetCaption(const QString& c)
     caption_ = c;
     if (auto* r = qobject_cast<QRadioButton*>(widget_.data()))
         r->setText(c);
+    GiveCaptionRoom(widget_.data());
 }
 
 void OptionButton::SetValue(bool v)

@@ -72,6 +72,7 @@ public:
     bool PlaceDropCaret(const QPoint& pixelPos) override;
     bool ClickOnRelease() const override { return true; }
     bool KeepsSelectionOnRightPress() const override { return true; }
+    QString EditState() const override;
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;

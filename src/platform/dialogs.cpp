@@ -70,11 +70,19 @@ void FitTitle(QMessageBox& box, const QString& title)
                       grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+void KeepAboveFloatingWindows(QWidget& dialog)
+{
+    // The floating tool windows stay above the other windows; a modal box
+    // that waits for an answer must not be hidden under them.
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
 namespace {
 
 int ShowRealMessageBox(const QString& prompt, int buttons, const QString& title)
 {
     QMessageBox box(QApplication::activeWindow());
+    KeepAboveFloatingWindows(box);
     box.setWindowTitle(title);
     box.setText(prompt);
     switch (buttons & 0x70) {
@@ -149,10 +157,12 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     asked.defaultText = defaultText;
     ResponderState& s = State();
     if (!s.installed) {
-        bool ok = false;
-        QString text = QInputDialog::getText(QApplication::activeWindow(), asked.title, prompt,
-                                             QLineEdit::Normal, defaultText, &ok);
-        return ok ? text : QString();
+        QInputDialog dialog(QApplication::activeWindow());
+        KeepAboveFloatingWindows(dialog);
+        dialog.setWindowTitle(asked.title);
+        dialog.setLabelText(prompt);
+        dialog.setTextValue(defaultText);
+        return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
     }
     if (!s.answers.empty() && s.answers.front().kind == AskedDialog::Input) {
         asked.text = s.answers.front().text;

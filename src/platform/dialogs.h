@@ -9,6 +9,7 @@
 #include <vector>
 
 class QMessageBox;
+class QWidget;
 
 namespace vb {
 
@@ -42,6 +43,8 @@ int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title =
 // bar; a message box is never narrower than that for its title.
 int TitleBarWidthFor(const QString& title);
 void FitTitle(QMessageBox& box, const QString& title);
+// A modal box or dialog comes up above the floating tool windows.
+void KeepAboveFloatingWindows(QWidget& dialog);
 
 // Shows a one-line input box; returns the typed text, or "" on Cancel.
 QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {});

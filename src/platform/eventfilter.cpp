@@ -126,6 +126,77 @@ bool DropTextAsTyped(Control* c, QDropEvent* de)
     return true;
 }
 
+// A control dragged inside the program: entering and moving over a target
+// accept it, the drop hands the source to `drop` at the drop's position.
+// False for any other drag (text from another program, say).
+bool HandleControlDrag(QEvent* ev, const std::function<void(Control*, QPoint)>& drop)
+{
+    auto* de = static_cast<QDropEvent*>(ev);
+    if (!de->mimeData()->hasFormat(kDragMime))
+        return false;
+    if (ev->type() != QEvent::Drop) {
+        de->acceptProposedAction();
+        return true;
+    }
+    if (!g_dragSource)
+        return false;
+    de->acceptProposedAction();
+    drop(g_dragSource, de->position().toPoint());
+    return true;
+}
+
+// The controls of a window in the order Tab walks them: by TabIndex, and
+// otherwise as the window declares them, each control array's elements
+// together in index order where its first element stands.
+std::vector<Control*> TabOrder(const Form& form)
+{
+    std::vector<Control*> order;
+    for (Control* c : form.Controls()) {
+        if (std::find(order.begin(), order.end(), c) != order.end())
+            continue;
+        std::vector<Control*> group{c};
+        if (c->Index() >= 0)
+            for (Control* other : form.Controls())
+                if (other != c && other->Index() >= 0 && other->Name() == c->Name())
+                    group.push_back(other);
+        std::stable_sort(group.begin(), group.end(), [](Control* a, Control* b) { return a->Index() < b->Index(); });
+        order.insert(order.end(), group.begin(), group.end());
+    }
+    std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+    return order;
+}
+
+bool TakesTabStop(Control* c)
+{
+    QWidget* w = c->Widget();
+    return c->Visible() && c->Enabled() && c->TabStop() && c->TakesFocus() && w && w->isVisible() && w->isEnabled();
+}
+
+// In a window of its own (a tool window or dialog), Tab and Shift+Tab move
+// the focus to the next or previous control, as on any desktop; the pages
+// (child windows) act on Tab in their key handlers.
+bool MoveFocusByTab(Form* form, Control* control, const QKeyEvent* ke)
+{
+    const bool back = ke->key() == Qt::Key_Backtab || (ke->modifiers() & Qt::ShiftModifier);
+    if ((ke->key() != Qt::Key_Tab && ke->key() != Qt::Key_Backtab) ||
+        (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || !form || form->Kind() != kTopLevel)
+        return false;
+    const std::vector<Control*> order = TabOrder(*form);
+    const auto here = std::find(order.begin(), order.end(), control);
+    if (here == order.end())
+        return false;
+    const long n = static_cast<long>(order.size());
+    const long at = here - order.begin();
+    for (long step = 1; step < n; ++step) {
+        Control* next = order[static_cast<size_t>(((back ? at - step : at + step) % n + n) % n)];
+        if (TakesTabStop(next)) {
+            next->SetFocus();
+            return true;
+        }
+    }
+    return true;
+}
+
 bool HandleKeyPress(Form* form, Control* control, QWidget* w, QKeyEvent* ke)
 {
     QPointer<QWidget> alive(w);
@@ -223,6 +294,8 @@ bool ControlFilter::Filter(Control* c, QWidget* w, QEvent* ev)
         g_dispatchedKey = ev;
         if (RunWindowShortcut(f, static_cast<QKeyEvent*>(ev)))
             return true;
+        if (MoveFocusByTab(f, c, static_cast<QKeyEvent*>(ev)))
+            return true;
         return HandleKeyPress(f, c, w, static_cast<QKeyEvent*>(ev));
     case QEvent::KeyRelease:
         g_dispatchedKey = ev;
@@ -265,30 +338,17 @@ bool ControlFilter::Filter(Control* c, QWidget* w, QEvent* ev)
     }
     case QEvent::MouseButtonDblClick:
         if (c->Events.DblClick) {
+            const QString before = c->EditState();
             c->Events.DblClick(c->Index());
-            return c->SwallowsDoubleClick();
+            return c->SwallowsDoubleClick() || c->EditState() != before;
         }
         return false;
     case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* de = static_cast<QDropEvent*>(ev);
-        if (de->mimeData()->hasFormat(kDragMime)) {
-            de->acceptProposedAction();
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        if (HandleControlDrag(ev, [c](Control* source, QPoint at) { c->DispatchDrop(source, at); }))
             return true;
-        }
-        return false;
-    }
-    case QEvent::Drop: {
-        auto* de = static_cast<QDropEvent*>(ev);
-        if (de->mimeData()->hasFormat(kDragMime) && g_dragSource) {
-            de->acceptProposedAction();
-            c->DispatchDrop(g_dragSource, de->position().toPoint());
-            return true;
-        }
-        if (DropTextAsTyped(c, de))
-            return true;
-        return false;
-    }
+        return ev->type() == QEvent::Drop && DropTextAsTyped(c, static_cast<QDropEvent*>(ev));
     case QEvent::ContextMenu:
         return true;  // right clicks arrive as mouse events; the program pops its own menus
     default:
@@ -354,24 +414,11 @@ bool FormFilter::Filter(QWidget* w, QEvent* ev)
         }
         return false;
     case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* de = static_cast<QDropEvent*>(ev);
-        if (de->mimeData()->hasFormat(kDragMime)) {
-            de->acceptProposedAction();
-            return true;
-        }
-        return false;
-    }
-    case QEvent::Drop: {
-        auto* de = static_cast<QDropEvent*>(ev);
-        if (de->mimeData()->hasFormat(kDragMime) && g_dragSource) {
-            de->acceptProposedAction();
-            form_->Form_DragDrop(g_dragSource, PixelsToTwipsX(de->position().x()),
-                                 PixelsToTwipsY(de->position().y()));
-            return true;
-        }
-        return false;
-    }
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return HandleControlDrag(ev, [this](Control* source, QPoint at) {
+            form_->Form_DragDrop(source, PixelsToTwipsX(at.x()), PixelsToTwipsY(at.y()));
+        });
     default:
         return false;
     }

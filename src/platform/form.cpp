@@ -3,7 +3,12 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMainWindow>
@@ -15,6 +20,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/control.h"
@@ -24,6 +30,36 @@
 #include "platform/menu.h"
 
 namespace vb {
+// The pixels a caption needs in its control, drawn in the control's font:
+// the text, and the room the control's frame, margins or check mark take
+// beside it; 0 for a control without a caption of one line.
+int CaptionRoomPixels(QWidget* w)
+{
+    QString text;
+    int beside = 0;
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        text = b->text();
+        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+            beside = w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
+                     w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w) + 2;
+        else
+            beside = 2 * w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) + 4;
+    } else if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() && l->textFormat() != Qt::RichText) {
+        text = l->text();
+        beside = 2 * (l->margin() + l->frameWidth());
+    }
+    if (text.isEmpty() || text.contains(QLatin1Char('\n')))
+        return 0;
+    // On a button "&&" stands for one "&"; a single "&" marks the mnemonic
+    // and is not drawn (a label's text is already as shown).
+    if (qobject_cast<QAbstractButton*>(w)) {
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        text.remove(QLatin1Char('&'));
+        text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    }
+    return w->fontMetrics().horizontalAdvance(text) + beside;
+}
+
 namespace {
 
 // The window registries live until the process is gone: destroyed with the
@@ -125,6 +161,37 @@ public:
 private:
     Form* form_;
 };
+
+// The windows here were designed for a narrower system font than the one
+// installed: a caption that does not fit its control widens the control
+// (its place stays), and the window widens to hold a control so widened and
+// to show its title whole. Where the text fits, nothing moves.
+// Returns the pixels the window must grow by (0 when all fits).
+int FitCaptions(QWidget* window, QWidget* client, const QString& title, bool titleBar)
+{
+    if (!window || !client)
+        return 0;
+    int right = 0;
+    for (QWidget* child : client->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(client))
+            continue;
+        const int room = CaptionRoomPixels(child);
+        if (room <= child->width())
+            continue;
+        const bool inside = child->geometry().right() < window->width();
+        child->resize(room, child->height());
+        // Only a control the widening pushed past the edge makes the window
+        // grow; a design that lets the edge cut a control keeps it so.
+        if (inside && child->parentWidget() == client)
+            right = std::max(right, child->geometry().right() + 1);
+    }
+    // The client area spans the window's width (it is laid out only when
+    // shown, so the window's own width is the measure here).
+    int width = std::max(window->width(), right);
+    if (titleBar)
+        width = std::max(width, TitleBarWidthFor(title));
+    return std::max(0, width - window->width());
+}
 
 }  // namespace
 
@@ -337,6 +404,27 @@ void Form::Show(int modal)
         ApplyGeometry();
     }
     positioned_ = true;
+    if (kind_ == kTopLevel && !topMost_ && !window_->isVisible()) {
+        if (QWidget* active = QApplication::activeWindow(); active && active != window_)
+            opener_ = active;
+        // A window the program opens beside its main window (a dialog, a
+        // companion window) comes up above the floating tool windows, which
+        // would otherwise cover its buttons.
+        if (g_mdiParent && g_mdiParent != this)
+            window_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    }
+    if (kind_ == kMdiParent) {
+        FitCaptions(window_, client_, caption_, false);  // the bars: the window keeps its size
+    } else if (kind_ == kTopLevel) {
+        if (const int grow = FitCaptions(window_, client_, caption_, borderStyle_ != 0); grow > 0) {
+            // A centred window stays centred; another keeps its left edge.
+            const bool centred = std::abs(left_ + width_ / 2 - Screen::Width() / 2) <= PixelsToTwipsX(1);
+            width_ += PixelsToTwipsX(grow);
+            if (centred)
+                left_ = std::max(0.0, (Screen::Width() - width_) / 2);
+            ApplyGeometry();
+        }
+    }
     visible_ = true;
     if (kind_ == kTopLevel && modal == vbModal)
         window_->setWindowModality(Qt::ApplicationModal);
@@ -344,6 +432,8 @@ void Form::Show(int modal)
         window_->showMaximized();
     else if (windowState_ == vbMinimized)
         window_->showMinimized();
+    else if (window_->isMinimized())
+        window_->showNormal();  // minimised by the user: showing it brings it back
     else
         window_->show();
     if (!topMost_) {
@@ -380,9 +470,24 @@ void Form::Show(int modal)
 
 void Form::Hide()
 {
+    const bool wasActive = window_ && window_->isActiveWindow();
     visible_ = false;
     if (window_)
         window_->hide();
+    if (wasActive)
+        HandActivationBack();
+}
+
+void Form::HandActivationBack()
+{
+    // The window that opened this one, else the main window; never a
+    // floating tool window that was restored meanwhile.
+    QWidget* back = opener_;
+    if (!back || !back->isVisible() || back->isMinimized())
+        back = g_mdiParent && g_mdiParent != this ? g_mdiParent->WindowWidget() : nullptr;
+    if (!back || !back->isVisible() || back->isMinimized())
+        return;
+    back->activateWindow();
 }
 
 void Form::SetVisible(bool v)
@@ -415,6 +520,7 @@ bool Form::Unload(int unloadMode)
     if (inUnload_)
         return true;
     inUnload_ = true;
+    const bool wasActive = window_ && window_->isActiveWindow();
     int cancel = 0;
     Form_QueryUnload(cancel, unloadMode);
     if (!cancel)
@@ -435,6 +541,8 @@ bool Form::Unload(int unloadMode)
     }
     if (g_mdiParent == this)
         g_mdiParent = nullptr;
+    else if (wasActive)
+        HandActivationBack();
     detail::RetireInstance(this);
     return true;
 }
@@ -444,6 +552,14 @@ void Form::SetCaption(const QString& c)
     caption_ = c;
     if (window_)
         window_->setWindowTitle(c);
+    // A longer title on a shown window: the window grows to show it whole.
+    if (window_ && visible_ && kind_ == kTopLevel && borderStyle_ != 0 && windowState_ == vbNormal) {
+        const int grow = TitleBarWidthFor(c) - window_->width();
+        if (grow > 0) {
+            width_ += PixelsToTwipsX(grow);
+            ApplyGeometry();
+        }
+    }
 }
 
 void Form::SetLeft(double v) { left_ = v; positioned_ = true; ApplyGeometry(); }

@@ -183,6 +183,10 @@ private:
     QMenuBar* menuBar_ = nullptr;
     Control* wheelTarget_ = nullptr;
     bool positioned_ = false;
+    // The window that was active when this one was shown: it gets the keys
+    // back when this one goes.
+    QPointer<QWidget> opener_;
+    void HandActivationBack();
 };
 
 // The loaded windows, in the order they were loaded.

@@ -18,6 +18,7 @@ namespace vb {
 namespace {
 QString g_appPathOverride;
 std::function<void(const QString&)> g_shellRecorder;
+bool g_shellFails = false;
 std::unique_ptr<QLockFile> g_instanceLock;
 }  // namespace
 
@@ -84,17 +85,20 @@ void SetText(const QString& text) { QGuiApplication::clipboard()->setText(text);
 void Clear() { QGuiApplication::clipboard()->clear(); }
 }  // namespace Clipboard
 
-void ShellOpen(const QString& target)
+bool ShellOpen(const QString& target)
 {
     if (g_shellRecorder) {
         g_shellRecorder(target);
-        return;
+        return !g_shellFails;
     }
+    if (g_shellFails)
+        return false;
     if (target.contains(QStringLiteral("://")))
-        QDesktopServices::openUrl(QUrl(target));
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+        return QDesktopServices::openUrl(QUrl(target));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(target));
 }
+
+void SetShellFailureForTesting(bool fails) { g_shellFails = fails; }
 
 void SetShellRecorderForTesting(std::function<void(const QString&)> recorder) { g_shellRecorder = std::move(recorder); }
 

@@ -40,9 +40,11 @@ void SetText(const QString& text);
 void Clear();
 }  // namespace Clipboard
 
-// Opens a document or address with the desktop's handler. Tests record the
-// requests instead of opening anything.
-void ShellOpen(const QString& target);
+// Opens a document or address with the desktop's handler; false when no
+// handler took it. Tests record the requests instead of opening anything,
+// and may have every request fail as where no handler is installed.
+bool ShellOpen(const QString& target);
 void SetShellRecorderForTesting(std::function<void(const QString&)> recorder);
+void SetShellFailureForTesting(bool fails);
 
 }  // namespace vb

@@ -98,12 +98,17 @@ TEST_F(ControlsTest, WritingTextRaisesChangeOnlyWhenItDiffers)
     EXPECT_EQ(form->log, (QStringList{"Change(1)=same"}));
 }
 
-TEST_F(ControlsTest, TabAndEnterReachKeyDownAndDoNotMoveTheFocus)
+TEST_F(ControlsTest, EnterReachesKeyDownAndTabMovesToTheNextFieldOfAWindowOfItsOwn)
 {
-    QTest::keyClick(form->txt(0).Widget(), Qt::Key_Tab);
     QTest::keyClick(form->txt(0).Widget(), Qt::Key_Return);
-    EXPECT_TRUE(form->log.contains("KeyDown(0,9)"));
     EXPECT_TRUE(form->log.contains("KeyDown(0,13)"));
+    EXPECT_EQ(FocusedControl(), &form->txt(0));
+    // In a window of its own Tab moves the focus, as on any desktop (a page
+    // acts on Tab in its key handlers instead).
+    QTest::keyClick(form->txt(0).Widget(), Qt::Key_Tab);
+    EXPECT_FALSE(form->log.contains("KeyDown(0,9)"));
+    EXPECT_EQ(FocusedControl(), &form->txt(1));
+    QTest::keyClick(form->txt(1).Widget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(FocusedControl(), &form->txt(0));
 }
 

@@ -310,23 +310,24 @@ TEST_F(TermsWindowTest, TheSavedPlaceIsPreferenceLine28AndTheWindowOpensThere)
 {
     FillPreferenceLines();
     frmFUT& terms = Terms();
-    terms.Move(9000, 600, 2685, 4620);
+    // (A width that shows the title whole: a narrower one grows to show it.)
+    terms.Move(9000, 600, 4005, 4620);
     terms.mnuWindowSavePosition.DoClick();
     const QList<QByteArray> lines = ReadFile("UserPreferences.txt").split('\n');
     ASSERT_GT(lines.size(), 28);
-    EXPECT_EQ(lines[28], "FUT Position:Left=9000:Top=600:Width=2685:Height=4620\r");
-    EXPECT_EQ(gFUTPositionText, "Left=9000:Top=600:Width=2685:Height=4620");
+    EXPECT_EQ(lines[28], "FUT Position:Left=9000:Top=600:Width=4005:Height=4620\r");
+    EXPECT_EQ(gFUTPositionText, "Left=9000:Top=600:Width=4005:Height=4620");
     terms.Unload();
     gFUTLeft = 9000;
     gFUTTop = 600;
-    gFUTWidth = 2685;
+    gFUTWidth = 4005;
     gFUTHeight = 4620;
     Main().mnuOptFUT.DoClick();
     frmFUT& again = Terms();
     EXPECT_TRUE(again.TopMost());
     EXPECT_EQ(again.Left(), 9000);
     EXPECT_EQ(again.Top(), 600);
-    EXPECT_EQ(again.Width(), 2685);
+    EXPECT_EQ(again.Width(), 4005);
     EXPECT_EQ(again.Height(), 4620);
     // On a screen narrower than 1024 pixels it is centred like any window.
     again.Unload();
