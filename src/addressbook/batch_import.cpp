@@ -12,6 +12,7 @@
 #include "platform/units.h"
 #include "platform/vbstrings.h"
 #include "shared/core_state.h"
+#include "shared/file_helpers.h"
 
 std::vector<bool> gCategorySelected(kCategoryCount, false);
 int gCategoryLast = kCategoryCount - 1;
@@ -399,10 +400,8 @@ void frmAddress::cmdRefresh_Click()
 void frmAddress::cmdHelp_Click()
 {
     // The floating terms window and calculator step aside for the page.
-    for (vb::Form* form : vb::Forms())
-        if (form->Name() == QStringLiteral("frmFUT") || form->Name() == QStringLiteral("frmCalc"))
-            form->SetWindowState(vb::vbMinimized);
-    vb::ShellOpen(gProgramFolder + QStringLiteral("Help/batch_address_processing.htm"));
+    OpenWithDesktop(gProgramFolder + QStringLiteral("Help/batch_address_processing.htm"),
+                    {QStringLiteral("frmFUT"), QStringLiteral("frmCalc")});
 }
 
 void frmAddress::cmdOK_Click()

@@ -16,30 +16,25 @@ namespace {
 const QString kWebHostFile = QStringLiteral("WebHost.txt");
 const QString kVersionFile = QStringLiteral("AVLVersion.txt");
 
-// Minimises the floating window of that name when it is loaded.
-void MinimiseWhenLoaded(const QString& windowName)
-{
-    for (vb::Form* form : vb::Forms())
-        if (form->Name() == windowName)
-            form->SetWindowState(vb::vbMinimized);
-}
-
-void MinimiseTermsWindow() { MinimiseWhenLoaded(QStringLiteral("frmFUT")); }
-
-// Opens a page of the maker's site; without a host there is nothing to open.
-void OpenMakerPage(const QString& pageFile)
+// Opens a page of the maker's site with the terms window out of the way.
+void OpenMakerPageWithTermsDown(const QString& pageFile)
 {
     const QString address = MakerPageAddress(pageFile);
-    if (!address.isEmpty())
-        vb::ShellOpen(address);
+    if (address.isEmpty())
+        SayNotOpened(pageFile, QStringLiteral("No web host is set for the maker's pages."));
+    else
+        OpenWithDesktop(address, {QStringLiteral("frmFUT")});
 }
 
-// Opens a help page of the program folder when it is there.
-void OpenHelpPage(const QString& pageFile)
+// Opens a help page of the program folder with the floating windows out of
+// the way.
+void OpenHelpWithFloatingWindowsDown(const QString& pageFile)
 {
     const QString folder = gProgramFolder + QStringLiteral("Help/");
-    if (FileExists(folder, pageFile))
-        vb::ShellOpen(folder + pageFile);
+    if (!FileExists(folder, pageFile))
+        SayNotOpened(folder + pageFile, QStringLiteral("The help page is missing."));
+    else
+        OpenWithDesktop(folder + pageFile, {QStringLiteral("frmFUT"), QStringLiteral("frmCalc")});
 }
 
 bool IsWebAddress(const QString& text)
@@ -76,8 +71,7 @@ void ShowSoftwareVersion()
 void CheckForUpdates()
 {
     vb::MsgBox(QStringLiteral("Ambrovel\r\nCurrent Version: ") + VersionText());
-    MinimiseTermsWindow();
-    OpenMakerPage(QStringLiteral("updates.htm"));
+    OpenMakerPageWithTermsDown(QStringLiteral("updates.htm"));
 }
 
 void SendErrorLog()
@@ -95,8 +89,7 @@ void SendErrorLog()
             vb::Clipboard::SetText(log);
         });
     }
-    MinimiseTermsWindow();
-    OpenMakerPage(QStringLiteral("error_log.htm"));
+    OpenMakerPageWithTermsDown(QStringLiteral("error_log.htm"));
 }
 
 void ShowFreeSupport()
@@ -112,18 +105,6 @@ void ShowNextVersion()
                               "Send us your suggestions from the Feedback menu."));
 }
 
-void OpenHelpWithFloatingWindowsDown(const QString& pageFile)
-{
-    MinimiseTermsWindow();
-    MinimiseWhenLoaded(QStringLiteral("frmCalc"));
-    OpenHelpPage(pageFile);
-}
-
-void OpenMakerPageWithTermsDown(const QString& pageFile)
-{
-    MinimiseTermsWindow();
-    OpenMakerPage(pageFile);
-}
 
 }  // namespace
 

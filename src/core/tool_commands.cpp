@@ -32,9 +32,22 @@ QString CurrentSelection()
 
 }  // namespace
 
-void ShowFrequentTermsWindow() { vb::Instance<frmFUT>().Show(); }
+namespace {
 
-void ShowCalculator() { vb::Instance<frmCalc>().Show(); }
+// A floating window asked for again comes back also from the task bar: a
+// screen without one would otherwise keep it out of reach.
+void ShowRestored(vb::Form& window)
+{
+    if (window.IsLoaded() && window.WindowState() == vb::vbMinimized)
+        window.SetWindowState(vb::vbNormal);
+    window.Show();
+}
+
+}  // namespace
+
+void ShowFrequentTermsWindow() { ShowRestored(vb::Instance<frmFUT>()); }
+
+void ShowCalculator() { ShowRestored(vb::Instance<frmCalc>()); }
 
 void FindPhrase()
 {

@@ -2,6 +2,8 @@
 // of the toolbar, which the program draws itself.
 #include "core/toolbar.h"
 
+#include <iterator>
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -318,23 +320,20 @@ void frmMain::DesignBars()
 
     // Status bar.
     picBottom.SetHeight(kStatusBarHeight);
-    const struct {
-        vb::Label* label;
-        double x;
-        const char* caption;
-    } status[] = {
-        {&lblTotal, 60, "Running Total ="},     {&lblTextNum, 3360, "Text Area ="},
-        {&lblCurPos, 5580, "Cursor Location ="}, {&lblTextPos, 7800, "Text Position ="},
-        {&lblHighestPage, 10380, "Highest Page"}, {&lblPrinted, 12600, ""},
-    };
-    for (const auto& s : status) {
-        s.label->SetContainer(&picBottom);
-        s.label->SetBackStyle(0);
-        s.label->SetUseMnemonic(false);
-        s.label->SetAutoSize(true);
-        s.label->SetCaption(QString::fromLatin1(s.caption));
-        s.label->Move(s.x, 60);
+    const char* captions[] = {"Running Total =", "Text Area =", "Cursor Location =", "Text Position =",
+                              "Highest Page", ""};
+    vb::Label* const status[] = {&lblTotal, &lblTextNum, &lblCurPos, &lblTextPos, &lblHighestPage, &lblPrinted};
+    for (size_t i = 0; i < std::size(status); ++i) {
+        vb::Label* label = status[i];
+        label->SetContainer(&picBottom);
+        label->SetBackStyle(0);
+        label->SetUseMnemonic(false);
+        label->SetAutoSize(true);
+        label->SetCaption(QString::fromLatin1(captions[i]));
+        label->Move(kStatusLabelLeft[i], 60);
+        label->Events.Change = [this](int) { ArrangeStatusLabels(); };
     }
+    ArrangeStatusLabels();
 
     // The pages' scroll bar at the right edge.
     picScroll.SetBorderStyle(0);

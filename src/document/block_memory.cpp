@@ -338,6 +338,12 @@ void ClearSelectionMemory()
     gBoxClipboard = false;
     gLineComputing = false;
     MarkSelection(false);
+    // Whatever ended the selection (the Clear Selected button, a refused
+    // band, a finished block command), the Text Box menu follows it.
+    if (gPageServices.updateEditMenuState && gCurrentForm && gCurrentPage >= 0 && gCurrentPage <= 4) {
+        QString mode;
+        gPageServices.updateEditMenuState(mode);
+    }
 }
 
 void ClearTextAreaHighlight(PageWindow& page, int area) { page.txt(area).SetBackColor(kAreaColor); }

@@ -124,6 +124,8 @@ void StartNewFile()
         gProposalSubtitle.clear();
         gFileOpen = false;
         MainWindow().mnuFileDelete.SetEnabled(false);
+        // The PDF last printed belongs to the proposal being left.
+        MainWindow().lblPrinted.SetCaption(QString());
         gProposalBaseName.clear();
         gProposalFileName.clear();
         gFootnoteText.clear();

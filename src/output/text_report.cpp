@@ -197,7 +197,8 @@ void ReadTextFile(const QString& folder)
         const QString from = folder.isEmpty() ? gCurrentFolder : folder;
         if (gTextFileName.isEmpty() || !FileExists(from, gTextFileName))
             return;
-        vb::ShellOpen(RealPathOf(from, gTextFileName));
+        // The report's viewer opens over the floating terms window otherwise.
+        OpenWithDesktop(RealPathOf(from, gTextFileName), {QStringLiteral("frmFUT")});
     });
 }
 

@@ -1,9 +1,14 @@
 #include "shared/file_helpers.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "shared/error_report.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/form.h"
+#include "platform/system.h"
 
 bool FileExists(const QString& folder, const QString& name)
 {
@@ -36,4 +41,46 @@ bool FolderExists(const QString& folder, const QString& name)
                        vb::vbOKOnly);
         });
     return result;
+}
+
+namespace {
+
+// The windows minimised for the page being opened.
+std::vector<vb::Form*>& SteppedAside()
+{
+    static std::vector<vb::Form*> forms;
+    return forms;
+}
+
+void BringBackSteppedAside()
+{
+    const std::vector<vb::Form*> loaded = vb::Forms();
+    for (vb::Form* form : SteppedAside())
+        if (std::find(loaded.begin(), loaded.end(), form) != loaded.end())
+            form->SetWindowState(vb::vbNormal);
+    SteppedAside().clear();
+}
+
+}  // namespace
+
+void SayNotOpened(const QString& target, const QString& why)
+{
+    vb::MsgBox(QStringLiteral("Could not open ") + target + QStringLiteral("\r\n") + why);
+    BringBackSteppedAside();
+}
+
+bool OpenWithDesktop(const QString& target, const QStringList& stepAside)
+{
+    SteppedAside().clear();
+    for (vb::Form* form : vb::Forms())
+        if (stepAside.contains(form->Name()) && form->WindowState() != vb::vbMinimized) {
+            form->SetWindowState(vb::vbMinimized);
+            SteppedAside().push_back(form);
+        }
+    if (vb::ShellOpen(target)) {
+        SteppedAside().clear();
+        return true;
+    }
+    SayNotOpened(target, QStringLiteral("No program on this computer is set up to open it."));
+    return false;
 }

@@ -19,6 +19,9 @@ constexpr double kInfoBarHeight = 315;
 constexpr double kStorageBarHeight = 435;
 constexpr double kStatusBarHeight = 315;
 constexpr double kScrollBarWidth = 255;
+// Where the status bar's labels start, left to right (Running Total, Text
+// Area, Cursor Location, Text Position, Highest Page, Printed).
+constexpr double kStatusLabelLeft[] = {60, 3360, 5580, 7800, 10380, 12600};
 
 class MainWindowBars {
 private:
@@ -28,6 +31,10 @@ protected:
     explicit MainWindowBars(vb::Form* form) : barsForm_(form) {}
 
 public:
+    // Each status label starts where it was designed to, or further right
+    // when the label before it is wider than the room it was given.
+    void ArrangeStatusLabels();
+
     // ---- Toolbar -----------------------------------------------------------------
     vb::PictureBox picTop{barsForm_, QStringLiteral("picTop")};
     vb::Image imgNew{barsForm_, QStringLiteral("imgNew")};

@@ -357,8 +357,17 @@ void frmFUT::mnuWindowSavePosition_Click()
 void AttachTermsWindow()
 {
     gTermsWindow.isOpen = [] { return gFUTOpen; };
-    gTermsWindow.setCaption = [](const QString& caption) { TermsWindow().SetCaption(caption); };
-    gTermsWindow.enableFileMenu = [] { TermsWindow().mnuFile.SetEnabled(true); };
+    // Reading the terms without the window (a narrow screen) must not load
+    // it: loading switches auto-complete on against the preference. The
+    // window's own load reads the terms and sets both anew.
+    gTermsWindow.setCaption = [](const QString& caption) {
+        if (vb::InstanceExists<frmFUT>())
+            TermsWindow().SetCaption(caption);
+    };
+    gTermsWindow.enableFileMenu = [] {
+        if (vb::InstanceExists<frmFUT>())
+            TermsWindow().mnuFile.SetEnabled(true);
+    };
     gTermsWindow.listItems = [] {
         frmFUT& w = TermsWindow();
         QStringList items;

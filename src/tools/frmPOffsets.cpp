@@ -1,6 +1,7 @@
 #include "tools/frmPOffsets.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "document/page_guides.h"
 #include "storage/printer_offsets_file.h"
@@ -82,8 +83,15 @@ void frmPOffsets::Form_Load()
     txtX.SetText(InchesShown(gPrinterOffsetX));
     txtY.SetText(InchesShown(gPrinterOffsetY));
     // The screen's dialog font may be wider than the one the dialog was
-    // drawn for: the window grows until the current values show whole.
-    const double needed = std::max(lblXOffset.Left() + lblXOffset.Width(), lblYOffset.Left() + lblYOffset.Width()) + 180;
+    // drawn for: the boxes move right of "Enter New Value Here", and the
+    // window grows until the current values and the boxes show whole.
+    const double shift = std::max(lblXEnter.Left() + lblXEnter.Width(), lblYEnter.Left() + lblYEnter.Width()) + 60
+                         - txtX.Left();
+    if (shift > 0)
+        for (vb::Control* c : std::initializer_list<vb::Control*>{&txtX, &txtY, &cmdOK})
+            c->SetLeft(c->Left() + shift);
+    const double needed = std::max({lblXOffset.Left() + lblXOffset.Width(), lblYOffset.Left() + lblYOffset.Width(),
+                                    cmdOK.Left() + cmdOK.Width()}) + 180;
     if (needed > ScaleWidth())
         SetInnerSize(*this, needed, ScaleHeight());
 }

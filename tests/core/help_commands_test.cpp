@@ -31,6 +31,7 @@ protected:
     void TearDown() override
     {
         vb::SetShellRecorderForTesting(nullptr);
+        vb::SetShellFailureForTesting(false);
         MainWindowFixture::TearDown();
     }
     QStringList opened;
@@ -97,8 +98,19 @@ TEST_F(HelpCommandsTest, WebPagesOpenOnlyUnderAWebAddressFromTheSetting)
         if (c.hostFile)
             WriteFile(QStringLiteral("WebHost.txt"), c.hostFile);
         opened.clear();
+        vb::DialogResponder::Clear();
+        if (!*c.opened)
+            dialogs.Answer(vb::vbOK);
         Main().mnuHelpFAQ.DoClick();
         EXPECT_EQ(opened.join(u'|'), QString::fromUtf8(c.opened));
+        // A page that cannot be opened is named in a message.
+        if (!*c.opened) {
+            ASSERT_EQ(dialogs.Asked().size(), 1u);
+            EXPECT_EQ(dialogs.Asked()[0].prompt,
+                      QStringLiteral("Could not open faq.htm\r\nNo web host is set for the maker's pages."));
+        } else {
+            EXPECT_TRUE(dialogs.Asked().empty());
+        }
     }
 }
 
@@ -122,10 +134,15 @@ TEST_F(HelpCommandsTest, HelpPagesOpenWhenPresentWithTheFloatingWindowsMinimised
     terms.Load();
     calc.Load();
 
-    Main().mnuHelpContents.DoClick();  // no Help folder yet: nothing to open
+    // No Help folder yet: nothing to open, a message names the page and the
+    // floating windows stay where they were.
+    dialogs.Answer(vb::vbOK);
+    Main().mnuHelpContents.DoClick();
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_EQ(terms.WindowState(), vb::vbMinimized);
-    EXPECT_EQ(calc.WindowState(), vb::vbMinimized);
+    EXPECT_EQ(dialogs.Asked().back().prompt,
+              QStringLiteral("Could not open ") + ProgramFolder() + QStringLiteral("Help/index.htm\r\nThe help page is missing."));
+    EXPECT_EQ(terms.WindowState(), vb::vbNormal);
+    EXPECT_EQ(calc.WindowState(), vb::vbNormal);
 
     WriteFile(QStringLiteral("Help/index.htm"), "<html></html>");
     WriteFile(QStringLiteral("Help/tutorial.htm"), "<html></html>");
@@ -133,8 +150,24 @@ TEST_F(HelpCommandsTest, HelpPagesOpenWhenPresentWithTheFloatingWindowsMinimised
     Main().mnuHelpTutorial.DoClick();
     EXPECT_EQ(opened, (QStringList{ProgramFolder() + QStringLiteral("Help/index.htm"),
                                    ProgramFolder() + QStringLiteral("Help/tutorial.htm")}));
+    EXPECT_EQ(terms.WindowState(), vb::vbMinimized);
+    EXPECT_EQ(calc.WindowState(), vb::vbMinimized);
+
+    // A page that no program here opens (no browser): named in a message, and
+    // the floating windows come back.
+    calc.SetWindowState(vb::vbNormal);
+    terms.SetWindowState(vb::vbNormal);
+    vb::SetShellFailureForTesting(true);
+    dialogs.Answer(vb::vbOK);
+    Main().mnuHelpTutorial.DoClick();
+    vb::SetShellFailureForTesting(false);
+    EXPECT_EQ(dialogs.Asked().back().prompt, QStringLiteral("Could not open ") + ProgramFolder()
+                  + QStringLiteral("Help/tutorial.htm\r\nNo program on this computer is set up to open it."));
+    EXPECT_EQ(terms.WindowState(), vb::vbNormal);
+    EXPECT_EQ(calc.WindowState(), vb::vbNormal);
 
     // The web pages minimise only the terms window.
+    WriteFile(QStringLiteral("WebHost.txt"), "https://example.org");
     calc.SetWindowState(vb::vbNormal);
     terms.SetWindowState(vb::vbNormal);
     Main().mnuHelpFAQ.DoClick();

@@ -10,7 +10,9 @@
 #include "document/main_window_fixture.h"
 #include "pages/item_page.h"
 #include "storage/terms_file.h"
+#include "platform/system.h"
 #include "tools/frmACStart.h"
+#include "tools/frmCalc.h"
 #include "tools/frmFUT.h"
 #include "tools/frmFile.h"
 #include "tools/frmSnap.h"
@@ -141,6 +143,98 @@ TEST_F(ToolWindowCommandsTest, TheFirstProposalCompletesWordsAsOneAfterNew)
     QTest::keyClicks(page.txt(4).Widget(), "Ce");
     EXPECT_EQ(page.txt(4).Text(), "Centrepiece");
     EXPECT_EQ(page.txt(4).SelText(), "ntrepiece");
+}
+
+TEST_F(ToolWindowCommandsTest, OnANarrowScreenTheAutoCompletePreferenceStands)
+{
+    for (bool preference : {false, true}) {
+        SCOPED_TRACE(preference ? "Auto Complete Word:True" : "Auto Complete Word:False");
+        StartOver();
+        vb::Screen::SetSizeForTesting(1000, 768);
+        gFUTOpen = false;
+        WriteFile("Proposals/Default Terms.fut", "Centrepiece[35]");
+        gPrefAutoComplete = preference;
+        gPrefAutoStartPos = 1;
+        OpenMainWindow();
+        vb::DialogResponder::Clear();
+        // The terms are read for the first proposal without loading the window.
+        EXPECT_FALSE(vb::InstanceExists<frmFUT>());
+        EXPECT_FALSE(gFUTOpen);
+        EXPECT_EQ(gAutoComplete, preference);
+        ItemPage& page = ItemPageNumber(2);
+        UpdatePageButtons(1);
+        page.txt(4).SetFocus();
+        QTest::keyClicks(page.txt(4).Widget(), "Ce");
+        EXPECT_EQ(page.txt(4).Text(), preference ? "Centrepiece" : "Ce");
+        // Opening the window later switches auto-complete on, as always.
+        Main().mnuOptFUT.DoClick();
+        EXPECT_TRUE(gAutoComplete);
+        EXPECT_EQ(vb::Instance<frmFUT>().Caption(), "Default Terms");
+    }
+}
+
+TEST_F(ToolWindowCommandsTest, AHelpPageThatCannotOpenIsNamedAndTheShowCommandsBringTheWindowsBack)
+{
+    gPrefShowCalc = true;
+    OpenMainWindow();
+    vb::DialogResponder::Clear();
+    frmFUT& terms = vb::Instance<frmFUT>();
+    frmCalc& calc = vb::Instance<frmCalc>();
+    ASSERT_TRUE(terms.Visible());
+    ASSERT_TRUE(calc.Visible());
+    WriteFile("Help/tutorial.htm", "<html></html>");
+    vb::SetShellRecorderForTesting([](const QString&) {});
+    vb::SetShellFailureForTesting(true);  // no browser on this computer
+    dialogs.Answer(vb::vbOK);
+    Main().mnuHelpTutorial.DoClick();
+    vb::SetShellFailureForTesting(false);
+    vb::SetShellRecorderForTesting(nullptr);
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt, "Could not open " + ProgramFolder()
+                                             + "Help/tutorial.htm\r\nNo program on this computer is set up to open it.");
+    EXPECT_EQ(terms.WindowState(), vb::vbNormal);
+    EXPECT_EQ(calc.WindowState(), vb::vbNormal);
+    EXPECT_FALSE(terms.WindowWidget()->isMinimized());
+    EXPECT_FALSE(calc.WindowWidget()->isMinimized());
+
+    // Minimised by the program or from the title bar: the Show commands
+    // bring them back.
+    terms.SetWindowState(vb::vbMinimized);
+    calc.WindowWidget()->showMinimized();
+    QTest::qWaitFor([&] { return calc.WindowWidget()->isMinimized(); }, 3000);
+    Main().mnuOptFUT.DoClick();
+    Main().mnuOptCalc.DoClick();
+    EXPECT_EQ(terms.WindowState(), vb::vbNormal);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !terms.WindowWidget()->isMinimized(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !calc.WindowWidget()->isMinimized(); }, 3000));
+    EXPECT_TRUE(calc.WindowWidget()->isVisible());
+}
+
+TEST_F(ToolWindowCommandsTest, StatusBarLabelsNeverOverlapAndThePrintedFileGoesWithNew)
+{
+    OpenMainWindow();
+    frmMain& main = Main();
+    main.lblHighestPage.SetCaption("Utilizing 4 of 6 Available Pages");
+    main.lblPrinted.SetCaption("Printed to Olivia Bennett Wedding.pdf");
+    main.lblTextNum.SetCaption("Page 2, Text Area 33 of a long status text");
+    vb::Label* const labels[] = {&main.lblTotal, &main.lblTextNum, &main.lblCurPos, &main.lblTextPos,
+                                 &main.lblHighestPage, &main.lblPrinted};
+    for (size_t i = 0; i + 1 < std::size(labels); ++i) {
+        QWidget* left = labels[i]->Widget();
+        QWidget* right = labels[i + 1]->Widget();
+        // Each label is as wide as its text, and ends before the next begins.
+        EXPECT_GE(left->width(), left->fontMetrics().horizontalAdvance(labels[i]->Caption()))
+            << labels[i]->Name().toStdString();
+        EXPECT_LT(left->geometry().right(), right->geometry().left()) << labels[i]->Name().toStdString();
+    }
+    // A short text again: the labels return to their places.
+    main.lblTextNum.SetCaption("Text Area =");
+    EXPECT_EQ(main.lblCurPos.Left(), 5580);
+
+    dialogs.Answer(vb::vbNo);  // not saving the changed proposal, if asked
+    main.mnuFileNew.DoClick();
+    EXPECT_EQ(main.lblPrinted.Caption(), "");
+    vb::DialogResponder::Clear();
 }
 
 }  // namespace

@@ -209,6 +209,18 @@ TEST_F(BlockCopyPasteTest, EveryBlockCommandLeavesTheMenuInItsNewState)
     EXPECT_FALSE(Main().mnuEditTextDeselect.Enabled());
     EXPECT_EQ(Main().cmdClearMem.BackColor(), kButtonFaceColor);
     EXPECT_EQ(Main().lblTotal.ForeColor(), vb::vbBlack);
+
+    // The Clear Selected button is the same command: the menu follows too.
+    ItemPageNumber(2).txt(8).SetText("Candles");
+    PutAmount(1, 41, "20.00");
+    BandRows(1, 8, 8);
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(Main().mnuEditTextPaste.Enabled());
+    QTest::mouseClick(Main().cmdClearMem.Widget(), Qt::LeftButton);
+    EXPECT_TRUE(BlueAreas(ItemPageNumber(2)).empty());
+    EXPECT_FALSE(Main().mnuEditTextPaste.Enabled());
+    EXPECT_FALSE(Main().mnuEditTextDeselect.Enabled());
+    EXPECT_FALSE(Main().mnuEditTextCopy.Enabled());
 }
 
 }  // namespace

@@ -150,6 +150,11 @@ TEST_F(BlockSelectionTest, RefusedSelectionsLeaveNothingSelected)
         EXPECT_FALSE(gBoxSelectMode);
         EXPECT_EQ(gSelFirst[0], -1);
         EXPECT_EQ(Main().cmdClearMem.BackColor(), kButtonFaceColor);
+        // The refusal leaves no block command enabled in the Text Box menu.
+        for (vb::Menu* item : {&Main().mnuEditTextDelete, &Main().mnuEditTextCopy, &Main().mnuEditTextCut,
+                               &Main().mnuEditTextMoveDown, &Main().mnuEditTextMoveUp,
+                               &Main().mnuEditTextDeselect, &Main().mnuEditTextPaste})
+            EXPECT_FALSE(item->Enabled()) << item->Name().toStdString();
     }
     // Nothing can be cut from the refused block: the rows keep their texts.
     EXPECT_EQ(ItemPageNumber(2).txtQty(3).Text(), "1");

@@ -7,6 +7,7 @@
 #include "document/main_window_fixture.h"
 #include "output/text_report.h"
 #include "platform/system.h"
+#include "tools/frmFUT.h"
 
 namespace {
 
@@ -164,6 +165,33 @@ TEST_F(TextReportTest, SavedReportIsByteExactAndOpenedAfterItWasWritten)
     EXPECT_EQ(report, expected);
     EXPECT_EQ(gCurrentFolder, ProgramFolder() + "Elsewhere/");  // the save folder did not move
     EXPECT_EQ(opened, QStringList{gProposalsFolder + "Jane Smith.txt"});
+}
+
+TEST_F(TextReportTest, TheReportOpensWithTheTermsWindowMinimisedFirst)
+{
+    vb::Instance<frmFUT>().Show();
+    ASSERT_TRUE(gFUTOpen);
+    FillFixture();
+    int stateWhenOpened = -1;
+    vb::SetShellRecorderForTesting([&](const QString& t) {
+        opened << t;
+        stateWhenOpened = vb::Instance<frmFUT>().WindowState();
+    });
+    dialogs.Answer(vb::vbOK);
+    Main().mnuFileSaveAsText.DoClick();
+    ASSERT_EQ(opened, QStringList{gProposalsFolder + "Jane Smith.txt"});
+    EXPECT_EQ(stateWhenOpened, vb::vbMinimized);
+
+    // No program to show it: a message names the report, the window comes back.
+    vb::Instance<frmFUT>().SetWindowState(vb::vbNormal);
+    QFile::remove(PathOf("Proposals/Jane Smith.txt"));
+    vb::SetShellFailureForTesting(true);
+    dialogs.Answer(vb::vbOK).Answer(vb::vbOK);
+    Main().mnuFileSaveAsText.DoClick();
+    vb::SetShellFailureForTesting(false);
+    EXPECT_EQ(dialogs.Asked().back().prompt, "Could not open " + gProposalsFolder
+                                                 + "Jane Smith.txt\r\nNo program on this computer is set up to open it.");
+    EXPECT_EQ(vb::Instance<frmFUT>().WindowState(), vb::vbNormal);
 }
 
 TEST_F(TextReportTest, CopyToMemoryPutsTheSameReportOnTheClipboard)

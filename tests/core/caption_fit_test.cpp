@@ -1,0 +1,136 @@
+// Every window the menus open, and the main window's bars, show each caption
+// whole in the fonts installed here: a label's, button's, check box's or
+// option button's text is no wider than its control, a window's title fits
+// its title bar, and a window holds its controls.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+
+#include "document/main_window_fixture.h"
+#include "platform/dialogs.h"
+#include "platform/system.h"
+
+namespace {
+
+using testing_support::MainWindowFixture;
+
+class CaptionFitTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        vb::SetShellRecorderForTesting([](const QString&) {});
+        vb::SetModalHook([](vb::Form&) {});
+        gPrefShowCalc = true;
+        OpenMainWindow();
+        vb::DialogResponder::Clear();
+    }
+    void TearDown() override
+    {
+        vb::SetModalHook(nullptr);
+        vb::SetShellRecorderForTesting(nullptr);
+        MainWindowFixture::TearDown();
+    }
+
+    static vb::Menu* Item(const QString& name)
+    {
+        for (vb::Menu* m : Main().MenuItems())
+            if (m->Name() == name)
+                return m;
+        return nullptr;
+    }
+
+    // The text a control draws, without the mnemonic marks; empty when the
+    // control draws no caption on one line.
+    static QString DrawnCaption(QWidget* w)
+    {
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            text = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap())
+            text = l->text();
+        if (text.contains(QLatin1Char('\n')) || !qobject_cast<QAbstractButton*>(w))
+            return text.contains(QLatin1Char('\n')) ? QString() : text;
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        text.remove(QLatin1Char('&'));
+        text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+        return text;
+    }
+
+    // The controls of `form` whose caption does not show whole, and the
+    // title or controls the window cuts off.
+    static QStringList CutTexts(vb::Form& form)
+    {
+        QStringList cut;
+        QWidget* window = form.WindowWidget();
+        QWidget* client = form.ClientWidget();
+        for (vb::Control* c : form.Controls()) {
+            QWidget* w = c->Widget();
+            if (!w || !w->isVisibleTo(window))
+                continue;
+            const QString text = DrawnCaption(w);
+            if (text.isEmpty())
+                continue;
+            int need = w->fontMetrics().horizontalAdvance(text);
+            if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+                need += w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w)
+                        + w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+            else if (qobject_cast<QAbstractButton*>(w))
+                need += 2 * w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w);
+            if (need > w->width())
+                cut << QStringLiteral("%1 \"%2\" (%3 of %4 px)").arg(c->Name(), text).arg(w->width()).arg(need);
+            // A label's text that runs into a box beside it.
+            if (auto* l = qobject_cast<QLabel*>(w); l && (l->alignment() & Qt::AlignLeft)) {
+                const QRect drawn(w->pos(), QSize(std::min(need, w->width()), w->fontMetrics().height()));
+                for (QLineEdit* box : w->parentWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+                    if (box->isVisibleTo(window) && drawn.intersects(box->geometry()))
+                        cut << QStringLiteral("%1 \"%2\" runs into a box").arg(c->Name(), text);
+            }
+            // Within the window: a caption that the window's edge cuts.
+            if (w->parentWidget() == client && w->x() < window->width() && w->x() + need > window->width())
+                cut << QStringLiteral("%1 \"%2\" past the window's edge").arg(c->Name(), text);
+        }
+        if (form.Kind() == vb::kTopLevel && form.BorderStyle() != 0
+            && window->width() < vb::TitleBarWidthFor(form.Caption()))
+            cut << QStringLiteral("title \"%1\" (%2 of %3 px)")
+                       .arg(form.Caption())
+                       .arg(window->width())
+                       .arg(vb::TitleBarWidthFor(form.Caption()));
+        return cut;
+    }
+};
+
+TEST_F(CaptionFitTest, EveryWindowShowsItsCaptionsWhole)
+{
+    const char* commands[] = {
+        "mnuFileOpenEvent",  "mnuFileOpenFootnotes", "mnuFileOpenAddressBook", "mnuManageDeposits",
+        "mnuManageEditor",   "mnuEditTitles",        "mnuEditCompInfo",        "mnuEditFind",
+        "mnuEditAllTextFonts", "mnuOptFUT",          "mnuOptCalc",             "mnuOptUserPref",
+        "mnuOptACStart",     "mnuOptSalesTax",       "mnuToolsSnap",           "mnuToolsPrinterOffsets",
+    };
+    int walked = 0;
+    for (const char* command : commands) {
+        SCOPED_TRACE(command);
+        vb::Menu* item = Item(QString::fromLatin1(command));
+        ASSERT_NE(item, nullptr);
+        vb::DialogResponder::Clear();
+        item->DoClick();
+        for (vb::Form* form : std::vector<vb::Form*>(vb::Forms())) {
+            if (form->Kind() == vb::kMdiChild || !form->Visible())
+                continue;
+            ++walked;
+            EXPECT_EQ(CutTexts(*form).join(QStringLiteral("; ")).toStdString(), "") << form->Name().toStdString();
+            if (form != &Main() && form->Name() != QLatin1String("frmFUT") && form->Name() != QLatin1String("frmCalc"))
+                form->Unload();
+        }
+    }
+    EXPECT_GE(walked, 16);
+    vb::DialogResponder::Clear();
+}
+
+}  // namespace
