@@ -2,6 +2,8 @@
 // preference lines 2 to 10, its keys, and the next new proposal's page 6.
 #include <gtest/gtest.h>
 
+#include "platform/dialogs.h"
+
 #include "address_fixture.h"
 #include "pages/page6_builder.h"
 #include "platform/files.h"
@@ -30,7 +32,10 @@ TEST_F(CompanyInfoTest, TheEditorShowsTheStoredCompanyDataInItsOwnLayout)
     frmAddress& w = Window();
     EXPECT_TRUE(gCompanyInfoMode);
     EXPECT_EQ(w.Caption(), "Company Information");
-    EXPECT_EQ(w.Width(), 4290);
+    // The designed 4290 twips, or wider where the title needs the room in
+    // the fonts here.
+    EXPECT_GE(w.Width(), 4290);
+    EXPECT_GE(w.WindowWidget()->width(), vb::TitleBarWidthFor("Company Information"));
     EXPECT_EQ(w.Height(), 6300);
     EXPECT_EQ(w.cmdSave.Caption(), "Save and Exit");
     EXPECT_EQ(w.cmdSave.Top(), 4980);
