@@ -125,6 +125,11 @@ void frmAddress::Form_Load()
         lblInfo(i).SetCaption(kLoadCaptions[i]);
         lblInfo(i).SetVisible(true);
     }
+    // The hint above the name list.
+    lblInfo.Load(11);
+    lblInfo(11).Move(4320, 120);
+    lblInfo(11).SetCaption(QStringLiteral("Click to Open Record"));
+    lblInfo(11).SetVisible(true);
     for (int i = 0; i < kAddressBoxCount; ++i)
         txt(i).SetTag(QString::number(kBoxTag[i]));
     for (int i = 1; i < 9; ++i) {

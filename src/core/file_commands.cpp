@@ -144,10 +144,10 @@ void SaveCurrentFormatAs()
 void SetCurrentFormatAsDefault()
 {
     gSaveFormatAsDefault = true;
-    // Loading a default format that was never written would fail at every
-    // start, so the switch is set only when the save wrote the file.
-    if (!SaveFileFormat())
-        return;
+    // The switch is set whether or not the format was saved: a save that
+    // did not happen leaves the default format as it was, and that one is
+    // loaded from now on.
+    SaveFileFormat();
     gLoadDefaultFormat = true;
     while (gPrefs.size() <= 20)
         gPrefs << QString();

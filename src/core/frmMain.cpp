@@ -189,6 +189,7 @@ void frmMain::MDIForm_Load()
     step([] { vb::Instance<frmP1>().SetVisible(false); });
     step(InitPageCaptions);
     step(ConvertOldFiles);
+    step([] { RemoveStaleTemporaryFiles(); });
     vb::DoEvents();
     for (void (*build)() : {LoadPage1Controls, LoadPage2Controls, LoadPage3Controls, LoadPage4Controls,
                             LoadPage5Controls, LoadPage6Controls, LoadPage6CopyControls})

@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/shell_links.h"
 #include "platform/vbformat.h"
+#include "storage/file_names.h"
 #include "storage/preferences.h"
 #include "tools/frmFile.h"
 #include "tools/frmACStart.h"
@@ -179,22 +180,31 @@ void EmptyBackupFolder()
                    QStringLiteral("Preparing to Delete Backup Files"))
         == vb::vbNo)
         return;
-    const QString folder = gProposalsFolder + QStringLiteral("Backup/");
+    // The folder the backup copies are written to, whatever its letter case.
+    const QString folder = gProposalsFolder.isEmpty() ? QString() : ProposalBackupFolder();
     QStringList files;
     // A Backup folder that is a link leads out of the proposals folder: it is
-    // not emptied.
-    if (!gProposalsFolder.isEmpty() && !vb::IsLink(gProposalsFolder + QStringLiteral("Backup")))
-        vb::Try([&] { files = vb::Dir(folder, QStringLiteral("*.qef")); });
+    // not emptied. A folder named like a backup copy is listed too: it stays,
+    // and the count of what could not be deleted says so.
+    if (!folder.isEmpty() && !vb::IsLink(folder.chopped(1)))
+        vb::Try([&] { files = vb::Dir(folder, QStringLiteral("*.qef"), vb::vbDirectory); });
     if (files.isEmpty()) {
         vb::MsgBox(QStringLiteral("No Backup Files Found"));
         return;
     }
+    int left = 0;
     for (const QString& name : files) {
         // Only the copies themselves: a link is left where it is.
-        if (vb::IsPlainFile(folder + name))
-            vb::Try([&] { vb::Kill(folder + name); });
+        const bool deleted = vb::IsPlainFile(folder + name) && vb::TryCatch([&] { vb::Kill(folder + name); }, [] {});
+        if (!deleted)
+            ++left;
     }
-    vb::MsgBox(QStringLiteral("All files have been deleted from Backup"));
+    if (left == 0)
+        vb::MsgBox(QStringLiteral("All files have been deleted from Backup"));
+    else
+        vb::MsgBox(QString::number(left) + QStringLiteral(" of the ") + QString::number(files.size())
+                       + QStringLiteral(" files in Backup could not be deleted."),
+                   vb::vbOKOnly | vb::vbExclamation);
 }
 
 void AlignFormToSnap()

@@ -12,9 +12,7 @@
 #include "output/output_links.h"
 #include "output/print_preview.h"
 #include "output/text_report.h"
-#include "pages/frmP6.h"
 #include "pages/page_links.h"
-#include "platform/vbformat.h"
 #include "shared/main_window_face.h"
 #include "storage/storage_links.h"
 #include "tools/frmFile.h"
@@ -38,7 +36,7 @@ void InstallSeams()
     gStorageServices.setTaxRateCaption = [](const QString& caption) { vb::Instance<frmMain>().cmdTaxRate.SetCaption(caption); };
     gStorageServices.setRecalculateColor = [](long colour) { vb::Instance<frmMain>().cmdReCalc.SetBackColor(colour); };
     gStorageServices.showTaxWindow = [](bool modal) { ShowTaxWindow(modal); };
-    gStorageServices.showDepositTotal = [](double total) { vb::Instance<frmP6>().txt(4).SetText(vb::CStrNum(total)); };
+    gStorageServices.showDepositTotal = [](double total) { ShowDepositTotal(total); };
 
     gDocumentServices.resumeEditing = [](PageWindow* page) { ResumeEditing(page); };
 

@@ -60,16 +60,11 @@ bool RowHoldsText(const RowPage& rows, int i)
 }
 
 // The box's change handling takes in its text again.
-void ReassignText(vb::TextBox& box)
-{
-    // The column boxes compute a row's amount and clear the flag afterwards.
-    gLineComputing = true;
-    box.RaiseChange();
-}
+void ReassignText(vb::TextBox& box) { box.RaiseChange(); }
 
 void RefreshPage(PageWindow& page)
 {
-    gLineComputing = true;
+    LineComputingScope computing;
     for (int i = 0; i <= page.HighestArea(); ++i) {
         if (page.txt.Exists(i))
             ReassignText(page.txt(i));
@@ -83,7 +78,6 @@ void RefreshPage(PageWindow& page)
             }
         }
     }
-    gLineComputing = false;
 }
 
 // A row of the block memory carries a quantity and a unit amount whose product

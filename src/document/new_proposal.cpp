@@ -110,14 +110,21 @@ void HideCurrencyLabels()
     }
 }
 
-void StartNewFile()
+namespace {
+
+// The footnotes window closes first, so that changed notes can still be
+// saved under the old proposal's name before they are cleared.
+void CloseFootnotesWindow()
 {
-    // The footnotes window closes first, so that changed notes can still be
-    // saved under the old proposal's name before they are cleared.
     Step([] {
         if (gNotesOpen && gFootnotesWindow.close)
             gFootnotesWindow.close();
     });
+}
+
+// The proposal has no file and no name.
+void ForgetTheProposalFile()
+{
     Step([] {
         if (!gFileOpen)
             gViewingBackup = false;
@@ -132,11 +139,16 @@ void StartNewFile()
         gFootnoteSavedText.clear();
         gKeyCount = 0;
     });
+}
+
+// The title and captions of a proposal without a name; page 1's first area
+// is current, with no block selected and no delete to undo.
+void ResetTitlesAndPosition()
+{
     Step(SetDefaultPageTitle);
     Step(UpdateEventNameLabels);
     Step([] { MainWindow().SetCaption(QStringLiteral("Ambrovel")); });
     Step([] { gSelectedCount = 0; });
-    // The fresh proposal starts without a block selected or a delete to undo.
     Step(ClearSelectionMemory);
     Step(DropUndoBuffer);
     Step([] {
@@ -144,8 +156,13 @@ void StartNewFile()
         gCurrentArea = 0;
         gCurrentLabel = 0;
     });
-    Step([] { gSuppressPageEvents = true; });
+}
 
+// The default layout of every page, empty layout tables and the default text
+// font. From here on the page change handlers ignore the program's edits.
+void RestoreDefaultLayout()
+{
+    Step([] { gSuppressPageEvents = true; });
     // While the main window loads, the builders have just set the defaults.
     if (!gMainLoading) {
         for (void (*setDefaults)() : {SetPage1Defaults, SetPage2Defaults, SetPage3Defaults, SetPage4Defaults,
@@ -172,8 +189,11 @@ void StartNewFile()
         gFontItalic = gDefaultFontItalic;
         ApplyTextFont();
     });
+}
 
-    // Every text area empty and plain, every stored text and its twin blank.
+// Every text area empty and plain, every stored text and its twin blank.
+void EmptyTextAreas()
+{
     const QString blanks(120, QLatin1Char(' '));
     const std::vector<PageWindow*> pages = AllPageWindows();
     for (int p = 0; p <= 5; ++p) {
@@ -191,15 +211,17 @@ void StartNewFile()
             });
         }
     }
-    {
-        PageWindow& copy = *pages[6];
-        for (int i = 0; i <= kPage6LastArea; ++i) {
-            Step([&] { copy.txt(i).SetText(QString()); });
-            Step([&] { copy.txt(i).SetFontBold(false); });
-        }
+    PageWindow& copy = *pages[6];
+    for (int i = 0; i <= kPage6LastArea; ++i) {
+        Step([&] { copy.txt(i).SetText(QString()); });
+        Step([&] { copy.txt(i).SetFontBold(false); });
     }
+}
 
-    // Every label of the seven pages untagged and visible.
+// Every label of the seven pages untagged and visible.
+void ShowEveryLabel()
+{
+    const std::vector<PageWindow*> pages = AllPageWindows();
     const int lastLabel[7] = {33, 36, 36, 36, 36, 64, 64};
     for (int p = 0; p <= 6; ++p) {
         PageWindow& page = *pages[static_cast<size_t>(p)];
@@ -208,7 +230,11 @@ void StartNewFile()
             Step([&] { page.lbl(i).SetVisible(true); });
         }
     }
+}
 
+// No currency label or tax-exempt mark shows, every amount and total is 0.
+void ZeroAmountsAndTotals()
+{
     Step(HideCurrencyLabels);
     Step(HideNoTaxImages);
     Step([] {
@@ -226,8 +252,12 @@ void StartNewFile()
         main.cmdReCalc.SetBackColor(kButtonFaceColor);
         main.lblHighestPage.SetCaption(QStringLiteral("Available Pages = ") + QString::number(gPageCount));
     });
+}
 
-    // The default format: a named file with the setting to load it.
+// The default format (a named file with the setting to load it) or the
+// format already open is laid over the empty pages; then page 1's logo.
+void ApplyFormatAndLogo()
+{
     Step([] {
         if (gDefaultFormatFile.isEmpty() || !gLoadDefaultFormat)
             return;
@@ -242,6 +272,12 @@ void StartNewFile()
             OpenFormatFile();
     });
     Step(ResetLogo);
+}
+
+// The page change handlers take edits again; page 1 is shown with its page
+// numbers and the Text Box menu for no selection.
+void ShowPageOne()
+{
     Step([] { gSuppressPageEvents = false; });
     Step(UpdatePageNumbers);
     Step([] { UpdatePageButtons(0); });
@@ -258,4 +294,19 @@ void StartNewFile()
         if (gPageServices.updateEditMenuState)
             gPageServices.updateEditMenuState(mode);
     });
+}
+
+}  // namespace
+
+void StartNewFile()
+{
+    CloseFootnotesWindow();
+    ForgetTheProposalFile();
+    ResetTitlesAndPosition();
+    RestoreDefaultLayout();
+    EmptyTextAreas();
+    ShowEveryLabel();
+    ZeroAmountsAndTotals();
+    ApplyFormatAndLogo();
+    ShowPageOne();
 }

@@ -100,6 +100,13 @@ void UpdateEventNameLabels()
     });
 }
 
+void TakeSubtitlesAsListed()
+{
+    const int subtitle[6] = {33, 36, 36, 36, 36, 64};
+    for (int p = 0; p <= 5; ++p)
+        gLabelProps(p, subtitle[p]).Listed = true;
+}
+
 void UpdatePageNumbers()
 {
     const int n = gPageCount;

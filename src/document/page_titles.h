@@ -21,6 +21,11 @@ void SetDefaultPageTitle();
 // reported as "UpdateEventNameLabels".
 void UpdateEventNameLabels();
 
+// The subtitle records of pages 1 to 6 count as already listed for the
+// property file: the captions that opening a proposal writes are the
+// program's own, no layout change to ask the user about.
+void TakeSubtitlesAsListed();
+
 // Writes "Page n of N" on every page, the headings of pages 2 to 6, centres
 // the headings, records them when the title was changed, and shows the pages
 // in use in the status bar.

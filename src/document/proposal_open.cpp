@@ -261,6 +261,8 @@ void OpenEventFile()
             FindHighestPage();
             UpdatePageNumbers();
             UpdateEventNameLabels();
+            // The opened proposal counts as unchanged, its captions included.
+            TakeSubtitlesAsListed();
             UpdatePageButtons(0);
 
             EnableMenuCommand(main.mnuOptCopyToBusinessAddressBook, true);

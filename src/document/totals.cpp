@@ -162,3 +162,16 @@ void FindHighestPage()
         }
     }
 }
+
+void ShowDepositTotal(double total)
+{
+    constexpr int kDepositArea = 4;
+    const size_t e = static_cast<size_t>(kDepositArea);
+    // The saved deposit as an amount: blank is none.
+    const QString saved = vb::Trim(gPage6SavedTexts[e]);
+    const bool sameAmount = (saved.isEmpty() || vb::IsNumeric(saved))
+                            && Money(saved.isEmpty() ? 0 : vb::CDbl(saved)) == Money(total);
+    vb::Instance<frmP6>().txt(kDepositArea).SetText(vb::CStrNum(total));
+    if (sameAmount)
+        gPage6SavedTexts[e] = gPage6Texts[e];
+}

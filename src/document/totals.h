@@ -30,3 +30,9 @@ void FindHighestPage();
 // "Running Sub-Total = ", the currency symbol, a blank and the amount, into
 // the main window's status label.
 void ShowRunningSubTotal(double subTotal);
+
+// Puts the deposits' total into page 6's deposit box in its plain number form
+// (page 6's change handling takes it in as the deposit received). The same
+// amount the proposal was opened or saved with is the program's own rewrite,
+// not a change: the proposal then still counts as unchanged.
+void ShowDepositTotal(double total);

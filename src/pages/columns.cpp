@@ -178,9 +178,8 @@ void ColumnChange(const RowPage& rows, int i)
     if (ColumnChangeIgnored())
         return;
     if (vb::IsNumeric(rows.Qty(i).Text()) && vb::IsNumeric(rows.Amt(i).Text())) {
-        gLineComputing = true;
+        LineComputingScope computing;
         vb::TryCatch([&] { WriteRowProduct(rows, i); }, [] {});
-        gLineComputing = false;
     }
     MarkRowOverflow(rows, i);
 }

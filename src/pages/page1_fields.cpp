@@ -27,7 +27,10 @@ constexpr int kClientName = 2;
 // While the proposal has no file, its names follow the client's name.
 void KeepNamesWithClient(frmP1& page)
 {
-    if (gFileOpen)
+    // The program's own edits are not the user naming the client: the reset
+    // to a new proposal hides controls, which moves the focus out of the
+    // client's box while it still holds the old name.
+    if (gFileOpen || gSuppressPageEvents || gLoadingFile)
         return;
     // Blanks at either end are not kept in the file name: the text reopens
     // without its trailing ones, and the name must be the same afterwards.

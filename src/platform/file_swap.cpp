@@ -220,6 +220,20 @@ void KeepSecondName(const QString& path, const QString& copyPath)
     }
 }
 
+bool IsStagedCopyName(const QString& name, const QString& prefix)
+{
+    // mkstemp's "XXXXXX": six of A-Z, a-z and 0-9.
+    if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+        return false;
+    for (qsizetype i = prefix.size(); i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        const bool letterOrDigit = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+        if (!letterOrDigit)
+            return false;
+    }
+    return true;
+}
+
 void RenameOver(const QString& from, const QString& to)
 {
     if (g_renameFails && g_renameFails(to))

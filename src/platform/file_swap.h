@@ -29,6 +29,9 @@ bool SameExecutableFormat(const QString& path, const QString& model);
 // `prefix`, checking every write and the copied length; returns its path.
 // Raises 61 on a full disk, 75 otherwise; nothing is left behind on failure.
 QString StageCopy(const QString& source, const QString& folder, const QString& prefix);
+// True when `name` is one StageCopy gives its copy for `prefix`: the prefix
+// followed by six letters or digits.
+bool IsStagedCopyName(const QString& name, const QString& prefix);
 // Gives `path` the permissions of the file `like` (a fresh file's usual
 // ones when `like` is missing) and lets whoever may read it also run it.
 void MakeExecutableLike(const QString& path, const QString& like);

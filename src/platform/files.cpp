@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -274,13 +275,17 @@ void SyncFolder(const QString& folder)
     ::close(fd);
 }
 
-// A new hidden name in the folder of `path` for the file that will replace it.
+// The letters of a temporary file's suffix, and how many it has.
+constexpr char kTemporaryLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kTemporarySuffixLength = 6;
+
+// A new hidden name in the folder of `path` for the file that will replace it
+// (IsTemporaryFileName recognises it).
 QString TemporaryPathFor(const QString& path)
 {
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     QString suffix;
-    for (int i = 0; i < 6; ++i)
-        suffix += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(36)]);
+    for (int i = 0; i < kTemporarySuffixLength; ++i)
+        suffix += QLatin1Char(kTemporaryLetters[QRandomGenerator::global()->bounded(36)]);
     const QFileInfo info(path);
     return info.path() + QStringLiteral("/.") + info.fileName() + u'.' + suffix;
 }
@@ -635,6 +640,8 @@ void Kill(const QString& path)
         Raise(ParentIsFolder(real) ? errFileNotFound : errPathNotFound);
     if (info.isDir() || (!info.isSymLink() && !OwnerCanWrite(info)))
         Raise(errPathFileAccess);
+    if (const int injected = InjectedFailure(real, WriteStep::Remove))
+        RaiseSystemError(injected);
     if (!QFile::remove(real))
         Raise(errPathFileAccess);
 }
@@ -801,11 +808,12 @@ void AppendBytes(const QString& path, const QByteArray& bytes)
         RaiseSystemError(injected);
     }
     // An append goes on at the end of a log; it is not synced to the disk
-    // entry by entry (the log is never read back by the program).
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const auto error = file.error();
+    // entry by entry (the log is never read back by the program). The bytes
+    // go through the descriptor: the system may take part of them and refuse
+    // the rest, and only the refusal tells why (a full disk).
+    if (const int failure = WriteAll(file.handle(), bytes)) {
         undo();
-        Raise(error == QFileDevice::ResourceError ? errDiskFull : errPathFileAccess);
+        RaiseSystemError(failure);
     }
 }
 
@@ -843,10 +851,9 @@ void WriteBytesAt(const QString& path, qint64 offset, const QByteArray& bytes)
         undo();
         RaiseSystemError(injected);
     }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const auto error = file.error();
+    if (const int failure = WriteAll(file.handle(), bytes)) {
         undo();
-        Raise(error == QFileDevice::ResourceError ? errDiskFull : errPathFileAccess);
+        RaiseSystemError(failure);
     }
     if (const int failure = StepResult(real, WriteStep::Sync, ::fsync(file.handle()) == 0)) {
         undo();
@@ -868,6 +875,57 @@ void SetWriteFailureForTesting(std::function<bool(const QString& path)> fails)
 void SetWriteStepFailureForTesting(std::function<int(const QString& path, WriteStep step)> fails)
 {
     WriteStepHook() = std::move(fails);
+}
+
+// ---- Left-over temporary files ------------------------------------------------
+
+bool IsTemporaryFileName(const QString& name, QString* target)
+{
+    const qsizetype suffixAt = name.size() - kTemporarySuffixLength;
+    // ".", a name of at least one character, "." and the suffix.
+    if (suffixAt < 3 || !name.startsWith(u'.') || name.at(suffixAt - 1) != u'.')
+        return false;
+    for (qsizetype i = suffixAt; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (c.unicode() > 0x7F || !std::strchr(kTemporaryLetters, static_cast<char>(c.unicode())))
+            return false;
+    }
+    if (target)
+        *target = name.mid(1, suffixAt - 2);
+    return true;
+}
+
+int RemoveStaleFiles(const QString& folder, const std::function<bool(const QString& name)>& stale,
+                     qint64 olderThanSeconds)
+{
+    if (folder.isEmpty() || !stale)
+        return 0;
+    const QString real = RealPath(FolderPath(folder));
+    DIR* dir = ::opendir(QFile::encodeName(real).constData());
+    if (!dir)
+        return 0;
+    QStringList picked;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name != QStringLiteral(".") && name != QStringLiteral("..") && stale(name))
+            picked.append(name);
+    }
+    ::closedir(dir);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    int left = 0;
+    for (const QString& name : picked) {
+        const QString path = real + u'/' + name;
+        struct stat st {};
+        // Only a plain file, and only one nobody has written for a while.
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (now - static_cast<qint64>(st.st_mtime) <= olderThanSeconds)
+            continue;
+        const int injected = InjectedFailure(path, WriteStep::Remove);
+        if (injected || ::unlink(QFile::encodeName(path).constData()) != 0)
+            ++left;
+    }
+    return left;
 }
 
 // ---- Names -------------------------------------------------------------------

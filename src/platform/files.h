@@ -164,8 +164,9 @@ void SetWriteFailureForTesting(std::function<bool(const QString& path)> fails);
 // The steps of a write. A replacing write creates a temporary file, gives it
 // the permissions of the file it replaces, writes, syncs it to the disk,
 // closes it and renames it over the old file; WriteBytesAt writes and syncs;
-// an append writes.
-enum class WriteStep { Create, Permissions, Write, Sync, Close, Rename };
+// an append writes. Remove is the removal of a file: Kill and the clean-up of
+// stale temporary files.
+enum class WriteStep { Create, Permissions, Write, Sync, Close, Rename, Remove };
 
 // Test hook: when `fails` returns a system error number (errno, such as
 // ENOSPC or EIO) for a path and step, that step fails with it (a failing Write
@@ -173,6 +174,21 @@ enum class WriteStep { Create, Permissions, Write, Sync, Close, Rename };
 // it (61 for a full disk, 70, 57, 75...). 0 lets the step run. Pass an empty
 // function to turn it off.
 void SetWriteStepFailureForTesting(std::function<int(const QString& path, WriteStep step)> fails);
+
+// ---- Left-over temporary files ------------------------------------------------
+
+// True when `name` is the hidden name a replacing write gives its temporary
+// file for the file `target`: "." + target + "." + six lower-case letters or
+// digits. `target` is returned through the pointer when it is not null.
+bool IsTemporaryFileName(const QString& name, QString* target = nullptr);
+
+// Removes the plain files of `folder` (hidden ones included, never a folder
+// or a link) that `stale` picks by name and that were last written more than
+// `olderThanSeconds` ago: what a write killed half-way leaves behind. Another
+// computer saving into a shared folder right now has a fresh file, which
+// stays. Returns how many picked files could not be removed; raises nothing.
+int RemoveStaleFiles(const QString& folder, const std::function<bool(const QString& name)>& stale,
+                     qint64 olderThanSeconds);
 
 // ---- Names -------------------------------------------------------------------
 

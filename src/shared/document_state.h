@@ -45,6 +45,21 @@ extern bool gLineComputing;   // the program writes text areas itself; handlers 
 extern bool gMainLoading;     // the main window's load is running
 extern bool gBoxSelectMode;   // a block of text areas is selected
 
+// Sets gLineComputing for the writes of one step and puts back what it found:
+// a step that runs inside a block command (a row's amount computed from its
+// quantity while an undo writes the page) leaves the command's flag set, so
+// the amounts written after it still reach the page sums.
+class LineComputingScope {
+public:
+    LineComputingScope() : was_(gLineComputing) { gLineComputing = true; }
+    ~LineComputingScope() { gLineComputing = was_; }
+    LineComputingScope(const LineComputingScope&) = delete;
+    LineComputingScope& operator=(const LineComputingScope&) = delete;
+
+private:
+    bool was_;
+};
+
 // Number of block-selected text areas.
 extern int gSelectedCount;
 

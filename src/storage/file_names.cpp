@@ -1,6 +1,7 @@
 #include "storage/file_names.h"
 
 #include "platform/vbstrings.h"
+#include "shared/core_state.h"
 #include "shared/error_report.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -133,4 +134,35 @@ void ConvertOldFiles()
             vb::Screen::SetMousePointer(vb::vbDefault);
             ShowProgramError(QStringLiteral("ConvertOldFiles"));
         });
+}
+
+namespace {
+
+// The kinds of file the program writes by replacing them.
+bool IsOwnFileName(const QString& name)
+{
+    static const QStringList kExtensions = {
+        QStringLiteral("qef"), QStringLiteral("qpf"), QStringLiteral("qxt"), QStringLiteral("dep"), QStringLiteral("txt"),
+        QStringLiteral("fmt"), QStringLiteral("fut"), QStringLiteral("apx"), QStringLiteral("acx")};
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot > 0 && kExtensions.contains(name.mid(dot + 1), Qt::CaseInsensitive);
+}
+
+constexpr qint64 kStaleAfterSeconds = 60 * 60;
+
+}  // namespace
+
+int RemoveStaleTemporaryFiles()
+{
+    const auto ours = [](const QString& name) {
+        QString target;
+        return vb::IsTemporaryFileName(name, &target) && IsOwnFileName(target);
+    };
+    QStringList folders{gProgramFolder};
+    if (!gProposalsFolder.isEmpty())
+        folders << gProposalsFolder << ProposalBackupFolder();
+    int left = 0;
+    for (const QString& folder : folders)
+        left += vb::RemoveStaleFiles(folder, ours, kStaleAfterSeconds);
+    return left;
 }

@@ -64,3 +64,12 @@ QStringList ReadFileLines(const QString& path);
 
 // Gives old-style proposal files "*.qwf" of the proposals folder the extension ".qef".
 void ConvertOldFiles();
+
+// Removes what a save killed half-way leaves in the program folder, the
+// proposals folder and its backup folder: the hidden temporary file of a
+// replacing write of one of the program's own files (".Jane Smith.qef.k3x9a0"),
+// once nobody has written it for an hour (another computer may be saving
+// into a shared proposals folder right now). Nothing else is touched, and a
+// file that cannot be removed is left without a word. Returns how many such
+// files stay.
+int RemoveStaleTemporaryFiles();

@@ -159,15 +159,17 @@ void frmCalc::txtE_KeyPress(int& keyAscii)
         keyAscii = '*';
         return;
     }
+    // "%" passes so that a percent equation gets its message.
     const bool digit = keyAscii >= '0' && keyAscii <= '9';
     if (digit || keyAscii == 8 || keyAscii == '*' || keyAscii == '+' || keyAscii == '-' || keyAscii == '.' ||
-        keyAscii == '/' || keyAscii == '=')
+        keyAscii == '/' || keyAscii == '=' || keyAscii == '%')
         return;
     keyAscii = 0;
 }
 
 void frmCalc::txtE_Change()
 {
+    changedSinceEvaluated_ = true;
     const QString eq = txtE.Text();
     const bool wasEmpty = previousEquation_.isEmpty();
     previousEquation_ = eq;
@@ -194,12 +196,13 @@ void frmCalc::txtE_KeyUp(int KeyCode)
     // Enter evaluated on its press: once per key.
     if (KeyCode == vb::vbKeyReturn)
         return;
-    if (txtE.Text().endsWith(u'='))
+    if (changedSinceEvaluated_ && txtE.Text().endsWith(u'='))
         Evaluate();
 }
 
 void frmCalc::Evaluate()
 {
+    changedSinceEvaluated_ = false;
     const QString eq = txtE.Text();
     const EquationResult r = EvaluateEquation(eq);
     switch (r.kind) {

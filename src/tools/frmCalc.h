@@ -60,6 +60,10 @@ private:
     void Append(const QString& text);
     bool rewriting_ = false;
     QString previousEquation_;
+    // The equation changed since it was last evaluated: a key release
+    // evaluates only then, so a paste (released as two keys) or a key that
+    // changes nothing does not repeat a refusal's message.
+    bool changedSinceEvaluated_ = false;
 };
 
 // Fixed place of the calculator on wide screens, twips.

@@ -175,24 +175,42 @@ void frmFile::cmdOpenCancel_Click() { Unload(); }
 
 void frmFile::chkProp_Click() { gIgnoreProperties = chkProp.Value() == 1; }
 
+namespace {
+
+// Deletes `name` of `folder`; false, with the reason added to `failures`,
+// when it stays.
+bool DeleteListedFile(const QString& folder, const QString& name, QStringList& failures)
+{
+    return vb::TryCatch([&] { vb::Kill(folder + name); },
+                        [&] { failures << name + QStringLiteral(": ") + vb::Err().Description; });
+}
+
+}  // namespace
+
 void frmFile::DeletePickedProposal()
 {
     if (vb::MsgBox(QStringLiteral("Are you sure you want to delete this file?"), vb::vbYesNo,
                    QStringLiteral("Preparing to Delete File."))
         == vb::vbNo)
         return;
-    // Only the name the list shows, in the folder it shows: the companions
-    // share its base name.
     const QString picked = gSelectedFile;
-    if (vb::IsSafeFileName(picked) && vb::ResolveName(folder_, picked) == picked) {
+    QStringList failures;
+    // Only the name the list shows, in the folder it shows. The proposal goes
+    // first: when it cannot be deleted its companions stay with it.
+    if (!vb::IsSafeFileName(picked) || vb::ResolveName(folder_, picked) != picked) {
+        failures << picked + QStringLiteral(": ") + QStringLiteral("not a file of this folder");
+    } else if (DeleteListedFile(folder_, picked, failures)) {
         const QString base = picked.left(picked.size() - 4);
         for (const char* extension : {".qpf", ".txt", ".qxt", ".dep"}) {
             const QString companion = base + QLatin1String(extension);
             if (FileExists(folder_, companion))
-                vb::Try([&] { vb::Kill(folder_ + vb::ResolveName(folder_, companion)); });
+                DeleteListedFile(folder_, vb::ResolveName(folder_, companion), failures);
         }
-        vb::Try([&] { vb::Kill(folder_ + picked); });
     }
+    if (!failures.isEmpty())
+        vb::MsgBox(QStringLiteral("The following could not be deleted:") + QStringLiteral("\r\n\r\n")
+                       + failures.join(QStringLiteral("\r\n")),
+                   vb::vbOKOnly | vb::vbExclamation, QStringLiteral("Deleting File"));
     ShowFolder(folder_);
     ShowOpenPanel(false);
     SetCaption(QStringLiteral("Delete File..."));

@@ -13,6 +13,21 @@ const QString kOldProgramFileName = QStringLiteral("ambrovel.old");
 
 namespace {
 const QString kStagePrefix = QStringLiteral(".ambrovel-upgrade-");
+// A staged copy nobody has written for this long was left by an upgrade
+// that was killed half-way.
+constexpr qint64 kStaleAfterSeconds = 60 * 60;
+
+// The copies an earlier upgrade killed half-way left in the program folder:
+// the staged new executable and the copy of the old one under its second
+// name. Each can be as large as the program; nothing else is touched.
+void RemoveStaleStagedCopies(const QString& programFolder)
+{
+    const QString partPrefix = kOldProgramFileName + QStringLiteral(".part");
+    vb::RemoveStaleFiles(
+        programFolder,
+        [&](const QString& name) { return vb::IsStagedCopyName(name, kStagePrefix) || vb::IsStagedCopyName(name, partPrefix); },
+        kStaleAfterSeconds);
+}
 
 void ShowUpgradeFailure()
 {
@@ -65,6 +80,7 @@ UpgradeResult RunUpgrade(const QString& programFolder, const QString& currentFol
         ShowUpgradeFailure();
         return UpgradeResult::Failed;
     }
+    RemoveStaleStagedCopies(programFolder);
     QString staged;
     bool done = false;
     bool isProgram = true;

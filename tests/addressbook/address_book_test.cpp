@@ -67,6 +67,13 @@ TEST_F(AddressBookTest, OpenAddressBookShowsThePersonalBookReadyForANewRecord)
     EXPECT_EQ(w.Caption(), " Personal Address Book/Beginning New Record: 12 Records Exist");
     EXPECT_EQ(w.lblInfo(0).Caption(), "Name (First Name First)");
     EXPECT_EQ(w.lblInfo(5).Caption(), "Work Phone");
+    // The hint above the name list.
+    ASSERT_TRUE(w.lblInfo.Exists(11));
+    EXPECT_EQ(w.lblInfo(11).Caption(), "Click to Open Record");
+    EXPECT_EQ(w.lblInfo(11).Left(), 4320);
+    EXPECT_EQ(w.lblInfo(11).Top(), 120);
+    EXPECT_TRUE(w.lblInfo(11).Visible());
+    EXPECT_TRUE(w.lblInfo(11).Widget() && w.lblInfo(11).Widget()->isVisible());
     EXPECT_FALSE(w.mnuFileDelete.Enabled());
     EXPECT_FALSE(w.mnuFileOpenClientele.Enabled());
     EXPECT_TRUE(w.mnuFileOpenBusiness.Enabled());

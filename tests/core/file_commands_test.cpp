@@ -8,6 +8,7 @@
 #include "document/main_window_fixture.h"
 #include "platform/files.h"
 #include "document/change_check.h"
+#include "tools/frmDates.h"
 #include "tools/frmFile.h"
 
 namespace {
@@ -40,6 +41,52 @@ TEST_F(FileCommandsTest, CommandsAreEnabledOnceAttached)
     // These two follow the displayed proposal.
     EXPECT_FALSE(Main().mnuFileRestoreFromBackup.Enabled());
     EXPECT_FALSE(Main().mnuFileDelete.Enabled());
+}
+
+// An opened proposal nobody touched asks nothing before New, however it was
+// opened, and New leaves no file name behind: Save then asks for the
+// client's name instead of offering to replace the opened file.
+TEST_F(FileCommandsTest, NewAfterOpeningAnUntouchedProposalAsksNothingAndKeepsNoName)
+{
+    WriteProposal(QStringLiteral("Jane Smith.qef"), "June 12, 2027");
+    const QByteArray original = ReadFile(QStringLiteral("Proposals/Jane Smith.qef"));
+    OpenMainWindow(false);
+    for (const bool fromDatesList : {false, true}) {
+        SCOPED_TRACE(fromDatesList ? "event dates list" : "file browser");
+        if (fromDatesList) {
+            Main().mnuViewEventDates.DoClick();
+            frmDates& list = vb::Instance<frmDates>();
+            ASSERT_EQ(list.lstDates.ListCount(), 1);
+            list.lstDates.SetSelected(0, true);
+            list.mnuFileOpen.Click();
+            list.Unload();
+        } else {
+            Main().mnuFileOpenEvent.DoClick();
+            frmFile& browser = vb::Instance<frmFile>();
+            ASSERT_EQ(browser.FileList1.ListCount(), 1);
+            browser.FileList1.SetListIndex(0);
+            browser.cmdOpenOK.DoClick();
+        }
+        ASSERT_EQ(gProposalFileName, QStringLiteral("Jane Smith.qef"));
+        ASSERT_EQ(Main().Caption(), QStringLiteral("Ambrovel - File Name = Jane Smith.qef"));
+        EXPECT_FALSE(ProposalPropsChanged());
+        EXPECT_FALSE(ProposalTextChanged());
+        const size_t asked = dialogs.Asked().size();
+
+        Main().mnuFileNew.DoClick();
+        EXPECT_EQ(dialogs.Asked().size(), asked) << "no save question";
+        EXPECT_EQ(gProposalFileName, QString());
+        EXPECT_EQ(gProposalBaseName, QString());
+        EXPECT_FALSE(gFileOpen);
+        EXPECT_EQ(Main().Caption(), QStringLiteral("Ambrovel"));
+        // The untouched blank proposal asks nothing either.
+        Main().mnuFileNew.DoClick();
+        EXPECT_EQ(dialogs.Asked().size(), asked);
+    }
+    dialogs.Answer(vb::vbOK);
+    Main().mnuFileSaveEvent.DoClick();
+    EXPECT_EQ(LastPrompt(), QStringLiteral("Please enter the client's name in the appropriate area and save again."));
+    EXPECT_EQ(ReadFile(QStringLiteral("Proposals/Jane Smith.qef")), original);
 }
 
 TEST_F(FileCommandsTest, NewAfterAChangeAsksAndCancelKeepsTheText)
@@ -186,7 +233,7 @@ TEST_F(FileCommandsTest, FormatSaveAsThenOpenBringsTheTemplateTextBack)
     EXPECT_EQ(LastPrompt(), QStringLiteral("There's no Format File open."));
 }
 
-TEST_F(FileCommandsTest, SetAsDefaultTurnsTheDefaultOnOnlyWhenTheFormatWasSaved)
+TEST_F(FileCommandsTest, SetAsDefaultTurnsTheDefaultOnWhetherOrNotTheFormatWasSaved)
 {
     const QStringList prefs = QStringLiteral(
         "App First Instance:False|Shared Directory:|Company Name:Blossom & Vine Events|Company Address 1:|"
@@ -206,14 +253,17 @@ TEST_F(FileCommandsTest, SetAsDefaultTurnsTheDefaultOnOnlyWhenTheFormatWasSaved)
     const auto prefLine = [this](int line) {
         return QString::fromLatin1(ReadFile(QStringLiteral("UserPreferences.txt"))).split(QStringLiteral("\r\n")).value(line);
     };
-    const QString line20Before = prefLine(20);
+    ASSERT_EQ(prefLine(20), QStringLiteral("Load Default Format:False"));
 
-    // An empty name saves nothing and leaves the switch as it was.
+    // An empty name saves no format; the switch is turned on all the same,
+    // and the default format stays the one named before.
     dialogs.AnswerInput(QString()).Answer(vb::vbOK);
     Main().mnuFileFormatDefault.DoClick();
     EXPECT_EQ(LastPrompt(), QStringLiteral("No name entered. File not saved."));
-    EXPECT_FALSE(gLoadDefaultFormat);
-    EXPECT_EQ(prefLine(20), line20Before);
+    EXPECT_TRUE(gLoadDefaultFormat);
+    EXPECT_EQ(prefLine(19), QStringLiteral("Default File Format:"));
+    EXPECT_EQ(prefLine(20), QStringLiteral("Load Default Format:True"));
+    EXPECT_TRUE(vb::Dir(gProposalsFolder, QStringLiteral("*.fmt")).isEmpty());
 
     dialogs.AnswerInput(QStringLiteral("House Style"));
     Main().mnuFileFormatDefault.DoClick();

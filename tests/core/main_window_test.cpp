@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QWidget>
 #include <map>
 
@@ -71,6 +73,38 @@ TEST_F(MainWindowTest, TheLoadListsTheProposalsByDate)
     EXPECT_EQ(gEventDateLines,
               (QStringList{QStringLiteral("Jan/02/2021\tAdams.qef"), QStringLiteral("Mar/12/2021\tSmith.qef")}));
     EXPECT_TRUE(dialogs.Asked().empty());
+}
+
+// A save killed half-way leaves its hidden temporary file; the next start
+// removes the program's own ones that nobody has written for an hour, in the
+// program folder, the proposals folder and its backup folder, and nothing
+// else (another computer may be saving into a shared folder right now).
+TEST_F(MainWindowTest, TheLoadRemovesStaleTemporaryFilesOfTheProgramOnly)
+{
+    const QDateTime twoHoursAgo = QDateTime::currentDateTimeUtc().addSecs(-2 * 3600);
+    const QStringList stale{QStringLiteral(".UserPreferences.txt.a1b2c3"), QStringLiteral("Proposals/.Jane Smith.qef.k3x9a0"),
+                            QStringLiteral("Proposals/.Jane Smith.qpf.000000"), QStringLiteral("Proposals/Backup/.Lee.qef.zzzzzz"),
+                            QStringLiteral("Proposals/.House Style.fmt.q1w2e3")};
+    const QStringList kept{
+        QStringLiteral("Proposals/.bashrc.backup"),         // not one of the program's files
+        QStringLiteral("Proposals/.Jane Smith.qef.K3X9A0"), // not its naming
+        QStringLiteral("Proposals/Jane Smith.qef.k3x9a0"),  // not hidden
+        QStringLiteral("Proposals/.Jane Smith.qef.k3x9a"),
+        QStringLiteral("Proposals/.notes.odt.abcdef"),
+        QStringLiteral("PerAdd.apx.x"),
+    };
+    for (const QString& name : stale + kept) {
+        WriteFile(name, "left over");
+        QFile f(PathOf(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(twoHoursAgo, QFileDevice::FileModificationTime));
+    }
+    WriteFile(QStringLiteral("Proposals/.Kim.qef.fresh1"), "being written by another computer");
+    OpenMainWindow();
+    for (const QString& name : stale)
+        EXPECT_FALSE(QFile::exists(PathOf(name))) << name.toStdString();
+    for (const QString& name : kept + QStringList{QStringLiteral("Proposals/.Kim.qef.fresh1")})
+        EXPECT_TRUE(QFile::exists(PathOf(name))) << name.toStdString();
 }
 
 TEST_F(MainWindowTest, PageAreaIsTheClientLessTheBars)

@@ -8,7 +8,9 @@
 #include <QTest>
 
 #include "core/option_commands.h"
+#include "document/proposal_save.h"
 #include "document/main_window_fixture.h"
+#include "platform/files.h"
 #include "platform/shell_links.h"
 #include "tools/frmFile.h"
 
@@ -25,6 +27,7 @@ protected:
     }
     void TearDown() override
     {
+        vb::SetWriteStepFailureForTesting({});
         vb::SetShortcutFoldersForTesting(QString(), QString());
         MainWindowFixture::TearDown();
     }
@@ -130,9 +133,10 @@ TEST_F(OptionCommandsTest, EmptyBackupFolderDeletesOnlyBackupCopies)
     EXPECT_EQ(dialogs.Asked().back().buttons, vb::vbYesNo);
     EXPECT_EQ(ReadFile(QStringLiteral("Proposals/Backup/Jane Smith.qef")), QByteArray("copy"));
 
+    // The link is left where it is, and counted as not deleted.
     dialogs.Answer(vb::vbYes).Answer(vb::vbOK);
     Main().mnuOptEmptyBackup.DoClick();
-    EXPECT_EQ(dialogs.Asked().back().prompt, QStringLiteral("All files have been deleted from Backup"));
+    EXPECT_EQ(dialogs.Asked().back().prompt, QStringLiteral("1 of the 2 files in Backup could not be deleted."));
     EXPECT_EQ(QDir(PathOf(QStringLiteral("Proposals/Backup"))).entryList(QDir::Files | QDir::System, QDir::Name),
               (QStringList{QStringLiteral("Lee.qef.old"), QStringLiteral("Link.qef"), QStringLiteral("notes.txt")}));
     EXPECT_EQ(ReadFile(QStringLiteral("outside.qef")), QByteArray("not a backup"));
@@ -141,6 +145,62 @@ TEST_F(OptionCommandsTest, EmptyBackupFolderDeletesOnlyBackupCopies)
     dialogs.Answer(vb::vbYes).Answer(vb::vbOK);
     Main().mnuOptEmptyBackup.DoClick();
     EXPECT_EQ(dialogs.Asked().back().prompt, QStringLiteral("No Backup Files Found"));
+}
+
+// The folder emptied is the one the backup copies are written to, whatever
+// its letter case; what stays is counted, never reported as deleted.
+TEST_F(OptionCommandsTest, EmptyBackupFolderEmptiesTheFolderWrittenToAndCountsWhatStays)
+{
+    struct Case {
+        const char* what;
+        const char* folder;
+        bool readOnly;     // "Kim.qef" is read-only
+        bool folderNamed;  // a folder "Old.qef" lies among the copies
+        bool refused;      // removing "Lee.qef" fails
+        QString message;
+        QStringList left;
+    } cases[] = {
+        {"lower-case folder", "backup", false, false, false, QStringLiteral("All files have been deleted from Backup"), {}},
+        {"upper-case folder", "BACKUP", false, false, false, QStringLiteral("All files have been deleted from Backup"), {}},
+        {"read-only copy", "Backup", true, false, false,
+         QStringLiteral("1 of the 3 files in Backup could not be deleted."), {QStringLiteral("Kim.qef")}},
+        {"folder among the copies", "Backup", false, true, false,
+         QStringLiteral("1 of the 4 files in Backup could not be deleted."), {QStringLiteral("Old.qef")}},
+        {"removal refused", "backup", true, false, true,
+         QStringLiteral("2 of the 3 files in Backup could not be deleted."), {QStringLiteral("Kim.qef"), QStringLiteral("Lee.qef")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(PathOf(QStringLiteral("Proposals/Backup"))).removeRecursively();
+        const QString folder = QStringLiteral("Proposals/") + QString::fromLatin1(c.folder);
+        MakeFolder(folder);
+        // A backup copy is written where the program keeps them.
+        Page1().txt(2).SetText(QStringLiteral("Jane Smith"));
+        gBackupMode = true;
+        ASSERT_TRUE(SaveEventFile());
+        ASSERT_EQ(ReadFile(folder + QStringLiteral("/Jane Smith.qef")).size(), 20630);
+        WriteFile(folder + QStringLiteral("/Kim.qef"), "copy");
+        WriteFile(folder + QStringLiteral("/Lee.qef"), "copy");
+        if (c.readOnly)
+            vb::SetAttr(PathOf(folder + QStringLiteral("/Kim.qef")), vb::vbReadOnly);
+        if (c.folderNamed)
+            MakeFolder(folder + QStringLiteral("/Old.qef"));
+        if (c.refused)
+            vb::SetWriteStepFailureForTesting([](const QString& path, vb::WriteStep step) {
+                return step == vb::WriteStep::Remove && path.endsWith(QStringLiteral("/Lee.qef")) ? EIO : 0;
+            });
+        vb::DialogResponder::Clear();
+        dialogs.Answer(vb::vbYes).Answer(vb::vbOK);
+        Main().mnuOptEmptyBackup.DoClick();
+        vb::SetWriteStepFailureForTesting({});
+        ASSERT_EQ(dialogs.Asked().size(), 2u);
+        EXPECT_EQ(dialogs.Asked()[1].prompt, c.message);
+        EXPECT_EQ(QDir(PathOf(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name), c.left);
+        if (c.readOnly)
+            vb::SetAttr(PathOf(folder + QStringLiteral("/Kim.qef")), vb::vbNormal);
+        QDir(PathOf(folder)).removeRecursively();
+        Page1().txt(2).SetText(QString());
+    }
 }
 
 TEST_F(OptionCommandsTest, AlignFormToSnapRoundsPageOneDown)
@@ -218,7 +278,30 @@ namespace {
 
 using testing_support::MainWindowFixture;
 
-class DeleteOldFilesTest : public MainWindowFixture {};
+class DeleteOldFilesTest : public MainWindowFixture {
+protected:
+    void TearDown() override
+    {
+        vb::SetWriteStepFailureForTesting({});
+        MainWindowFixture::TearDown();
+    }
+
+    // The browser in delete mode with `name` picked in the file list.
+    frmFile& PickForDeletion(const QString& name)
+    {
+        Main().mnuAdminDelete.DoClick();
+        frmFile& browser = vb::Instance<frmFile>();
+        for (int i = 0; i < browser.FileList1.ListCount(); ++i)
+            if (browser.FileList1.List(i) == name)
+                browser.FileList1.SetListIndex(i);
+        return browser;
+    }
+
+    QStringList ProposalsFolderFiles() const
+    {
+        return QDir(PathOf(QStringLiteral("Proposals"))).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+};
 
 TEST_F(DeleteOldFilesTest, ThePickedProposalGoesWithItsCompanionsAndTheBrowserStays)
 {
@@ -259,6 +342,77 @@ TEST_F(DeleteOldFilesTest, ThePickedProposalGoesWithItsCompanionsAndTheBrowserSt
 
     browser.cmdOpenCancel.DoClick();
     EXPECT_FALSE(gFileDeleteMode);
+}
+
+// The proposal goes first: one that stays keeps its companions, and the
+// browser names every file that could not be deleted, with the reason.
+TEST_F(DeleteOldFilesTest, WhatCouldNotBeDeletedIsNamedAndAProposalThatStaysKeepsItsCompanions)
+{
+    const QStringList all{QStringLiteral("Default Terms.fut"), QStringLiteral("Jane Smith.dep"), QStringLiteral("Jane Smith.qef"),
+                          QStringLiteral("Jane Smith.qpf"), QStringLiteral("Jane Smith.qxt"), QStringLiteral("Jane Smith.txt"),
+                          QStringLiteral("SalesTax.txt")};
+    struct Case {
+        const char* what;
+        const char* failing;  // the file whose removal fails
+        bool readOnly;        // ... by its read-only mark instead of the injected failure
+        QString message;
+        QStringList left;
+    } cases[] = {
+        {"proposal refused", "Jane Smith.qef", false,
+         QStringLiteral("The following could not be deleted:\r\n\r\nJane Smith.qef: Permission denied"), all},
+        {"proposal read-only", "Jane Smith.qef", true,
+         QStringLiteral("The following could not be deleted:\r\n\r\nJane Smith.qef: Path/File access error"), all},
+        {"companion refused", "Jane Smith.qxt", false,
+         QStringLiteral("The following could not be deleted:\r\n\r\nJane Smith.qxt: Permission denied"),
+         {QStringLiteral("Default Terms.fut"), QStringLiteral("Jane Smith.qxt"), QStringLiteral("SalesTax.txt")}},
+    };
+    OpenMainWindow();
+    vb::DialogResponder::Clear();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& name : all)
+            if (name.startsWith(QStringLiteral("Jane Smith")))
+                WriteFile(QStringLiteral("Proposals/") + name, "x");
+        const QString failing = QString::fromLatin1(c.failing);
+        if (c.readOnly) {
+            vb::SetAttr(PathOf(QStringLiteral("Proposals/") + failing), vb::vbReadOnly);
+        } else {
+            vb::SetWriteStepFailureForTesting([failing](const QString& path, vb::WriteStep step) {
+                return step == vb::WriteStep::Remove && path.endsWith(u'/' + failing) ? EACCES : 0;
+            });
+        }
+        frmFile& browser = PickForDeletion(QStringLiteral("Jane Smith.qef"));
+        dialogs.Answer(vb::vbYes).Answer(vb::vbOK);
+        browser.cmdOpenOK.DoClick();
+        vb::SetWriteStepFailureForTesting({});
+        ASSERT_EQ(dialogs.Asked().size(), 2u);
+        EXPECT_EQ(dialogs.Asked()[1].prompt, c.message);
+        EXPECT_EQ(dialogs.Asked()[1].title, QStringLiteral("Deleting File"));
+        EXPECT_EQ(ProposalsFolderFiles(), c.left);
+        browser.cmdOpenCancel.DoClick();
+        vb::SetAttr(PathOf(QStringLiteral("Proposals/") + failing), vb::vbNormal);
+        vb::DialogResponder::Clear();
+    }
+}
+
+// A name that is no file of the browsed folder deletes nothing and is named.
+TEST_F(DeleteOldFilesTest, ANameLeadingOutOfTheFolderIsRefusedWithTheMessage)
+{
+    OpenMainWindow();
+    vb::DialogResponder::Clear();
+    WriteFile(QStringLiteral("Lee.qef"), "outside the proposals folder");
+    WriteFile(QStringLiteral("Lee.qpf"), "its layout");
+    WriteFile(QStringLiteral("Proposals/Lee.qef"), "inside");
+    frmFile& browser = PickForDeletion(QStringLiteral("Lee.qef"));
+    gSelectedFile = QStringLiteral("../Lee.qef");
+    dialogs.Answer(vb::vbYes).Answer(vb::vbOK);
+    browser.cmdOpenOK.DoClick();
+    ASSERT_EQ(dialogs.Asked().size(), 2u);
+    EXPECT_EQ(dialogs.Asked()[1].prompt,
+              QStringLiteral("The following could not be deleted:\r\n\r\n../Lee.qef: not a file of this folder"));
+    EXPECT_EQ(ReadFile(QStringLiteral("Lee.qef")), QByteArray("outside the proposals folder"));
+    EXPECT_EQ(ReadFile(QStringLiteral("Lee.qpf")), QByteArray("its layout"));
+    EXPECT_EQ(ReadFile(QStringLiteral("Proposals/Lee.qef")), QByteArray("inside"));
 }
 
 }  // namespace

@@ -79,6 +79,52 @@ TEST_F(BlockUndoTest, DeleteEmptiesTheBlockAndUndoGivesItAllBack)
     EXPECT_EQ(p2.txt(3).Text(), "Changed");
 }
 
+// A block whose last row is a quantity row: its amount is computed while the
+// undo writes the page, and the amounts written after it still count. The
+// page sum, the grand totals, the status bar and the saved file all agree.
+TEST_F(BlockUndoTest, UndoGivesEveryRestoredAmountBackToTheTotals)
+{
+    ItemPage& p2 = ItemPageNumber(2);
+    GiveColumns(1, 6, "2", "45.00");  // 90.00 into amount 39
+    p2.txt(6).SetText("Table linens");
+    const char* const texts[] = {"Centerpieces", "Bridal bouquet", "Boutonnieres"};
+    const char* const amounts[] = {"350.00", "175.00", "40.00"};
+    for (int k = 0; k < 3; ++k) {
+        p2.txt(3 + k).SetText(texts[k]);
+        PutAmount(1, 36 + k, amounts[k]);
+    }
+    PutAmount(0, 20, "4,297.00");
+    ASSERT_DOUBLE_EQ(gSubTotal, 4952.00);
+
+    BandRows(1, 3, 6);
+    Delete();
+    EXPECT_DOUBLE_EQ(gSubTotal, 4297.00);
+    EXPECT_EQ(Page6().txt(0).Text(), "4,297.00");
+
+    Undo();
+    EXPECT_EQ(p2.txt(39).Text(), "90.00");
+    EXPECT_EQ(p2.txt(36).Text(), "350.00");
+    EXPECT_DOUBLE_EQ(gPageSubTotals[1], 655.00);
+    EXPECT_DOUBLE_EQ(gSubTotal, 4952.00);
+    EXPECT_EQ(Page6().txt(0).Text(), "4,952.00");
+    EXPECT_EQ(Page6().txt(3).Text(), "5,323.40");
+    EXPECT_EQ(Main().lblTotal.Caption(), "Running Sub-Total = $ 4,952.00");
+    EXPECT_EQ(Main().cmdReCalc.BackColor(), kButtonFaceColor);
+    EXPECT_FALSE(gLineComputing);
+
+    // The save finds both computations equal: no discrepancy, and the file
+    // holds the sub-total and total of every amount.
+    Page1().txt(2).SetText("Jane Smith");
+    dialogs.Answer(vb::vbOK);
+    Main().mnuFileSaveEvent.Click();
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt, "File was saved as Jane Smith.qef");
+    const QByteArray saved = ReadFile("Proposals/Jane Smith.qef");
+    ASSERT_EQ(saved.size(), 20630);
+    EXPECT_EQ(saved.mid(20410, 20), QByteArray("4,952.00            "));
+    EXPECT_EQ(saved.mid(20470, 20), QByteArray("5,323.40            "));
+}
+
 TEST_F(BlockUndoTest, UndoNeverWritesOverTextTypedSinceTheDelete)
 {
     SelectPage2Block();

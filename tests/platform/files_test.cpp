@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,10 +8,12 @@
 
 #include <functional>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 
 #include "platform/errors.h"
@@ -667,6 +670,115 @@ TEST_F(Files, EveryStepOfAReplaceIsChecked)
     WriteLines(Path("UserPreferences.txt"), {"App First Instance:False"});
     EXPECT_EQ(Content("UserPreferences.txt"), "App First Instance:False\r\n");
     EXPECT_EQ(Everything(), QStringList({"Other.txt", "UserPreferences.txt"}));
+}
+
+// A full disk often shows as a short write first: the system takes part of
+// the bytes and refuses the rest with the reason only on the next write. An
+// append and a write in place still report 61 then, and leave the file as it
+// was. (A file size limit makes the system behave so without a full disk.)
+TEST_F(Files, AShortWriteBeforeTheRefusalIsStillADiskFull)
+{
+    Make("Error.log", Pattern(100));
+    Make("PerAdd.apx", Pattern(120));
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limited = old;
+    limited.rlim_cur = 150;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const int appended = ErrorOf([&] { AppendBytes(Path("Error.log"), Pattern(200)); });
+    const int written = ErrorOf([&] { WriteBytesAt(Path("PerAdd.apx"), 100, Pattern(100)); });
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_EQ(appended, errDiskFull);
+    EXPECT_EQ(written, errDiskFull);
+    EXPECT_EQ(Content("Error.log"), Pattern(100));
+    EXPECT_EQ(Content("PerAdd.apx"), Pattern(120));
+}
+
+// The hidden name of a replacing write's temporary file, exactly.
+TEST_F(Files, TemporaryFileNamesAreRecognisedExactly)
+{
+    const struct {
+        const char* name;
+        bool temporary;
+        const char* target;
+    } table[] = {
+        {".Jane Smith.qef.k3x9a0", true, "Jane Smith.qef"},
+        {".UserPreferences.txt.000000", true, "UserPreferences.txt"},
+        {"..qef.abcdef", true, ".qef"},
+        {".x.abcdef", true, "x"},
+        {"Jane Smith.qef.k3x9a0", false, ""},   // not hidden
+        {".Jane Smith.qef.K3X9A0", false, ""},  // capitals
+        {".Jane Smith.qef.k3x9a", false, ""},   // five
+        {".Jane Smith.qef.k3x9a0b", false, ""}, // seven
+        {".Jane Smith.qef-k3x9a0", false, ""},  // no point before
+        {".Jane Smith.qef.k3x9-0", false, ""},
+        {"..abcdef", false, ""},                // no name
+        {".abcdef", false, ""},
+    };
+    for (const auto& row : table) {
+        QString target;
+        EXPECT_EQ(IsTemporaryFileName(QString::fromUtf8(row.name), &target), row.temporary) << row.name;
+        EXPECT_EQ(target, QString::fromUtf8(row.target)) << row.name;
+    }
+    // The name a write really uses, seen while it is written, is recognised.
+    QStringList seen;
+    SetWriteStepFailureForTesting([&](const QString&, WriteStep step) {
+        if (step == WriteStep::Sync)
+            seen = Everything();
+        return 0;
+    });
+    WriteAllBytes(Path("Jane Smith.qef"), "x");
+    SetWriteStepFailureForTesting({});
+    ASSERT_EQ(seen.size(), 1);
+    QString target;
+    EXPECT_TRUE(IsTemporaryFileName(seen[0], &target)) << seen[0].toStdString();
+    EXPECT_EQ(target, "Jane Smith.qef");
+}
+
+// Only the picked plain files nobody has written for the given time go;
+// a failure to remove one is counted and the others still go.
+TEST_F(Files, StaleFilesAreRemovedByNameAndAgeOnly)
+{
+    const QDateTime twoHoursAgo = QDateTime::currentDateTimeUtc().addSecs(-2 * 3600);
+    const auto age = [&](const QString& name) {
+        QFile f(Path(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << name.toStdString();
+        ASSERT_TRUE(f.setFileTime(twoHoursAgo, QFileDevice::FileModificationTime));
+    };
+    for (const char* name : {".a.qef.aaaaaa", ".b.qef.bbbbbb", ".c.qef.cccccc", ".keep.qef.dddddd", "a.qef"})
+        Make(name);
+    for (const char* name : {".a.qef.aaaaaa", ".b.qef.bbbbbb", ".keep.qef.dddddd", "a.qef"})
+        age(name);
+    ASSERT_TRUE(QDir(folder).mkdir(".d.qef.eeeeee"));
+    ASSERT_TRUE(QFile::link(Path("a.qef"), Path(".e.qef.ffffff")));
+    const auto picked = [](const QString& name) { return IsTemporaryFileName(name) && !name.startsWith(".keep"); };
+
+    SetWriteStepFailureForTesting([](const QString& path, WriteStep step) {
+        return step == WriteStep::Remove && path.endsWith("/.b.qef.bbbbbb") ? EACCES : 0;
+    });
+    EXPECT_EQ(RemoveStaleFiles(folder, picked, 3600), 1);
+    SetWriteStepFailureForTesting({});
+    // The fresh one, the unpicked one, the folder, the link and what it
+    // points to stay; so does the one whose removal failed.
+    EXPECT_EQ(Everything(),
+              QStringList({".b.qef.bbbbbb", ".c.qef.cccccc", ".d.qef.eeeeee", ".e.qef.ffffff", ".keep.qef.dddddd", "a.qef"}));
+    EXPECT_EQ(RemoveStaleFiles(folder, picked, 3600), 0);
+    EXPECT_EQ(RemoveStaleFiles(folder + "missing/", picked, 3600), 0);
+    EXPECT_EQ(Everything(), QStringList({".c.qef.cccccc", ".d.qef.eeeeee", ".e.qef.ffffff", ".keep.qef.dddddd", "a.qef"}));
+}
+
+// Kill's removal can fail at its own step, with the classic number.
+TEST_F(Files, AFailingRemovalIsReported)
+{
+    Make("Lee.qef");
+    SetWriteStepFailureForTesting([](const QString&, WriteStep step) { return step == WriteStep::Remove ? EACCES : 0; });
+    EXPECT_EQ(ErrorOf([&] { Kill(Path("Lee.qef")); }), errPermissionDenied);
+    SetWriteStepFailureForTesting({});
+    EXPECT_EQ(Content("Lee.qef"), "x");
+    EXPECT_EQ(ErrorOf([&] { Kill(Path("Lee.qef")); }), 0);
+    EXPECT_EQ(Everything(), QStringList());
 }
 
 // A real full disk: a small file system filled to the last block. Needs the

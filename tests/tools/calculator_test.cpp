@@ -131,14 +131,45 @@ TEST_F(CalculatorTest, PercentIsRefusedAndLeavesTheEquation)
     frmCalc& calc = OpenCalc();
     TypeInto(calc, "2*3=");
     calc.txtE.SetFocus();
-    // "%" can't be typed (the box drops it); it comes in with a paste-like write.
-    calc.txtE.SetText("50%");
     dialogs.Answer(vb::vbOK);
-    QTest::keyClick(calc.txtE.Widget(), Qt::Key_Return);
+    TypeInto(calc, "50%=");
     ASSERT_EQ(dialogs.Asked().size(), 1u);
     EXPECT_EQ(dialogs.Asked()[0].prompt, "Percent not functional yet.");
     EXPECT_EQ(calc.txtE.Text(), "50%=");
     EXPECT_EQ(calc.txtR.Text(), "6");
+    // A key that changes nothing does not repeat the message.
+    QTest::keyClick(calc.txtE.Widget(), Qt::Key_Left);
+    EXPECT_EQ(dialogs.Asked().size(), 1u);
+}
+
+// A paste with Shift+Insert is released as two keys; the refused equation is
+// told once, and so is a wrong one.
+TEST_F(CalculatorTest, APastedEquationIsToldOnce)
+{
+    const struct {
+        const char* pasted;
+        QString message;
+    } cases[] = {
+        {"50%=", QStringLiteral("Percent not functional yet.")},
+        {"2+3+7=", kErrorLines + QStringLiteral("13")},
+    };
+    frmCalc& calc = OpenCalc();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        calc.txtE.SetFocus();
+        calc.txtE.SetText(QString());
+        vb::Clipboard::SetText(QString::fromLatin1(c.pasted));
+        dialogs.Answer(vb::vbOK);
+        QWidget* box = calc.txtE.Widget();
+        QTest::keyPress(box, Qt::Key_Shift);
+        QTest::keyPress(box, Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::keyRelease(box, Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::keyRelease(box, Qt::Key_Shift);
+        EXPECT_EQ(calc.txtE.Text(), QString::fromLatin1(c.pasted));
+        ASSERT_EQ(dialogs.Asked().size(), 1u);
+        EXPECT_EQ(dialogs.Asked()[0].prompt, c.message);
+        vb::DialogResponder::Clear();
+    }
 }
 
 TEST_F(CalculatorTest, AnOperatorTypedFirstChainsOnTheLastResultAlsoANegativeOne)

@@ -3,9 +3,11 @@
 // closing question.
 #include <gtest/gtest.h>
 
+#include "document/change_check.h"
 #include "shared/proposal_state.h"
 #include "tools/companion_fixture.h"
 #include "tools/frmDeposits.h"
+#include "tools/frmFile.h"
 
 namespace {
 
@@ -253,6 +255,42 @@ TEST_F(DepositsWindowTest, OpeningTellsADepositThatDiffersFromTheProposal)
 }  // namespace
 
 namespace {
+
+// Saving deposits that did not change leaves an opened proposal unchanged:
+// the plain number page 6 then shows is the program's own rewrite of the
+// same amount. A deposit that did change is a change of the proposal.
+TEST_F(DepositsWindowTest, SavingUnchangedDepositsLeavesTheOpenedProposalUnchanged)
+{
+    QByteArray proposal = QByteArray("June 12, 2027").leftJustified(20630, ' ');
+    proposal.replace(20490, 6, "500.00");
+    WriteFile("Proposals/Jane Smith.qef", proposal);
+    WriteFile("Proposals/Jane Smith.dep", "Jane Smith\r\nJan 21, 2008\t\t$ 500.00");
+    const auto openProposal = [&] {
+        Main().mnuFileOpenEvent.DoClick();
+        frmFile& browser = vb::Instance<frmFile>();
+        ASSERT_EQ(browser.FileList1.ListCount(), 1);
+        browser.FileList1.SetListIndex(0);
+        browser.cmdOpenOK.DoClick();
+        ASSERT_EQ(Page6().txt(4).Text(), "500.00");
+    };
+    openProposal();
+    frmDeposits& d = Open();
+    EXPECT_EQ(d.lblTotal.Caption(), "Total Deposit = $ 500");
+    d.mnuFileSave.DoClick();
+    d.mnuFileExit.DoClick();
+    EXPECT_EQ(Page6().txt(4).Text(), "500");
+    EXPECT_FALSE(ProposalTextChanged());
+    Main().mnuFileNew.DoClick();
+    EXPECT_TRUE(NewPrompts().isEmpty()) << NewPrompts().join('|').toStdString();
+
+    openProposal();
+    frmDeposits& again = Open();
+    TypeDeposit(again, "2/2/08", "250");
+    again.mnuFileSave.DoClick();
+    again.mnuFileExit.DoClick();
+    EXPECT_EQ(Page6().txt(4).Text(), "750");
+    EXPECT_TRUE(ProposalTextChanged());
+}
 
 TEST_F(DepositsWindowTest, CtrlSInTheWindowSavesTheDepositsNotTheProposal)
 {

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -186,6 +189,42 @@ TEST_F(UpgradeTest, ChosenUpgradeReplacesTheProgramAndKeepsTheOldOne)
     EXPECT_EQ(st.st_mode & 0777, 0755u);
     // The chosen file stays where the user saved it.
     EXPECT_EQ(Read(Downloads() + QStringLiteral("/Ambrovel.qex")), Program("new"));
+}
+
+// An upgrade killed half-way leaves its staged copies; the next upgrade
+// removes those nobody has written for an hour before it stages its own, and
+// nothing else.
+TEST_F(UpgradeTest, StaleStagedCopiesOfAKilledUpgradeAreRemovedBeforeStaging)
+{
+    const QDateTime twoHoursAgo = QDateTime::currentDateTimeUtc().addSecs(-2 * 3600);
+    const QStringList stale{QStringLiteral(".ambrovel-upgrade-Ab3xY9"), QStringLiteral("ambrovel.old.partQ1w2E3")};
+    const QStringList kept{
+        QStringLiteral(".ambrovel-upgrade-Ab3xY"),    // not six letters
+        QStringLiteral(".ambrovel-upgrade-Ab3xY9z"),  // seven
+        QStringLiteral(".ambrovel-upgrade-Ab3-Y9"),   // not a letter or digit
+        QStringLiteral("ambrovel-upgrade-Ab3xY9"),    // not the staged name
+        QStringLiteral(".other-upgrade-Ab3xY9"),
+        QStringLiteral("notes.txt"),
+    };
+    for (const QString& name : stale + kept) {
+        Write(Prog() + u'/' + name, "left over");
+        QFile f(Prog() + u'/' + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(twoHoursAgo, QFileDevice::FileModificationTime));
+    }
+    // Staged a minute ago: another upgrade may be writing it right now.
+    Write(Prog() + QStringLiteral("/.ambrovel-upgrade-Fresh1"), "being written");
+    Write(Downloads() + QStringLiteral("/Ambrovel.qex"), Program("new"));
+
+    EXPECT_EQ(kestrove::RunUpgrade(Prog() + u'/', Downloads() + u'/', QStringLiteral("Ambrovel.qex")),
+              kestrove::UpgradeResult::Done);
+    QStringList expected = kept;
+    expected << QStringLiteral(".ambrovel-upgrade-Fresh1") << QStringLiteral("ambrovel") << QStringLiteral("ambrovel.old");
+    std::sort(expected.begin(), expected.end());
+    QStringList entries = ProgEntries();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, expected);
+    EXPECT_EQ(Run(Prog() + QStringLiteral("/ambrovel")), QByteArray("new"));
 }
 
 TEST_F(UpgradeTest, AFailedFinalRenameLeavesTheProgramInPlace)
