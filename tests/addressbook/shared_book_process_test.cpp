@@ -121,14 +121,15 @@ protected:
     QString probe;
 };
 
-// Every refusal a probe met is one of the two a user may meet here: the book
-// held by the other computer past the wait, or the record changed there.
-void ExpectOnlyInUseRefusals(const QStringList& refusals)
+// Every refusal a probe met says `text`: the one refusal a user may meet
+// there, the book held by the other computer past the wait.
+void ExpectOnlyRefusalsSaying(const QStringList& refusals, const QString& text)
 {
     for (const QString& line : refusals)
-        EXPECT_TRUE(line.contains(QStringLiteral("ComAdd.acx is in use on another computer. Please try again.")))
-            << line.toStdString();
+        EXPECT_TRUE(line.contains(text)) << line.toStdString();
 }
+
+const QString kInUse = QStringLiteral("ComAdd.acx is in use on another computer. Please try again.");
 
 TEST_F(SharedBookProcessTest, TwoComputersEachAdding200RecordsKeepAll400)
 {
@@ -139,7 +140,7 @@ TEST_F(SharedBookProcessTest, TwoComputersEachAdding200RecordsKeepAll400)
     const QString out2 = Finish(*second);
     EXPECT_TRUE(out1.contains("ADDED 200\n")) << out1.toStdString();
     EXPECT_TRUE(out2.contains("ADDED 200\n")) << out2.toStdString();
-    ExpectOnlyInUseRefusals(Refusals(out1) + Refusals(out2));
+    ExpectOnlyRefusalsSaying(Refusals(out1) + Refusals(out2), kInUse);
 
     const QStringList names = Names();
     ASSERT_EQ(names.size(), 400);
@@ -167,12 +168,9 @@ TEST_F(SharedBookProcessTest, OneComputerDeletingWhileAnotherAddsLosesNothingAnd
     const QString deleted = Finish(*deleter);
     EXPECT_TRUE(added.contains("ADDED 200\n")) << added.toStdString();
     EXPECT_TRUE(deleted.contains("DELETED 100\n")) << deleted.toStdString();
-    ExpectOnlyInUseRefusals(Refusals(added));
-    // The deleter may meet the lock, and nothing else.
-    for (const QString& line : Refusals(deleted))
-        EXPECT_TRUE(line.contains("The record could not be deleted.\\r\\nError Number: 70\\r\\n"
-                                  "Error Description: ComAdd.acx is in use on another computer. Please try again."))
-            << line.toStdString();
+    ExpectOnlyRefusalsSaying(Refusals(added), kInUse);
+    ExpectOnlyRefusalsSaying(Refusals(deleted),
+                             "The record could not be deleted.\\r\\nError Number: 70\\r\\nError Description: " + kInUse);
 
     EXPECT_EQ(Names(), Series("New", 200));
 }

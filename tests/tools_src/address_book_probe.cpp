@@ -37,23 +37,13 @@
 #include "platform/errors.h"
 #include "platform/form.h"
 #include "platform/system.h"
+#include "support/probe_output.h"
 #include "support/program_fixture.h"
 
 namespace {
 
-void PrintLine(const QString& line)
-{
-    std::fputs(line.toUtf8().constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-QString Escaped(QString text)
-{
-    text.replace(QStringLiteral("\r"), QStringLiteral("\\r"));
-    text.replace(QStringLiteral("\n"), QStringLiteral("\\n"));
-    return text;
-}
+using testing_support::Escaped;
+using testing_support::PrintLine;
 
 // Prints the dialogs asked since the last call; returns how many there were.
 size_t PrintDialogs()
