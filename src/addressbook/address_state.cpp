@@ -10,6 +10,8 @@ int gAddressRecordLength = 0;
 long gRecordCount = 0;
 long gCurrentRecord = 0;
 AddressRecord gAddressRecord;
+QByteArray gShownRecord;
+vb::FileStamp gAddressBookStamp;
 bool gNewRecord = false;
 bool gNameChanged = false;
 bool gRecordChanged = false;
@@ -40,6 +42,8 @@ void ResetAddressState()
     gRecordCount = 0;
     gCurrentRecord = 0;
     gAddressRecord = AddressRecord{};
+    gShownRecord.clear();
+    gAddressBookStamp = vb::FileStamp{};
     gNewRecord = gNameChanged = gRecordChanged = false;
     gFieldChanged.fill(false);
     gFieldBaseline.fill(QString());

@@ -18,6 +18,8 @@ extern int gAddressRecordLength;   // 520 once a book is loaded
 extern long gRecordCount;          // records of the open book
 extern long gCurrentRecord;        // the record shown or last saved (from 1)
 extern AddressRecord gAddressRecord;  // the record buffer
+extern QByteArray gShownRecord;    // the bytes the record on view was read with; "" when none is
+extern vb::FileStamp gAddressBookStamp;  // the open book as it was last read or written here
 extern bool gNewRecord;            // the boxes hold a new record: the next save appends
 extern bool gNameChanged;          // the name box differs from its baseline: the next save appends
 extern bool gRecordChanged;        // some box differs from its baseline

@@ -1,5 +1,7 @@
 #include "addressbook/address_store.h"
 
+#include <algorithm>
+
 #include "addressbook/address_state.h"
 #include "addressbook/frmAddress.h"
 #include "addressbook/name_list.h"
@@ -48,7 +50,7 @@ void CreateBookFile(const QString& file, bool& ready, const QString& message)
             if (FileExists(gProposalsFolder, file))
                 vb::ClearAttributes(path);
             else
-                vb::WriteAllBytes(path, QByteArray());
+                CreateAddressBook(path);
             ready = true;
         },
         [&] {
@@ -82,6 +84,35 @@ void OpenBook(bool business)
     LoadAddressBook();
 }
 
+// Reads the open book again for another computer's changes. The record on
+// view stays what it was: a new record is still saved as a new one.
+void ReloadBook()
+{
+    const bool isNew = gNewRecord;
+    const bool nameChanged = gNameChanged;
+    LoadAddressBook();
+    gNewRecord = isNew;
+    gNameChanged = nameChanged;
+}
+
+// Reads the open book again when another computer changed it (its length
+// or modification time) since it was read or written here.
+void ReloadBookIfChangedElsewhere()
+{
+    if (vb::StampOf(AddressBookPath(gAddressBookFile)) != gAddressBookStamp)
+        ReloadBook();
+}
+
+// The record on view is no longer in the book as it was shown: the command
+// is refused, said so, and the book read anew. The boxes keep their text.
+void RefuseChangedRecord(const QString& outcome)
+{
+    vb::MsgBox(QStringLiteral("This record was changed or removed on another computer since it was shown. ") + outcome +
+                   QStringLiteral(" The address book has been reloaded: open the record again from the list to see it as it is now."),
+               vb::vbOKOnly | vb::vbExclamation, QStringLiteral("Record Changed on Another Computer"));
+    ReloadBook();
+}
+
 void ShowBook(bool business)
 {
     OpenBook(business);
@@ -110,30 +141,30 @@ void SaveCurrentRecord()
         gRecordSaveRefused = true;
         return;
     }
-    const long before = gCurrentRecord;
-    const long countBefore = gRecordCount;
-    if (gNewRecord || gNameChanged) {
-        if (gRecordCount >= kAddressBookMaxRecords) {
-            vb::MsgBox(QStringLiteral("This address book is full: it holds 32,767 records. The record was not saved."));
-            gRecordSaveRefused = true;
-            return;
-        }
-        ++gRecordCount;
-        gCurrentRecord = gRecordCount;
-    }
-    bool written = false;
-    vb::TryCatch(
+    const bool append = gNewRecord || gNameChanged;
+    // A new record is counted and listed among what the book holds now.
+    if (append)
+        ReloadBookIfChangedElsewhere();
+    AddressBookWrite done;
+    const QString path = AddressBookPath(gAddressBookFile);
+    const bool written = vb::TryCatch(
         [&] {
-            const QString path = AddressBookPath(gAddressBookFile);
             if (FileExists(gProposalsFolder, gAddressBookFile))
                 vb::ClearAttributes(path);
-            WriteAddressRecord(path, gCurrentRecord, gAddressRecord);
-            written = true;
+            done = append ? AppendAddressRecord(path, gAddressRecord)
+                          : ReplaceAddressRecord(path, gCurrentRecord, gShownRecord, gAddressRecord);
         },
         [] { ShowProgramError(QStringLiteral("SaveCurrentRecord")); });
-    if (!written) {
-        gRecordCount = countBefore;
-        gCurrentRecord = before;
+    if (!written || done.outcome != AddressBookWrite::Written) {
+        if (done.outcome == AddressBookWrite::Full)
+            vb::MsgBox(QStringLiteral("This address book is full: it holds 32,767 records. The record was not saved."));
+        else if (done.outcome == AddressBookWrite::ChangedElsewhere) {
+            RefuseChangedRecord(QStringLiteral("Your changes were not saved."));
+            // The typing stays on view to be copied, no longer marked as
+            // changes of a record: opening the record again asks nothing.
+            gFieldChanged.fill(false);
+            ShowChangedFields();
+        }
         gRecordSaveRefused = true;
         return;
     }
@@ -142,10 +173,21 @@ void SaveCurrentRecord()
     gNameChanged = false;
     gNewRecord = false;
     w.cmdSave.SetBackColor(vb::vbButtonFace);
-    if (IsBusinessBook())
-        OpenBusinessAddressBook();
-    else
-        OpenPersonalAddressBook();
+    gCurrentRecord = static_cast<long>(done.number);
+    // Only the saved record changed since the book was read: its entry is
+    // added (a changed record keeps its name, so its entry stands) without
+    // reading the whole book again. A book another computer wrote to in the
+    // meantime is read anew.
+    if (done.before == gAddressBookStamp && (!append || done.number == gRecordCount + 1)) {
+        gAddressBookStamp = done.after;
+        if (append) {
+            gRecordCount = gCurrentRecord;
+            AddNameListEntry(gCurrentRecord, EncodeAddressRecord(gAddressRecord));
+        }
+        ClearNameListSelection();
+    } else {
+        LoadAddressBook();
+    }
     DisplayCurrentRecord();
 }
 
@@ -156,7 +198,10 @@ void DisplayCurrentRecord()
         [&] {
             if (gCurrentRecord < 1 || gCurrentRecord > gRecordCount)
                 vb::Raise(vb::errBadRecordNumber);
-            gAddressRecord = ReadAddressRecord(AddressBookPath(gAddressBookFile), gCurrentRecord);
+            gShownRecord.clear();
+            const QByteArray bytes = ReadAddressRecordBytes(AddressBookPath(gAddressBookFile), gCurrentRecord);
+            gAddressRecord = DecodeAddressRecord(bytes);
+            gShownRecord = bytes;
             gDisplayingRecord = true;
             for (int i = 0; i < kAddressFieldCount; ++i) {
                 w.txt(i).SetText(vb::Trim(gAddressRecord.fields[i]));
@@ -275,12 +320,16 @@ void LoadAddressBook()
     AddressWindow().lstNames.Clear();
     gAddressRecordLength = kAddressRecordLength;
     gRecordCount = 0;
-    vb::TryCatch(
-        [] {
-            if (FileExists(gProposalsFolder, gAddressBookFile))
-                gRecordCount = static_cast<long>(AddressRecordCount(vb::FileLen(AddressBookPath(gAddressBookFile))));
-        },
-        [] {});
+    gAddressBookStamp = vb::FileStamp{};
+    // The stamp is taken before the names are read: a change made after it
+    // shows as a change the next time it is compared.
+    RunReported(QStringLiteral("LoadAddressBook"), [] {
+        if (FileExists(gProposalsFolder, gAddressBookFile)) {
+            const QString path = AddressBookPath(gAddressBookFile);
+            gAddressBookStamp = vb::StampOf(path);
+            gRecordCount = static_cast<long>(AddressRecordCount(vb::FileLen(path)));
+        }
+    });
     gNewRecord = false;
     gNameChanged = false;
     LoadNameList();
@@ -295,6 +344,7 @@ void ClearRecord()
     gFieldChanged.fill(false);
     ShowChangedFields();
     gAddressRecord = AddressRecord{};
+    gShownRecord.clear();
     gSuppressFieldEvents = false;
 }
 
@@ -305,12 +355,41 @@ void DeleteCurrentRecord()
         vb::TryCatch([&] { w.txt(gLastField).SetFocus(); }, [] {});
         return;
     }
+    ReloadBookIfChangedElsewhere();
+    AddressBookWrite done;
+    const bool deleted = vb::TryCatch(
+        [&] {
+            done = DeleteAddressRecord(AddressBookPath(gAddressBookFile), AddressBookPath(gAddressTempFile),
+                                       gCurrentRecord, gShownRecord);
+        },
+        [] {
+            // The book is as it was: the record is there, it could not be removed.
+            if (vb::Err().Number == vb::errFileNotFound) {
+                vb::MsgBox(QStringLiteral("Record doesn't exist."));
+                return;
+            }
+            vb::MsgBox(QStringLiteral("The record could not be deleted.\r\nError Number: ") +
+                       QString::number(vb::Err().Number) + QStringLiteral("\r\nError Description: ") +
+                       vb::Err().Description);
+        });
+    if (!deleted)
+        return;
+    if (done.outcome == AddressBookWrite::ChangedElsewhere) {
+        RefuseChangedRecord(QStringLiteral("It was not deleted."));
+        return;
+    }
+    gAddressBookStamp = done.after;
     vb::TryCatch(
         [&] {
-            DeleteAddressRecord(AddressBookPath(gAddressBookFile), AddressBookPath(gAddressTempFile), gCurrentRecord);
             DecrementRecordCount();
+            // Records another computer added in the meantime count too.
+            gRecordCount = static_cast<long>(AddressRecordCount(std::max<qint64>(done.after.size, 0)));
             w.lstNames.SetVisible(false);
+            // The list is built from the book as the delete left it, with
+            // whatever another computer added in the meantime.
             LoadNameList();
+            if (gCurrentRecord > gRecordCount)
+                gCurrentRecord = gRecordCount;
             // The deleted record's boxes (and any edit of them) are gone.
             ClearRecord();
             const int b = gLastListIndex;
@@ -330,7 +409,7 @@ void DeleteCurrentRecord()
         },
         [&] {
             w.lstNames.SetVisible(true);
-            vb::MsgBox(QStringLiteral("Record doesn't exist."));
+            ShowProgramError(QStringLiteral("DeleteCurrentRecord"));
         });
 }
 

@@ -132,9 +132,17 @@ void LoadNameList()
 {
     frmAddress& w = AddressWindow();
     w.lstNames.Clear();
+    QByteArray bytes;
+    // A book that cannot be read is said so, and shows no names rather than
+    // a list of blank ones.
+    if (gRecordCount > 0 &&
+        !vb::TryCatch([&] { bytes = vb::ReadAllBytes(AddressBookPath(gAddressBookFile)); },
+                      [] { ShowProgramError(QStringLiteral("LoadNameList")); }))
+        gRecordCount = 0;
+    // The names and the count come from the same reading of the book.
+    if (gRecordCount > 0)
+        gRecordCount = static_cast<long>(AddressRecordCount(bytes.size()));
     if (gRecordCount > 0) {
-        QByteArray bytes;
-        vb::TryCatch([&] { bytes = vb::ReadAllBytes(AddressBookPath(gAddressBookFile)); }, [] {});
         const bool business = IsBusinessBook();
         QStringList entries;
         entries.reserve(gRecordCount);
@@ -155,6 +163,21 @@ void LoadNameList()
         }
     }
     w.SetCaption(gAddressCaptionPrefix + w.txt(0).Text());
+}
+
+void AddNameListEntry(long number, const QByteArray& recordBytes)
+{
+    frmAddress& w = AddressWindow();
+    const QString stored = StoredNameOf(recordBytes);
+    w.lstNames.AddItem(IsBusinessBook() ? stored : PersonalListEntry(stored));
+    w.lstNames.SetItemData(w.lstNames.NewIndex(), number);
+}
+
+void ClearNameListSelection()
+{
+    gQuietSelection = true;
+    vb::TryCatch([] { AddressWindow().lstNames.SetListIndex(-1); }, [] {});
+    gQuietSelection = false;
 }
 
 void SelectListEntryOf(long number)

@@ -18,6 +18,11 @@ void ActivateCurrentRecord();
 void FindRecord();
 // Selects the list entry of record `number` without opening it again.
 void SelectListEntryOf(long number);
+// Adds the entry of record `number`, read as `recordBytes`, where a rebuild
+// of the list would put it, without reading the book again.
+void AddNameListEntry(long number, const QByteArray& recordBytes);
+// Leaves no entry selected, as a rebuilt list has none, without opening anything.
+void ClearNameListSelection();
 
 // Ends the search and forgets its records (tests and the window).
 void ResetNameListState();

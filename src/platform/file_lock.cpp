@@ -1,11 +1,20 @@
 #include "platform/file_lock.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRandomGenerator>
+#include <QThread>
+#include <algorithm>
 
 #include "platform/errors.h"
 
 namespace vb {
+
+namespace {
+// The longest pause between two tries while another holder has the lock.
+constexpr qint64 kFileLockStepMs = 10;
+}  // namespace
 
 QString LockPathFor(const QString& path)
 {
@@ -22,7 +31,21 @@ bool FileLock::TryLock(int waitMs)
     if (IsLocked()) return true;
     lock_ = std::make_unique<QLockFile>(LockPathFor(path_));
     lock_->setStaleLockTime(kStaleLockSeconds * 1000);
-    if (lock_->tryLock(waitMs)) return true;
+    // QLockFile's own wait sleeps 100, 200, then 400 ms between its tries: a
+    // writer that takes the lock again and again (another computer adding
+    // record after record) would be found holding it at each of those few
+    // tries. Short, even steps let a waiting writer in between two of its
+    // writes, within the same wait.
+    const QDeadlineTimer deadline(std::max(waitMs, 0));
+    for (;;) {
+        if (lock_->tryLock(0)) return true;
+        heldElsewhere_ = lock_->error() == QLockFile::LockFailedError;
+        // A folder where no lock file can be made: waiting changes nothing.
+        if (!heldElsewhere_ || deadline.hasExpired()) break;
+        // Uneven steps, so the tries do not keep step with the other's writes.
+        const qint64 step = 1 + QRandomGenerator::global()->bounded(kFileLockStepMs);
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(step, deadline.remainingTime())));
+    }
     lock_.reset();
     return false;
 }
@@ -43,7 +66,10 @@ QString FileInUseDescription(const QString& path)
 
 HeldFileLock::HeldFileLock(const QString& path, int waitMs) : lock_(path)
 {
-    if (!lock_.TryLock(waitMs)) Raise(errPermissionDenied, FileInUseDescription(path));
+    // A lock file that cannot be made at all (a folder we may not write to)
+    // is no other computer's doing: that is said as it is.
+    if (!lock_.TryLock(waitMs))
+        Raise(errPermissionDenied, lock_.HeldElsewhere() ? FileInUseDescription(path) : QString());
 }
 
 }  // namespace vb

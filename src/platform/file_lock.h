@@ -35,6 +35,9 @@ public:
     // (or the lock file cannot be made: a missing or read-only folder).
     bool TryLock(int waitMs = kFileLockWaitMs);
     bool IsLocked() const;
+    // After a TryLock that failed: true when another holder had the lock,
+    // false when no lock file could be made there (a missing or read-only folder).
+    bool HeldElsewhere() const { return heldElsewhere_; }
     // Releases the lock (also done by the destructor).
     void Unlock();
     // The file the lock guards.
@@ -43,11 +46,13 @@ public:
 private:
     QString path_;
     std::unique_ptr<QLockFile> lock_;
+    bool heldElsewhere_ = false;
 };
 
 // Takes the lock of `path` for as long as the object lives, or raises error 70
 // (Permission denied) with the description "<name> is in use on another
-// computer. Please try again." when it is held elsewhere past the wait.
+// computer. Please try again." when it is held elsewhere past the wait, and
+// with the plain description when no lock file can be made beside the file.
 class HeldFileLock {
 public:
     explicit HeldFileLock(const QString& path, int waitMs = kFileLockWaitMs);

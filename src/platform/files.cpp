@@ -30,6 +30,15 @@ std::function<int(const QString&, WriteStep)>& WriteStepHook()
     return hook;
 }
 
+std::function<int(const QString&)>& ReadHook()
+{
+    static std::function<int(const QString&)> hook;
+    return hook;
+}
+
+// Raises the failure a test wants a read of `path` to meet, if any.
+void InjectedReadFailure(const QString& path);
+
 // The system error number a test wants `step` of a write to `path` to fail
 // with; 0 when the step is to run as usual.
 int InjectedFailure(const QString& path, WriteStep step)
@@ -233,6 +242,13 @@ void CheckWritable(const QString& path)
 [[noreturn]] void RaiseSystemError(int code)
 {
     Raise(ErrorFromSystem(code));
+}
+
+void InjectedReadFailure(const QString& path)
+{
+    if (const auto& hook = ReadHook())
+        if (const int code = hook(path))
+            RaiseSystemError(code);
 }
 
 // A step of a write through a file descriptor: `ok` tells whether the system
@@ -628,6 +644,18 @@ QDateTime FileDateTime(const QString& path)
     return modified;
 }
 
+FileStamp StampOf(const QString& path)
+{
+    struct stat st {};
+    const QString real = RealPath(path);
+    if (real.isEmpty() || ::stat(QFile::encodeName(real).constData(), &st) != 0)
+        return {};
+    return {static_cast<qint64>(st.st_size),
+            static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + static_cast<qint64>(st.st_mtim.tv_nsec)};
+}
+
+bool IsSymbolicLink(const QString& path) { return !path.isEmpty() && QFileInfo(RealPath(path)).isSymLink(); }
+
 // ---- Delete, rename, copy, folders -----------------------------------------
 
 void Kill(const QString& path)
@@ -709,6 +737,7 @@ QByteArray ReadAllBytes(const QString& path)
     if (path.isEmpty())
         Raise(errBadFileNameOrNumber);
     const QString real = RealPath(path);
+    InjectedReadFailure(real);
     QFile file(real);
     if (QFileInfo(real).isDir() || !file.open(QIODevice::ReadOnly))
         RaiseReadFailure(real);
@@ -725,6 +754,7 @@ QByteArray ReadBytes(const QString& path, qint64 offset, qint64 count)
     if (offset < 0 || count < 0)
         Raise(errBadRecordNumber);
     const QString real = RealPath(path);
+    InjectedReadFailure(real);
     QFile file(real);
     if (QFileInfo(real).isDir() || !file.open(QIODevice::ReadOnly))
         RaiseReadFailure(real);
@@ -927,6 +957,8 @@ int RemoveStaleFiles(const QString& folder, const std::function<bool(const QStri
     }
     return left;
 }
+
+void SetReadFailureForTesting(std::function<int(const QString& path)> fails) { ReadHook() = std::move(fails); }
 
 // ---- Names -------------------------------------------------------------------
 

@@ -94,6 +94,20 @@ qint64 FileLen(const QString& path);
 // The file's last modification time (local time); 53 when missing.
 QDateTime FileDateTime(const QString& path);
 
+// What tells a file changed by someone else from one left as it was, without
+// reading it: its length and its modification time to the nanosecond (as far
+// as the file system keeps it). A missing file has length -1.
+struct FileStamp {
+    qint64 size = -1;
+    qint64 modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of the file at `path` (through a symbolic link, as FileLen).
+FileStamp StampOf(const QString& path);
+
+// Whether `path` is a symbolic link (whatever it points to, if anything).
+bool IsSymbolicLink(const QString& path);
+
 // ---- Delete, rename, copy, folders --------------------------------------
 
 // Deletes one file by its exact path (never a pattern). 53 when missing,
@@ -189,6 +203,12 @@ bool IsTemporaryFileName(const QString& name, QString* target = nullptr);
 // stays. Returns how many picked files could not be removed; raises nothing.
 int RemoveStaleFiles(const QString& folder, const std::function<bool(const QString& name)>& stale,
                      qint64 olderThanSeconds);
+
+// Test hook: when `fails` returns a system error number (EACCES, EIO...) for
+// a path being read (ReadAllBytes, ReadBytes and what reads through them), the
+// read raises the classic error for it, as for a file the system will not
+// let us read. Pass an empty function to turn it off.
+void SetReadFailureForTesting(std::function<int(const QString& path)> fails);
 
 // ---- Names -------------------------------------------------------------------
 

@@ -1,7 +1,10 @@
 #include "storage/address_book_file.h"
 
+#include <algorithm>
+
 #include "platform/ansi.h"
 #include "platform/errors.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 
 namespace {
@@ -10,6 +13,19 @@ constexpr int kWidths[kAddressFieldCount] = {40, 40, 40, 40, 20, 20, 20, 20, 40,
 
 QString DirOf(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('/')) + 1); }
 QString NameOf(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+// The records a file of `length` bytes holds, a short last one included.
+qint64 RecordsInFile(qint64 length) { return (length + kAddressRecordLength - 1) / kAddressRecordLength; }
+
+// The length of the book at `path`; 0 when it is missing.
+qint64 LengthOf(const QString& path) { return std::max<qint64>(vb::StampOf(path).size, 0); }
+
+// Whether a record read now still holds the bytes it was shown with. Bytes
+// missing at the end of a short record count as the blanks that complete it.
+bool StillHolds(const QByteArray& now, const QByteArray& shown)
+{
+    return !now.isEmpty() && now.leftJustified(kAddressRecordLength, ' ') == shown.leftJustified(kAddressRecordLength, ' ');
+}
 }  // namespace
 
 int AddressFieldOffset(int field) { return kOffsets[field]; }
@@ -49,29 +65,93 @@ qint64 AddressRecordCount(qint64 length)
 
 AddressRecord ReadAddressRecord(const QString& path, qint64 number)
 {
+    return DecodeAddressRecord(ReadAddressRecordBytes(path, number));
+}
+
+QByteArray ReadAddressRecordBytes(const QString& path, qint64 number)
+{
     if (number < 1)
         vb::Raise(vb::errBadRecordNumber);
-    return DecodeAddressRecord(vb::ReadBytes(path, (number - 1) * kAddressRecordLength, kAddressRecordLength));
+    return vb::ReadBytes(path, (number - 1) * kAddressRecordLength, kAddressRecordLength);
 }
 
 void WriteAddressRecord(const QString& path, qint64 number, const AddressRecord& record)
 {
-    if (number < 1)
+    if (number < 1 || number > RecordsInFile(LengthOf(path)) + 1)
         vb::Raise(vb::errBadRecordNumber);
     vb::WriteBytesAt(path, (number - 1) * kAddressRecordLength, EncodeAddressRecord(record));
 }
 
-void DeleteAddressRecord(const QString& path, const QString& tempPath, qint64 number)
+void CreateAddressBook(const QString& path)
 {
-    const QByteArray old = vb::ReadAllBytes(path);
-    const qint64 count = AddressRecordCount(old.size());
-    QByteArray kept;
-    kept.reserve(old.size());
-    for (qint64 n = 1; n <= count; ++n) {
-        if (n == number)
-            continue;
-        kept += old.mid((n - 1) * kAddressRecordLength, kAddressRecordLength).leftJustified(kAddressRecordLength, ' ', true);
+    const vb::HeldFileLock lock(path);
+    if (!vb::FileIsThere(DirOf(path), NameOf(path)))
+        vb::WriteAllBytes(path, QByteArray());
+}
+
+AddressBookWrite AppendAddressRecord(const QString& path, const AddressRecord& record)
+{
+    const vb::HeldFileLock lock(path);
+    AddressBookWrite done;
+    done.before = vb::StampOf(path);
+    const qint64 length = std::max<qint64>(done.before.size, 0);
+    const qint64 records = RecordsInFile(length);
+    if (records >= kAddressBookMaxRecords) {
+        done.outcome = AddressBookWrite::Full;
+        done.after = done.before;
+        return done;
     }
+    // The blanks that complete a short last record go first, in the same
+    // write as the new record: either both reach the book or neither does.
+    const qint64 start = records * kAddressRecordLength;
+    vb::WriteBytesAt(path, length, QByteArray(start - length, ' ') + EncodeAddressRecord(record));
+    done.number = records + 1;
+    done.after = vb::StampOf(path);
+    return done;
+}
+
+AddressBookWrite ReplaceAddressRecord(const QString& path, qint64 number, const QByteArray& shown,
+                                      const AddressRecord& record)
+{
+    const vb::HeldFileLock lock(path);
+    AddressBookWrite done;
+    done.before = vb::StampOf(path);
+    done.number = number;
+    if (!StillHolds(ReadAddressRecordBytes(path, number), shown)) {
+        done.outcome = AddressBookWrite::ChangedElsewhere;
+        done.after = done.before;
+        return done;
+    }
+    WriteAddressRecord(path, number, record);
+    done.after = vb::StampOf(path);
+    return done;
+}
+
+AddressBookWrite DeleteAddressRecord(const QString& path, const QString& tempPath, qint64 number,
+                                     const QByteArray& shown)
+{
+    // Replacing the book would put a file in the link's place; a save
+    // refuses to write through a link, and so does a delete.
+    if (vb::IsSymbolicLink(path))
+        vb::Raise(vb::errPathFileAccess);
+    const vb::HeldFileLock lock(path);
+    AddressBookWrite done;
+    done.before = vb::StampOf(path);
+    done.number = number;
+    const QByteArray old = vb::ReadAllBytes(path);
+    const qint64 count = RecordsInFile(old.size());
+    if (number < 1 || number > count ||
+        !StillHolds(old.mid((number - 1) * kAddressRecordLength, kAddressRecordLength), shown)) {
+        done.outcome = AddressBookWrite::ChangedElsewhere;
+        done.after = done.before;
+        return done;
+    }
+    // Every other record is kept, a short last one completed with blanks.
+    QByteArray kept;
+    kept.reserve(count * kAddressRecordLength);
+    kept += old.left((number - 1) * kAddressRecordLength);
+    kept += old.mid(number * kAddressRecordLength);
+    kept = kept.leftJustified((count - 1) * kAddressRecordLength, ' ');
     // A temporary file left by an earlier delete goes, whatever its
     // attributes; the new book then replaces the old one atomically (written
     // beside it and renamed over it), so a failed write leaves the old book.
@@ -81,4 +161,6 @@ void DeleteAddressRecord(const QString& path, const QString& tempPath, qint64 nu
     }
     vb::ClearAttributes(path);
     vb::WriteAllBytes(path, kept);
+    done.after = vb::StampOf(path);
+    return done;
 }

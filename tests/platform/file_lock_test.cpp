@@ -83,6 +83,51 @@ TEST_F(FileLocks, AFolderThatCannotBeWrittenGivesNoLock)
 {
     FileLock lock(temp.path() + "/missing/ComAdd.acx");
     EXPECT_FALSE(lock.TryLock(0));
+    EXPECT_FALSE(lock.HeldElsewhere());
+    // No other computer is to blame, and there is nothing to wait for.
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        HeldFileLock held(temp.path() + "/missing/ComAdd.acx");
+        FAIL() << "a lock was taken in a missing folder";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.Number(), 70);
+        EXPECT_EQ(e.Description(), QString("Permission denied"));
+    }
+    EXPECT_LT(clock.elapsed(), 400);
+}
+
+// Another computer adding record after record takes the lock again right
+// after each write; a writer waiting meanwhile still gets its turn in time.
+TEST_F(FileLocks, AWriterGetsItsTurnBetweenTheWritesOfABusyHolder)
+{
+    const QString path = File("ComAdd.acx");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QElapsedTimer run;
+        run.start();
+        while (run.elapsed() < 3000) {
+            QLockFile held(LockPathFor(path));
+            if (held.tryLock(0))
+                ::usleep(8000);  // a write
+            held.unlock();
+            ::usleep(2000);      // the window shown again before the next
+        }
+        ::_exit(0);
+    }
+    ::usleep(100000);
+    int turns = 0;
+    for (int i = 0; i < 10; ++i) {
+        FileLock lock(path);
+        if (lock.TryLock())
+            ++turns;
+        lock.Unlock();
+        ::usleep(20000);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(turns, 10);
 }
 
 }  // namespace

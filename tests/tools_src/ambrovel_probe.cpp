@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include "core/seams.h"
+#include "support/probe_output.h"
 #include "support/program_fixture.h"
 #include "core/splash.h"
 #include <cstdio>
@@ -26,19 +27,8 @@
 #include "platform/system.h"
 
 namespace {
-void PrintLine(const QString& line)
-{
-    std::fputs(line.toUtf8().constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-QString Escaped(QString text)
-{
-    text.replace(QStringLiteral("\r"), QStringLiteral("\\r"));
-    text.replace(QStringLiteral("\n"), QStringLiteral("\\n"));
-    return text;
-}
+using testing_support::Escaped;
+using testing_support::PrintLine;
 }  // namespace
 
 int main(int argc, char** argv)

@@ -1,0 +1,204 @@
+// Two computers on one shared proposals folder, as real processes: each runs
+// the program from its own program folder, with preferences pointing at the
+// shared folder, and works the address window (tests/tools_src/
+// address_book_probe.cpp). The business book they share must end with every
+// record each of them saved, none twice, none of zero bytes, and every
+// refusal shown to the one refused.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "storage/address_book_file.h"
+#include "support/program_fixture.h"
+
+namespace {
+
+QByteArray Named(const QString& name) { return name.toLatin1().leftJustified(520, ' '); }
+
+class SharedBookProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        probe = QCoreApplication::applicationDirPath() + QStringLiteral("/address_book_probe");
+        ASSERT_TRUE(QFileInfo(probe).isExecutable()) << "build the address_book_probe target: " << probe.toStdString();
+        // The shared folder holds what a proposals folder holds after the first start.
+        testing_support::ProgramFixture::InstallStarterFiles(Shared());
+    }
+
+    QString Shared() const { return root.path() + QStringLiteral("/share"); }
+    QString BookPath() const { return Shared() + QStringLiteral("/Proposals/ComAdd.acx"); }
+    QByteArray BookBytes() const
+    {
+        QFile file(BookPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void WriteBook(const QByteArray& bytes) const
+    {
+        QFile file(BookPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    // Starts computer `n` (its own program folder and its own runtime folder,
+    // where the program keeps its one-instance lock) with the probe's steps.
+    std::unique_ptr<QProcess> Start(int n, const QStringList& steps)
+    {
+        auto process = std::make_unique<QProcess>();
+        const QString folder = root.path() + QStringLiteral("/pc%1").arg(n);
+        const QString runtime = root.path() + QStringLiteral("/run%1").arg(n);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process->setProcessEnvironment(env);
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(probe, QStringList{folder, Shared()} + steps);
+        EXPECT_TRUE(process->waitForStarted(10000));
+        return process;
+    }
+    void MakeFolders(int computers) const
+    {
+        for (int n = 1; n <= computers; ++n) {
+            ASSERT_TRUE(QDir().mkpath(root.path() + QStringLiteral("/pc%1").arg(n)));
+            ASSERT_TRUE(QDir().mkpath(root.path() + QStringLiteral("/run%1").arg(n)));
+        }
+    }
+    static QString Finish(QProcess& process)
+    {
+        EXPECT_TRUE(process.waitForFinished(240000));
+        EXPECT_EQ(process.exitCode(), 0);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+    static QString ReadUntil(QProcess& process, const QString& marker)
+    {
+        QString out;
+        QDeadlineTimer deadline(60000);
+        while (!out.contains(marker) && !deadline.hasExpired() && process.state() == QProcess::Running) {
+            process.waitForReadyRead(200);
+            out += QString::fromUtf8(process.readAllStandardOutput());
+        }
+        return out;
+    }
+    // The names of the book's records, in file order; fails on a record
+    // holding a zero byte or a book that is not a whole number of records.
+    QStringList Names() const
+    {
+        const QByteArray book = BookBytes();
+        EXPECT_EQ(book.size() % 520, 0);
+        EXPECT_FALSE(book.contains('\0'));
+        QStringList names;
+        for (qsizetype at = 0; at + 520 <= book.size(); at += 520)
+            names << QString::fromLatin1(book.mid(at, 40)).trimmed();
+        return names;
+    }
+    // The dialogs a probe showed, other than the question it answered.
+    static QStringList Refusals(const QString& out)
+    {
+        QStringList shown;
+        for (const QString& line : out.split(u'\n'))
+            if (line.startsWith(QStringLiteral("DIALOG\t")) && !line.endsWith(QStringLiteral("\tDelete this record?")))
+                shown << line;
+        return shown;
+    }
+    static QStringList Series(const QString& prefix, int count)
+    {
+        QStringList names;
+        for (int i = 1; i <= count; ++i)
+            names << QStringLiteral("%1 %2").arg(prefix).arg(i);
+        return names;
+    }
+
+    QTemporaryDir root;
+    QString probe;
+};
+
+// Every refusal a probe met says `text`: the one refusal a user may meet
+// there, the book held by the other computer past the wait.
+void ExpectOnlyRefusalsSaying(const QStringList& refusals, const QString& text)
+{
+    for (const QString& line : refusals)
+        EXPECT_TRUE(line.contains(text)) << line.toStdString();
+}
+
+const QString kInUse = QStringLiteral("ComAdd.acx is in use on another computer. Please try again.");
+
+TEST_F(SharedBookProcessTest, TwoComputersEachAdding200RecordsKeepAll400)
+{
+    MakeFolders(2);
+    auto first = Start(1, {"business", "add", "Ann", "200"});
+    auto second = Start(2, {"business", "add", "Bo", "200"});
+    const QString out1 = Finish(*first);
+    const QString out2 = Finish(*second);
+    EXPECT_TRUE(out1.contains("ADDED 200\n")) << out1.toStdString();
+    EXPECT_TRUE(out2.contains("ADDED 200\n")) << out2.toStdString();
+    ExpectOnlyRefusalsSaying(Refusals(out1) + Refusals(out2), kInUse);
+
+    const QStringList names = Names();
+    ASSERT_EQ(names.size(), 400);
+    const QSet<QString> distinct(names.begin(), names.end());
+    const QStringList expected = Series("Ann", 200) + Series("Bo", 200);
+    EXPECT_EQ(distinct, QSet<QString>(expected.begin(), expected.end()));
+    // Each computer's records stand in the order it saved them.
+    QStringList ann, bo;
+    for (const QString& name : names)
+        (name.startsWith("Ann") ? ann : bo) << name;
+    EXPECT_EQ(ann, Series("Ann", 200));
+    EXPECT_EQ(bo, Series("Bo", 200));
+}
+
+TEST_F(SharedBookProcessTest, OneComputerDeletingWhileAnotherAddsLosesNothingAndLeavesNoGap)
+{
+    MakeFolders(2);
+    QByteArray book;
+    for (const QString& name : Series("Old", 100))
+        book += Named(name);
+    WriteBook(book);
+    auto adder = Start(1, {"business", "add", "New", "200"});
+    auto deleter = Start(2, {"business", "delete", "Old", "100"});
+    const QString added = Finish(*adder);
+    const QString deleted = Finish(*deleter);
+    EXPECT_TRUE(added.contains("ADDED 200\n")) << added.toStdString();
+    EXPECT_TRUE(deleted.contains("DELETED 100\n")) << deleted.toStdString();
+    ExpectOnlyRefusalsSaying(Refusals(added), kInUse);
+    ExpectOnlyRefusalsSaying(Refusals(deleted),
+                             "The record could not be deleted.\\r\\nError Number: 70\\r\\nError Description: " + kInUse);
+
+    EXPECT_EQ(Names(), Series("New", 200));
+}
+
+TEST_F(SharedBookProcessTest, AnEditRacingADeleteIsRefusedAndNothingIsOverwrittenOrDuplicated)
+{
+    MakeFolders(2);
+    WriteBook(Named("Ann Lee") + Named("Bo Day") + Named("Cy Ro"));
+    // The first computer shows Cy Ro (record 3) and types a phone number ...
+    auto editor = Start(1, {"business", "show", "Cy Ro", "set", "4", "555-0100", "wait", "save", "show", "Cy Ro",
+                            "set", "4", "555-0100", "save"});
+    ASSERT_TRUE(ReadUntil(*editor, "WAITING\n").contains("WAITING\n"));
+    // ... while the second deletes Ann Lee, so Cy Ro moves to record 2.
+    auto deleter = Start(2, {"business", "delete", "Ann Lee", "1"});
+    const QString deleted = Finish(*deleter);
+    EXPECT_TRUE(deleted.contains("DELETED 1\n")) << deleted.toStdString();
+    EXPECT_EQ(BookBytes(), Named("Bo Day") + Named("Cy Ro"));
+
+    editor->write("\n");
+    const QString edited = Finish(*editor);
+    const QStringList refusals = Refusals(edited);
+    ASSERT_EQ(refusals.size(), 1) << edited.toStdString();
+    EXPECT_EQ(refusals[0],
+              "DIALOG\tRecord Changed on Another Computer\tThis record was changed or removed on another computer "
+              "since it was shown. Your changes were not saved. The address book has been reloaded: open the record "
+              "again from the list to see it as it is now.");
+    // Opened again, the record takes the edit in its new place.
+    EXPECT_EQ(BookBytes(), Named("Bo Day") + (QByteArray("Cy Ro").leftJustified(160, ' ') + "555-0100").leftJustified(520, ' '));
+}
+
+}  // namespace
