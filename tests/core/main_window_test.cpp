@@ -51,9 +51,11 @@ TEST_F(MainWindowTest, TheLoadOpensAMaximisedWindowWithPageOneReadyForTyping)
     EXPECT_FALSE(main.picStorage.Visible());
 
     // Every image of the window shows the hand.
-    for (vb::Control* c : main.Controls())
-        if (dynamic_cast<vb::Image*>(c))
+    for (vb::Control* c : main.Controls()) {
+        if (dynamic_cast<vb::Image*>(c)) {
             EXPECT_EQ(c->MousePointer(), vb::vbCustom) << c->Name().toStdString();
+        }
+    }
 
     // Label positions are recorded once the first proposal is in place.
     EXPECT_DOUBLE_EQ(gLabelProps(2, 0).Left, ItemPageNumber(3).lbl(0).Left());
@@ -160,10 +162,11 @@ TEST_F(MainWindowTest, MenuBarTree)
 
     // A command item without its command can't be chosen; menus that only open stay enabled.
     for (vb::Menu* m : items) {
-        if (!m->Items().empty() || m->IsSeparator() || !m->ParentMenu())
+        if (!m->Items().empty() || m->IsSeparator() || !m->ParentMenu()) {
             EXPECT_TRUE(m->Enabled() || m == &main.mnuEditTextCenter) << m->Name().toStdString();
-        else if (!m->Click)
+        } else if (!m->Click) {
             EXPECT_FALSE(m->Enabled()) << m->Name().toStdString();
+        }
     }
 }
 

@@ -281,9 +281,11 @@ TEST_F(PrintingTest, PreviewDrawsTheShownPageAndResumeGivesEveryControlBack)
     EXPECT_FALSE(main.mnuFilePrintPreview.Enabled());
     EXPECT_TRUE(main.mnuFileResume.Enabled());
     EXPECT_EQ(gPrintFormName, page.Name());
-    for (vb::Control* c : page.Controls())
-        if (c->Tag() != "Hide")
+    for (vb::Control* c : page.Controls()) {
+        if (c->Tag() != "Hide") {
             EXPECT_FALSE(c->Visible()) << c->Name().toStdString();
+        }
+    }
     // Something was drawn on the window.
     const QImage canvas = page.Canvas();
     int drawn = 0;
