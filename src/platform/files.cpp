@@ -517,6 +517,10 @@ QStringList SubFolders(const QString& folder)
     return names;
 }
 
+QString CleanPath(const QString& path) { return QDir::cleanPath(path); }
+
+QString CanonicalPath(const QString& path) { return QFileInfo(path).canonicalFilePath(); }
+
 // ---- Exact-name lookup -------------------------------------------------------
 
 QString ResolveName(const QString& folder, const QString& name)

@@ -45,6 +45,13 @@ QStringList DirUnsorted(const QString& folder, const QString& pattern, int attri
 // Names of the sub-folders of `folder` (not "." or ".."), sorted ignoring case.
 QStringList SubFolders(const QString& folder);
 
+// The path written plainly: no "." parts, no ".." that can be resolved, no
+// doubled "/"; nothing is looked up on the disk.
+QString CleanPath(const QString& path);
+// The path with every link and "." or ".." resolved on the disk; empty when
+// the path does not lead to anything.
+QString CanonicalPath(const QString& path);
+
 // Whether `name` matches the wildcard `pattern` ("*" any run, "?" one
 // character), ignoring letter case. "*.*" matches every name.
 bool MatchesPattern(const QString& name, const QString& pattern);

@@ -20,9 +20,11 @@ Menu::Menu(Form* form, const QString& name, const QString& caption) : form_(form
         action_ = menu_->menuAction();
 }
 
-Menu::Menu(Menu* parent, const QString& name, const QString& caption, const QKeySequence& shortcut)
-    : form_(parent ? parent->form_ : nullptr), parent_(parent), name_(name), caption_(caption), shortcut_(shortcut)
+Menu::Menu(Menu* parent, const QString& name, const QString& caption, const QString& keys)
+    : form_(parent ? parent->form_ : nullptr), parent_(parent), name_(name), caption_(caption),
+      shortcut_(QKeySequence::fromString(keys, QKeySequence::PortableText))
 {
+    const QKeySequence& shortcut = shortcut_;
     if (parent_)
         parent_->AddChild(this);
     QMenu* host = parent_ ? parent_->SubMenu() : nullptr;

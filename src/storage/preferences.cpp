@@ -1,5 +1,3 @@
-#include <QDir>
-
 #include "shared/core_state.h"
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
@@ -313,7 +311,7 @@ QString SharedFolderFromEntry(const QString& entry)
     // characters would be stored as another folder.
     if (vb::KeepAnsi(path) != path)
         return {};
-    QString clean = QDir::cleanPath(path);
+    QString clean = vb::CleanPath(path);
     if (!clean.endsWith(QLatin1Char('/')))
         clean += QLatin1Char('/');
     return clean;

@@ -118,19 +118,19 @@ TEST_F(MainWindowTest, MenuBarTree)
         const char* name;
         const char* parent;
         const char* caption;
-        QKeySequence shortcut;
+        QString shortcut;
     } samples[] = {
-        {"mnuFileNew", "mnuFile", "&New Proposal File", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {"mnuFileOpenFootnotes", "mnuFileOpen", "Open Foo&tnotes", QKeySequence(Qt::CTRL | Qt::Key_T)},
-        {"mnuFileSaveEvent", "mnuFile", "&Save Proposal Fi&le", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {"mnuFilePrintAll", "mnuFilePrint", "&Print All Pages", QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {"mnuEditTextDelete", "mnuEditTextBox", "Delete Contents", QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
-        {"mnuEditTextColumns", "mnuEditTextBox", "Add Columns", QKeySequence(Qt::Key_F8)},
-        {"mnuToolsRecalculate", "mnuTools", "&Recalculate Totals", QKeySequence(Qt::Key_F11)},
-        {"mnuManageDeposits", "mnuManage", "Open &Deposit Manager", QKeySequence(Qt::CTRL | Qt::Key_M)},
-        {"mnuToolsCreateShorcut", "mnuTools", "Create Shorcut on the Desktop", QKeySequence()},
-        {"mnuAdminConvert", "mnuToolsAdmin", "Convert Page 6 Text from 200 to 100 bytes", QKeySequence()},
-        {"mnuHelpVersion", "mnuHelp", "Get Software Version", QKeySequence()},
+        {"mnuFileNew", "mnuFile", "&New Proposal File", QStringLiteral("Ctrl+N")},
+        {"mnuFileOpenFootnotes", "mnuFileOpen", "Open Foo&tnotes", QStringLiteral("Ctrl+T")},
+        {"mnuFileSaveEvent", "mnuFile", "&Save Proposal Fi&le", QStringLiteral("Ctrl+S")},
+        {"mnuFilePrintAll", "mnuFilePrint", "&Print All Pages", QStringLiteral("Ctrl+P")},
+        {"mnuEditTextDelete", "mnuEditTextBox", "Delete Contents", QStringLiteral("Shift+Del")},
+        {"mnuEditTextColumns", "mnuEditTextBox", "Add Columns", QStringLiteral("F8")},
+        {"mnuToolsRecalculate", "mnuTools", "&Recalculate Totals", QStringLiteral("F11")},
+        {"mnuManageDeposits", "mnuManage", "Open &Deposit Manager", QStringLiteral("Ctrl+M")},
+        {"mnuToolsCreateShorcut", "mnuTools", "Create Shorcut on the Desktop", QString()},
+        {"mnuAdminConvert", "mnuToolsAdmin", "Convert Page 6 Text from 200 to 100 bytes", QString()},
+        {"mnuHelpVersion", "mnuHelp", "Get Software Version", QString()},
     };
     for (const auto& s : samples) {
         SCOPED_TRACE(s.name);

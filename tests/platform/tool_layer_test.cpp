@@ -158,7 +158,7 @@ public:
     }
     vb::TextBox box{this, QStringLiteral("box")};
     vb::Menu mnuFile{this, QStringLiteral("mnuFile"), QStringLiteral("&File")};
-    vb::Menu mnuFileSave{&mnuFile, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)};
+    vb::Menu mnuFileSave{&mnuFile, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), QStringLiteral("Ctrl+S")};
     int saved = 0;
 };
 
@@ -172,7 +172,7 @@ public:
     }
     vb::TextBox box{this, QStringLiteral("box")};
     vb::Menu mnuFile{this, QStringLiteral("mnuFile"), QStringLiteral("&File")};
-    vb::Menu mnuFileSave{&mnuFile, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)};
+    vb::Menu mnuFileSave{&mnuFile, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), QStringLiteral("Ctrl+S")};
     int saved = 0;
 };
 
