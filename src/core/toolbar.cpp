@@ -152,9 +152,19 @@ vb::Picture DrawPageButtonPicture(int index, bool pressed)
 
 void frmMain::DesignBars()
 {
-    const long windowText = vb::vbWindowText;
+    DesignToolbarImages();
+    DesignPageButtons();
+    DesignToolbarButtons();
+    DesignButtonFrames();
+    DesignInfoBar();
+    DesignStorageBar();
+    DesignStatusBar();
+    DesignScrollBar();
+}
 
-    // Toolbar.
+// The toolbar and its command images.
+void frmMain::DesignToolbarImages()
+{
     picTop.SetBorderStyle(0);
     picTop.SetHeight(kToolbarHeight);
     const struct {
@@ -179,7 +189,11 @@ void frmMain::DesignBars()
         i.image->SetPicture(DrawToolbarPicture(i.picture));
         i.image->SetToolTipText(QString::fromLatin1(i.tip));
     }
+}
 
+// The PAGE caption and the seven page buttons.
+void frmMain::DesignPageButtons()
+{
     lblPage.SetContainer(&picTop);
     lblPage.SetCaption(QStringLiteral("PAGE"));
     lblPage.SetForeColor(vb::vbBlack);
@@ -198,7 +212,11 @@ void frmMain::DesignBars()
         button.SetToolTipText(QString::fromLatin1(pageTips[i]));
         button.SetVisible(i != 6);
     }
+}
 
+// The command buttons of the toolbar.
+void frmMain::DesignToolbarButtons()
+{
     const struct {
         vb::CommandButton* button;
         double x;
@@ -221,8 +239,12 @@ void frmMain::DesignBars()
     cmdTaxRate.SetVisible(false);
     cmdReCalc.SetVisible(false);
     cmdClearMem.SetVisible(false);
+}
 
-    // The two frames: raised (0) light at the top and left; pressed (1) the reverse.
+// The two frames: raised (0) light at the top and left; pressed (1) the reverse.
+void frmMain::DesignButtonFrames()
+{
+    const long windowText = vb::vbWindowText;
     for (int k = 0; k <= 1; ++k) {
         vb::Line& top = k == 0 ? lneTop.Design() : lneTop.Load(k);
         vb::Line& left = k == 0 ? lneLeft.Design() : lneLeft.Load(k);
@@ -241,8 +263,12 @@ void frmMain::DesignBars()
         right.SetBorderColor(k == 0 ? vb::vbBlack : vb::vbWhite);
         bottom.SetBorderColor(k == 0 ? windowText : vb::vbWhite);
     }
+}
 
-    // Info bar.
+// The info bar: the proposal's name and its folder.
+void frmMain::DesignInfoBar()
+{
+    const long windowText = vb::vbWindowText;
     picInfo.SetBorderStyle(0);
     picInfo.SetHeight(kInfoBarHeight);
     picInfo.SetForeColor(windowText);
@@ -259,8 +285,11 @@ void frmMain::DesignBars()
     lblDir.SetAutoSize(true);
     lblDir.SetCaption(QStringLiteral("Loading Fonts..."));
     lblDir.Move(5760, 60);
+}
 
-    // Storage bar: never shown.
+// The storage bar: never shown; it keeps the page buttons' pictures and the search lists.
+void frmMain::DesignStorageBar()
+{
     picStorage.SetVisible(false);
     picStorage.SetHeight(kStorageBarHeight);
     for (int i = 0; i <= 6; ++i) {
@@ -286,8 +315,11 @@ void frmMain::DesignBars()
         list.Move(5400 + 1300 * k, 0, 1215, 400);
         list.SetVisible(false);
     }
+}
 
-    // Status bar.
+// The status bar.
+void frmMain::DesignStatusBar()
+{
     picBottom.SetHeight(kStatusBarHeight);
     const struct {
         vb::Label* label;
@@ -306,8 +338,11 @@ void frmMain::DesignBars()
         s.label->SetCaption(QString::fromLatin1(s.caption));
         s.label->Move(s.x, 60);
     }
+}
 
-    // The pages' scroll bar at the right edge.
+// The pages' scroll bar at the right edge.
+void frmMain::DesignScrollBar()
+{
     picScroll.SetBorderStyle(0);
     picScroll.SetBackColor(vb::vbWindowBackground);
     picScroll.SetWidth(kScrollBarWidth);
