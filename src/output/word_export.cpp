@@ -68,6 +68,7 @@ QString SpellCheckText(const QString& text)
 
 void SpellCheckAll()
 {
+    // A failure anywhere is told below: no word processor to check with.
     const bool done = vb::TryCatch(
         [] {
             gWordObject = vb::CreateWordProcessor();

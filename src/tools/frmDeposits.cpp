@@ -227,6 +227,7 @@ void frmDeposits::mnuEditItem_Click()
     txtDate.SetText(tab < 0 ? line : line.left(tab));
     txtAmount.SetText(blank < 0 ? QString() : line.mid(blank + 1));
     SelectAll(txtDate);
+    // Only the focus: the message below tells the user what to do either way.
     vb::TryCatch([this] { txtDate.SetFocus(); }, [] {});
     Deselect(txtAmount);
     Deselect(txtName);

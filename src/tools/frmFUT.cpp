@@ -310,7 +310,8 @@ void frmFUT::mnuFileDelete_Click()
         vb::MsgBox(QStringLiteral("No file to delete."));
         return;
     }
-    // Only a terms file of the proposals folder, named exactly, is deleted.
+    // Only a terms file of the proposals folder, named exactly, is deleted;
+    // a failure is told below with the missing file's message.
     const bool deleted = DeletableTermsFile(gFUTFile) &&
                          vb::TryCatch([] { vb::Kill(gProposalsFolder + gFUTFile); }, [] {});
     if (!deleted) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <functional>
 #include <QListWidget>
 #include <QProcess>
 #include <QTest>
@@ -113,6 +114,29 @@ protected:
         return -1;
     }
     static QStringList Written() { return vb::ThePrinter().PdfFilesWritten(); }
+
+    // Runs `print` once with a printer that fails when the job opens and once
+    // with one that fails when it is sent: each time the error box tells it,
+    // no job stays open and no PDF file is left in the folder.
+    void ExpectPrintFailuresTold(const std::function<void()>& print)
+    {
+        for (const vb::PrintStep step : {vb::PrintStep::kOpen, vb::PrintStep::kSend}) {
+            SCOPED_TRACE(step == vb::PrintStep::kOpen ? "failing at the first drawing" : "failing at EndDoc");
+            vb::SetPrintFailureForTesting([step](const QString&, vb::PrintStep s) { return s == step; });
+            const size_t asked = dialogs.Asked().size();
+            dialogs.Answer(vb::vbOK);
+            print();
+            vb::SetPrintFailureForTesting({});
+            ASSERT_EQ(dialogs.Asked().size(), asked + 1);
+            const QString prompt = dialogs.Asked().back().prompt;
+            EXPECT_TRUE(prompt.contains("An error occurred in PrintToolDocument.")) << prompt.toStdString();
+            EXPECT_TRUE(prompt.contains("Error Number: 482")) << prompt.toStdString();
+            EXPECT_EQ(dialogs.Asked().back().title, "Program Error");
+            EXPECT_FALSE(vb::ThePrinter().JobOpen());
+            EXPECT_TRUE(Written().isEmpty());
+            EXPECT_TRUE(vb::Dir(gProposalsFolder + "Printed/", "*").isEmpty());
+        }
+    }
 
     // A preferences file of 34 lines; line 27 holds `title`.
     static QByteArray PrefsFile(const QString& title, const char* autoStart = "3")

@@ -201,6 +201,17 @@ TEST_F(DepositsWindowTest, WithoutAProposalNameSaveSaysSoAndWritesNothing)
     EXPECT_TRUE(d.IsLoaded());
 }
 
+TEST_F(DepositsWindowTest, APrintThatFailsIsToldAndWritesNoFile)
+{
+    NameProposal("Jane Smith");
+    gPrinterAvailable = true;
+    frmDeposits& d = Open();
+    Into(d.txtName);
+    Type("Jane Smith");
+    TypeDeposit(d, "1/21/08", "1500");
+    ExpectPrintFailuresTold([&] { d.mnuFilePrint.DoClick(); });
+}
+
 TEST_F(DepositsWindowTest, PrintWritesTheListToThePrinter)
 {
     NameProposal("Jane Smith");
