@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 #include <map>
 
 #include "document/main_window_fixture.h"
 #include "shared/file_helpers.h"
 #include "platform/errors.h"
+#include "tools/frmTax.h"
 
 namespace {
 
@@ -173,9 +175,31 @@ TEST_F(MainWindowTest, MenuBarTree)
 TEST_F(MainWindowTest, TheToolbarButtonsCanBePressed)
 {
     OpenMainWindow();
-    EXPECT_TRUE(Main().cmdTaxRate.Enabled());
-    EXPECT_TRUE(Main().cmdPreview.Enabled());
-    EXPECT_TRUE(Main().cmdReCalc.Enabled());
+    frmMain& main = Main();
+    const auto press = [](vb::CommandButton& button) {
+        ASSERT_TRUE(button.Visible() && button.Enabled()) << button.Name().toStdString();
+        ASSERT_NE(button.Widget(), nullptr);
+        QTest::mouseClick(button.Widget(), Qt::LeftButton);
+    };
+
+    // Recalculate tells the totals.
+    dialogs.Answer(vb::vbOK);
+    press(main.cmdReCalc);
+    ASSERT_EQ(dialogs.Asked().size(), 2u);
+    EXPECT_TRUE(dialogs.Asked()[1].prompt.startsWith("All amounts have been recalculated.\r\nSubTotal = .00"));
+
+    // Print Preview shows the page as printed; pressed again it resumes editing.
+    press(main.cmdPreview);
+    EXPECT_EQ(main.cmdPreview.Caption(), "Resume Editing");
+    EXPECT_TRUE(main.mnuFileResume.Enabled());
+    press(main.cmdPreview);
+    EXPECT_EQ(main.cmdPreview.Caption(), "Print Preview");
+    EXPECT_FALSE(main.mnuFileResume.Enabled());
+
+    // The sales tax rate opens the sales tax window.
+    press(main.cmdTaxRate);
+    EXPECT_TRUE(vb::Instance<frmTax>().IsLoaded());
+    EXPECT_TRUE(vb::Instance<frmTax>().Visible());
 }
 
 TEST_F(MainWindowTest, RecalculateShowsTheTotalsMessage)

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/run_tool.h"
 #include "platform/controls.h"
 #include "platform/errors.h"
 #include "platform/form.h"
@@ -43,13 +44,7 @@ public:
     vb::TextBox scrolled{this, QStringLiteral("scrolled")};
 };
 
-QString RunTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using testing_support::RunTool;
 
 TEST(ToolLayer, WrappedLinesOfAMultiLineBox)
 {

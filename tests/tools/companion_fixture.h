@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "document/main_window_fixture.h"
+#include "support/run_tool.h"
 #include "shared/file_helpers.h"
 #include "output/word_export.h"
 #include "platform/eventfilter.h"
@@ -98,17 +99,11 @@ protected:
     // The lines of every PDF written in this test, as pdftotext reads them.
     static QString PdfText(const QString& path, const QStringList& extra = {})
     {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), extra + QStringList{QStringLiteral("-layout"), path, QStringLiteral("-")});
-        p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput());
+        return RunTool(QStringLiteral("pdftotext"), extra + QStringList{QStringLiteral("-layout"), path, QStringLiteral("-")});
     }
     static int PdfPages(const QString& path)
     {
-        QProcess p;
-        p.start(QStringLiteral("pdfinfo"), {path});
-        p.waitForFinished(30000);
-        for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        for (const QString& line : RunTool(QStringLiteral("pdfinfo"), {path}).split('\n'))
             if (line.startsWith(QStringLiteral("Pages:")))
                 return line.mid(6).trimmed().toInt();
         return -1;
