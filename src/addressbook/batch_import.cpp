@@ -12,6 +12,7 @@
 #include "platform/units.h"
 #include "platform/vbstrings.h"
 #include "shared/core_state.h"
+#include "shared/state_reset.h"
 
 std::vector<bool> gCategorySelected(kCategoryCount, false);
 int gCategoryLast = kCategoryCount - 1;
@@ -176,6 +177,10 @@ void ResetBatchState()
     gBatchSaved = 0;
     gBatchSize = 0;
 }
+
+namespace {
+const bool kResetBatchStateRegistered = RegisterStateReset(&ResetBatchState);
+}  // namespace
 
 // ---- The window's import panel and batch bar ----------------------------------
 

@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/vbstrings.h"
 #include "shared/error_report.h"
+#include "shared/state_reset.h"
 
 bool gRestoringSelection = false;
 QString gFindText;
@@ -223,3 +224,7 @@ void ResetNameListState()
     ResetSearch();
     gQuietSelection = false;
 }
+
+namespace {
+const bool kResetNameListStateRegistered = RegisterStateReset(&ResetNameListState);
+}  // namespace

@@ -1,5 +1,7 @@
 #include "core/splash.h"
 
+#include "shared/state_reset.h"
+
 #include "core/frmMain.h"
 #include "output/printer_fonts.h"
 #include "pages/text_font.h"
@@ -252,3 +254,7 @@ void ResetSplashState()
     gSplashCenterY = 0;
     gSplashBannerY = 0;
 }
+
+namespace {
+const bool kResetSplashStateRegistered = RegisterStateReset(&ResetSplashState);
+}  // namespace

@@ -18,6 +18,7 @@
 
 #include "platform/ansi.h"
 #include "platform/errors.h"
+#include "platform/test_hooks.h"
 
 namespace vb {
 
@@ -845,10 +846,18 @@ void SetWriteFailureForTesting(std::function<bool(const QString& path)> fails)
     };
 }
 
+namespace {
+const bool kWriteHookReset = RegisterTestHookReset([] { SetWriteFailureForTesting(nullptr); });
+}  // namespace
+
 void SetWriteStepFailureForTesting(std::function<int(const QString& path, WriteStep step)> fails)
 {
     WriteStepHook() = std::move(fails);
 }
+
+namespace {
+const bool kWriteStepHookReset = RegisterTestHookReset([] { SetWriteStepFailureForTesting(nullptr); });
+}  // namespace
 
 // ---- Names -------------------------------------------------------------------
 

@@ -22,6 +22,7 @@
 #include "platform/errors.h"
 #include "platform/eventfilter.h"
 #include "platform/menu.h"
+#include "platform/test_hooks.h"
 
 namespace vb {
 namespace {
@@ -647,6 +648,10 @@ const std::vector<Form*>& Forms() { return LoadedForms(); }
 Form* MdiParent() { return g_mdiParent; }
 void SetModalHook(std::function<void(Form&)> hook) { g_modalHook = std::move(hook); }
 
+namespace {
+const bool kModalHookReset = RegisterTestHookReset([] { SetModalHook(nullptr); });
+}  // namespace
+
 namespace detail {
 
 Form* FindInstance(std::type_index type)
@@ -717,6 +722,10 @@ void SetEndThrowsForTesting(bool v)
     g_endThrows = v;
     g_endCalled = false;
 }
+
+namespace {
+const bool kEndHookReset = RegisterTestHookReset([] { SetEndThrowsForTesting(false); });
+}  // namespace
 
 bool EndCalled() { return g_endCalled; }
 

@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/eventfilter.h"
 #include "platform/form.h"
+#include "platform/test_hooks.h"
 
 namespace vb {
 
@@ -119,6 +120,10 @@ std::function<void(const Menu&)>& PopupRecorder()
 }  // namespace
 
 void SetPopupRecorderForTesting(std::function<void(const Menu&)> recorder) { PopupRecorder() = std::move(recorder); }
+
+namespace {
+const bool kPopupHookReset = RegisterTestHookReset([] { SetPopupRecorderForTesting(nullptr); });
+}  // namespace
 
 void Menu::Popup()
 {

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/errors.h"
+#include "platform/test_hooks.h"
 
 namespace vb {
 namespace {
@@ -143,11 +144,19 @@ void SetPrintFailureForTesting(std::function<bool(const QString& docName, PrintS
     g_printFailure = std::move(fails);
 }
 
+namespace {
+const bool kPrintFailureHookReset = RegisterTestHookReset([] { SetPrintFailureForTesting(nullptr); });
+}  // namespace
+
 void SetNoPrintersForTesting(bool none)
 {
     g_noPrinters = none;
     ThePrinter().deviceName_.clear();
 }
+
+namespace {
+const bool kNoPrintersHookReset = RegisterTestHookReset([] { SetNoPrintersForTesting(false); });
+}  // namespace
 
 // ---- Print jobs ----------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "platform/vbdates.h"
 
 #include "platform/errors.h"
+#include "platform/test_hooks.h"
 
 #include <QElapsedTimer>
 #include <cmath>
@@ -652,6 +653,10 @@ void SetNowForTesting(std::optional<QDateTime> now)
 {
     NowOverride() = std::move(now);
 }
+
+namespace {
+const bool kNowHookReset = RegisterTestHookReset([] { SetNowForTesting(std::nullopt); });
+}  // namespace
 
 bool IsDate(const QString& text)
 {

@@ -10,6 +10,7 @@
 #include "storage/deposits_file.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
+#include "shared/state_reset.h"
 #include "tools/dialog_helpers.h"
 #include "tools/tool_printing.h"
 
@@ -296,3 +297,7 @@ void ResetDepositsWindowState()
     gDepositDateText.clear();
     gDepositAmountText.clear();
 }
+
+namespace {
+const bool kResetDepositsWindowStateRegistered = RegisterStateReset(&ResetDepositsWindowState);
+}  // namespace

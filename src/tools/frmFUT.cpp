@@ -22,6 +22,7 @@
 #include "storage/terms_file.h"
 #include "tools/dialog_helpers.h"
 #include "shared/drag_text.h"
+#include "shared/state_reset.h"
 #include "tools/frmFile.h"
 #include "tools/term_dialogs.h"
 
@@ -33,6 +34,10 @@ void ResetTermsWindowState()
     gFUTOpen = false;
     gFUTListArrowKeys = false;
 }
+
+namespace {
+const bool kResetTermsWindowStateRegistered = RegisterStateReset(&ResetTermsWindowState);
+}  // namespace
 
 namespace {
 

@@ -39,29 +39,13 @@
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
 #include "storage/sales_tax.h"
+#include "shared/state_reset.h"
 #include "support/program_fixture.h"
 
 namespace testing_support {
 
-inline void ResetAllProgramState()
-{
-    ResetBlockMemory();
-    DropUndoBuffer();
-    ResetDocumentState();
-    ResetPageData();
-    ResetTextFontState();
-    ResetLayoutPropsState();
-    ResetLayoutLinesState();
-    ResetFormatFileState();
-    ResetFormatOpenState();
-    ResetProposalState();
-    ResetSalesTaxState();
-    ResetPreferenceTargets();
-    ResetMainMenuState();
-    ResetEventDatesState();
-    ResetPage1BuilderState();
-    ResetPrinterFontsState();
-}
+// The one reset of every module's state and the layer's test hooks.
+inline void ResetAllProgramState() { ResetProgramState(); }
 
 class MainWindowFixture : public ProgramFixture {
 protected:

@@ -10,14 +10,14 @@
 #include "platform/system.h"
 #include "platform/vbdates.h"
 #include "storage/preferences.h"
+#include "shared/state_reset.h"
 
 namespace testing_support {
 
 void ProgramFixture::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
-    ResetCoreState();
-    ResetPreferencesState();
+    ResetProgramState();
     vb::Err().Clear();
     vb::SetAppPathForTesting(dir.path());
     gProgramFolder = dir.path() + QStringLiteral("/");
@@ -28,11 +28,8 @@ void ProgramFixture::SetUp()
 void ProgramFixture::TearDown()
 {
     vb::ResetAllForms();
-    vb::SetNowForTesting(std::nullopt);
-    vb::SetAppPathForTesting(QString());
     vb::Err().Clear();
-    ResetCoreState();
-    ResetPreferencesState();
+    ResetProgramState();
 }
 
 QString ProgramFixture::ProgramFolder() const { return dir.path() + QStringLiteral("/"); }
