@@ -35,6 +35,17 @@ protected:
         Type(amount);
         Key(Qt::Key_Return);
     }
+    // Jane Smith's proposal with one deposit typed, a printer available.
+    frmDeposits& OpenWithOneDeposit()
+    {
+        NameProposal("Jane Smith");
+        gPrinterAvailable = true;
+        frmDeposits& d = Open();
+        Into(d.txtName);
+        Type("Jane Smith");
+        TypeDeposit(d, "1/21/08", "1500");
+        return d;
+    }
     static QStringList Lines(const frmDeposits& d)
     {
         QStringList lines;
@@ -203,23 +214,13 @@ TEST_F(DepositsWindowTest, WithoutAProposalNameSaveSaysSoAndWritesNothing)
 
 TEST_F(DepositsWindowTest, APrintThatFailsIsToldAndWritesNoFile)
 {
-    NameProposal("Jane Smith");
-    gPrinterAvailable = true;
-    frmDeposits& d = Open();
-    Into(d.txtName);
-    Type("Jane Smith");
-    TypeDeposit(d, "1/21/08", "1500");
+    frmDeposits& d = OpenWithOneDeposit();
     ExpectPrintFailuresTold([&] { d.mnuFilePrint.DoClick(); });
 }
 
 TEST_F(DepositsWindowTest, PrintWritesTheListToThePrinter)
 {
-    NameProposal("Jane Smith");
-    gPrinterAvailable = true;
-    frmDeposits& d = Open();
-    Into(d.txtName);
-    Type("Jane Smith");
-    TypeDeposit(d, "1/21/08", "1500");
+    frmDeposits& d = OpenWithOneDeposit();
     d.mnuFilePrint.DoClick();
     ASSERT_EQ(Written().size(), 1);
     const QString text = PdfText(Written()[0]);
