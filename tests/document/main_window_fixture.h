@@ -44,15 +44,11 @@
 
 namespace testing_support {
 
-// The one reset of every module's state and the layer's test hooks.
-inline void ResetAllProgramState() { ResetProgramState(); }
-
 class MainWindowFixture : public ProgramFixture {
 protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        ResetAllProgramState();
         vb::Screen::SetSizeForTesting(1280, 1024);
         MakeFolder(QStringLiteral("Proposals/Backup"));
         SetUpPreferences();
@@ -61,13 +57,7 @@ protected:
         vb::SetNowForTesting(QDateTime(QDate(2021, 3, 10), QTime(9, 0)));
     }
 
-    void TearDown() override
-    {
-        vb::ResetAllForms();
-        vb::Screen::SetSizeForTesting(0, 0);
-        ResetAllProgramState();
-        ProgramFixture::TearDown();
-    }
+    void TearDown() override { ProgramFixture::TearDown(); }
 
     // What reading the preferences and the fonts leaves behind.
     void SetUpPreferences()
@@ -95,7 +85,10 @@ protected:
     void StartOver()
     {
         vb::ResetAllForms();
-        ResetAllProgramState();
+        ResetProgramState();
+        UseProgramFolder();
+        vb::Screen::SetSizeForTesting(1280, 1024);
+        vb::SetNowForTesting(QDateTime(QDate(2021, 3, 10), QTime(9, 0)));
         SetUpPreferences();
     }
 

@@ -19,6 +19,11 @@ void ProgramFixture::SetUp()
     ASSERT_TRUE(dir.isValid());
     ResetProgramState();
     vb::Err().Clear();
+    UseProgramFolder();
+}
+
+void ProgramFixture::UseProgramFolder()
+{
     vb::SetAppPathForTesting(dir.path());
     gProgramFolder = dir.path() + QStringLiteral("/");
     // Ending the program must not end the test run.
