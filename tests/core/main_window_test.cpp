@@ -60,8 +60,10 @@ TEST_F(MainWindowTest, TheLoadOpensAMaximisedWindowWithPageOneReadyForTyping)
     }
 
     // Label positions are recorded once the first proposal is in place.
-    EXPECT_DOUBLE_EQ(gLabelProps(2, 0).Left, ItemPageNumber(3).lbl(0).Left());
-    EXPECT_DOUBLE_EQ(gLabelProps(5, 40).Top, Page6().lbl(40).Top());
+    // Page 3's heading, centred in the page's width; page 6's 28th contract
+    // line, 27 line pitches below the first.
+    EXPECT_DOUBLE_EQ(gLabelProps(2, 0).Left, 2970);
+    EXPECT_DOUBLE_EQ(gLabelProps(5, 40).Top, 10170);
 
     ASSERT_EQ(dialogs.Asked().size(), 1u);
     EXPECT_EQ(dialogs.Asked()[0].prompt, QStringLiteral("No Events Found"));
