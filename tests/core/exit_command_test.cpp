@@ -31,9 +31,8 @@ until_true() {
     sleep 0.1
   done
 }
-# The visible windows titled exactly $1, and how many there are.
+# The visible windows titled exactly $1.
 windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
-count() { windows "$1" | wc -l; }
 # Waits for a window titled $1 and gives it the keyboard (the newest one
 # when there are several: a box over the main window of the same title).
 wait_for() {
@@ -42,13 +41,16 @@ wait_for() {
   [ -n "$w" ] || w=$main
   xdotool windowfocus --sync "$w"
 }
-# A box of the program titled Ambrovel over the main window: waits for it,
-# presses Return, waits until it is gone and the main window has the keys.
+# A box of the program titled Ambrovel over the main window (whose own title
+# may have changed): waits for it, presses Return, waits until it is gone and
+# gives the main window the keys again.
+other_box() { windows Ambrovel | grep -vx "$main" | tail -1; }
 answer_box() {
-  until_true '[ $(count Ambrovel) -ge 2 ]'
-  wait_for Ambrovel
+  until_true '[ -n "$(other_box)" ]'
+  box=$(other_box)
+  xdotool windowfocus --sync "$box"
   xdotool key Return
-  until_true '[ $(count Ambrovel) -le 1 ]'
+  until_true '! windows Ambrovel | grep -qx "$box"'
   xdotool windowfocus --sync "$main"
 }
 wait_for 'Splash Screen'
