@@ -237,6 +237,7 @@ void SetRenameFailureForTesting(std::function<bool(const QString& to)> fails) { 
 
 namespace {
 const bool kRenameHookReset = RegisterTestHookReset([] { SetRenameFailureForTesting(nullptr); });
+const bool kHardLinksHookReset = RegisterTestHookReset([] { SetNoHardLinksForTesting(false); });
 }  // namespace
 
 }  // namespace vb
