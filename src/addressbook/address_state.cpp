@@ -1,6 +1,7 @@
 #include "addressbook/address_state.h"
 
 #include "shared/company_info_state.h"
+#include "shared/state_reset.h"
 #include "storage/preferences.h"
 
 QString gAddressBookFile;
@@ -54,3 +55,7 @@ void ResetAddressState()
     gCompanyInfoMode = false;
     gCompanyInfoChanged = false;
 }
+
+namespace {
+const bool kResetAddressStateRegistered = RegisterStateReset(&ResetAddressState);
+}  // namespace

@@ -13,6 +13,7 @@
 #include "platform/vbstrings.h"
 #include "shared/core_state.h"
 #include "shared/file_helpers.h"
+#include "shared/state_reset.h"
 
 std::vector<bool> gCategorySelected(kCategoryCount, false);
 int gCategoryLast = kCategoryCount - 1;
@@ -177,6 +178,10 @@ void ResetBatchState()
     gBatchSaved = 0;
     gBatchSize = 0;
 }
+
+namespace {
+const bool kResetBatchStateRegistered = RegisterStateReset(&ResetBatchState);
+}  // namespace
 
 // ---- The window's import panel and batch bar ----------------------------------
 

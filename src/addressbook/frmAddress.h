@@ -93,23 +93,23 @@ public:
 
     vb::Menu mnuFile{this, QStringLiteral("mnuFile"), QStringLiteral("&File")};
     vb::Menu mnuFileOpen{&mnuFile, QStringLiteral("mnuFileOpen"), QStringLiteral("&Open")};
-    vb::Menu mnuFileOpenClientele{&mnuFileOpen, QStringLiteral("mnuFileOpenClientele"), QStringLiteral("&Personal Style Address Book"), QKeySequence(Qt::CTRL | Qt::Key_R)};
-    vb::Menu mnuFileOpenBusiness{&mnuFileOpen, QStringLiteral("mnuFileOpenBusiness"), QStringLiteral("&Business Style Address Book"), QKeySequence(Qt::CTRL | Qt::Key_B)};
-    vb::Menu mnuFileNew{&mnuFile, QStringLiteral("mnuFileNew"), QStringLiteral("Create &New Record"), QKeySequence(Qt::CTRL | Qt::Key_N)};
-    vb::Menu mnuFileDelete{&mnuFile, QStringLiteral("mnuFileDelete"), QStringLiteral("&Delete Current Record"), QKeySequence(Qt::CTRL | Qt::Key_D)};
-    vb::Menu mnuFileSave{&mnuFile, QStringLiteral("mnuFileSave"), QStringLiteral("&Save Current Record"), QKeySequence(Qt::CTRL | Qt::Key_S)};
-    vb::Menu mnuFilePrint{&mnuFile, QStringLiteral("mnuFilePrint"), QStringLiteral("&Print Current Record"), QKeySequence(Qt::CTRL | Qt::Key_P)};
+    vb::Menu mnuFileOpenClientele{&mnuFileOpen, QStringLiteral("mnuFileOpenClientele"), QStringLiteral("&Personal Style Address Book"), QStringLiteral("Ctrl+R")};
+    vb::Menu mnuFileOpenBusiness{&mnuFileOpen, QStringLiteral("mnuFileOpenBusiness"), QStringLiteral("&Business Style Address Book"), QStringLiteral("Ctrl+B")};
+    vb::Menu mnuFileNew{&mnuFile, QStringLiteral("mnuFileNew"), QStringLiteral("Create &New Record"), QStringLiteral("Ctrl+N")};
+    vb::Menu mnuFileDelete{&mnuFile, QStringLiteral("mnuFileDelete"), QStringLiteral("&Delete Current Record"), QStringLiteral("Ctrl+D")};
+    vb::Menu mnuFileSave{&mnuFile, QStringLiteral("mnuFileSave"), QStringLiteral("&Save Current Record"), QStringLiteral("Ctrl+S")};
+    vb::Menu mnuFilePrint{&mnuFile, QStringLiteral("mnuFilePrint"), QStringLiteral("&Print Current Record"), QStringLiteral("Ctrl+P")};
     vb::Menu mnuEdit{this, QStringLiteral("mnuEdit"), QStringLiteral("&Edit")};
-    vb::Menu mnuEditFind{&mnuEdit, QStringLiteral("mnuEditFind"), QStringLiteral("Find"), QKeySequence(Qt::CTRL | Qt::Key_F)};
-    vb::Menu mnuEditFindAgain{&mnuEdit, QStringLiteral("mnuEditFindAgain"), QStringLiteral("Find A&gain"), QKeySequence(Qt::CTRL | Qt::Key_G)};
+    vb::Menu mnuEditFind{&mnuEdit, QStringLiteral("mnuEditFind"), QStringLiteral("Find"), QStringLiteral("Ctrl+F")};
+    vb::Menu mnuEditFindAgain{&mnuEdit, QStringLiteral("mnuEditFindAgain"), QStringLiteral("Find A&gain"), QStringLiteral("Ctrl+G")};
     vb::Menu mnuOptions{this, QStringLiteral("mnuOptions"), QStringLiteral("&Options")};
     vb::Menu mnuOptMerge{&mnuOptions, QStringLiteral("mnuOptMerge"), QStringLiteral("Merge Client Info into Proposal")};
-    vb::Menu mnuOptMergeExit{&mnuOptions, QStringLiteral("mnuOptMergeExit"), QStringLiteral("Merge Client Info into Proposal and Exit"), QKeySequence(Qt::CTRL | Qt::Key_M)};
+    vb::Menu mnuOptMergeExit{&mnuOptions, QStringLiteral("mnuOptMergeExit"), QStringLiteral("Merge Client Info into Proposal and Exit"), QStringLiteral("Ctrl+M")};
     vb::Menu mnuOptMergeCeremony{&mnuOptions, QStringLiteral("mnuOptMergeCeremony"), QStringLiteral("Merge Displayed Record into Venue Area")};
     vb::Menu mnuOptCopyNameAddress{&mnuOptions, QStringLiteral("mnuOptCopyNameAddress"), QStringLiteral("Copy Name and Address to Memory")};
     vb::Menu mnuOptCopyAll{&mnuOptions, QStringLiteral("mnuOptCopyAll"), QStringLiteral("Copy All to Memory")};
     vb::Menu mnuTools{this, QStringLiteral("mnuTools"), QStringLiteral("Tools")};
-    vb::Menu mnuToolsImportBatch{&mnuTools, QStringLiteral("mnuToolsImportBatch"), QStringLiteral("Import Batch Address List from Memory"), QKeySequence(Qt::CTRL | Qt::Key_I)};
+    vb::Menu mnuToolsImportBatch{&mnuTools, QStringLiteral("mnuToolsImportBatch"), QStringLiteral("Import Batch Address List from Memory"), QStringLiteral("Ctrl+I")};
 
 private:
     void DesignRecordView();

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/vbstrings.h"
 #include "shared/error_report.h"
+#include "shared/state_reset.h"
 
 bool gRestoringSelection = false;
 QString gFindText;
@@ -305,3 +306,7 @@ void ReleaseFindCopy()
     gFindBytes = QByteArray();
     gFindUpper = QString();
 }
+
+namespace {
+const bool kResetNameListStateRegistered = RegisterStateReset(&ResetNameListState);
+}  // namespace

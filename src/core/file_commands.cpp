@@ -2,6 +2,7 @@
 
 #include "core/frmMain.h"
 #include "core/tool_commands.h"
+#include "shared/error_report.h"
 #include "shared/main_menu.h"
 #include "document/new_proposal.h"
 #include "pages/frmP1.h"
@@ -40,13 +41,13 @@ void ShowFileBrowser(const QString& caption)
 }
 
 // Deletes `name` of `folder` when a file of exactly that name is there
-// (another file differing only in letter case is left alone); failures are
-// passed over.
-void DeleteExactFile(const QString& folder, const QString& name)
+// (another file differing only in letter case is left alone). A file that
+// cannot be deleted is reported under the command's name.
+void DeleteExactFile(const QString& folder, const QString& name, const QString& command)
 {
     if (name.isEmpty() || vb::ResolveName(folder, name) != name)
         return;
-    vb::TryCatch([&] { vb::Kill(folder + name); }, [] {});
+    RunReported(command, [&] { vb::Kill(folder + name); });
 }
 
 // Forgets the current format and starts an empty proposal without one.
@@ -105,9 +106,10 @@ void DeleteDisplayedProposal()
     }
     if (answer != vb::vbYes)
         return;
-    DeleteExactFile(gCurrentFolder, gProposalBaseName + QStringLiteral(".qef"));
+    const QString command = QStringLiteral("DeleteDisplayedProposal");
+    DeleteExactFile(gCurrentFolder, gProposalBaseName + QStringLiteral(".qef"), command);
     for (const char* ext : {".qpf", ".txt", ".qxt", ".dep"})
-        DeleteExactFile(gCurrentFolder, gProposalBaseName + QLatin1String(ext));
+        DeleteExactFile(gCurrentFolder, gProposalBaseName + QLatin1String(ext), command);
     StartNewFile();
 }
 
@@ -166,7 +168,8 @@ void DeleteThisFormat()
     if (vb::MsgBox(QStringLiteral("Are you sure you want to delete the shown Format?"), vb::vbYesNo,
                    QStringLiteral("Deleting Format FIle")) != vb::vbYes)
         return;
-    DeleteExactFile(gFormatFolder.isEmpty() ? gProposalsFolder : gFormatFolder, gFormatFile);
+    DeleteExactFile(gFormatFolder.isEmpty() ? gProposalsFolder : gFormatFolder, gFormatFile,
+                    QStringLiteral("DeleteThisFormat"));
     DropCurrentFormat();
 }
 

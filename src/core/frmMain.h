@@ -74,7 +74,16 @@ public:
     void EnableToolbarImages();
 
 private:
+    // The bars' design, one bar after another.
     void DesignBars();
+    void DesignToolbarImages();
+    void DesignPageButtons();
+    void DesignToolbarButtons();
+    void DesignButtonFrames();
+    void DesignInfoBar();
+    void DesignStorageBar();
+    void DesignStatusBar();
+    void DesignScrollBar();
     void ConnectBarEvents();
     // Runs a menu item's command when it has one (the toolbar calls the
     // commands directly, as the menu would).

@@ -1,8 +1,6 @@
 // The executable: the application object, the program's title, the reporter
 // for errors that escape event handlers, the start procedure, and the event
 // loop for as long as a window is loaded.
-#include <QApplication>
-
 #include "core/seams.h"
 #include "core/startup.h"
 #include "platform/dialogs.h"
@@ -11,15 +9,10 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    // A loaded window keeps the program running even while it is hidden;
-    // the program ends when the last window is unloaded.
-    QApplication::setQuitOnLastWindowClosed(false);
-    vb::SetAppTitle(QStringLiteral("Ambrovel"));
-    InstallUnhandledErrorReporter();
-    InstallSeams();
-
-    Main();
-
-    return vb::RunWhileWindowsLoaded();
+    return vb::RunProgram(argc, argv, [] {
+        vb::SetAppTitle(QStringLiteral("Ambrovel"));
+        InstallUnhandledErrorReporter();
+        InstallSeams();
+        Main();
+    });
 }

@@ -1,12 +1,11 @@
 #include "core/splash.h"
 
-#include <QImage>
-#include <QPainter>
-#include <QPainterPath>
+#include "shared/state_reset.h"
 
 #include "core/frmMain.h"
 #include "output/printer_fonts.h"
 #include "pages/text_font.h"
+#include "platform/drawsurface.h"
 #include "platform/errors.h"
 #include "platform/eventfilter.h"
 #include "platform/system.h"
@@ -34,30 +33,23 @@ std::function<void(int)> g_frameWait;
 vb::Picture SplashLogo()
 {
     static const vb::Picture logo = [] {
-        QImage image(138, 141, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(69, 70);
+        vb::PictureCanvas p(138, 141);
+        p.Translate(69, 70);
         for (int i = 0; i < 5; ++i) {
-            p.save();
-            p.rotate(i * 72.0);
-            QPainterPath petal;
-            petal.moveTo(0, 0);
-            petal.cubicTo(-30, -18, -22, -62, 0, -66);
-            petal.cubicTo(22, -62, 30, -18, 0, 0);
-            p.setPen(QPen(QColor(230, 230, 230), 3));
-            p.setBrush(QColor(150, 150, 150));
-            p.drawPath(petal);
-            p.restore();
+            p.Save();
+            p.Rotate(i * 72.0);
+            p.PathStart({0, 0});
+            p.PathCurve({-30, -18}, {-22, -62}, {0, -66});
+            p.PathCurve({22, -62}, {30, -18}, {0, 0});
+            p.SetPen(vb::RGB(230, 230, 230), 3);
+            p.SetFill(vb::RGB(150, 150, 150));
+            p.DrawPath();
+            p.Restore();
         }
-        p.setPen(QPen(QColor(255, 255, 255), 3));
-        p.setBrush(QColor(90, 90, 90));
-        p.drawEllipse(QPointF(0, 0), 15, 15);
-        p.end();
-        vb::Picture picture;
-        picture.image = image;
-        return picture;
+        p.SetPen(vb::RGB(255, 255, 255), 3);
+        p.SetFill(vb::RGB(90, 90, 90));
+        p.Circle({0, 0}, 15);
+        return p.TakePicture();
     }();
     return logo;
 }
@@ -262,3 +254,7 @@ void ResetSplashState()
     gSplashCenterY = 0;
     gSplashBannerY = 0;
 }
+
+namespace {
+const bool kResetSplashStateRegistered = RegisterStateReset(&ResetSplashState);
+}  // namespace

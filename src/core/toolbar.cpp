@@ -4,9 +4,6 @@
 
 #include <iterator>
 
-#include <QPainter>
-#include <QPainterPath>
-
 #include "core/frmMain.h"
 #include "shared/document_state.h"
 #include "document/page_guides.h"
@@ -16,6 +13,7 @@
 #include "output/print_preview.h"
 #include "pages/page_window.h"
 #include "platform/dialogs.h"
+#include "platform/drawsurface.h"
 #include "platform/errors.h"
 #include "platform/vbformat.h"
 
@@ -27,165 +25,148 @@ const QString kCrLf = QStringLiteral("\r\n");
 // stretched onto a 240-twip image.
 constexpr int kPictureSize = 32;
 
-QImage BlankPicture()
+using Canvas = vb::PictureCanvas;
+
+void DrawSheet(Canvas& p, double left, double top, double width, double height, long fill)
 {
-    QImage image(kPictureSize, kPictureSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
+    const double fold = width * 0.3;
+    const double right = left + width;
+    const double bottom = top + height;
+    p.SetPen(vb::RGB(60, 60, 60), 1.6);
+    p.SetFill(fill);
+    p.PathStart({left, top});
+    p.PathLine({right - fold, top});
+    p.PathLine({right, top + fold});
+    p.PathLine({right, bottom});
+    p.PathLine({left, bottom});
+    p.PathClose();
+    p.DrawPath();
+    p.Polyline({{right - fold, top}, {right - fold, top + fold}, {right, top + fold}});
 }
 
-vb::Picture ToPicture(const QImage& image)
+void DrawTextLines(Canvas& p, double left, double right, double top, int count, double step)
 {
-    vb::Picture p;
-    p.image = image;
-    return p;
-}
-
-void DrawSheet(QPainter& p, const QRectF& r, const QColor& fill)
-{
-    const qreal fold = r.width() * 0.3;
-    QPainterPath sheet;
-    sheet.moveTo(r.left(), r.top());
-    sheet.lineTo(r.right() - fold, r.top());
-    sheet.lineTo(r.right(), r.top() + fold);
-    sheet.lineTo(r.right(), r.bottom());
-    sheet.lineTo(r.left(), r.bottom());
-    sheet.closeSubpath();
-    p.setPen(QPen(QColor(60, 60, 60), 1.6));
-    p.setBrush(fill);
-    p.drawPath(sheet);
-    p.drawPolyline(QPolygonF{QPointF(r.right() - fold, r.top()), QPointF(r.right() - fold, r.top() + fold),
-                             QPointF(r.right(), r.top() + fold)});
-}
-
-void DrawTextLines(QPainter& p, qreal left, qreal right, qreal top, int count, qreal step)
-{
-    p.setPen(QPen(QColor(90, 90, 140), 1.6));
+    p.SetPen(vb::RGB(90, 90, 140), 1.6);
     for (int i = 0; i < count; ++i)
-        p.drawLine(QPointF(left, top + i * step), QPointF(right, top + i * step));
+        p.Line({left, top + i * step}, {right, top + i * step});
 }
 
-void DrawDisk(QPainter& p)
+void DrawDisk(Canvas& p)
 {
-    p.setPen(QPen(QColor(20, 30, 80), 1.6));
-    p.setBrush(QColor(40, 70, 160));
-    p.drawRoundedRect(QRectF(4, 4, 24, 24), 2, 2);
-    p.setBrush(QColor(235, 235, 235));
-    p.drawRect(QRectF(9, 5, 14, 9));
-    p.setBrush(QColor(200, 200, 200));
-    p.drawRect(QRectF(10, 19, 12, 9));
-    p.setBrush(QColor(40, 70, 160));
-    p.drawRect(QRectF(18, 21, 2, 5));
+    p.SetPen(vb::RGB(20, 30, 80), 1.6);
+    p.SetFill(vb::RGB(40, 70, 160));
+    p.Rectangle(4, 4, 24, 24, 2);
+    p.SetFill(vb::RGB(235, 235, 235));
+    p.Rectangle(9, 5, 14, 9);
+    p.SetFill(vb::RGB(200, 200, 200));
+    p.Rectangle(10, 19, 12, 9);
+    p.SetFill(vb::RGB(40, 70, 160));
+    p.Rectangle(18, 21, 2, 5);
 }
 
 }  // namespace
 
 vb::Picture DrawToolbarPicture(ToolbarPicture which)
 {
-    QImage image = BlankPicture();
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+    Canvas p(kPictureSize, kPictureSize);
     switch (which) {
     case ToolbarPicture::New:
-        DrawSheet(p, QRectF(7, 3, 18, 26), Qt::white);
+        DrawSheet(p, 7, 3, 18, 26, vb::vbWhite);
         break;
-    case ToolbarPicture::Open: {
-        p.setPen(QPen(QColor(110, 80, 10), 1.6));
-        p.setBrush(QColor(230, 190, 80));
-        p.drawRect(QRectF(3, 9, 22, 18));
-        p.drawRect(QRectF(3, 6, 9, 4));
-        QPolygonF flap{QPointF(7, 14), QPointF(29, 14), QPointF(25, 27), QPointF(3, 27)};
-        p.setBrush(QColor(250, 215, 110));
-        p.drawPolygon(flap);
+    case ToolbarPicture::Open:
+        p.SetPen(vb::RGB(110, 80, 10), 1.6);
+        p.SetFill(vb::RGB(230, 190, 80));
+        p.Rectangle(3, 9, 22, 18);
+        p.Rectangle(3, 6, 9, 4);
+        p.SetFill(vb::RGB(250, 215, 110));
+        p.Polygon({{7, 14}, {29, 14}, {25, 27}, {3, 27}});
         break;
-    }
     case ToolbarPicture::Save:
         DrawDisk(p);
         break;
     case ToolbarPicture::SaveAs:
         DrawDisk(p);
-        p.setPen(QPen(QColor(160, 40, 20), 2.4));
-        p.drawLine(QPointF(16, 30), QPointF(30, 16));
-        p.setPen(QPen(QColor(250, 220, 120), 1.2));
-        p.drawLine(QPointF(15, 31), QPointF(17, 29));
+        p.SetPen(vb::RGB(160, 40, 20), 2.4);
+        p.Line({16, 30}, {30, 16});
+        p.SetPen(vb::RGB(250, 220, 120), 1.2);
+        p.Line({15, 31}, {17, 29});
         break;
-    case ToolbarPicture::SpellCheck: {
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(11);
-        font.setBold(true);
-        p.setFont(font);
-        p.setPen(QColor(30, 30, 110));
-        p.drawText(QRectF(0, 1, 32, 14), Qt::AlignCenter, QStringLiteral("ABC"));
-        p.setPen(QPen(QColor(20, 140, 40), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF{QPointF(8, 21), QPointF(14, 28), QPointF(26, 15)});
+    case ToolbarPicture::SpellCheck:
+        p.SetFont(QStringLiteral("Arial"), 11, true);
+        p.SetPen(vb::RGB(30, 30, 110));
+        p.CentredText(0, 1, 32, 14, QStringLiteral("ABC"));
+        p.SetPen(vb::RGB(20, 140, 40), 3.2, true);
+        p.Polyline({{8, 21}, {14, 28}, {26, 15}});
         break;
-    }
     case ToolbarPicture::Search:
-        p.setPen(QPen(QColor(50, 50, 50), 2.4));
-        p.setBrush(QColor(200, 230, 255));
-        p.drawEllipse(QRectF(4, 4, 16, 16));
-        p.setPen(QPen(QColor(90, 60, 30), 4.5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(19, 19), QPointF(28, 28));
+        p.SetPen(vb::RGB(50, 50, 50), 2.4);
+        p.SetFill(vb::RGB(200, 230, 255));
+        p.Ellipse(4, 4, 16, 16);
+        p.SetPen(vb::RGB(90, 60, 30), 4.5, true);
+        p.Line({19, 19}, {28, 28});
         break;
     case ToolbarPicture::Print:
-        p.setPen(QPen(QColor(50, 50, 50), 1.6));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(9, 3, 14, 10));
-        p.setBrush(QColor(170, 170, 170));
-        p.drawRoundedRect(QRectF(3, 12, 26, 11), 2, 2);
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(8, 19, 16, 10));
+        p.SetPen(vb::RGB(50, 50, 50), 1.6);
+        p.SetFill(vb::vbWhite);
+        p.Rectangle(9, 3, 14, 10);
+        p.SetFill(vb::RGB(170, 170, 170));
+        p.Rectangle(3, 12, 26, 11, 2);
+        p.SetFill(vb::vbWhite);
+        p.Rectangle(8, 19, 16, 10);
         DrawTextLines(p, 11, 21, 23, 2, 3);
         break;
     case ToolbarPicture::Footnotes:
     case ToolbarPicture::FootnotesPresent:
-        DrawSheet(p, QRectF(6, 3, 20, 26), which == ToolbarPicture::Footnotes ? QColor(255, 255, 210) : Qt::white);
+        DrawSheet(p, 6, 3, 20, 26, which == ToolbarPicture::Footnotes ? vb::RGB(255, 255, 210) : vb::vbWhite);
         if (which == ToolbarPicture::FootnotesPresent) {
             DrawTextLines(p, 9, 21, 13, 4, 4);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(200, 30, 30));
-            p.drawEllipse(QRectF(18, 20, 10, 10));
+            p.SetPen(Canvas::kNone);
+            p.SetFill(vb::RGB(200, 30, 30));
+            p.Ellipse(18, 20, 10, 10);
         }
         break;
     }
-    p.end();
-    return ToPicture(image);
+    return p.TakePicture();
 }
 
 vb::Picture DrawPageButtonPicture(int index, bool pressed)
 {
-    QImage image = BlankPicture();
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF face(1, 1, 30, 30);
-    p.fillRect(face, pressed ? QColor(120, 140, 190) : QColor(225, 225, 225));
+    Canvas p(kPictureSize, kPictureSize);
+    p.FillRectangle(1, 1, 30, 30, pressed ? vb::RGB(120, 140, 190) : vb::RGB(225, 225, 225));
     // A raised button is light at the top and left, a pressed one dark there.
-    const QColor light(255, 255, 255);
-    const QColor dark(80, 80, 80);
-    p.setPen(QPen(pressed ? dark : light, 2));
-    p.drawLine(QPointF(1, 1), QPointF(31, 1));
-    p.drawLine(QPointF(1, 1), QPointF(1, 31));
-    p.setPen(QPen(pressed ? light : dark, 2));
-    p.drawLine(QPointF(31, 1), QPointF(31, 31));
-    p.drawLine(QPointF(1, 31), QPointF(31, 31));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(20);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(pressed ? Qt::white : Qt::black);
+    const long light = vb::RGB(255, 255, 255);
+    const long dark = vb::RGB(80, 80, 80);
+    p.SetPen(pressed ? dark : light, 2);
+    p.Line({1, 1}, {31, 1});
+    p.Line({1, 1}, {1, 31});
+    p.SetPen(pressed ? light : dark, 2);
+    p.Line({31, 1}, {31, 31});
+    p.Line({1, 31}, {31, 31});
+    p.SetFont(QStringLiteral("Arial"), 20, true);
+    p.SetPen(pressed ? vb::vbWhite : vb::vbBlack);
     const QString label = index >= 6 ? QStringLiteral("C") : QString::number(index + 1);
-    p.drawText(face.translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter, label);
-    p.end();
-    return ToPicture(image);
+    const double shift = pressed ? 1 : 0;
+    p.CentredText(1 + shift, 1 + shift, 30, 30, label);
+    return p.TakePicture();
 }
 
 // ---- Design ---------------------------------------------------------------------
 
 void frmMain::DesignBars()
 {
-    const long windowText = vb::vbWindowText;
+    DesignToolbarImages();
+    DesignPageButtons();
+    DesignToolbarButtons();
+    DesignButtonFrames();
+    DesignInfoBar();
+    DesignStorageBar();
+    DesignStatusBar();
+    DesignScrollBar();
+}
 
-    // Toolbar.
+// The toolbar and its command images.
+void frmMain::DesignToolbarImages()
+{
     picTop.SetBorderStyle(0);
     picTop.SetHeight(kToolbarHeight);
     const struct {
@@ -210,7 +191,11 @@ void frmMain::DesignBars()
         i.image->SetPicture(DrawToolbarPicture(i.picture));
         i.image->SetToolTipText(QString::fromLatin1(i.tip));
     }
+}
 
+// The PAGE caption and the seven page buttons.
+void frmMain::DesignPageButtons()
+{
     lblPage.SetContainer(&picTop);
     lblPage.SetCaption(QStringLiteral("PAGE"));
     lblPage.SetForeColor(vb::vbBlack);
@@ -229,7 +214,11 @@ void frmMain::DesignBars()
         button.SetToolTipText(QString::fromLatin1(pageTips[i]));
         button.SetVisible(i != 6);
     }
+}
 
+// The command buttons of the toolbar.
+void frmMain::DesignToolbarButtons()
+{
     const struct {
         vb::CommandButton* button;
         double x;
@@ -252,8 +241,12 @@ void frmMain::DesignBars()
     cmdTaxRate.SetVisible(false);
     cmdReCalc.SetVisible(false);
     cmdClearMem.SetVisible(false);
+}
 
-    // The two frames: raised (0) light at the top and left; pressed (1) the reverse.
+// The two frames: raised (0) light at the top and left; pressed (1) the reverse.
+void frmMain::DesignButtonFrames()
+{
+    const long windowText = vb::vbWindowText;
     for (int k = 0; k <= 1; ++k) {
         vb::Line& top = k == 0 ? lneTop.Design() : lneTop.Load(k);
         vb::Line& left = k == 0 ? lneLeft.Design() : lneLeft.Load(k);
@@ -272,8 +265,12 @@ void frmMain::DesignBars()
         right.SetBorderColor(k == 0 ? vb::vbBlack : vb::vbWhite);
         bottom.SetBorderColor(k == 0 ? windowText : vb::vbWhite);
     }
+}
 
-    // Info bar.
+// The info bar: the proposal's name and its folder.
+void frmMain::DesignInfoBar()
+{
+    const long windowText = vb::vbWindowText;
     picInfo.SetBorderStyle(0);
     picInfo.SetHeight(kInfoBarHeight);
     picInfo.SetForeColor(windowText);
@@ -290,8 +287,11 @@ void frmMain::DesignBars()
     lblDir.SetAutoSize(true);
     lblDir.SetCaption(QStringLiteral("Loading Fonts..."));
     lblDir.Move(5760, 60);
+}
 
-    // Storage bar: never shown.
+// The storage bar: never shown; it keeps the page buttons' pictures and the search lists.
+void frmMain::DesignStorageBar()
+{
     picStorage.SetVisible(false);
     picStorage.SetHeight(kStorageBarHeight);
     for (int i = 0; i <= 6; ++i) {
@@ -317,8 +317,11 @@ void frmMain::DesignBars()
         list.Move(5400 + 1300 * k, 0, 1215, 400);
         list.SetVisible(false);
     }
+}
 
-    // Status bar.
+// The status bar.
+void frmMain::DesignStatusBar()
+{
     picBottom.SetHeight(kStatusBarHeight);
     const char* captions[] = {"Running Total =", "Text Area =", "Cursor Location =", "Text Position =",
                               "Highest Page", ""};
@@ -334,8 +337,11 @@ void frmMain::DesignBars()
         label->Events.Change = [this](int) { ArrangeStatusLabels(); };
     }
     ArrangeStatusLabels();
+}
 
-    // The pages' scroll bar at the right edge.
+// The pages' scroll bar at the right edge.
+void frmMain::DesignScrollBar()
+{
     picScroll.SetBorderStyle(0);
     picScroll.SetBackColor(vb::vbWindowBackground);
     picScroll.SetWidth(kScrollBarWidth);

@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/units.h"
 #include "shared/main_window_face.h"
+#include "shared/state_reset.h"
 
 std::array<int, 2> gSelFirst{-1, -1};
 std::array<int, 2> gSelLast{-1, -1};
@@ -357,3 +358,7 @@ void ResetBlockMemory()
     gCaseForm = nullptr;
     EmptyMemory();
 }
+
+namespace {
+const bool kResetBlockMemoryRegistered = RegisterStateReset(&ResetBlockMemory);
+}  // namespace

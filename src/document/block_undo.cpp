@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/units.h"
 #include "storage/layout_props.h"
+#include "shared/state_reset.h"
 
 std::vector<QString> gUndoText(1);
 std::vector<bool> gUndoBold(1);
@@ -47,6 +48,10 @@ void DropUndoBuffer()
     gUndoLast = 0;
     gUndoAvailable = false;
 }
+
+namespace {
+const bool kDropUndoBufferRegistered = RegisterStateReset(&DropUndoBuffer);
+}  // namespace
 
 void DeleteTextContents(PageWindow& page)
 {

@@ -6,6 +6,7 @@
 #include "shared/document_state.h"
 #include "pages/frmP1.h"
 #include "shared/page_data.h"
+#include "shared/state_reset.h"
 #include "pages/page_window.h"
 #include "pages/text_font.h"
 #include "platform/controls.h"
@@ -35,6 +36,10 @@ void ResetFormatFileState()
     gFormatLogoSet = false;
     gLogoChanged = false;
 }
+
+namespace {
+const bool kResetFormatFileStateRegistered = RegisterStateReset(&ResetFormatFileState);
+}  // namespace
 
 QString FormatCaption()
 {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "shared/document_state.h"
+#include "shared/state_reset.h"
 #include "pages/page_window.h"
 #include "platform/errors.h"
 #include "document/layout_pages.h"
@@ -312,3 +313,7 @@ void ResetLabelEditState()
     ClearChangeFlags();
     gLabelChanged = false;
 }
+
+namespace {
+const bool kResetLabelEditStateRegistered = RegisterStateReset(&ResetLabelEditState);
+}  // namespace

@@ -1,12 +1,11 @@
 #include "document/proposal_open.h"
 
-#include <QFileInfo>
-
 #include "shared/error_report.h"
 #include "shared/main_window_face.h"
 #include "shared/document_state.h"
 #include "document/page_switch.h"
 #include "document/page_titles.h"
+#include "platform/files.h"
 #include "document/totals.h"
 #include "pages/frmP1.h"
 #include "pages/frmP6.h"
@@ -201,7 +200,7 @@ void ComputeOpenedTotals()
 
 QString Canonical(const QString& folder)
 {
-    const QString c = QFileInfo(folder).canonicalFilePath();
+    const QString c = vb::CanonicalPath(folder);
     return c.isEmpty() ? folder : c;
 }
 

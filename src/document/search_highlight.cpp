@@ -3,6 +3,7 @@
 #include "shared/error_report.h"
 #include "shared/main_window_face.h"
 #include "shared/document_state.h"
+#include "shared/state_reset.h"
 #include "document/page_switch.h"
 #include "pages/page_window.h"
 #include "platform/dialogs.h"
@@ -25,6 +26,10 @@ void ResetSearchState()
     gSearchResultsOpen = false;
     gRecentSearches = QStringList{QString()};
 }
+
+namespace {
+const bool kResetSearchStateRegistered = RegisterStateReset(&ResetSearchState);
+}  // namespace
 
 namespace {
 

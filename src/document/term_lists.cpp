@@ -10,6 +10,7 @@
 #include "platform/menu.h"
 #include "platform/vbstrings.h"
 #include "shared/preference_targets.h"
+#include "shared/state_reset.h"
 #include "storage/preferences.h"
 #include "storage/terms_file.h"
 
@@ -21,6 +22,10 @@ void ResetTermListsState()
     gFUTIndex = 0;
     gTermsWindowParts = nullptr;
 }
+
+namespace {
+const bool kResetTermListsStateRegistered = RegisterStateReset(&ResetTermListsState);
+}  // namespace
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "platform/printer.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
+#include "shared/state_reset.h"
 
 bool gPrintCancelled = false;
 
@@ -171,3 +172,7 @@ void ResetPrintCommandsState()
     g_stopPrintAll = false;
     g_observer = nullptr;
 }
+
+namespace {
+const bool kResetPrintCommandsStateRegistered = RegisterStateReset(&ResetPrintCommandsState);
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
+#include "shared/state_reset.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -127,3 +128,7 @@ void ResetPrinterFontsState()
     gPrinterOffsetY = 0;
     g_build = FontBuild{};
 }
+
+namespace {
+const bool kResetPrinterFontsStateRegistered = RegisterStateReset(&ResetPrinterFontsState);
+}  // namespace

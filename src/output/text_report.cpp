@@ -20,6 +20,7 @@
 #include "storage/file_names.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
+#include "shared/state_reset.h"
 
 bool gCopyToClipboard = false;
 bool gWordExport = false;
@@ -233,3 +234,7 @@ void ResetTextReportState()
     gCopyToClipboard = false;
     gWordExport = false;
 }
+
+namespace {
+const bool kResetTextReportStateRegistered = RegisterStateReset(&ResetTextReportState);
+}  // namespace

@@ -14,6 +14,7 @@
 #include "storage/file_names.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
+#include "shared/state_reset.h"
 
 std::shared_ptr<vb::WordProcessor> gWordObject;
 
@@ -68,6 +69,7 @@ QString SpellCheckText(const QString& text)
 
 void SpellCheckAll()
 {
+    // A failure anywhere is told below: no word processor to check with.
     const bool done = vb::TryCatch(
         [] {
             gWordObject = vb::CreateWordProcessor();
@@ -101,3 +103,7 @@ void ExportProposalToWord()
 }
 
 void ResetWordExportState() { gWordObject.reset(); }
+
+namespace {
+const bool kResetWordExportStateRegistered = RegisterStateReset(&ResetWordExportState);
+}  // namespace

@@ -10,6 +10,7 @@
 #include "shared/format_open.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
+#include "shared/state_reset.h"
 
 bool gFirmLayout = false;
 
@@ -266,3 +267,7 @@ void SetPage1Defaults()
 }
 
 void ResetPage1BuilderState() { gFirmLayout = false; }
+
+namespace {
+const bool kResetPage1BuilderStateRegistered = RegisterStateReset(&ResetPage1BuilderState);
+}  // namespace

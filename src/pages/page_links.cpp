@@ -1,5 +1,7 @@
 #include "pages/page_links.h"
 
+#include "shared/state_reset.h"
+
 PageEditorServices gPageServices;
 PageDocumentServices gPageDocument;
 int gMovedArea = 0;
@@ -17,3 +19,7 @@ void ResetPageLinks()
     gFocusArea = 0;
     gCaseForm = nullptr;
 }
+
+namespace {
+const bool kResetPageLinksRegistered = RegisterStateReset(&ResetPageLinks);
+}  // namespace

@@ -1,13 +1,12 @@
 #include "pages/page_window.h"
 
-#include <QPainter>
-
 #include "pages/frmP1.h"
 #include "pages/frmP6.h"
 #include "pages/frmP6_1.h"
 #include "pages/item_page.h"
 #include "shared/page_data.h"
 #include "pages/text_font.h"
+#include "platform/drawsurface.h"
 
 PageWindow::PageWindow(const QString& name, int pageIndex, int highestArea)
     : vb::Form(name, vb::kMdiChild), pageIndex_(pageIndex), highestArea_(highestArea)
@@ -94,25 +93,14 @@ void PageWindow::CalculateMyTotals()
 vb::Picture NoTaxPicture()
 {
     static const vb::Picture picture = [] {
-        vb::Picture p;
-        QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPen pen(QColor(200, 0, 0));
-        pen.setWidthF(1.6);
-        painter.setPen(pen);
-        painter.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-        painter.drawLine(QPointF(4, 12), QPointF(12, 4));
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(8);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(QColor(200, 0, 0));
-        painter.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("T"));
-        painter.end();
-        p.image = image;
-        return p;
+        vb::PictureCanvas p(16, 16);
+        p.SetPen(vb::RGB(200, 0, 0), 1.6);
+        p.Ellipse(1.5, 1.5, 13, 13);
+        p.Line({4, 12}, {12, 4});
+        p.SetFont(QStringLiteral("Arial"), 8, true);
+        p.SetPen(vb::RGB(200, 0, 0));
+        p.CentredText(0, 0, 16, 16, QStringLiteral("T"));
+        return p.TakePicture();
     }();
     return picture;
 }

@@ -7,6 +7,7 @@
 #include "pages/item_page.h"
 #include "pages/item_rows.h"
 #include "shared/page_data.h"
+#include "shared/state_reset.h"
 #include "pages/page_links.h"
 #include "platform/control.h"
 #include "platform/errors.h"
@@ -21,6 +22,10 @@ void ResetRubberBand()
     gBandOriginX = gBandOriginY = 0;
     gBandDrawn = false;
 }
+
+namespace {
+const bool kResetRubberBandRegistered = RegisterStateReset(&ResetRubberBand);
+}  // namespace
 
 namespace {
 

@@ -128,4 +128,114 @@ void ImageSurface::ClearSurface()
         canvas_.fill(Qt::transparent);
 }
 
+PictureCanvas::PictureCanvas(int width, int height)
+    : image_(width, height, QImage::Format_ARGB32_Premultiplied)
+{
+    image_.fill(Qt::transparent);
+    painter_ = std::make_unique<QPainter>(&image_);
+    painter_->setRenderHint(QPainter::Antialiasing);
+}
+
+PictureCanvas::~PictureCanvas() = default;
+
+void PictureCanvas::SetPen(long colour, double width, bool roundEnds)
+{
+    if (colour == kNone) {
+        painter_->setPen(Qt::NoPen);
+        return;
+    }
+    painter_->setPen(QPen(ToQColor(colour), width, Qt::SolidLine, roundEnds ? Qt::RoundCap : Qt::SquareCap,
+                          roundEnds ? Qt::RoundJoin : Qt::BevelJoin));
+}
+
+void PictureCanvas::SetFill(long colour)
+{
+    if (colour == kNone)
+        painter_->setBrush(Qt::NoBrush);
+    else
+        painter_->setBrush(ToQColor(colour));
+}
+
+void PictureCanvas::SetFont(const QString& name, int pixels, bool bold)
+{
+    QFont font(name);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    painter_->setFont(font);
+}
+
+void PictureCanvas::Line(Point from, Point to) { painter_->drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y)); }
+
+namespace {
+QPolygonF ToPolygon(std::initializer_list<PictureCanvas::Point> points)
+{
+    QPolygonF polygon;
+    for (const PictureCanvas::Point& p : points)
+        polygon << QPointF(p.x, p.y);
+    return polygon;
+}
+}  // namespace
+
+void PictureCanvas::Polyline(std::initializer_list<Point> points) { painter_->drawPolyline(ToPolygon(points)); }
+
+void PictureCanvas::Polygon(std::initializer_list<Point> points) { painter_->drawPolygon(ToPolygon(points)); }
+
+void PictureCanvas::Rectangle(double left, double top, double width, double height, double corner)
+{
+    if (corner > 0)
+        painter_->drawRoundedRect(QRectF(left, top, width, height), corner, corner);
+    else
+        painter_->drawRect(QRectF(left, top, width, height));
+}
+
+void PictureCanvas::FillRectangle(double left, double top, double width, double height, long colour)
+{
+    painter_->fillRect(QRectF(left, top, width, height), ToQColor(colour));
+}
+
+void PictureCanvas::Ellipse(double left, double top, double width, double height)
+{
+    painter_->drawEllipse(QRectF(left, top, width, height));
+}
+
+void PictureCanvas::Circle(Point centre, double radius) { painter_->drawEllipse(QPointF(centre.x, centre.y), radius, radius); }
+
+void PictureCanvas::CentredText(double left, double top, double width, double height, const QString& text)
+{
+    painter_->drawText(QRectF(left, top, width, height), Qt::AlignCenter, text);
+}
+
+void PictureCanvas::PathStart(Point at)
+{
+    path_ = QPainterPath();
+    path_.moveTo(at.x, at.y);
+}
+
+void PictureCanvas::PathLine(Point to) { path_.lineTo(to.x, to.y); }
+
+void PictureCanvas::PathCurve(Point control1, Point control2, Point to)
+{
+    path_.cubicTo(control1.x, control1.y, control2.x, control2.y, to.x, to.y);
+}
+
+void PictureCanvas::PathClose() { path_.closeSubpath(); }
+
+void PictureCanvas::DrawPath() { painter_->drawPath(path_); }
+
+void PictureCanvas::Translate(double dx, double dy) { painter_->translate(dx, dy); }
+
+void PictureCanvas::Rotate(double degrees) { painter_->rotate(degrees); }
+
+void PictureCanvas::Save() { painter_->save(); }
+
+void PictureCanvas::Restore() { painter_->restore(); }
+
+Picture PictureCanvas::TakePicture()
+{
+    painter_->end();
+    Picture picture;
+    picture.image = image_;
+    return picture;
+}
+
 }  // namespace vb

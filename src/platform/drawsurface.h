@@ -4,7 +4,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QString>
+#include <initializer_list>
 #include <memory>
 
 #include "platform/units.h"
@@ -81,6 +83,58 @@ protected:
 private:
     QImage canvas_;
     std::unique_ptr<QPainter> painter_;
+};
+
+// A small picture drawn in its own pixels (the toolbar's images, the page's
+// marks): antialiased shapes on a transparent ground, colours as colour
+// numbers. Shapes are outlined with the pen and filled with the fill colour.
+class PictureCanvas {
+public:
+    struct Point {
+        double x;
+        double y;
+    };
+    static constexpr long kNone = -1;  // no pen, or no fill
+
+    PictureCanvas(int width, int height);
+    ~PictureCanvas();
+    PictureCanvas(const PictureCanvas&) = delete;
+    PictureCanvas& operator=(const PictureCanvas&) = delete;
+
+    void SetPen(long colour, double width = 1.0, bool roundEnds = false);
+    void SetFill(long colour);
+    void SetFont(const QString& name, int pixels, bool bold);
+
+    void Line(Point from, Point to);
+    void Polyline(std::initializer_list<Point> points);
+    void Polygon(std::initializer_list<Point> points);
+    void Rectangle(double left, double top, double width, double height, double corner = 0);
+    void FillRectangle(double left, double top, double width, double height, long colour);
+    void Ellipse(double left, double top, double width, double height);
+    void Circle(Point centre, double radius);
+    // The text centred in the rectangle, in the pen's colour.
+    void CentredText(double left, double top, double width, double height, const QString& text);
+
+    // A closed outline of straight and curved pieces, drawn with DrawPath.
+    void PathStart(Point at);
+    void PathLine(Point to);
+    void PathCurve(Point control1, Point control2, Point to);
+    void PathClose();
+    void DrawPath();
+
+    // Moves and turns what follows; Restore undoes them back to the last Save.
+    void Translate(double dx, double dy);
+    void Rotate(double degrees);
+    void Save();
+    void Restore();
+
+    // Ends the drawing; the canvas draws nothing more afterwards.
+    Picture TakePicture();
+
+private:
+    QImage image_;
+    std::unique_ptr<QPainter> painter_;
+    QPainterPath path_;
 };
 
 }  // namespace vb

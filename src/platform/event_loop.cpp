@@ -20,4 +20,12 @@ int RunWhileWindowsLoaded()
     return QApplication::exec();
 }
 
+int RunProgram(int& argc, char** argv, const std::function<void()>& start)
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    start();
+    return RunWhileWindowsLoaded();
+}
+
 }  // namespace vb

@@ -14,6 +14,7 @@
 #include "platform/errors.h"
 #include "platform/form.h"
 #include "platform/menu.h"
+#include "platform/test_hooks.h"
 
 namespace vb {
 namespace {
@@ -657,6 +658,10 @@ void StartControlDrag(Control* source)
 }
 
 void SetDragHookForTesting(std::function<void(Control* source)> hook) { g_dragHook = std::move(hook); }
+
+namespace {
+const bool kDragHookReset = RegisterTestHookReset([] { SetDragHookForTesting(nullptr); });
+}  // namespace
 
 void RegisterShortcutKey(const QKeySequence& key, std::function<bool()> enabled)
 {

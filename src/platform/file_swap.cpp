@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/errors.h"
+#include "platform/test_hooks.h"
 
 namespace vb {
 
@@ -247,5 +248,10 @@ void RemoveQuietly(const QString& path) { ::unlink(Native(path).constData()); }
 void SetNoHardLinksForTesting(bool none) { g_noHardLinks = none; }
 
 void SetRenameFailureForTesting(std::function<bool(const QString& to)> fails) { g_renameFails = std::move(fails); }
+
+namespace {
+const bool kRenameHookReset = RegisterTestHookReset([] { SetRenameFailureForTesting(nullptr); });
+const bool kHardLinksHookReset = RegisterTestHookReset([] { SetNoHardLinksForTesting(false); });
+}  // namespace
 
 }  // namespace vb

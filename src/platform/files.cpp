@@ -19,6 +19,7 @@
 
 #include "platform/ansi.h"
 #include "platform/errors.h"
+#include "platform/test_hooks.h"
 
 namespace vb {
 
@@ -556,6 +557,9 @@ FolderListing ListFolder(const QString& folder, const QStringList& patterns)
     std::sort(listing.files.begin(), listing.files.end(), LessIgnoringCase);
     return listing;
 }
+QString CleanPath(const QString& path) { return QDir::cleanPath(path); }
+
+QString CanonicalPath(const QString& path) { return QFileInfo(path).canonicalFilePath(); }
 
 // ---- Exact-name lookup -------------------------------------------------------
 
@@ -902,6 +906,10 @@ void SetWriteFailureForTesting(std::function<bool(const QString& path)> fails)
     };
 }
 
+namespace {
+const bool kWriteHookReset = RegisterTestHookReset([] { SetWriteFailureForTesting(nullptr); });
+}  // namespace
+
 void SetWriteStepFailureForTesting(std::function<int(const QString& path, WriteStep step)> fails)
 {
     WriteStepHook() = std::move(fails);
@@ -959,6 +967,9 @@ int RemoveStaleFiles(const QString& folder, const std::function<bool(const QStri
 }
 
 void SetReadFailureForTesting(std::function<int(const QString& path)> fails) { ReadHook() = std::move(fails); }
+namespace {
+const bool kWriteStepHookReset = RegisterTestHookReset([] { SetWriteStepFailureForTesting(nullptr); });
+}  // namespace
 
 // ---- Names -------------------------------------------------------------------
 

@@ -54,6 +54,12 @@ struct FolderListing {
     QStringList files;
 };
 FolderListing ListFolder(const QString& folder, const QStringList& patterns);
+// The path written plainly: no "." parts, no ".." that can be resolved, no
+// doubled "/"; nothing is looked up on the disk.
+QString CleanPath(const QString& path);
+// The path with every link and "." or ".." resolved on the disk; empty when
+// the path does not lead to anything.
+QString CanonicalPath(const QString& path);
 
 // Whether `name` matches the wildcard `pattern` ("*" any run, "?" one
 // character), ignoring letter case. "*.*" matches every name.

@@ -28,6 +28,7 @@
 #include "platform/errors.h"
 #include "platform/eventfilter.h"
 #include "platform/menu.h"
+#include "platform/test_hooks.h"
 
 namespace vb {
 // The pixels a caption needs in its control, drawn in the control's font:
@@ -763,6 +764,10 @@ const std::vector<Form*>& Forms() { return LoadedForms(); }
 Form* MdiParent() { return g_mdiParent; }
 void SetModalHook(std::function<void(Form&)> hook) { g_modalHook = std::move(hook); }
 
+namespace {
+const bool kModalHookReset = RegisterTestHookReset([] { SetModalHook(nullptr); });
+}  // namespace
+
 namespace detail {
 
 Form* FindInstance(std::type_index type)
@@ -833,6 +838,10 @@ void SetEndThrowsForTesting(bool v)
     g_endThrows = v;
     g_endCalled = false;
 }
+
+namespace {
+const bool kEndHookReset = RegisterTestHookReset([] { SetEndThrowsForTesting(false); });
+}  // namespace
 
 bool EndCalled() { return g_endCalled; }
 

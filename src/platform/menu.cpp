@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/eventfilter.h"
 #include "platform/form.h"
+#include "platform/test_hooks.h"
 
 namespace vb {
 
@@ -20,9 +21,11 @@ Menu::Menu(Form* form, const QString& name, const QString& caption) : form_(form
         action_ = menu_->menuAction();
 }
 
-Menu::Menu(Menu* parent, const QString& name, const QString& caption, const QKeySequence& shortcut)
-    : form_(parent ? parent->form_ : nullptr), parent_(parent), name_(name), caption_(caption), shortcut_(shortcut)
+Menu::Menu(Menu* parent, const QString& name, const QString& caption, const QString& keys)
+    : form_(parent ? parent->form_ : nullptr), parent_(parent), name_(name), caption_(caption),
+      shortcut_(QKeySequence::fromString(keys, QKeySequence::PortableText))
 {
+    const QKeySequence& shortcut = shortcut_;
     if (parent_)
         parent_->AddChild(this);
     QMenu* host = parent_ ? parent_->SubMenu() : nullptr;
@@ -117,6 +120,10 @@ std::function<void(const Menu&)>& PopupRecorder()
 }  // namespace
 
 void SetPopupRecorderForTesting(std::function<void(const Menu&)> recorder) { PopupRecorder() = std::move(recorder); }
+
+namespace {
+const bool kPopupHookReset = RegisterTestHookReset([] { SetPopupRecorderForTesting(nullptr); });
+}  // namespace
 
 void Menu::Popup()
 {

@@ -20,7 +20,8 @@ public:
     // A top-level menu of the window's menu bar.
     Menu(Form* form, const QString& name, const QString& caption);
     // An item (or submenu) of another menu; a caption "-" is a separator.
-    Menu(Menu* parent, const QString& name, const QString& caption, const QKeySequence& shortcut = {});
+    // The shortcut is named by its keys: "Ctrl+N", "F8", "Shift+Del".
+    Menu(Menu* parent, const QString& name, const QString& caption, const QString& shortcut = {});
     ~Menu();
     Menu(const Menu&) = delete;
     Menu& operator=(const Menu&) = delete;
@@ -34,7 +35,7 @@ public:
     void SetEnabled(bool v);
     bool Visible() const { return visible_; }
     void SetVisible(bool v);
-    QKeySequence Shortcut() const { return shortcut_; }
+    QString Shortcut() const { return shortcut_.toString(QKeySequence::PortableText); }
     bool IsSeparator() const { return caption_ == QStringLiteral("-"); }
     Menu* ParentMenu() const { return parent_; }
     const std::vector<Menu*>& Items() const { return children_; }

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/errors.h"
+#include "platform/test_hooks.h"
 
 namespace vb {
 namespace {
@@ -132,11 +133,30 @@ bool SelectPrinter(const QString& deviceName)
     return true;
 }
 
+namespace {
+std::function<bool(const QString&, PrintStep)> g_printFailure;
+
+bool PrintStepFails(const QString& docName, PrintStep step) { return g_printFailure && g_printFailure(docName, step); }
+}  // namespace
+
+void SetPrintFailureForTesting(std::function<bool(const QString& docName, PrintStep step)> fails)
+{
+    g_printFailure = std::move(fails);
+}
+
+namespace {
+const bool kPrintFailureHookReset = RegisterTestHookReset([] { SetPrintFailureForTesting(nullptr); });
+}  // namespace
+
 void SetNoPrintersForTesting(bool none)
 {
     g_noPrinters = none;
     ThePrinter().deviceName_.clear();
 }
+
+namespace {
+const bool kNoPrintersHookReset = RegisterTestHookReset([] { SetNoPrintersForTesting(false); });
+}  // namespace
 
 // ---- Print jobs ----------------------------------------------------------------------
 
@@ -170,11 +190,8 @@ QString PdfFileNameFor(const QString& docName)
 Printer::~Printer()
 {
     // A job still open at the end of the run is discarded, not half-written.
-    if (job_) {
+    if (job_)
         job_->painter.end();
-        delete job_;
-        job_ = nullptr;
-    }
 }
 
 bool Printer::JobOpen() const { return job_ != nullptr; }
@@ -184,6 +201,8 @@ QPainter* Printer::BeginPaint()
     if (job_)
         return &job_->painter;
     EnsureChosen();  // 482 without a printer
+    if (PrintStepFails(DocName, PrintStep::kOpen))
+        Raise(errPrinterError);
     auto job = std::make_unique<Job>();
     QPaintDevice* device = nullptr;
     if (deviceName_ == kPdfPrinterName) {
@@ -219,7 +238,7 @@ QPainter* Printer::BeginPaint()
     job->painter.scale(device->width() / ScaleWidth(), device->height() / ScaleHeight());
     job->painter.setRenderHint(QPainter::Antialiasing);
     job->painter.setRenderHint(QPainter::TextAntialiasing);
-    job_ = job.release();
+    job_ = std::move(job);
     return &job_->painter;
 }
 
@@ -268,14 +287,26 @@ void Printer::EndDoc()
 {
     if (!job_)
         return;
-    std::unique_ptr<Job> job(job_);
-    job_ = nullptr;
+    std::unique_ptr<Job> job = std::move(job_);
     job->painter.end();
+    // A job that cannot be sent is dropped; the PDF file is not written.
+    if (PrintStepFails(DocName, PrintStep::kSend))
+        Raise(errPrinterError);
     if (job->pdf) {
         job->pdf.reset();  // flushes the document into the file
         if (!job->file->commit())
             Raise(errPrinterError);
         pdfFiles_ << job->path;
+    }
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+void Printer::KillDoc()
+{
+    if (job_) {
+        job_->painter.end();
+        job_.reset();  // the PDF printer's file is never committed
     }
     CurrentX = 0;
     CurrentY = 0;

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <memory>
 #include <QStringList>
 
 #include "platform/drawsurface.h"
@@ -57,6 +59,8 @@ public:
     // Ends the open job: the sheets go to the printer, or into the PDF file.
     // Does nothing when no job is open.
     void EndDoc();
+    // Drops the open job: nothing goes to the printer, no PDF file is written.
+    void KillDoc();
     // Whether a job is open (something was drawn since the last EndDoc).
     bool JobOpen() const;
 
@@ -82,7 +86,7 @@ private:
     void RequireAPrinter() const;
     mutable QString deviceName_;  // "" until first asked, then the chosen printer
     struct Job;
-    Job* job_ = nullptr;
+    std::unique_ptr<Job> job_;
     QStringList pdfFiles_;
 };
 
@@ -106,5 +110,13 @@ bool SelectPrinter(const QString& deviceName);
 // Tests: pretend the machine has no printer at all (not even the PDF printer).
 // Turning it off again makes the default printer current.
 void SetNoPrintersForTesting(bool none);
+
+// Tests: make a print job fail as a printer that goes away or a disk that is
+// full would: at the first drawing of a job (kOpen) or when EndDoc sends it
+// (kSend), for the jobs whose DocName the hook returns true for. The job
+// raises 482 ("Printer error") and no PDF file is written. An empty function
+// turns it off.
+enum class PrintStep { kOpen, kSend };
+void SetPrintFailureForTesting(std::function<bool(const QString& docName, PrintStep step)> fails);
 
 }  // namespace vb

@@ -6,6 +6,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/test_hooks.h"
 
 namespace vb {
 
@@ -82,5 +83,9 @@ void SetShortcutFoldersForTesting(const QString& desktop, const QString& applica
     g_desktopOverride = desktop;
     g_applicationsOverride = applications;
 }
+
+namespace {
+const bool kShortcutHookReset = RegisterTestHookReset([] { SetShortcutFoldersForTesting(QString(), QString()); });
+}  // namespace
 
 }  // namespace vb

@@ -1,4 +1,5 @@
 #include "platform/system.h"
+#include "platform/test_hooks.h"
 
 #include "platform/ansi.h"
 
@@ -30,6 +31,10 @@ QString AppPath()
 }
 
 void SetAppPathForTesting(const QString& path) { g_appPathOverride = path; }
+
+namespace {
+const bool kAppPathHookReset = RegisterTestHookReset([] { SetAppPathForTesting(QString()); });
+}  // namespace
 
 bool PrevInstance(const QString& programKey)
 {
@@ -101,5 +106,9 @@ bool ShellOpen(const QString& target)
 void SetShellFailureForTesting(bool fails) { g_shellFails = fails; }
 
 void SetShellRecorderForTesting(std::function<void(const QString&)> recorder) { g_shellRecorder = std::move(recorder); }
+
+namespace {
+const bool kShellHookReset = RegisterTestHookReset([] { SetShellRecorderForTesting(nullptr); });
+}  // namespace
 
 }  // namespace vb

@@ -1,6 +1,7 @@
 #include "platform/units.h"
 
 #include "platform/eventfilter.h"
+#include "platform/test_hooks.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -151,6 +152,10 @@ QStringList FontList()
 
 void SetFontListForTesting(const QStringList& families) { g_testFonts = families; }
 
+namespace {
+const bool kFontListHookReset = RegisterTestHookReset([] { SetFontListForTesting({}); });
+}  // namespace
+
 bool FontAvailable(const QString& name)
 {
     if (name.isEmpty())
@@ -196,6 +201,10 @@ void SetSizeForTesting(int widthPixels, int heightPixels)
     g_testScreenW = widthPixels;
     g_testScreenH = heightPixels;
 }
+
+namespace {
+const bool kScreenSizeHookReset = RegisterTestHookReset([] { SetSizeForTesting(0, 0); });
+}  // namespace
 
 }  // namespace Screen
 }  // namespace vb

@@ -1,6 +1,7 @@
 #include "platform/vbdates.h"
 
 #include "platform/errors.h"
+#include "platform/test_hooks.h"
 
 #include <QElapsedTimer>
 #include <cmath>
@@ -187,18 +188,19 @@ bool ParsePlainNumericDate(const QString& text, QDate* outDate, QTime* outTime)
     return true;
 }
 
-// The date and the time of day a text gives; false when it is no date.
-bool ParseDateParts(const QString& input, QDate* outDate, QTime* outTime)
-{
-    if (ParsePlainNumericDate(input, outDate, outTime))
-        return true;
-    std::vector<Tok> toks;
-    if (!Tokenize(input, &toks) || toks.empty())
-        return false;
+// The time of day found among the tokens.
+struct TimeParts {
+    bool present = false;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int meridiem = 0;  // 0 none, 1 AM, 2 PM
+};
 
-    // The time: h:m[:s] with an optional AM/PM, or an hour with AM/PM.
-    bool hasTime = false;
-    int hour = 0, minute = 0, second = 0, meridiem = 0;
+// Step 1: h:m[:s] with an optional AM/PM; its tokens are taken out. False
+// when a colon stands where no time can be.
+bool TakeClockTime(std::vector<Tok>& toks, TimeParts* time)
+{
     for (size_t i = 0; i < toks.size(); ++i) {
         if (toks[i].kind != Tok::Colon)
             continue;
@@ -206,56 +208,62 @@ bool ParseDateParts(const QString& input, QDate* outDate, QTime* outTime)
             || toks[i + 1].kind != Tok::Number)
             return false;
         size_t first = i - 1, last = i + 1;
-        hour = toks[i - 1].value;
-        minute = toks[i + 1].value;
-        if (last + 2 < toks.size() + 0 && toks[last + 1].kind == Tok::Colon) {
+        time->hour = toks[i - 1].value;
+        time->minute = toks[i + 1].value;
+        if (last + 2 < toks.size() && toks[last + 1].kind == Tok::Colon) {
             if (toks[last + 2].kind != Tok::Number)
                 return false;
-            second = toks[last + 2].value;
+            time->second = toks[last + 2].value;
             last += 2;
         } else if (last + 1 < toks.size() && toks[last + 1].kind == Tok::Colon) {
             return false;
         }
         if (last + 1 < toks.size() && toks[last + 1].kind == Tok::Word
             && MeridiemFromWord(toks[last + 1].text)) {
-            meridiem = MeridiemFromWord(toks[last + 1].text);
+            time->meridiem = MeridiemFromWord(toks[last + 1].text);
             ++last;
         }
         toks.erase(toks.begin() + first, toks.begin() + last + 1);
-        hasTime = true;
-        break;
+        time->present = true;
+        return true;
     }
-    if (!hasTime) {
-        for (size_t i = 1; i < toks.size(); ++i) {
-            if (toks[i].kind == Tok::Word && MeridiemFromWord(toks[i].text)
-                && toks[i - 1].kind == Tok::Number) {
-                hour = toks[i - 1].value;
-                meridiem = MeridiemFromWord(toks[i].text);
-                toks.erase(toks.begin() + i - 1, toks.begin() + i + 1);
-                hasTime = true;
-                break;
-            }
-        }
-    }
-    for (const Tok& t : toks)
-        if (t.kind == Tok::Colon)
-            return false;
-    if (hasTime) {
-        if (meridiem) {
-            if (hour > 12)
-                return false;
-            if (hour == 12)
-                hour = 0;
-            if (meridiem == 2)
-                hour += 12;
-        }
-        if (hour > 23 || minute > 59 || second > 59)
-            return false;
-    }
+    return true;
+}
 
-    // The date: numbers and at most one month name; day names are ignored.
-    std::vector<Tok> numbers;
-    int month = 0;
+// Step 2: without a clock time, an hour with AM/PM ("3 PM").
+void TakeHourWithMeridiem(std::vector<Tok>& toks, TimeParts* time)
+{
+    for (size_t i = 1; i < toks.size(); ++i) {
+        if (toks[i].kind == Tok::Word && MeridiemFromWord(toks[i].text) && toks[i - 1].kind == Tok::Number) {
+            time->hour = toks[i - 1].value;
+            time->meridiem = MeridiemFromWord(toks[i].text);
+            toks.erase(toks.begin() + i - 1, toks.begin() + i + 1);
+            time->present = true;
+            return;
+        }
+    }
+}
+
+// Step 3: the time on the 24-hour clock; false when it is out of range.
+bool SettleTime(TimeParts* time)
+{
+    if (!time->present)
+        return true;
+    if (time->meridiem) {
+        if (time->hour > 12)
+            return false;
+        if (time->hour == 12)
+            time->hour = 0;
+        if (time->meridiem == 2)
+            time->hour += 12;
+    }
+    return time->hour <= 23 && time->minute <= 59 && time->second <= 59;
+}
+
+// Step 4: the date's items: numbers and at most one month name; day names are
+// ignored. False when the separators or words make no date.
+bool CollectDateItems(const std::vector<Tok>& toks, std::vector<Tok>* numbers, int* month)
+{
     bool expectItem = true;
     bool lastWasWord = false;
     bool numericComma = false;  // a comma that does not follow a day name
@@ -275,12 +283,12 @@ bool ParseDateParts(const QString& input, QDate* outDate, QTime* outTime)
             continue;
         }
         if (t.kind == Tok::Number) {
-            numbers.push_back(t);
+            numbers->push_back(t);
             lastWasWord = false;
         } else if (int m = MonthFromWord(t.text)) {
-            if (month)
+            if (*month)
                 return false;
-            month = m;
+            *month = m;
             lastWasWord = true;
         } else if (IsDayWord(t.text)) {
             lastWasWord = true;
@@ -296,67 +304,94 @@ bool ParseDateParts(const QString& input, QDate* outDate, QTime* outTime)
         return false;
     // Commas separate the parts of a written date ("December 25, 2026"),
     // never plain numbers: "1,234" is an amount.
-    if (numericComma && !month)
+    return !(numericComma && !*month);
+}
+
+// Step 5a: a date with a month name and one or two numbers.
+bool DateWithMonthName(const std::vector<Tok>& numbers, int month, int currentYear, QDate* date)
+{
+    if (numbers.size() == 1) {
+        const Tok& n = numbers[0];
+        if (LooksLikeYear(n))
+            return ValidDate(ExpandYear(n), month, 1, date);
+        return ValidDate(currentYear, month, n.value, date);
+    }
+    if (numbers.size() == 2) {
+        const Tok& a = numbers[0];
+        const Tok& b = numbers[1];
+        const bool yearFirst = LooksLikeYear(a) && !LooksLikeYear(b);
+        const Tok& day = yearFirst ? b : a;
+        const Tok& year = yearFirst ? a : b;
+        return day.text.size() <= 2 && ValidDate(ExpandYear(year), month, day.value, date);
+    }
+    return false;
+}
+
+// Step 5b: a date of two or three numbers (month and day in either order when
+// only one order makes a date).
+bool DateOfNumbers(const std::vector<Tok>& numbers, int currentYear, QDate* date)
+{
+    if (numbers.size() == 2) {
+        const Tok& a = numbers[0];
+        const Tok& b = numbers[1];
+        if (a.text.size() >= 3)
+            return ValidDate(ExpandYear(a), b.value, 1, date);
+        if (LooksLikeYear(b))
+            return ValidDate(ExpandYear(b), a.value, 1, date);
+        return ValidDate(currentYear, a.value, b.value, date) || ValidDate(currentYear, b.value, a.value, date);
+    }
+    if (numbers.size() == 3) {
+        const Tok& a = numbers[0];
+        const Tok& b = numbers[1];
+        const Tok& c = numbers[2];
+        if (a.text.size() >= 3)
+            return b.text.size() <= 2 && c.text.size() <= 2 && ValidDate(ExpandYear(a), b.value, c.value, date);
+        if (a.text.size() > 2 || b.text.size() > 2)
+            return false;
+        const int y = ExpandYear(c);
+        return ValidDate(y, a.value, b.value, date) || ValidDate(y, b.value, a.value, date);
+    }
+    return false;
+}
+
+// The date and the time of day a text gives; false when it is no date.
+bool ParseDateParts(const QString& input, QDate* outDate, QTime* outTime)
+{
+    if (ParsePlainNumericDate(input, outDate, outTime))
+        return true;
+    std::vector<Tok> toks;
+    if (!Tokenize(input, &toks) || toks.empty())
+        return false;
+
+    TimeParts time;
+    if (!TakeClockTime(toks, &time))
+        return false;
+    if (!time.present)
+        TakeHourWithMeridiem(toks, &time);
+    for (const Tok& t : toks)
+        if (t.kind == Tok::Colon)
+            return false;
+    if (!SettleTime(&time))
+        return false;
+
+    std::vector<Tok> numbers;
+    int month = 0;
+    if (!CollectDateItems(toks, &numbers, &month))
         return false;
 
     const int currentYear = Date().year();
     QDate date;
     if (month) {
-        if (numbers.size() == 1) {
-            const Tok& n = numbers[0];
-            if (LooksLikeYear(n)) {
-                if (!ValidDate(ExpandYear(n), month, 1, &date))
-                    return false;
-            } else if (!ValidDate(currentYear, month, n.value, &date)) {
-                return false;
-            }
-        } else if (numbers.size() == 2) {
-            const Tok& a = numbers[0];
-            const Tok& b = numbers[1];
-            const bool yearFirst = LooksLikeYear(a) && !LooksLikeYear(b);
-            const Tok& day = yearFirst ? b : a;
-            const Tok& year = yearFirst ? a : b;
-            if (day.text.size() > 2 || !ValidDate(ExpandYear(year), month, day.value, &date))
-                return false;
-        } else if (numbers.empty() && hasTime) {
+        if (!DateWithMonthName(numbers, month, currentYear, &date))
             return false;
-        } else {
-            return false;
-        }
-    } else if (numbers.size() == 2) {
-        const Tok& a = numbers[0];
-        const Tok& b = numbers[1];
-        if (a.text.size() >= 3) {
-            if (!ValidDate(ExpandYear(a), b.value, 1, &date))
-                return false;
-        } else if (LooksLikeYear(b)) {
-            if (!ValidDate(ExpandYear(b), a.value, 1, &date))
-                return false;
-        } else if (!ValidDate(currentYear, a.value, b.value, &date)
-                   && !ValidDate(currentYear, b.value, a.value, &date)) {
-            return false;
-        }
-    } else if (numbers.size() == 3) {
-        const Tok& a = numbers[0];
-        const Tok& b = numbers[1];
-        const Tok& c = numbers[2];
-        if (a.text.size() >= 3) {
-            if (b.text.size() > 2 || c.text.size() > 2 || !ValidDate(ExpandYear(a), b.value, c.value, &date))
-                return false;
-        } else {
-            if (a.text.size() > 2 || b.text.size() > 2)
-                return false;
-            const int y = ExpandYear(c);
-            if (!ValidDate(y, a.value, b.value, &date) && !ValidDate(y, b.value, a.value, &date))
-                return false;
-        }
-    } else if (numbers.empty() && hasTime) {
+    } else if (numbers.empty() && time.present) {
+        // A time alone is a time on day zero.
         date = SerialZero();
-    } else {
+    } else if (!DateOfNumbers(numbers, currentYear, &date)) {
         return false;
     }
     *outDate = date;
-    *outTime = QTime(hour, minute, second);
+    *outTime = QTime(time.hour, time.minute, time.second);
     return true;
 }
 
@@ -618,6 +653,10 @@ void SetNowForTesting(std::optional<QDateTime> now)
 {
     NowOverride() = std::move(now);
 }
+
+namespace {
+const bool kNowHookReset = RegisterTestHookReset([] { SetNowForTesting(std::nullopt); });
+}  // namespace
 
 bool IsDate(const QString& text)
 {

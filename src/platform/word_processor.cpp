@@ -1,6 +1,7 @@
 #include "platform/word_processor.h"
 
 #include "platform/errors.h"
+#include "platform/test_hooks.h"
 
 namespace vb {
 
@@ -22,5 +23,9 @@ void SetWordProcessorFactoryForTesting(std::function<std::shared_ptr<WordProcess
 {
     g_factory = std::move(factory);
 }
+
+namespace {
+const bool kWordHookReset = RegisterTestHookReset([] { SetWordProcessorFactoryForTesting(nullptr); });
+}  // namespace
 
 }  // namespace vb

@@ -1,4 +1,5 @@
 #include "shared/core_state.h"
+#include "shared/state_reset.h"
 
 #include "platform/units.h"
 
@@ -18,5 +19,9 @@ void ResetCoreState()
     gFirstStart = false;
     gProgramEnding = false;
 }
+
+namespace {
+const bool kResetCoreStateRegistered = RegisterStateReset(&ResetCoreState);
+}  // namespace
 
 bool IsWideScreen() { return vb::Screen::Width() / gTwipsPerPixelX >= 1024; }

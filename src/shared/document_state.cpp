@@ -1,4 +1,5 @@
 #include "shared/document_state.h"
+#include "shared/state_reset.h"
 
 // gBalance and gPageTitle are defined with the settings that reading the
 // preferences fills (storage/preference_targets.cpp).
@@ -63,3 +64,7 @@ void ResetDocumentState()
     gPageCenterX = 6120;
     gHoverSuppressed = gScrollIgnoreOnce = gHideTotals = false;
 }
+
+namespace {
+const bool kResetDocumentStateRegistered = RegisterStateReset(&ResetDocumentState);
+}  // namespace

@@ -1,4 +1,5 @@
 #include "shared/main_menu.h"
+#include "shared/state_reset.h"
 
 bool gUnderlineCategories = true;
 bool gOverwriteFormatText = true;
@@ -186,3 +187,7 @@ void ResetMainMenuState()
     gFileDialogPattern = QStringLiteral("*.qef");
     gFileDialogOther = false;
 }
+
+namespace {
+const bool kResetMainMenuStateRegistered = RegisterStateReset(&ResetMainMenuState);
+}  // namespace

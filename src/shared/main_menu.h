@@ -5,7 +5,6 @@
 // window pretends to work.
 #pragma once
 
-#include <QKeySequence>
 #include <QString>
 #include <vector>
 
@@ -32,13 +31,13 @@ protected:
 public:
     // The whole tree in menu order; a caption "-" is a separator.
     vb::Menu mnuFile{menuForm_, QStringLiteral("mnuFile"), QStringLiteral("&File")};
-    vb::Menu mnuFileNew{&mnuFile, QStringLiteral("mnuFileNew"), QStringLiteral("&New Proposal File"), QKeySequence(Qt::CTRL | Qt::Key_N)};
+    vb::Menu mnuFileNew{&mnuFile, QStringLiteral("mnuFileNew"), QStringLiteral("&New Proposal File"), QStringLiteral("Ctrl+N")};
     vb::Menu mnuFileOpen{&mnuFile, QStringLiteral("mnuFileOpen"), QStringLiteral("&Open")};
-    vb::Menu mnuFileOpenEvent{&mnuFileOpen, QStringLiteral("mnuFileOpenEvent"), QStringLiteral("Open Proposal File"), QKeySequence(Qt::CTRL | Qt::Key_O)};
-    vb::Menu mnuFileOpenFootnotes{&mnuFileOpen, QStringLiteral("mnuFileOpenFootnotes"), QStringLiteral("Open Foo&tnotes"), QKeySequence(Qt::CTRL | Qt::Key_T)};
-    vb::Menu mnuFileOpenAddressBook{&mnuFileOpen, QStringLiteral("mnuFileOpenAddressBook"), QStringLiteral("Open Address Book"), QKeySequence(Qt::CTRL | Qt::Key_B)};
+    vb::Menu mnuFileOpenEvent{&mnuFileOpen, QStringLiteral("mnuFileOpenEvent"), QStringLiteral("Open Proposal File"), QStringLiteral("Ctrl+O")};
+    vb::Menu mnuFileOpenFootnotes{&mnuFileOpen, QStringLiteral("mnuFileOpenFootnotes"), QStringLiteral("Open Foo&tnotes"), QStringLiteral("Ctrl+T")};
+    vb::Menu mnuFileOpenAddressBook{&mnuFileOpen, QStringLiteral("mnuFileOpenAddressBook"), QStringLiteral("Open Address Book"), QStringLiteral("Ctrl+B")};
     vb::Menu mnuFileOpenTextFile{&mnuFileOpen, QStringLiteral("mnuFileOpenTextFile"), QStringLiteral("Open Text File")};
-    vb::Menu mnuFileSaveEvent{&mnuFile, QStringLiteral("mnuFileSaveEvent"), QStringLiteral("&Save Proposal Fi&le"), QKeySequence(Qt::CTRL | Qt::Key_S)};
+    vb::Menu mnuFileSaveEvent{&mnuFile, QStringLiteral("mnuFileSaveEvent"), QStringLiteral("&Save Proposal Fi&le"), QStringLiteral("Ctrl+S")};
     vb::Menu mnuFileSaveAs{&mnuFile, QStringLiteral("mnuFileSaveAs"), QStringLiteral("Save &As")};
     vb::Menu mnuFileSaveAsText{&mnuFile, QStringLiteral("mnuFileSaveAsText"), QStringLiteral("Save Proposal as Simple &Text File")};
     vb::Menu mnuFileSaveToWord{&mnuFile, QStringLiteral("mnuFileSaveToWord"), QStringLiteral("Export Proposal to &Word for Formatting")};
@@ -49,9 +48,9 @@ public:
     vb::Menu mnuFileSep1{&mnuFile, QStringLiteral("mnuFileSep1"), QStringLiteral("-")};
     vb::Menu mnuFileDelete{&mnuFile, QStringLiteral("mnuFileDelete"), QStringLiteral("Delete Displayed Proposal")};
     vb::Menu mnuFileSep2{&mnuFile, QStringLiteral("mnuFileSep2"), QStringLiteral("-")};
-    vb::Menu mnuFilePrintPreview{&mnuFile, QStringLiteral("mnuFilePrintPreview"), QStringLiteral("Print P&review"), QKeySequence(Qt::CTRL | Qt::Key_R)};
+    vb::Menu mnuFilePrintPreview{&mnuFile, QStringLiteral("mnuFilePrintPreview"), QStringLiteral("Print P&review"), QStringLiteral("Ctrl+R")};
     vb::Menu mnuFilePrint{&mnuFile, QStringLiteral("mnuFilePrint"), QStringLiteral("&Print")};
-    vb::Menu mnuFilePrintAll{&mnuFilePrint, QStringLiteral("mnuFilePrintAll"), QStringLiteral("&Print All Pages"), QKeySequence(Qt::CTRL | Qt::Key_P)};
+    vb::Menu mnuFilePrintAll{&mnuFilePrint, QStringLiteral("mnuFilePrintAll"), QStringLiteral("&Print All Pages"), QStringLiteral("Ctrl+P")};
     vb::Menu mnuFilePrintPage1{&mnuFilePrint, QStringLiteral("mnuFilePrintPage1"), QStringLiteral("Print Page 1")};
     vb::Menu mnuFilePrintPage2{&mnuFilePrint, QStringLiteral("mnuFilePrintPage2"), QStringLiteral("Print Page 2")};
     vb::Menu mnuFilePrintPage3{&mnuFilePrint, QStringLiteral("mnuFilePrintPage3"), QStringLiteral("Print Page 3")};
@@ -59,7 +58,7 @@ public:
     vb::Menu mnuFilePrintPage5{&mnuFilePrint, QStringLiteral("mnuFilePrintPage5"), QStringLiteral("Print Page 5")};
     vb::Menu mnuFilePrintPage6{&mnuFilePrint, QStringLiteral("mnuFilePrintPage6"), QStringLiteral("Print Totals and Contract Page")};
     vb::Menu mnuFilePrintPage6_1{&mnuFilePrint, QStringLiteral("mnuFilePrintPage6_1"), QStringLiteral("Print Totals and Contract Page Copy")};
-    vb::Menu mnuFileResume{&mnuFile, QStringLiteral("mnuFileResume"), QStringLiteral("Resume &Editing"), QKeySequence(Qt::CTRL | Qt::Key_E)};
+    vb::Menu mnuFileResume{&mnuFile, QStringLiteral("mnuFileResume"), QStringLiteral("Resume &Editing"), QStringLiteral("Ctrl+E")};
     vb::Menu mnuFileExit{&mnuFile, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit")};
     vb::Menu mnuFileFormat{menuForm_, QStringLiteral("mnuFileFormat"), QStringLiteral("File &Format")};
     vb::Menu mnuFileFormatNew{&mnuFileFormat, QStringLiteral("mnuFileFormatNew"), QStringLiteral("&Clear Current Format")};
@@ -72,10 +71,10 @@ public:
     vb::Menu mnuEditCompInfo{&mnuEdit, QStringLiteral("mnuEditCompInfo"), QStringLiteral("Edit Company Info")};
     vb::Menu mnuEditTitles{&mnuEdit, QStringLiteral("mnuEditTitles"), QStringLiteral("Proposal Page Titles and Subtitles")};
     vb::Menu mnuEditSpellCheck{&mnuEdit, QStringLiteral("mnuEditSpellCheck"), QStringLiteral("Chec&k Spelling")};
-    vb::Menu mnuEditFind{&mnuEdit, QStringLiteral("mnuEditFind"), QStringLiteral("&Find"), QKeySequence(Qt::CTRL | Qt::Key_F)};
+    vb::Menu mnuEditFind{&mnuEdit, QStringLiteral("mnuEditFind"), QStringLiteral("&Find"), QStringLiteral("Ctrl+F")};
     vb::Menu mnuEditCtrl{menuForm_, QStringLiteral("mnuEditCtrl"), QStringLiteral("&Edit Control")};
     vb::Menu mnuEditTextBox{&mnuEditCtrl, QStringLiteral("mnuEditTextBox"), QStringLiteral("Text Box")};
-    vb::Menu mnuEditTextColumns{&mnuEditTextBox, QStringLiteral("mnuEditTextColumns"), QStringLiteral("Add Columns"), QKeySequence(Qt::Key_F8)};
+    vb::Menu mnuEditTextColumns{&mnuEditTextBox, QStringLiteral("mnuEditTextColumns"), QStringLiteral("Add Columns"), QStringLiteral("F8")};
     vb::Menu mnuEditTextBreak0{&mnuEditTextBox, QStringLiteral("mnuEditTextBreak0"), QStringLiteral("-")};
     vb::Menu mnuEditTextBold{&mnuEditTextBox, QStringLiteral("mnuEditTextBold"), QStringLiteral("Make Bold")};
     vb::Menu mnuEditTextNormal{&mnuEditTextBox, QStringLiteral("mnuEditTextNormal"), QStringLiteral("Not Bold")};
@@ -85,16 +84,16 @@ public:
     vb::Menu mnuEditTextSelPCase{&mnuEditTextBox, QStringLiteral("mnuEditTextSelPCase"), QStringLiteral("Proper Case Selected Text")};
     vb::Menu mnuEditTextSelUCase{&mnuEditTextBox, QStringLiteral("mnuEditTextSelUCase"), QStringLiteral("Upper Case Selected Text")};
     vb::Menu mnuEditTextBreak2{&mnuEditTextBox, QStringLiteral("mnuEditTextBreak2"), QStringLiteral("-")};
-    vb::Menu mnuEditTextAddFUT{&mnuEditTextBox, QStringLiteral("mnuEditTextAddFUT"), QStringLiteral("Add to Frequent Terms"), QKeySequence(Qt::Key_F9)};
+    vb::Menu mnuEditTextAddFUT{&mnuEditTextBox, QStringLiteral("mnuEditTextAddFUT"), QStringLiteral("Add to Frequent Terms"), QStringLiteral("F9")};
     vb::Menu mnuEditTextEditFUT{&mnuEditTextBox, QStringLiteral("mnuEditTextEditFUT"), QStringLiteral("Edit this Frequent Term")};
     vb::Menu mnuEditTextDeleteFUT{&mnuEditTextBox, QStringLiteral("mnuEditTextDeleteFUT"), QStringLiteral("Remove from Frequent Terms")};
     vb::Menu mnuEditTextBreak3{&mnuEditTextBox, QStringLiteral("mnuEditTextBreak3"), QStringLiteral("-")};
-    vb::Menu mnuEditTextDelete{&mnuEditTextBox, QStringLiteral("mnuEditTextDelete"), QStringLiteral("Delete Contents"), QKeySequence(Qt::SHIFT | Qt::Key_Delete)};
-    vb::Menu mnuEditTextUndo{&mnuEditTextBox, QStringLiteral("mnuEditTextUndo"), QStringLiteral("Undo Delete"), QKeySequence(Qt::CTRL | Qt::Key_U)};
+    vb::Menu mnuEditTextDelete{&mnuEditTextBox, QStringLiteral("mnuEditTextDelete"), QStringLiteral("Delete Contents"), QStringLiteral("Shift+Del")};
+    vb::Menu mnuEditTextUndo{&mnuEditTextBox, QStringLiteral("mnuEditTextUndo"), QStringLiteral("Undo Delete"), QStringLiteral("Ctrl+U")};
     vb::Menu mnuEditTextBreak4{&mnuEditTextBox, QStringLiteral("mnuEditTextBreak4"), QStringLiteral("-")};
-    vb::Menu mnuEditTextCopy{&mnuEditTextBox, QStringLiteral("mnuEditTextCopy"), QStringLiteral("Copy Selected Text Areas"), QKeySequence(Qt::Key_F2)};
-    vb::Menu mnuEditTextCut{&mnuEditTextBox, QStringLiteral("mnuEditTextCut"), QStringLiteral("Cut Selected Text Areas"), QKeySequence(Qt::Key_F3)};
-    vb::Menu mnuEditTextPaste{&mnuEditTextBox, QStringLiteral("mnuEditTextPaste"), QStringLiteral("Paste Copied Text Areas"), QKeySequence(Qt::Key_F4)};
+    vb::Menu mnuEditTextCopy{&mnuEditTextBox, QStringLiteral("mnuEditTextCopy"), QStringLiteral("Copy Selected Text Areas"), QStringLiteral("F2")};
+    vb::Menu mnuEditTextCut{&mnuEditTextBox, QStringLiteral("mnuEditTextCut"), QStringLiteral("Cut Selected Text Areas"), QStringLiteral("F3")};
+    vb::Menu mnuEditTextPaste{&mnuEditTextBox, QStringLiteral("mnuEditTextPaste"), QStringLiteral("Paste Copied Text Areas"), QStringLiteral("F4")};
     vb::Menu mnuEditTextBreak5{&mnuEditTextBox, QStringLiteral("mnuEditTextBreak5"), QStringLiteral("-")};
     vb::Menu mnuEditTextMoveDown{&mnuEditTextBox, QStringLiteral("mnuEditTextMoveDown"), QStringLiteral("Move Contents Down")};
     vb::Menu mnuEditTextMoveUp{&mnuEditTextBox, QStringLiteral("mnuEditTextMoveUp"), QStringLiteral("Move Contents Up")};
@@ -102,7 +101,7 @@ public:
     vb::Menu mnuEditTextTaxExempt{&mnuEditTextBox, QStringLiteral("mnuEditTextTaxExempt"), QStringLiteral("Make this Area Tax Exempt")};
     vb::Menu mnuEditTextTaxable{&mnuEditTextBox, QStringLiteral("mnuEditTextTaxable"), QStringLiteral("Make this Area Taxable")};
     vb::Menu mnuEditTextBreak7{&mnuEditTextBox, QStringLiteral("mnuEditTextBreak7"), QStringLiteral("-")};
-    vb::Menu mnuEditTextDeselect{&mnuEditTextBox, QStringLiteral("mnuEditTextDeselect"), QStringLiteral("Deselect Text Areas and Clear Memory"), QKeySequence(Qt::CTRL | Qt::Key_D)};
+    vb::Menu mnuEditTextDeselect{&mnuEditTextBox, QStringLiteral("mnuEditTextDeselect"), QStringLiteral("Deselect Text Areas and Clear Memory"), QStringLiteral("Ctrl+D")};
     vb::Menu mnuEditTextBreak8{&mnuEditTextBox, QStringLiteral("mnuEditTextBreak8"), QStringLiteral("-")};
     vb::Menu mnuEditTextProperties{&mnuEditTextBox, QStringLiteral("mnuEditTextProperties"), QStringLiteral("Properties")};
     vb::Menu mnuEditLabel{&mnuEditCtrl, QStringLiteral("mnuEditLabel"), QStringLiteral("Label")};
@@ -120,7 +119,7 @@ public:
     vb::Menu mnuViewExpiredEvents{&mnuView, QStringLiteral("mnuViewExpiredEvents"), QStringLiteral("Show Expired Proposals")};
     vb::Menu mnuViewNewEvents{&mnuView, QStringLiteral("mnuViewNewEvents"), QStringLiteral("All Proposals within 10 days of Today")};
     vb::Menu mnuManage{menuForm_, QStringLiteral("mnuManage"), QStringLiteral("Manage")};
-    vb::Menu mnuManageDeposits{&mnuManage, QStringLiteral("mnuManageDeposits"), QStringLiteral("Open &Deposit Manager"), QKeySequence(Qt::CTRL | Qt::Key_M)};
+    vb::Menu mnuManageDeposits{&mnuManage, QStringLiteral("mnuManageDeposits"), QStringLiteral("Open &Deposit Manager"), QStringLiteral("Ctrl+M")};
     vb::Menu mnuManageEditor{&mnuManage, QStringLiteral("mnuManageEditor"), QStringLiteral("Open Contract Language Editor")};
     vb::Menu mnuOpt{menuForm_, QStringLiteral("mnuOpt"), QStringLiteral("Options")};
     vb::Menu mnuOptFUT{&mnuOpt, QStringLiteral("mnuOptFUT"), QStringLiteral("Show &Frequently Used Terms")};
@@ -147,7 +146,7 @@ public:
     vb::Menu mnuToolsCreateShorcut{&mnuTools, QStringLiteral("mnuToolsCreateShorcut"), QStringLiteral("Create Shorcut on the Desktop")};
     vb::Menu mnuToolsCreateShortcutKV{&mnuTools, QStringLiteral("mnuToolsCreateShortcutKV"), QStringLiteral("Create Shorcut for the Kestrove")};
     vb::Menu mnuToolsPrinterOffsets{&mnuTools, QStringLiteral("mnuToolsPrinterOffsets"), QStringLiteral("Adjust Printer Offsets")};
-    vb::Menu mnuToolsRecalculate{&mnuTools, QStringLiteral("mnuToolsRecalculate"), QStringLiteral("&Recalculate Totals"), QKeySequence(Qt::Key_F11)};
+    vb::Menu mnuToolsRecalculate{&mnuTools, QStringLiteral("mnuToolsRecalculate"), QStringLiteral("&Recalculate Totals"), QStringLiteral("F11")};
     vb::Menu mnuToolsAdmin{&mnuTools, QStringLiteral("mnuToolsAdmin"), QStringLiteral("Administrator")};
     vb::Menu mnuAdminDelete{&mnuToolsAdmin, QStringLiteral("mnuAdminDelete"), QStringLiteral("Delete Old Files")};
     vb::Menu mnuAdminDebug{&mnuToolsAdmin, QStringLiteral("mnuAdminDebug"), QStringLiteral("Debug Font Position Descrepancies")};

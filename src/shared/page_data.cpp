@@ -1,4 +1,5 @@
 #include "shared/page_data.h"
+#include "shared/state_reset.h"
 
 #include "platform/vbstrings.h"
 
@@ -123,3 +124,7 @@ void ResetPageData()
     gPage5ColumnsLoaded = false;
     gSnapStep = 180;
 }
+
+namespace {
+const bool kResetPageDataRegistered = RegisterStateReset(&ResetPageData);
+}  // namespace

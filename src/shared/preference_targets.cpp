@@ -1,4 +1,5 @@
 #include "shared/preference_targets.h"
+#include "shared/state_reset.h"
 
 QString gPageTitle;
 QString gLogoFile;
@@ -24,3 +25,7 @@ void ResetPreferenceTargets()
     gAutoCompleteStart = 0;
     gBalance = 0;
 }
+
+namespace {
+const bool kResetPreferenceTargetsRegistered = RegisterStateReset(&ResetPreferenceTargets);
+}  // namespace

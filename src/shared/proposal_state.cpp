@@ -1,4 +1,5 @@
 #include "shared/proposal_state.h"
+#include "shared/state_reset.h"
 
 QString gProposalFileName;
 QString gProposalBaseName;
@@ -40,3 +41,7 @@ void ResetProposalState()
     gDepositTotal = 0;
     gDepositsChanged = false;
 }
+
+namespace {
+const bool kResetProposalStateRegistered = RegisterStateReset(&ResetProposalState);
+}  // namespace

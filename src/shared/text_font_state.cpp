@@ -1,4 +1,5 @@
 #include "shared/text_font_state.h"
+#include "shared/state_reset.h"
 
 QString gFontName = QStringLiteral("Arial");
 double gFontSize = 10;
@@ -14,3 +15,7 @@ void ResetTextFontState()
     gFontItalic = false;
     gFontUpdate = false;
 }
+
+namespace {
+const bool kResetTextFontStateRegistered = RegisterStateReset(&ResetTextFontState);
+}  // namespace

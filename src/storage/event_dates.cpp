@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shared/error_report.h"
+#include "shared/state_reset.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -173,3 +174,7 @@ void ResetEventDatesState()
     gShowNext10Days = false;
     gEventDateLines.clear();
 }
+
+namespace {
+const bool kResetEventDatesStateRegistered = RegisterStateReset(&ResetEventDatesState);
+}  // namespace

@@ -1,5 +1,7 @@
 #include "storage/layout_lines.h"
 
+#include "shared/state_reset.h"
+
 #include "platform/errors.h"
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
@@ -26,6 +28,10 @@ void ResetLayoutLinesState()
     ClearPropLines();
     ClearFormatLines();
 }
+
+namespace {
+const bool kResetLayoutLinesStateRegistered = RegisterStateReset(&ResetLayoutLinesState);
+}  // namespace
 
 // ---- Values ------------------------------------------------------------------
 

@@ -1,5 +1,7 @@
 #include "storage/layout_props.h"
 
+#include "shared/state_reset.h"
+
 #include "platform/errors.h"
 
 TextPropsTable gTextProps;
@@ -26,3 +28,7 @@ void ResetLayoutPropsState()
 {
     DimensionLayoutTables();
 }
+
+namespace {
+const bool kResetLayoutPropsStateRegistered = RegisterStateReset(&ResetLayoutPropsState);
+}  // namespace

@@ -1,5 +1,3 @@
-#include <QDir>
-
 #include "shared/core_state.h"
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
@@ -183,17 +181,21 @@ void ChooseProposalsFolder(const QString& sharedValue)
     }
 }
 
-void ReadPreferences()
+namespace {
+
+// 1. The lines, as they are.
+void ReadPreferenceLines()
 {
-    // 1. The lines, as they are.
     gPrefLast = 0;
     const QStringList lines = vb::ReadLines(gProgramFolder + PrefsFileName());
     gPrefs = lines;
     gPrefLast = static_cast<int>(lines.size()) - 1;
+}
 
-    // 2. The first start.
-    // A line 0 that is neither True nor False is no first start: nothing is
-    // written over the file because of it.
+// 2. The first start. A line 0 that is neither True nor False is no first
+// start: nothing is written over the file because of it.
+void NoteFirstStart()
+{
     gFirstStart = BooleanOr(0, false);
     if (gFirstStart) {
         if (gPrefLast < 21)
@@ -201,9 +203,11 @@ void ReadPreferences()
         gPrefs[0] = PreferenceKey(0) + QStringLiteral("False");
         gPrefs[21] = PreferenceKey(21) + vb::FormatDate(vb::Date(), QStringLiteral("Short Date"));
     }
+}
 
-    // 3. The settings, line by line.
-    const QString shared = Value(1);
+// 3. The settings, line by line (line 1, the shared folder, is chosen later).
+void ReadSettingLines()
+{
     gCompanyName = Value(2);
     gCompanyAddress1 = Value(3);
     gCompanyAddress2 = Value(4);
@@ -237,14 +241,16 @@ void ReadPreferences()
     gDefaultFontColor = ValueOr(31, kDefaultFontColor, [](const QString& t) { return static_cast<long>(vb::CLng(t)); });
     gDefaultFontItalic = BooleanOr(32, kDefaultFontItalic);
     gLogoVisible = BooleanOr(33, kDefaultLogoVisible);
+}
 
-    // 4. The default text font becomes current.
+// 4. to 7. The default text font becomes current; title, logo and terms file.
+void ApplyDefaults()
+{
     gFontName = gDefaultFontName;
     gFontSize = gDefaultFontSize;
     gFontColor = gDefaultFontColor;
     gFontItalic = gDefaultFontItalic;
 
-    // 5. to 7. Title, logo and terms file.
     if (!gDefaultPageTitle.isEmpty())
         gPageTitle = gDefaultPageTitle;
     if (!gPrefLogoFile.isEmpty()) {
@@ -257,26 +263,47 @@ void ReadPreferences()
         gFUTFile = gPrefFUTFile;
         gUsePrefFUTFile = true;
     }
+}
 
-    // 8. The preferred printer, when it is installed. A printer error is told
-    // and the reading goes on.
-    if (!gDefaultPrinter.isEmpty()) {
-        try {
-            for (const QString& name : vb::PrinterNames()) {
-                if (name == gDefaultPrinter) {
-                    vb::SelectPrinter(name);
-                    break;
-                }
-            }
-        } catch (const vb::Error& e) {
-            if (e.Number() != vb::errPrinterError)
-                throw;
-            vb::MsgBox(QStringLiteral("Printer error."));
-        }
+// 8. The preferred printer, when it is installed. A printer error is told
+// and the reading goes on.
+void SelectPreferredPrinter()
+{
+    if (gDefaultPrinter.isEmpty())
+        return;
+    try {
+        const QStringList names = vb::PrinterNames();
+        if (names.contains(gDefaultPrinter))
+            vb::SelectPrinter(gDefaultPrinter);
+    } catch (const vb::Error& e) {
+        if (e.Number() != vb::errPrinterError)
+            throw;
+        vb::MsgBox(QStringLiteral("Printer error."));
     }
+}
+
+// 12. The terms window's place.
+void ReadTermsWindowPlace()
+{
+    const QString& position = gFUTPositionText;
+    ReadPositionPart(position, QStringLiteral("Left="), false, gFUTLeft);
+    ReadPositionPart(position, QStringLiteral("Top="), false, gFUTTop);
+    ReadPositionPart(position, QStringLiteral("Width="), false, gFUTWidth);
+    ReadPositionPart(position, QStringLiteral("Height="), true, gFUTHeight);
+}
+
+}  // namespace
+
+void ReadPreferences()
+{
+    ReadPreferenceLines();
+    NoteFirstStart();
+    ReadSettingLines();
+    ApplyDefaults();
+    SelectPreferredPrinter();
 
     // 9. and 10. The folders and auto-complete.
-    ChooseProposalsFolder(shared);
+    ChooseProposalsFolder(Value(1));
     gFormatFolder = gProposalsFolder;
     gAutoCompleteStart = gPrefAutoStartPos;
     gAutoComplete = gPrefAutoComplete;
@@ -285,12 +312,7 @@ void ReadPreferences()
     if (gFirstStart)
         SaveUserPreferences();
 
-    // 12. The terms window's place.
-    const QString& position = gFUTPositionText;
-    ReadPositionPart(position, QStringLiteral("Left="), false, gFUTLeft);
-    ReadPositionPart(position, QStringLiteral("Top="), false, gFUTTop);
-    ReadPositionPart(position, QStringLiteral("Width="), false, gFUTWidth);
-    ReadPositionPart(position, QStringLiteral("Height="), true, gFUTHeight);
+    ReadTermsWindowPlace();
 
     // 13. The backup folder of the proposals folder.
     if (!FolderExists(gProposalsFolder, QStringLiteral("Backup")))
@@ -313,7 +335,7 @@ QString SharedFolderFromEntry(const QString& entry)
     // characters would be stored as another folder.
     if (vb::KeepAnsi(path) != path)
         return {};
-    QString clean = QDir::cleanPath(path);
+    QString clean = vb::CleanPath(path);
     if (!clean.endsWith(QLatin1Char('/')))
         clean += QLatin1Char('/');
     return clean;

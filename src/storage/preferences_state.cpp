@@ -1,5 +1,7 @@
 #include "storage/preferences.h"
 
+#include "shared/state_reset.h"
+
 QStringList gPrefs;
 int gPrefLast = -1;
 bool gPrefsLoaded = false;
@@ -87,3 +89,7 @@ void ResetPreferencesState()
     gLogoVisible = false;
     gPrefLast = -1;
 }
+
+namespace {
+const bool kResetPreferencesStateRegistered = RegisterStateReset(&ResetPreferencesState);
+}  // namespace

@@ -12,6 +12,7 @@
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
 #include "shared/preference_targets.h"
+#include "shared/state_reset.h"
 #include "storage/preferences.h"
 #include "storage/storage_links.h"
 
@@ -140,3 +141,7 @@ void ResetSalesTaxState()
     gTaxRate = 0;
     gTaxFormLoaded = false;
 }
+
+namespace {
+const bool kResetSalesTaxStateRegistered = RegisterStateReset(&ResetSalesTaxState);
+}  // namespace

@@ -8,6 +8,7 @@
 #include "platform/vbstrings.h"
 #include "storage/file_names.h"
 #include "shared/preference_targets.h"
+#include "shared/state_reset.h"
 #include "storage/preferences.h"
 
 QStringList gTerms;
@@ -30,6 +31,10 @@ void ResetTermsState()
     gNewFUTCreated = false;
     gTermsWindow = {};
 }
+
+namespace {
+const bool kResetTermsStateRegistered = RegisterStateReset(&ResetTermsState);
+}  // namespace
 
 bool FUTFileExists()
 {

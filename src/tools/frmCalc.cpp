@@ -13,6 +13,7 @@
 #include "tools/calc_equation.h"
 #include "tools/dialog_helpers.h"
 #include "shared/drag_text.h"
+#include "shared/state_reset.h"
 
 bool gCalcOpen = false;
 double gCalcLastResult = 0;
@@ -40,6 +41,10 @@ void ResetCalcState()
     gCalcResultFocused = false;
     gCalcDragArmed = false;
 }
+
+namespace {
+const bool kResetCalcStateRegistered = RegisterStateReset(&ResetCalcState);
+}  // namespace
 
 frmCalc::frmCalc() : vb::Form(QStringLiteral("frmCalc"))
 {

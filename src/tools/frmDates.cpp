@@ -1,5 +1,6 @@
 #include "tools/frmDates.h"
 
+#include "shared/error_report.h"
 #include "shared/main_menu.h"
 #include "document/page_guides.h"
 #include "document/new_proposal.h"
@@ -150,31 +151,27 @@ void frmDates::mnuFilePrint_Click()
 
 void frmDates::mnuOptDelete_Click()
 {
-    vb::TryCatch(
-        [this] {
-            QString backup = ExistingBackupFolder();
-            if (backup.isEmpty()) {
-                vb::MkDir(gProposalsFolder + kBackupFolder);
-                backup = gProposalsFolder + kBackupFolder + QStringLiteral("/");
-            }
-            for (int i = 0; i < lstDates.ListCount(); ++i) {
-                if (!lstDates.Selected(i))
-                    continue;
-                // Exactly the file the scan listed; an existing backup of
-                // that name is never replaced.
-                const QString name = EventDateLineFileName(lstDates.List(i));
-                vb::TryCatch(
-                    [&] {
-                        if (!vb::IsSafeFileName(name) || vb::ResolveName(gProposalsFolder, name) != name)
-                            return;
-                        if (!vb::ResolveName(backup, name + kOldSuffix).isEmpty())
-                            return;
-                        vb::Name(gProposalsFolder + name, backup + name + kOldSuffix);
-                    },
-                    [] {});
-            }
-        },
-        [] {});
+    // A file that cannot be moved stops the deletion and is reported; the
+    // files moved before it stay in the backup folder, where Restore finds them.
+    RunReported(QStringLiteral("mnuOptDelete_Click"), [this] {
+        QString backup = ExistingBackupFolder();
+        if (backup.isEmpty()) {
+            vb::MkDir(gProposalsFolder + kBackupFolder);
+            backup = gProposalsFolder + kBackupFolder + QStringLiteral("/");
+        }
+        for (int i = 0; i < lstDates.ListCount(); ++i) {
+            if (!lstDates.Selected(i))
+                continue;
+            // Exactly the file the scan listed; an existing backup of that
+            // name is never replaced.
+            const QString name = EventDateLineFileName(lstDates.List(i));
+            if (!vb::IsSafeFileName(name) || vb::ResolveName(gProposalsFolder, name) != name)
+                continue;
+            if (!vb::ResolveName(backup, name + kOldSuffix).isEmpty())
+                continue;
+            vb::Name(gProposalsFolder + name, backup + name + kOldSuffix);
+        }
+    });
     Rescan();
     mnuOptUndoDelete.SetEnabled(true);
 }
@@ -189,17 +186,16 @@ void frmDates::mnuOptUndoDelete_Click()
         vb::MsgBox(QStringLiteral("Nothing to restore."));
         return;
     }
-    for (const QString& name : moved) {
-        const QString original = name.left(name.size() - kOldSuffix.size());
-        // A proposal saved under that name since stays; its backup stays too.
-        vb::TryCatch(
-            [&] {
-                if (!vb::ResolveName(gProposalsFolder, original).isEmpty())
-                    return;
-                vb::Name(backup + name, gProposalsFolder + original);
-            },
-            [] {});
-    }
+    // A file that cannot be moved back stops the restoring and is reported.
+    RunReported(QStringLiteral("mnuOptUndoDelete_Click"), [&] {
+        for (const QString& name : moved) {
+            const QString original = name.left(name.size() - kOldSuffix.size());
+            // A proposal saved under that name since stays; its backup stays too.
+            if (!vb::ResolveName(gProposalsFolder, original).isEmpty())
+                continue;
+            vb::Name(backup + name, gProposalsFolder + original);
+        }
+    });
     Rescan();
     mnuOptUndoDelete.SetEnabled(false);
 }

@@ -29,11 +29,11 @@ public:
     vb::ListBox lstDates{this, QStringLiteral("lstDates")};
 
     vb::Menu mnuFile{this, QStringLiteral("mnuFile"), QStringLiteral("&File")};
-    vb::Menu mnuFileOpen{&mnuFile, QStringLiteral("mnuFileOpen"), QStringLiteral("&Open Selected Proposal"), QKeySequence(Qt::CTRL | Qt::Key_O)};
-    vb::Menu mnuFilePrint{&mnuFile, QStringLiteral("mnuFilePrint"), QStringLiteral("Print Events as Shown in List"), QKeySequence(Qt::CTRL | Qt::Key_P)};
+    vb::Menu mnuFileOpen{&mnuFile, QStringLiteral("mnuFileOpen"), QStringLiteral("&Open Selected Proposal"), QStringLiteral("Ctrl+O")};
+    vb::Menu mnuFilePrint{&mnuFile, QStringLiteral("mnuFilePrint"), QStringLiteral("Print Events as Shown in List"), QStringLiteral("Ctrl+P")};
     vb::Menu mnuOpt{this, QStringLiteral("mnuOpt"), QStringLiteral("&Options")};
-    vb::Menu mnuOptDelete{&mnuOpt, QStringLiteral("mnuOptDelete"), QStringLiteral("&Delete Selected Files"), QKeySequence(Qt::CTRL | Qt::Key_D)};
-    vb::Menu mnuOptUndoDelete{&mnuOpt, QStringLiteral("mnuOptUndoDelete"), QStringLiteral("&Restore Deleted Files"), QKeySequence(Qt::CTRL | Qt::Key_R)};
+    vb::Menu mnuOptDelete{&mnuOpt, QStringLiteral("mnuOptDelete"), QStringLiteral("&Delete Selected Files"), QStringLiteral("Ctrl+D")};
+    vb::Menu mnuOptUndoDelete{&mnuOpt, QStringLiteral("mnuOptUndoDelete"), QStringLiteral("&Restore Deleted Files"), QStringLiteral("Ctrl+R")};
     vb::Menu mnuView{this, QStringLiteral("mnuView"), QStringLiteral("&View")};
     vb::Menu mnuViewEventDates{&mnuView, QStringLiteral("mnuViewEventDates"), QStringLiteral("View &All Events")};
     vb::Menu mnuViewExpiredEvents{&mnuView, QStringLiteral("mnuViewExpiredEvents"), QStringLiteral("View E&xpired Events")};

@@ -10,6 +10,7 @@
 #include "storage/deposits_file.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
+#include "shared/state_reset.h"
 #include "tools/dialog_helpers.h"
 #include "tools/tool_printing.h"
 
@@ -227,6 +228,7 @@ void frmDeposits::mnuEditItem_Click()
     txtDate.SetText(tab < 0 ? line : line.left(tab));
     txtAmount.SetText(blank < 0 ? QString() : line.mid(blank + 1));
     SelectAll(txtDate);
+    // Only the focus: the message below tells the user what to do either way.
     vb::TryCatch([this] { txtDate.SetFocus(); }, [] {});
     Deselect(txtAmount);
     Deselect(txtName);
@@ -295,3 +297,7 @@ void ResetDepositsWindowState()
     gDepositDateText.clear();
     gDepositAmountText.clear();
 }
+
+namespace {
+const bool kResetDepositsWindowStateRegistered = RegisterStateReset(&ResetDepositsWindowState);
+}  // namespace

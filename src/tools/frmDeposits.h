@@ -47,12 +47,12 @@ public:
     vb::Label lblTotal{this, QStringLiteral("lblTotal")};
 
     vb::Menu mnuFile{this, QStringLiteral("mnuFile"), QStringLiteral("&File")};
-    vb::Menu mnuFileSave{&mnuFile, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)};
-    vb::Menu mnuFilePrint{&mnuFile, QStringLiteral("mnuFilePrint"), QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P)};
+    vb::Menu mnuFileSave{&mnuFile, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), QStringLiteral("Ctrl+S")};
+    vb::Menu mnuFilePrint{&mnuFile, QStringLiteral("mnuFilePrint"), QStringLiteral("&Print"), QStringLiteral("Ctrl+P")};
     vb::Menu mnuFileExit{&mnuFile, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit")};
     vb::Menu mnuEdit{this, QStringLiteral("mnuEdit"), QStringLiteral("&Edit")};
-    vb::Menu mnuEditItem{&mnuEdit, QStringLiteral("mnuEditItem"), QStringLiteral("&Edit Selected Item"), QKeySequence(Qt::CTRL | Qt::Key_E)};
-    vb::Menu mnuEditRemove{&mnuEdit, QStringLiteral("mnuEditRemove"), QStringLiteral("&Remove Selected from List"), QKeySequence(Qt::CTRL | Qt::Key_R)};
+    vb::Menu mnuEditItem{&mnuEdit, QStringLiteral("mnuEditItem"), QStringLiteral("&Edit Selected Item"), QStringLiteral("Ctrl+E")};
+    vb::Menu mnuEditRemove{&mnuEdit, QStringLiteral("mnuEditRemove"), QStringLiteral("&Remove Selected from List"), QStringLiteral("Ctrl+R")};
     vb::Menu mnuOpt{this, QStringLiteral("mnuOpt"), QStringLiteral("Options")};
     vb::Menu mnuOptFormat{&mnuOpt, QStringLiteral("mnuOptFormat"), QStringLiteral("Do Not Apply Date Formatting")};
 

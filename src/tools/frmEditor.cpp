@@ -5,6 +5,7 @@
 #include "shared/core_state.h"
 #include "document/page_guides.h"
 #include "shared/printer_state.h"
+#include "shared/state_reset.h"
 #include "pages/frmP6.h"
 #include "pages/frmP6_1.h"
 #include "pages/text_font.h"
@@ -465,3 +466,7 @@ void ResetContractEditorState()
     gContractLines.clear();
     gContractLineCount = 0;
 }
+
+namespace {
+const bool kResetContractEditorStateRegistered = RegisterStateReset(&ResetContractEditorState);
+}  // namespace

@@ -67,8 +67,8 @@ public:
     vb::TextBox txtCharCount{this, QStringLiteral("txtCharCount")};
 
     vb::Menu mnuFile{this, QStringLiteral("mnuFile"), QStringLiteral("&File")};
-    vb::Menu mnuFileImport{&mnuFile, QStringLiteral("mnuFileImport"), QStringLiteral("Import Contract Language from Clipboard Memory"), QKeySequence(Qt::CTRL | Qt::Key_I)};
-    vb::Menu mnuFileExportAndExit{&mnuFile, QStringLiteral("mnuFileExportAndExit"), QStringLiteral("&Export Contents to Proposal and Exit"), QKeySequence(Qt::CTRL | Qt::Key_E)};
+    vb::Menu mnuFileImport{&mnuFile, QStringLiteral("mnuFileImport"), QStringLiteral("Import Contract Language from Clipboard Memory"), QStringLiteral("Ctrl+I")};
+    vb::Menu mnuFileExportAndExit{&mnuFile, QStringLiteral("mnuFileExportAndExit"), QStringLiteral("&Export Contents to Proposal and Exit"), QStringLiteral("Ctrl+E")};
     vb::Menu mnuFileExit{&mnuFile, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit")};
     vb::Menu mnuEdit{this, QStringLiteral("mnuEdit"), QStringLiteral("Edit")};
     vb::Menu mnuEditRemoveCRLF{&mnuEdit, QStringLiteral("mnuEditRemoveCRLF"), QStringLiteral("Remove All Double Line Feeds")};

@@ -22,6 +22,7 @@
 #include "storage/terms_file.h"
 #include "tools/dialog_helpers.h"
 #include "shared/drag_text.h"
+#include "shared/state_reset.h"
 #include "tools/frmFile.h"
 #include "tools/term_dialogs.h"
 
@@ -33,6 +34,10 @@ void ResetTermsWindowState()
     gFUTOpen = false;
     gFUTListArrowKeys = false;
 }
+
+namespace {
+const bool kResetTermsWindowStateRegistered = RegisterStateReset(&ResetTermsWindowState);
+}  // namespace
 
 namespace {
 
@@ -310,7 +315,8 @@ void frmFUT::mnuFileDelete_Click()
         vb::MsgBox(QStringLiteral("No file to delete."));
         return;
     }
-    // Only a terms file of the proposals folder, named exactly, is deleted.
+    // Only a terms file of the proposals folder, named exactly, is deleted;
+    // a failure is told below with the missing file's message.
     const bool deleted = DeletableTermsFile(gFUTFile) &&
                          vb::TryCatch([] { vb::Kill(gProposalsFolder + gFUTFile); }, [] {});
     if (!deleted) {

@@ -44,9 +44,9 @@ public:
     vb::ControlArray<vb::CommandButton> cmdCase{this, QStringLiteral("cmdCase")};
 
     vb::Menu mnuFile{this, QStringLiteral("mnuFile"), QStringLiteral("&File")};
-    vb::Menu mnuFileShowAll{&mnuFile, QStringLiteral("mnuFileShowAll"), QStringLiteral("Show All Frequent Terms Files"), QKeySequence(Qt::Key_F5)};
-    vb::Menu mnuFileOpenFUT{&mnuFile, QStringLiteral("mnuFileOpenFUT"), QStringLiteral("&Open Another Frequent Terms File"), QKeySequence(Qt::CTRL | Qt::Key_O)};
-    vb::Menu mnuFileNewFUT{&mnuFile, QStringLiteral("mnuFileNewFUT"), QStringLiteral("Create &New Frequent Terms File"), QKeySequence(Qt::CTRL | Qt::Key_N)};
+    vb::Menu mnuFileShowAll{&mnuFile, QStringLiteral("mnuFileShowAll"), QStringLiteral("Show All Frequent Terms Files"), QStringLiteral("F5")};
+    vb::Menu mnuFileOpenFUT{&mnuFile, QStringLiteral("mnuFileOpenFUT"), QStringLiteral("&Open Another Frequent Terms File"), QStringLiteral("Ctrl+O")};
+    vb::Menu mnuFileNewFUT{&mnuFile, QStringLiteral("mnuFileNewFUT"), QStringLiteral("Create &New Frequent Terms File"), QStringLiteral("Ctrl+N")};
     vb::Menu mnuFileDelete{&mnuFile, QStringLiteral("mnuFileDelete"), QStringLiteral("Delete this Frequent Terms List")};
     vb::Menu mnuFileDefaultFUT{&mnuFile, QStringLiteral("mnuFileDefaultFUT"), QStringLiteral("Make this the Default Frequent Terms List")};
     vb::Menu mnuWindow{this, QStringLiteral("mnuWindow"), QStringLiteral("&Window")};

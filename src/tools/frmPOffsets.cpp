@@ -123,6 +123,8 @@ bool frmPOffsets::BoxesHoldOffsets()
     for (vb::TextBox* box : {&txtX, &txtY}) {
         if (!IsOffsetEntry(box->Text())) {
             vb::MsgBox(QStringLiteral("Please enter each offset in inches as a number, for example 0.25 or -0.1."));
+            // Only the focus: a box that cannot take it (the window is going
+            // away) changes nothing the user must learn of.
             vb::TryCatch([box] { box->SetFocus(); }, [] {});
             box->SetSelStart(0);
             box->SetSelLength(static_cast<int>(box->Text().size()));

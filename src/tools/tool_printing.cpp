@@ -1,5 +1,6 @@
 #include "tools/tool_printing.h"
 
+#include "shared/error_report.h"
 #include "shared/printer_state.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -12,8 +13,11 @@ void PrintToolDocument(const QString& docName, const std::function<void(vb::Prin
         vb::MsgBox(QStringLiteral("Could not find Printer."));
         return;
     }
+    // A failure is reported as Print All reports one; a job that could not be
+    // printed whole is dropped rather than sent half done.
+    const auto report = [] { ShowProgramError(QStringLiteral("PrintToolDocument")); };
     vb::Printer& printer = vb::ThePrinter();
-    vb::TryCatch(
+    const bool printed = vb::TryCatch(
         [&] {
             printer.DocName = docName;
             printer.PdfFolder = gProposalsFolder + QStringLiteral("Printed/");
@@ -24,6 +28,10 @@ void PrintToolDocument(const QString& docName, const std::function<void(vb::Prin
             printer.CurrentY = vb::Printer::kPrintMarginTwips;
             print(printer);
         },
-        [] {});
-    vb::TryCatch([&] { printer.EndDoc(); }, [] {});
+        report);
+    if (!printed) {
+        printer.KillDoc();
+        return;
+    }
+    vb::TryCatch([&] { printer.EndDoc(); }, report);
 }

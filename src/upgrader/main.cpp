@@ -1,7 +1,5 @@
 // Kestrove: installs an upgrade of Ambrovel. Its one window is all it has;
 // unloading the window ends the program.
-#include <QApplication>
-
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
 #include "platform/form.h"
@@ -9,9 +7,8 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    vb::SetAppTitle(QStringLiteral("Kestrove"));
-    vb::Instance<frmUpgradeFile>().Show();
-    return vb::RunWhileWindowsLoaded();
+    return vb::RunProgram(argc, argv, [] {
+        vb::SetAppTitle(QStringLiteral("Kestrove"));
+        vb::Instance<frmUpgradeFile>().Show();
+    });
 }

@@ -84,6 +84,7 @@ UpgradeResult RunUpgrade(const QString& programFolder, const QString& currentFol
     QString staged;
     bool done = false;
     bool isProgram = true;
+    // Any failing step leaves `done` false, which is reported below.
     vb::TryCatch(
         [&] {
             staged = vb::StageCopy(source, programFolder, kStagePrefix);

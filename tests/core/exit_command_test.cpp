@@ -16,27 +16,65 @@
 namespace {
 
 // Shell steps shared by every case: start the program, wait for its windows,
-// answer boxes. WAIT waits (at most 30 s) for a visible window of that title.
+// answer boxes. Every wait is for something the display shows (a window
+// mapped, a box gone), at most 30 s; there are no fixed pauses.
 const char* const kDriverHead = R"sh(#!/bin/sh
 prog="$1"
 "$prog/ambrovel" >"$prog/run.log" 2>&1 &
 pid=$!
-wait_for() { timeout 30 xdotool search --sync --onlyvisible --name "$1" >/dev/null; sleep 1; }
 running() { kill -0 $pid 2>/dev/null && echo yes || echo no; }
-wait_for '^Splash Screen$'
-sleep 2
+# Runs the test command $1 every tenth of a second until it holds.
+until_true() {
+  n=0
+  until eval "$1"; do
+    n=$((n + 1)); [ $n -ge 300 ] && { echo "timed out waiting for: $1"; return 1; }
+    sleep 0.1
+  done
+}
+# The visible windows titled exactly $1.
+windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
+# Waits for a window titled $1 and gives it the keyboard (the newest one
+# when there are several: a box over the main window of the same title).
+wait_for() {
+  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null || { echo "no window $1"; return 1; }
+  w=$(windows "$1" | grep -vx "${main:-none}" | tail -1)
+  [ -n "$w" ] || w=$main
+  xdotool windowfocus --sync "$w"
+}
+# A box of the program titled Ambrovel over the main window (whose own title
+# may have changed): waits for it, presses Return, waits until it is gone and
+# gives the main window the keys again.
+other_box() { windows Ambrovel | grep -vx "$main" | tail -1; }
+answer_box() {
+  until_true '[ -n "$(other_box)" ]'
+  box=$(other_box)
+  xdotool windowfocus --sync "$box"
+  xdotool key Return
+  until_true '! windows Ambrovel | grep -qx "$box"'
+  xdotool windowfocus --sync "$main"
+}
+wait_for 'Splash Screen'
 xdotool key Return
-wait_for '^Ambrovel$'
-sleep 1
-# File > Exit: a click on the menu title "File" (the window opens at the top
-# left of the display), then the menu's last item, reached with Up.
-exit_command() { xdotool mousemove 20 8 click 1; sleep 1; xdotool key Up; sleep 0.3; xdotool key Return; sleep 1.5; }
+wait_for Ambrovel
+main=$(windows Ambrovel | head -1)
+xdotool windowfocus --sync "$main"
+# The program's windows (menus included), to see a menu open.
+all_windows() { xdotool search --onlyvisible --pid $pid 2>/dev/null | wc -l; }
+# File > Exit: a click on the menu title "File", 20 by 8 pixels into the main
+# window wherever it was placed; once the menu shows, its last item is reached
+# with Up.
+exit_command() {
+  before=$(all_windows)
+  eval $(xdotool getwindowgeometry --shell "$main")
+  xdotool mousemove $((X + 20)) $((Y + 8)) click 1
+  until_true '[ $(all_windows) -gt $before ]'
+  xdotool key Up Return
+}
 )sh";
 
 const char* const kDriverTail = R"sh(
-# Give the program time to end, then report how it ended.
-for i in $(seq 1 50); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done
-if kill -0 $pid 2>/dev/null; then echo "still running"; kill -9 $pid; fi
+# Waits for the program to end (at most 30 s), then reports how it ended.
+until_true '[ $(running) = no ]' || kill -9 $pid
 wait $pid
 echo "status=$?"
 )sh";
@@ -45,6 +83,10 @@ class ExitCommandTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // It needs a display of its own and runs as the CTest test
+        // xcb.program, which holds the Xvfb lock.
+        if (qEnvironmentVariableIsEmpty("AMBROVEL_PROGRAM_TESTS"))
+            GTEST_SKIP() << "runs as the CTest test xcb.program (AMBROVEL_PROGRAM_TESTS=1)";
         for (const char* tool : {"xvfb-run", "xdotool", "timeout"}) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
                 GTEST_SKIP() << tool << " is not installed (scripts/setup installs it)";
@@ -100,25 +142,25 @@ TEST_F(ExitCommandTest, EndsWithStatusZero)
         bool saved;  // "Jane.qef" written
     } cases[] = {
         {"nothing changed", "exit_command\n", "status=0\n", false},
-        {"changes, No", R"sh(xdotool type --delay 80 1/2/2027; sleep 0.5
+        {"changes, No", R"sh(xdotool type --delay 80 1/2/2027
 exit_command
-wait_for '^Text has been Changed$'
+wait_for 'Text has been Changed'
 xdotool key n
 )sh",
          "status=0\n", false},
         // Yes saves and keeps the program open; a proposal without a client's
         // name is refused first and the focus goes to the name, where it is typed.
-        {"changes, Yes", R"sh(xdotool type --delay 80 1/2/2027; sleep 0.5
+        {"changes, Yes", R"sh(xdotool type --delay 80 1/2/2027
 exit_command
-wait_for '^Text has been Changed$'
-xdotool key y; sleep 1.5
-xdotool key Return; sleep 1
+wait_for 'Text has been Changed'
+xdotool key y
+answer_box
 echo "after refusal: $(running)"
-xdotool type Jane; sleep 0.5
+xdotool type --delay 80 Jane
 exit_command
-wait_for '^Text has been Changed$'
-xdotool key y; sleep 1.5
-xdotool key Return; sleep 1
+wait_for 'Text has been Changed'
+xdotool key y
+answer_box
 echo "after save: $(running)"
 exit_command
 )sh",

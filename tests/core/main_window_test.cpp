@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QTest>
 #include <QWidget>
 #include <map>
 
 #include "document/main_window_fixture.h"
 #include "shared/file_helpers.h"
 #include "platform/errors.h"
+#include "tools/frmTax.h"
 
 namespace {
 
@@ -53,13 +55,17 @@ TEST_F(MainWindowTest, TheLoadOpensAMaximisedWindowWithPageOneReadyForTyping)
     EXPECT_FALSE(main.picStorage.Visible());
 
     // Every image of the window shows the hand.
-    for (vb::Control* c : main.Controls())
-        if (dynamic_cast<vb::Image*>(c))
+    for (vb::Control* c : main.Controls()) {
+        if (dynamic_cast<vb::Image*>(c)) {
             EXPECT_EQ(c->MousePointer(), vb::vbCustom) << c->Name().toStdString();
+        }
+    }
 
     // Label positions are recorded once the first proposal is in place.
-    EXPECT_DOUBLE_EQ(gLabelProps(2, 0).Left, ItemPageNumber(3).lbl(0).Left());
-    EXPECT_DOUBLE_EQ(gLabelProps(5, 40).Top, Page6().lbl(40).Top());
+    // Page 3's heading, centred in the page's width; page 6's 28th contract
+    // line, 27 line pitches below the first.
+    EXPECT_DOUBLE_EQ(gLabelProps(2, 0).Left, 2970);
+    EXPECT_DOUBLE_EQ(gLabelProps(5, 40).Top, 10170);
 
     ASSERT_EQ(dialogs.Asked().size(), 1u);
     EXPECT_EQ(dialogs.Asked()[0].prompt, QStringLiteral("No Events Found"));
@@ -150,19 +156,19 @@ TEST_F(MainWindowTest, MenuBarTree)
         const char* name;
         const char* parent;
         const char* caption;
-        QKeySequence shortcut;
+        QString shortcut;
     } samples[] = {
-        {"mnuFileNew", "mnuFile", "&New Proposal File", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {"mnuFileOpenFootnotes", "mnuFileOpen", "Open Foo&tnotes", QKeySequence(Qt::CTRL | Qt::Key_T)},
-        {"mnuFileSaveEvent", "mnuFile", "&Save Proposal Fi&le", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {"mnuFilePrintAll", "mnuFilePrint", "&Print All Pages", QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {"mnuEditTextDelete", "mnuEditTextBox", "Delete Contents", QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
-        {"mnuEditTextColumns", "mnuEditTextBox", "Add Columns", QKeySequence(Qt::Key_F8)},
-        {"mnuToolsRecalculate", "mnuTools", "&Recalculate Totals", QKeySequence(Qt::Key_F11)},
-        {"mnuManageDeposits", "mnuManage", "Open &Deposit Manager", QKeySequence(Qt::CTRL | Qt::Key_M)},
-        {"mnuToolsCreateShorcut", "mnuTools", "Create Shorcut on the Desktop", QKeySequence()},
-        {"mnuAdminConvert", "mnuToolsAdmin", "Convert Page 6 Text from 200 to 100 bytes", QKeySequence()},
-        {"mnuHelpVersion", "mnuHelp", "Get Software Version", QKeySequence()},
+        {"mnuFileNew", "mnuFile", "&New Proposal File", QStringLiteral("Ctrl+N")},
+        {"mnuFileOpenFootnotes", "mnuFileOpen", "Open Foo&tnotes", QStringLiteral("Ctrl+T")},
+        {"mnuFileSaveEvent", "mnuFile", "&Save Proposal Fi&le", QStringLiteral("Ctrl+S")},
+        {"mnuFilePrintAll", "mnuFilePrint", "&Print All Pages", QStringLiteral("Ctrl+P")},
+        {"mnuEditTextDelete", "mnuEditTextBox", "Delete Contents", QStringLiteral("Shift+Del")},
+        {"mnuEditTextColumns", "mnuEditTextBox", "Add Columns", QStringLiteral("F8")},
+        {"mnuToolsRecalculate", "mnuTools", "&Recalculate Totals", QStringLiteral("F11")},
+        {"mnuManageDeposits", "mnuManage", "Open &Deposit Manager", QStringLiteral("Ctrl+M")},
+        {"mnuToolsCreateShorcut", "mnuTools", "Create Shorcut on the Desktop", QString()},
+        {"mnuAdminConvert", "mnuToolsAdmin", "Convert Page 6 Text from 200 to 100 bytes", QString()},
+        {"mnuHelpVersion", "mnuHelp", "Get Software Version", QString()},
     };
     for (const auto& s : samples) {
         SCOPED_TRACE(s.name);
@@ -194,19 +200,42 @@ TEST_F(MainWindowTest, MenuBarTree)
 
     // A command item without its command can't be chosen; menus that only open stay enabled.
     for (vb::Menu* m : items) {
-        if (!m->Items().empty() || m->IsSeparator() || !m->ParentMenu())
+        if (!m->Items().empty() || m->IsSeparator() || !m->ParentMenu()) {
             EXPECT_TRUE(m->Enabled() || m == &main.mnuEditTextCenter) << m->Name().toStdString();
-        else if (!m->Click)
+        } else if (!m->Click) {
             EXPECT_FALSE(m->Enabled()) << m->Name().toStdString();
+        }
     }
 }
 
 TEST_F(MainWindowTest, TheToolbarButtonsCanBePressed)
 {
     OpenMainWindow();
-    EXPECT_TRUE(Main().cmdTaxRate.Enabled());
-    EXPECT_TRUE(Main().cmdPreview.Enabled());
-    EXPECT_TRUE(Main().cmdReCalc.Enabled());
+    frmMain& main = Main();
+    const auto press = [](vb::CommandButton& button) {
+        ASSERT_TRUE(button.Visible() && button.Enabled()) << button.Name().toStdString();
+        ASSERT_NE(button.Widget(), nullptr);
+        QTest::mouseClick(button.Widget(), Qt::LeftButton);
+    };
+
+    // Recalculate tells the totals.
+    dialogs.Answer(vb::vbOK);
+    press(main.cmdReCalc);
+    ASSERT_EQ(dialogs.Asked().size(), 2u);
+    EXPECT_TRUE(dialogs.Asked()[1].prompt.startsWith("All amounts have been recalculated.\r\nSubTotal = .00"));
+
+    // Print Preview shows the page as printed; pressed again it resumes editing.
+    press(main.cmdPreview);
+    EXPECT_EQ(main.cmdPreview.Caption(), "Resume Editing");
+    EXPECT_TRUE(main.mnuFileResume.Enabled());
+    press(main.cmdPreview);
+    EXPECT_EQ(main.cmdPreview.Caption(), "Print Preview");
+    EXPECT_FALSE(main.mnuFileResume.Enabled());
+
+    // The sales tax rate opens the sales tax window.
+    press(main.cmdTaxRate);
+    EXPECT_TRUE(vb::Instance<frmTax>().IsLoaded());
+    EXPECT_TRUE(vb::Instance<frmTax>().Visible());
 }
 
 TEST_F(MainWindowTest, RecalculateShowsTheTotalsMessage)

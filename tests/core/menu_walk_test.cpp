@@ -77,8 +77,9 @@ TEST_F(MenuWalkTest, EveryReachableCommandHasItsHandler)
         }
         ++commands;
         EXPECT_TRUE(static_cast<bool>(m->Click)) << "no handler";
-        if (!waitForState.count(m->Name()))
+        if (!waitForState.count(m->Name())) {
             EXPECT_TRUE(m->Enabled()) << "disabled";
+        }
     }
     EXPECT_EQ(commands, 106);
 }

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "shared/state_reset.h"
 #include "core/frmMain.h"
 #include "core/splash.h"
 #include "core/startup.h"
@@ -47,8 +48,6 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        testing_support::ResetAllProgramState();
-        ResetSplashState();
         vb::SetNoPrintersForTesting(false);
         MakeFolder("Proposals");
         WriteFile("UserPreferences.txt", PrefsBytes("DejaVu Sans"));
@@ -66,9 +65,6 @@ protected:
     {
         SetSplashFrameWaitForTesting({});
         vb::SetNoPrintersForTesting(false);
-        vb::ResetAllForms();
-        testing_support::ResetAllProgramState();
-        ResetSplashState();
         ProgramFixture::TearDown();
     }
     frmSplash& Splash() { return vb::Instance<frmSplash>(); }
@@ -178,8 +174,8 @@ TEST_F(SplashTest, AClickOnTheSplashOrItsLogoOpensTheMainWindow)
         EXPECT_FALSE(gSplashLoaded) << onLogo;
         EXPECT_TRUE(MainLoaded()) << onLogo;
         vb::ResetAllForms();
-        testing_support::ResetAllProgramState();
-        ResetSplashState();
+        ResetProgramState();
+        UseProgramFolder();
     }
 }
 

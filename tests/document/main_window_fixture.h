@@ -39,36 +39,16 @@
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
 #include "storage/sales_tax.h"
+#include "shared/state_reset.h"
 #include "support/program_fixture.h"
 
 namespace testing_support {
-
-inline void ResetAllProgramState()
-{
-    ResetBlockMemory();
-    DropUndoBuffer();
-    ResetDocumentState();
-    ResetPageData();
-    ResetTextFontState();
-    ResetLayoutPropsState();
-    ResetLayoutLinesState();
-    ResetFormatFileState();
-    ResetFormatOpenState();
-    ResetProposalState();
-    ResetSalesTaxState();
-    ResetPreferenceTargets();
-    ResetMainMenuState();
-    ResetEventDatesState();
-    ResetPage1BuilderState();
-    ResetPrinterFontsState();
-}
 
 class MainWindowFixture : public ProgramFixture {
 protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        ResetAllProgramState();
         vb::Screen::SetSizeForTesting(1280, 1024);
         MakeFolder(QStringLiteral("Proposals/Backup"));
         SetUpPreferences();
@@ -77,13 +57,7 @@ protected:
         vb::SetNowForTesting(QDateTime(QDate(2021, 3, 10), QTime(9, 0)));
     }
 
-    void TearDown() override
-    {
-        vb::ResetAllForms();
-        vb::Screen::SetSizeForTesting(0, 0);
-        ResetAllProgramState();
-        ProgramFixture::TearDown();
-    }
+    void TearDown() override { ProgramFixture::TearDown(); }
 
     // What reading the preferences and the fonts leaves behind.
     void SetUpPreferences()
@@ -111,7 +85,10 @@ protected:
     void StartOver()
     {
         vb::ResetAllForms();
-        ResetAllProgramState();
+        ResetProgramState();
+        UseProgramFolder();
+        vb::Screen::SetSizeForTesting(1280, 1024);
+        vb::SetNowForTesting(QDateTime(QDate(2021, 3, 10), QTime(9, 0)));
         SetUpPreferences();
     }
 

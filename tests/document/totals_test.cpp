@@ -215,8 +215,9 @@ TEST_F(TotalsTest, FullRecalculationReadsTheAmountBoxes)
         EXPECT_NEAR(gSubTotal, c.subTotal, 1e-9);
         EXPECT_NEAR(gTaxableSubTotal, c.taxable, 1e-9);
         EXPECT_DOUBLE_EQ(gCheckTotal, gTotal);
-        if (!c.boxes[5])
+        if (!c.boxes[5]) {
             EXPECT_EQ(gBalance, 42) << "the balance is left alone";
+        }
         EXPECT_FALSE(gNoAutoRecalc);
         EXPECT_FALSE(gLineComputing);
         EXPECT_EQ(Main().cmdReCalc.BackColor(), kButtonFaceColor);

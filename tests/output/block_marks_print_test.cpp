@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QProcess>
 
+#include "support/run_tool.h"
 #include "document/block_fixture.h"
 #include "output/print_commands.h"
 #include "platform/printer.h"
@@ -49,7 +50,7 @@ protected:
         if (written.isEmpty())
             return {};
         const QString png = dir.path() + "/page2";
-        QProcess::execute("pdftoppm", {"-png", "-r", "72", "-singlefile", written[0], png});
+        testing_support::RunTool("pdftoppm", {"-png", "-r", "72", "-singlefile", written[0], png});
         return QImage(png + ".png");
     }
 };

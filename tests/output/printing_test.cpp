@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include "support/run_tool.h"
 #include "document/main_window_fixture.h"
 #include "output/page_renderer.h"
 #include "output/print_commands.h"
@@ -20,13 +21,7 @@ namespace {
 
 using testing_support::MainWindowFixture;
 
-QString RunTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using testing_support::RunTool;
 
 QString PdfText(const QString& path) { return RunTool("pdftotext", {"-layout", path, "-"}); }
 QString PdfPageText(const QString& path, int page)
@@ -281,9 +276,11 @@ TEST_F(PrintingTest, PreviewDrawsTheShownPageAndResumeGivesEveryControlBack)
     EXPECT_FALSE(main.mnuFilePrintPreview.Enabled());
     EXPECT_TRUE(main.mnuFileResume.Enabled());
     EXPECT_EQ(gPrintFormName, page.Name());
-    for (vb::Control* c : page.Controls())
-        if (c->Tag() != "Hide")
+    for (vb::Control* c : page.Controls()) {
+        if (c->Tag() != "Hide") {
             EXPECT_FALSE(c->Visible()) << c->Name().toStdString();
+        }
+    }
     // Something was drawn on the window.
     const QImage canvas = page.Canvas();
     int drawn = 0;

@@ -118,7 +118,88 @@ TEST_F(WordExportTest, ExportPutsTheReportIntoANewDocumentEachTime)
     Page1().txt(2).SetText("Jane Smith");
     Main().mnuFileSaveToWord.DoClick();
     const QString report = QString::fromLatin1(ReadFile("Proposals/Jane Smith.txt"));
-    ASSERT_FALSE(report.isEmpty());
+    // The report: the firm and client, the empty sections, the totals, the
+    // 35 contract placeholder lines and the signatures.
+    QString contract;
+    for (int i = 1; i <= 35; ++i)
+        contract += QStringLiteral(" Contract Language Line %1 - Edit this Label by right-clicking or by opening the "
+                                   "Contract Language Editor under Manage.\r\n").arg(i);
+    const QString expected = QString::fromLatin1(
+        "Blossom & Vine Events - Proposal for Jane Smith\r\n"
+        "\r\n"
+        "General Information\r\n"
+        "------------------------------------------------------------------------------------------\r\n"
+        "Event Date:\t\t\r\n"
+        "Event Time:\t\t\r\n"
+        "Client's Name:\t\tJane Smith\r\n"
+        "Street Address:\t\t\r\n"
+        "City, State Zip:\t\r\n"
+        "Home Phone #:\t\t\r\n"
+        "Work Phone #:\t\t\r\n"
+        "Cell Phone #:\t\t\r\n"
+        "------------------------------------------------------------------------------------------\r\n"
+        "\r\n"
+        "Venue\r\n"
+        "------------------------------------------------------------------------------------------\r\n"
+        "Location:\t\t\r\n"
+        "Address:\t\t\r\n"
+        "------------------------------------------------------------------------------------------\r\n"
+        "\r\n"
+        "Proposal Specifics\r\n"
+        "------------------------------------------------------------------------------------------\r\n"
+        "\r\n"
+        "\r\n"
+        "\r\n"
+        "\r\n"
+        "\r\n"
+        "\r\n"
+        "\r\n"
+        "\r\n"
+        "\r\n"
+        "\r\n"
+        "\r\n"
+        "\r\n"
+        "\r\n"
+        "\r\n"
+        "\r\n"
+        "\r\n"
+        "\r\n"
+        "\r\n"
+        "\r\n"
+        "\r\n"
+        "\r\n"
+        "\r\n"
+        "Grand Totals\r\n"
+        "------------------------------------------------------------------------------------------\r\n"
+        "Subtotal:\t\t$ 0.00\r\n"
+        "Taxable Amount:\t\t$ 0.00\r\n"
+        "Sales Tax:\t\t$ 0.00\r\n"
+        "Total:\t\t\t$ 0.00\r\n"
+        "Deposit Received:\t$ 0.00\r\n"
+        "Balance Due:\t\t$ 0.00\r\n"
+        "------------------------------------------------------------------------------------------\r\n")
+        + contract + QString::fromLatin1(
+        "\r\n"
+        "\r\n"
+        "____________________________________________\r\n"
+        "Client's Signature\r\n"
+        "\r\n"
+        "\r\n"
+        "_______________\r\n"
+        "Date\r\n"
+        "\r\n"
+        "\r\n"
+        "____________________________________________\r\n"
+        "Representative for Blossom & Vine Events\r\n"
+        "\r\n"
+        "\r\n"
+        "_______________\r\n"
+        "Date\r\n"
+        "\r\n"
+        "\r\n"
+        "Please remit payment to:\r\n"
+        "Blossom & Vine Events\r\n");
+    EXPECT_EQ(report, expected);
     EXPECT_EQ(word->calls, QStringList({"AppShow", "FileNew", "Insert:" + report}));
     EXPECT_TRUE(NewPrompts().isEmpty());
     EXPECT_EQ(gWordObject, word);  // the word processor stays open for the user

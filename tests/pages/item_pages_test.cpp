@@ -478,8 +478,9 @@ TEST_P(ItemPagesTest, DefaultsPutAChangedPageBackAndHideIt)
         const vb::Label& l = page.lbl(e.index);
         EXPECT_FALSE(l.Visible());
         EXPECT_EQ(l.Caption(), e.caption);
-        if (e.left >= 0)
+        if (e.left >= 0) {
             EXPECT_EQ(l.Left(), e.left);
+        }
         EXPECT_EQ(l.Top(), e.top);
         EXPECT_EQ(l.FontName(), "Times New Roman");
         EXPECT_EQ(l.FontSize(), e.size);

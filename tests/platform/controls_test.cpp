@@ -166,7 +166,7 @@ TEST_F(ControlsTest, GeometryIsKeptInExactTwips)
 TEST_F(ControlsTest, AnEnabledMenuShortcutTakesItsKeyBeforeTheTextBox)
 {
     Menu top(form, QStringLiteral("mnuEdit"), QStringLiteral("&Edit"));
-    Menu paste(&top, QStringLiteral("mnuEditPaste"), QStringLiteral("&Paste"), QKeySequence(QStringLiteral("Ctrl+B")));
+    Menu paste(&top, QStringLiteral("mnuEditPaste"), QStringLiteral("&Paste"), QStringLiteral("Ctrl+B"));
     int clicks = 0;
     paste.Click = [&] { ++clicks; };
     QKeyEvent ev(QEvent::ShortcutOverride, Qt::Key_B, Qt::ControlModifier);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QThread>
+#include <QElapsedTimer>
 
 #include "platform/errors.h"
 #include "platform/vbdates.h"
@@ -314,13 +314,20 @@ TEST_F(Dates, SerialsMatchTheClassicOrigin)
     EXPECT_EQ(DateSerial(26, 1, 1), QDate(2026, 1, 1));
 }
 
-TEST(TickCount, IsMonotonicMilliseconds)
+TEST(TickCount, IsTheMonotonicClockInMilliseconds)
 {
-    const qint64 a = GetTickCount();
-    QThread::msleep(20);
-    const qint64 b = GetTickCount();
-    EXPECT_GE(b - a, 19);
-    EXPECT_LT(b - a, 5000);
+    // Read between two readings of the monotonic clock in milliseconds, the
+    // count lies between them whatever the machine's load; a count in another
+    // unit or from the wall clock would not.
+    for (int i = 0; i < 100; ++i) {
+        QElapsedTimer before;
+        before.start();
+        const qint64 count = GetTickCount();
+        QElapsedTimer after;
+        after.start();
+        ASSERT_LE(before.msecsSinceReference(), count);
+        ASSERT_LE(count, after.msecsSinceReference());
+    }
 }
 
 }  // namespace

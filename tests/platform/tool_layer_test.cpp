@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/run_tool.h"
 #include "platform/controls.h"
 #include "platform/errors.h"
 #include "platform/form.h"
@@ -43,13 +44,7 @@ public:
     vb::TextBox scrolled{this, QStringLiteral("scrolled")};
 };
 
-QString RunTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using testing_support::RunTool;
 
 TEST(ToolLayer, WrappedLinesOfAMultiLineBox)
 {
@@ -158,7 +153,7 @@ public:
     }
     vb::TextBox box{this, QStringLiteral("box")};
     vb::Menu mnuFile{this, QStringLiteral("mnuFile"), QStringLiteral("&File")};
-    vb::Menu mnuFileSave{&mnuFile, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)};
+    vb::Menu mnuFileSave{&mnuFile, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), QStringLiteral("Ctrl+S")};
     int saved = 0;
 };
 
@@ -172,7 +167,7 @@ public:
     }
     vb::TextBox box{this, QStringLiteral("box")};
     vb::Menu mnuFile{this, QStringLiteral("mnuFile"), QStringLiteral("&File")};
-    vb::Menu mnuFileSave{&mnuFile, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)};
+    vb::Menu mnuFileSave{&mnuFile, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), QStringLiteral("Ctrl+S")};
     int saved = 0;
 };
 

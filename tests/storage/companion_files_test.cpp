@@ -187,7 +187,9 @@ TEST_F(CompanionFilesTest, ADepositThatDiffersFromTheProposalIsReported)
         gDeposit = c.proposalDeposit;
         ReadDepositInfo();
         EXPECT_DOUBLE_EQ(gDepositTotal, c.total);
-        if (c.warned) EXPECT_EQ(script.Asked().at(0).prompt, "This deposit does not match with the one in the proposal.");
+        if (c.warned) {
+            EXPECT_EQ(script.Asked().at(0).prompt, "This deposit does not match with the one in the proposal.");
+        }
     }
 }
 

@@ -10,15 +10,20 @@
 #include "platform/system.h"
 #include "platform/vbdates.h"
 #include "storage/preferences.h"
+#include "shared/state_reset.h"
 
 namespace testing_support {
 
 void ProgramFixture::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
-    ResetCoreState();
-    ResetPreferencesState();
+    ResetProgramState();
     vb::Err().Clear();
+    UseProgramFolder();
+}
+
+void ProgramFixture::UseProgramFolder()
+{
     vb::SetAppPathForTesting(dir.path());
     gProgramFolder = dir.path() + QStringLiteral("/");
     // Ending the program must not end the test run.
@@ -28,11 +33,8 @@ void ProgramFixture::SetUp()
 void ProgramFixture::TearDown()
 {
     vb::ResetAllForms();
-    vb::SetNowForTesting(std::nullopt);
-    vb::SetAppPathForTesting(QString());
     vb::Err().Clear();
-    ResetCoreState();
-    ResetPreferencesState();
+    ResetProgramState();
 }
 
 QString ProgramFixture::ProgramFolder() const { return dir.path() + QStringLiteral("/"); }

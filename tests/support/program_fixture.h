@@ -21,8 +21,13 @@ public:
     static void InstallStarterFiles(const QString& folder);
 
 protected:
+    // Both run the one reset of the program's state and the layer's hooks
+    // (ResetProgramState); SetUp then puts the program into the folder.
     void SetUp() override;
     void TearDown() override;
+    // The temporary folder as the program folder, and vb::End not ending the
+    // test run; part of SetUp, again after a reset in the middle of a case.
+    void UseProgramFolder();
 
     // The program folder as the program holds it, ending in "/".
     QString ProgramFolder() const;

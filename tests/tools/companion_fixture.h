@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <functional>
 #include <QListWidget>
 #include <QProcess>
 #include <QTest>
 
 #include "document/main_window_fixture.h"
+#include "support/run_tool.h"
 #include "shared/file_helpers.h"
 #include "output/word_export.h"
 #include "platform/eventfilter.h"
@@ -97,22 +99,39 @@ protected:
     // The lines of every PDF written in this test, as pdftotext reads them.
     static QString PdfText(const QString& path, const QStringList& extra = {})
     {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), extra + QStringList{QStringLiteral("-layout"), path, QStringLiteral("-")});
-        p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput());
+        return RunTool(QStringLiteral("pdftotext"), extra + QStringList{QStringLiteral("-layout"), path, QStringLiteral("-")});
     }
     static int PdfPages(const QString& path)
     {
-        QProcess p;
-        p.start(QStringLiteral("pdfinfo"), {path});
-        p.waitForFinished(30000);
-        for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        for (const QString& line : RunTool(QStringLiteral("pdfinfo"), {path}).split('\n'))
             if (line.startsWith(QStringLiteral("Pages:")))
                 return line.mid(6).trimmed().toInt();
         return -1;
     }
     static QStringList Written() { return vb::ThePrinter().PdfFilesWritten(); }
+
+    // Runs `print` once with a printer that fails when the job opens and once
+    // with one that fails when it is sent: each time the error box tells it,
+    // no job stays open and no PDF file is left in the folder.
+    void ExpectPrintFailuresTold(const std::function<void()>& print)
+    {
+        for (const vb::PrintStep step : {vb::PrintStep::kOpen, vb::PrintStep::kSend}) {
+            SCOPED_TRACE(step == vb::PrintStep::kOpen ? "failing at the first drawing" : "failing at EndDoc");
+            vb::SetPrintFailureForTesting([step](const QString&, vb::PrintStep s) { return s == step; });
+            const size_t asked = dialogs.Asked().size();
+            dialogs.Answer(vb::vbOK);
+            print();
+            vb::SetPrintFailureForTesting({});
+            ASSERT_EQ(dialogs.Asked().size(), asked + 1);
+            const QString prompt = dialogs.Asked().back().prompt;
+            EXPECT_TRUE(prompt.contains("An error occurred in PrintToolDocument.")) << prompt.toStdString();
+            EXPECT_TRUE(prompt.contains("Error Number: 482")) << prompt.toStdString();
+            EXPECT_EQ(dialogs.Asked().back().title, "Program Error");
+            EXPECT_FALSE(vb::ThePrinter().JobOpen());
+            EXPECT_TRUE(Written().isEmpty());
+            EXPECT_TRUE(vb::Dir(gProposalsFolder + "Printed/", "*").isEmpty());
+        }
+    }
 
     // A preferences file of 34 lines; line 27 holds `title`.
     static QByteArray PrefsFile(const QString& title, const char* autoStart = "3")

@@ -37,6 +37,17 @@ protected:
         Type(amount);
         Key(Qt::Key_Return);
     }
+    // Jane Smith's proposal with one deposit typed, a printer available.
+    frmDeposits& OpenWithOneDeposit()
+    {
+        NameProposal("Jane Smith");
+        gPrinterAvailable = true;
+        frmDeposits& d = Open();
+        Into(d.txtName);
+        Type("Jane Smith");
+        TypeDeposit(d, "1/21/08", "1500");
+        return d;
+    }
     static QStringList Lines(const frmDeposits& d)
     {
         QStringList lines;
@@ -203,14 +214,15 @@ TEST_F(DepositsWindowTest, WithoutAProposalNameSaveSaysSoAndWritesNothing)
     EXPECT_TRUE(d.IsLoaded());
 }
 
+TEST_F(DepositsWindowTest, APrintThatFailsIsToldAndWritesNoFile)
+{
+    frmDeposits& d = OpenWithOneDeposit();
+    ExpectPrintFailuresTold([&] { d.mnuFilePrint.DoClick(); });
+}
+
 TEST_F(DepositsWindowTest, PrintWritesTheListToThePrinter)
 {
-    NameProposal("Jane Smith");
-    gPrinterAvailable = true;
-    frmDeposits& d = Open();
-    Into(d.txtName);
-    Type("Jane Smith");
-    TypeDeposit(d, "1/21/08", "1500");
+    frmDeposits& d = OpenWithOneDeposit();
     d.mnuFilePrint.DoClick();
     ASSERT_EQ(Written().size(), 1);
     const QString text = PdfText(Written()[0]);

@@ -106,6 +106,23 @@ TEST_F(EventDatesWindowTest, DeleteAndRestoreRoundTripAProposal)
     EXPECT_EQ(dialogs.Asked().back().prompt, "Nothing to restore.");
 }
 
+TEST_F(EventDatesWindowTest, ADeleteThatCannotMoveTheFileIsToldAndKeepsIt)
+{
+    // A file where the backup folder should be: the folder cannot be made.
+    QDir(PathOf("Proposals/Backup")).removeRecursively();
+    WriteFile("Proposals/Backup", "not a folder");
+    frmDates& d = View(Main().mnuViewEventDates);
+    ClickLine(d.lstDates, 1);  // Past
+    dialogs.Answer(vb::vbOK);
+    d.mnuOptDelete.DoClick();
+    ASSERT_FALSE(dialogs.Asked().empty());
+    EXPECT_EQ(dialogs.Asked().back().title, "Program Error");
+    EXPECT_TRUE(dialogs.Asked().back().prompt.contains("An error occurred in mnuOptDelete_Click."))
+        << dialogs.Asked().back().prompt.toStdString();
+    EXPECT_EQ(ReadFile("Proposals/Past.qef").size(), 20630);
+    EXPECT_EQ(Lines(d).size(), 5);
+}
+
 TEST_F(EventDatesWindowTest, DeleteAndRestoreNeverReplaceAFile)
 {
     WriteFile("Proposals/Backup/Past.qef.old", "an older backup");
@@ -145,6 +162,14 @@ TEST_F(EventDatesWindowTest, PrintWritesTheListOverAsManyPagesAsItNeeds)
     d.mnuFilePrint.DoClick();
     ASSERT_EQ(Written().size(), 2);
     EXPECT_TRUE(PdfText(Written()[1]).contains("Expired Events are displayed below."));
+}
+
+TEST_F(EventDatesWindowTest, APrintThatFailsIsToldAndWritesNoFile)
+{
+    gPrinterAvailable = true;
+    frmDates& d = View(Main().mnuViewEventDates);
+    ASSERT_GT(d.lstDates.ListCount(), 0);
+    ExpectPrintFailuresTold([&] { d.mnuFilePrint.DoClick(); });
 }
 
 TEST_F(EventDatesWindowTest, AnEmptyListPrintsNothing)

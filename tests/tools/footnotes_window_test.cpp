@@ -150,6 +150,15 @@ TEST_F(FootnotesWindowTest, NewProposalClosesTheWindowAskingToSaveFirst)
     EXPECT_EQ(gFootnoteText, "");
 }
 
+TEST_F(FootnotesWindowTest, APrintThatFailsIsToldAndWritesNoFile)
+{
+    NameProposal("Jane Smith");
+    gPrinterAvailable = true;
+    frmNotes& n = Open();
+    n.txtNotes.SetText("Rehearsal Friday\r\nCandles at six");
+    ExpectPrintFailuresTold([&] { n.mnuFilePrint.DoClick(); });
+}
+
 TEST_F(FootnotesWindowTest, PrintedLinesAreTheBoxesLinesOverAsManySheetsAsNeeded)
 {
     NameProposal("Jane Smith");
