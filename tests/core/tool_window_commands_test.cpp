@@ -201,7 +201,7 @@ TEST_F(ToolWindowCommandsTest, AHelpPageThatCannotOpenIsNamedAndTheShowCommandsB
     // bring them back.
     terms.SetWindowState(vb::vbMinimized);
     calc.WindowWidget()->showMinimized();
-    QTest::qWaitFor([&] { return calc.WindowWidget()->isMinimized(); }, 3000);
+    (void)QTest::qWaitFor([&] { return calc.WindowWidget()->isMinimized(); }, 3000);
     Main().mnuOptFUT.DoClick();
     Main().mnuOptCalc.DoClick();
     EXPECT_EQ(terms.WindowState(), vb::vbNormal);
