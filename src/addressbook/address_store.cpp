@@ -34,6 +34,21 @@ const QString kBusinessCaptions[kAddressFieldCount] = {
     QStringLiteral("Cell Phone"), QStringLiteral("Event Date"), QStringLiteral("Contact"),
     QStringLiteral("Email"), QStringLiteral("Notes")};
 
+// Where the record holding exactly `bytes` lies in the book as read now. A
+// record only moves towards the start (another computer deleted one before
+// it), so the search goes down from where it was written; when it is gone,
+// the nearest record that exists is shown.
+long WhereRecordLies(const QByteArray& bytes, long written)
+{
+    const long start = std::min(written, gRecordCount);
+    QByteArray book;
+    vb::Try([&] { book = vb::ReadAllBytes(AddressBookPath(gAddressBookFile)); });
+    for (long n = start; n >= 1; --n)
+        if (book.mid(qsizetype(n - 1) * kAddressRecordLength, kAddressRecordLength) == bytes)
+            return n;
+    return std::max(start, 1L);
+}
+
 // Paints a control only when its colour changes: a repaint of every box on
 // every keystroke is what the user would feel.
 void Paint(vb::Control& c, long colour)
@@ -186,7 +201,9 @@ void SaveCurrentRecord()
         }
         ClearNameListSelection();
     } else {
+        const QByteArray saved = EncodeAddressRecord(gAddressRecord);
         LoadAddressBook();
+        gCurrentRecord = WhereRecordLies(saved, gCurrentRecord);
     }
     DisplayCurrentRecord();
 }
