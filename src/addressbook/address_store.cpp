@@ -463,6 +463,7 @@ void SetAddressBookLayout()
         w.txt(i).SetVisible(true);
         w.lblInfo(i).SetVisible(true);
     }
+    w.lblInfo(11).SetVisible(true);
     w.cmdExit.SetTop(6540);
     w.cmdSave.SetTop(6540);
 }

@@ -77,6 +77,9 @@ void EditCompanyInfo()
         w.txt(i).SetVisible(false);
         w.lblInfo(i).SetVisible(false);
     }
+    // The name list lies past the window's edge in this role; its hint would
+    // show through where the window is widened for its caption.
+    w.lblInfo(11).SetVisible(false);
     w.cmdExit.SetTop(4980);
     w.cmdSave.SetTop(4980);
     const bool wasVisible = w.Visible();
