@@ -28,6 +28,7 @@
 
 #include "bench_proposal.h"
 #include "bench_support.h"
+#include "window_bench.h"
 #include "core/frmMain.h"
 #include "shared/core_state.h"
 #include "shared/document_state.h"
@@ -100,56 +101,6 @@ qsizetype PlainDatesWindow(const std::string& folder)
     return lines.size();
 }
 
-struct Result {
-    double window = 0;
-    double anchor = 0;
-};
-
-// The event dates window over `files` proposals, `runs` times, beside the anchor.
-Result MeasureSize(int files, int runs)
-{
-    QTemporaryDir dir;
-    const QString folder = dir.path() + QStringLiteral("/");
-    ResetCoreState();
-    ResetPreferencesState();
-    ResetDocumentState();
-    ResetPageData();
-    bench::SetUpProgramFolder(folder);
-    if (!WriteProposals(gProposalsFolder, files))
-        return {-1, -1};
-    frmMain& main = vb::Instance<frmMain>();
-    main.Show();
-    bench::ProcessUntilPainted();
-    const std::string plainFolder = gProposalsFolder.toStdString();
-    std::vector<double> window, anchor;
-    int lines = 0;
-    long listPaints = 0;
-    for (int r = 0; r < runs; ++r) {
-        bench::PaintCounter counter;
-        QElapsedTimer t;
-        t.start();
-        main.mnuViewEventDates.DoClick();
-        bench::ProcessUntilPainted();
-        window.push_back(t.nsecsElapsed() / 1e6);
-        frmDates& dates = vb::Instance<frmDates>();
-        lines = dates.lstDates.ListCount();
-        listPaints = counter.paints;
-        dates.Unload();
-        bench::ProcessUntilPainted();
-
-        t.restart();
-        if (PlainDatesWindow(plainFolder) != files)
-            return {-1, -1};
-        anchor.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::printf("%6d proposals: %6d lines listed, %ld widget paints; window median %8.1f ms mean %8.1f ms   "
-                "anchor median %6.1f ms\n",
-                files, lines, listPaints, bench::Median(window), bench::Mean(window), bench::Median(anchor));
-    vb::ResetAllForms();
-    bench::ProcessUntilPainted();
-    return {bench::Median(window), bench::Median(anchor)};
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -161,25 +112,14 @@ int main(int argc, char** argv)
     const int& dialogs = bench::CountUnexpectedDialogs();
     vb::SetNowForTesting(QDateTime(QDate(2021, 6, 15), QTime(12, 0)));
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    std::vector<int> sizes;
-    for (int i = 2; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty())
-        sizes = {1000, 5000, 20000};
+    const std::vector<int> sizes = bench::SizesFromArguments(argc, argv);
     std::printf("View > All Proposals by Date, from the menu command to the window painted, %d runs a size\n", runs);
-    std::vector<Result> results;
-    for (int files : sizes) {
-        results.push_back(MeasureSize(files, runs));
-        if (results.back().window < 0)
-            return 1;
-        char what[80];
-        std::snprintf(what, sizeof what, "event dates window, %d proposals", files);
-        bench::ReportWithAnchor(what, results.back().window, "readdir, 25 bytes, a list", results.back().anchor);
-    }
-    if (sizes.size() > 1) {
-        bench::ReportGrowth("event dates window", sizes.front(), results.front().window, sizes.back(),
-                            results.back().window);
-        bench::ReportGrowth("  anchor", sizes.front(), results.front().anchor, sizes.back(), results.back().anchor);
-    }
+    const bench::WindowOverProposals dates{
+        "event dates window", "lines listed", "readdir, 25 bytes, a list", WriteProposals,
+        [](frmMain& main) { main.mnuViewEventDates.DoClick(); },
+        [] { return vb::Instance<frmDates>().lstDates.ListCount(); },
+        [] { vb::Instance<frmDates>().Unload(); }, PlainDatesWindow};
+    if (!bench::RunWindowSizes(dates, runs, sizes))
+        return 1;
     return dialogs == 0 ? 0 : 2;
 }

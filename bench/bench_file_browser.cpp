@@ -25,6 +25,7 @@
 
 #include "bench_proposal.h"
 #include "bench_support.h"
+#include "window_bench.h"
 #include "core/frmMain.h"
 #include "core/seams.h"
 #include "shared/core_state.h"
@@ -72,55 +73,6 @@ qsizetype PlainFileList(const std::string& folder)
     return names.size();
 }
 
-struct Result {
-    double window = 0;
-    double anchor = 0;
-};
-
-Result MeasureSize(int files, int runs)
-{
-    QTemporaryDir dir;
-    const QString folder = dir.path() + QStringLiteral("/");
-    ResetCoreState();
-    ResetPreferencesState();
-    ResetDocumentState();
-    ResetPageData();
-    bench::SetUpProgramFolder(folder);
-    if (!WriteProposals(gProposalsFolder, files))
-        return {-1, -1};
-    frmMain& main = vb::Instance<frmMain>();
-    main.Show();
-    bench::ProcessUntilPainted();
-    const std::string plainFolder = gProposalsFolder.toStdString();
-    std::vector<double> window, anchor;
-    int listed = 0;
-    long paints = 0;
-    for (int r = 0; r < runs; ++r) {
-        bench::PaintCounter counter;
-        QElapsedTimer t;
-        t.start();
-        main.mnuFileOpenEvent.DoClick();
-        bench::ProcessUntilPainted();
-        window.push_back(t.nsecsElapsed() / 1e6);
-        frmFile& browser = vb::Instance<frmFile>();
-        listed = browser.FileList1.ListCount();
-        paints = counter.paints;
-        browser.cmdOpenCancel.DoClick();
-        bench::ProcessUntilPainted();
-
-        t.restart();
-        if (PlainFileList(plainFolder) != files)
-            return {-1, -1};
-        anchor.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::printf("%6d proposals: %6d files listed, %ld widget paints; browser median %8.1f ms mean %8.1f ms   "
-                "anchor median %6.1f ms\n",
-                files, listed, paints, bench::Median(window), bench::Mean(window), bench::Median(anchor));
-    vb::ResetAllForms();
-    bench::ProcessUntilPainted();
-    return {bench::Median(window), bench::Median(anchor)};
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -131,25 +83,14 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     const int& dialogs = bench::CountUnexpectedDialogs();
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    std::vector<int> sizes;
-    for (int i = 2; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty())
-        sizes = {1000, 5000, 20000};
+    const std::vector<int> sizes = bench::SizesFromArguments(argc, argv);
     std::printf("File > Open Proposal File, from the menu command to the browser painted, %d runs a size\n", runs);
-    std::vector<Result> results;
-    for (int files : sizes) {
-        results.push_back(MeasureSize(files, runs));
-        if (results.back().window < 0)
-            return 1;
-        char what[80];
-        std::snprintf(what, sizeof what, "file browser, %d proposals", files);
-        bench::ReportWithAnchor(what, results.back().window, "readdir, sort, a list", results.back().anchor);
-    }
-    if (sizes.size() > 1) {
-        bench::ReportGrowth("file browser", sizes.front(), results.front().window, sizes.back(),
-                            results.back().window);
-        bench::ReportGrowth("  anchor", sizes.front(), results.front().anchor, sizes.back(), results.back().anchor);
-    }
+    const bench::WindowOverProposals browser{
+        "file browser", "files listed", "readdir, sort, a list", WriteProposals,
+        [](frmMain& main) { main.mnuFileOpenEvent.DoClick(); },
+        [] { return vb::Instance<frmFile>().FileList1.ListCount(); },
+        [] { vb::Instance<frmFile>().cmdOpenCancel.DoClick(); }, PlainFileList};
+    if (!bench::RunWindowSizes(browser, runs, sizes))
+        return 1;
     return dialogs == 0 ? 0 : 2;
 }
