@@ -13,17 +13,6 @@
 #include "platform/vbstrings.h"
 #include "shared/core_state.h"
 #include "shared/file_helpers.h"
-#include "shared/state_reset.h"
-
-std::vector<bool> gCategorySelected(kCategoryCount, false);
-int gCategoryLast = kCategoryCount - 1;
-std::vector<std::vector<QString>> gBatchData;
-long gBatchLast = -1;
-long gBatchIndex = 0;
-std::vector<bool> gBatchBadRecord;
-bool gCSVImportMode = false;
-long gBatchSaved = 0;
-long gBatchSize = 0;
 
 namespace {
 
@@ -165,23 +154,6 @@ void ShowBatchResults()
             w.txt(box).SetText(vb::Trim(StorableBoxText(box, gBatchData[gBatchIndex][c])));
         }
 }
-
-void ResetBatchState()
-{
-    gCategorySelected.assign(kCategoryCount, false);
-    gCategoryLast = kCategoryCount - 1;
-    gBatchData.clear();
-    gBatchLast = -1;
-    gBatchIndex = 0;
-    gBatchBadRecord.clear();
-    gCSVImportMode = false;
-    gBatchSaved = 0;
-    gBatchSize = 0;
-}
-
-namespace {
-const bool kResetBatchStateRegistered = RegisterStateReset(&ResetBatchState);
-}  // namespace
 
 // ---- The window's import panel and batch bar ----------------------------------
 
