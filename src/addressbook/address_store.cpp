@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "addressbook/address_state.h"
-#include "addressbook/frmAddress.h"
+#include "addressbook/address_view.h"
 #include "addressbook/name_list.h"
 #include "addressbook/record_checks.h"
 #include "document/page_guides.h"
@@ -90,7 +90,7 @@ void OpenBook(bool business)
     } else if (!gPersonalBookReady) {
         CreatePersonalAddressFile();
     }
-    frmAddress& w = AddressWindow();
+    AddressView& w = TheAddressView();
     w.mnuFileOpenBusiness.SetEnabled(!business);
     w.mnuFileOpenClientele.SetEnabled(business);
     gAddressBookFile = business ? kBusinessBookFile : kPersonalBookFile;
@@ -132,7 +132,7 @@ void ShowBook(bool business)
 {
     OpenBook(business);
     gAddressBookOpen = true;
-    frmAddress& w = AddressWindow();
+    AddressView& w = TheAddressView();
     const bool wasVisible = w.Visible();
     w.Show();
     if (!wasVisible)
@@ -143,7 +143,7 @@ void ShowBook(bool business)
 
 void SaveCurrentRecord()
 {
-    frmAddress& w = AddressWindow();
+    AddressView& w = TheAddressView();
     gRecordSaveRefused = false;
     if (!RecordFitsTheBook()) {
         gRecordSaveRefused = true;
@@ -210,7 +210,7 @@ void SaveCurrentRecord()
 
 void DisplayCurrentRecord()
 {
-    frmAddress& w = AddressWindow();
+    AddressView& w = TheAddressView();
     vb::TryCatch(
         [&] {
             if (gCurrentRecord < 1 || gCurrentRecord > gRecordCount)
@@ -243,7 +243,7 @@ void DisplayCurrentRecord()
 
 void BeginNewRecord()
 {
-    frmAddress& w = AddressWindow();
+    AddressView& w = TheAddressView();
     if (gRecordChanged) {
         PromptToSave();
         if (gRecordSaveCancelled) {
@@ -273,7 +273,7 @@ void DecrementRecordCount()
 
 void ShowChangedFields()
 {
-    frmAddress& w = AddressWindow();
+    AddressView& w = TheAddressView();
     gRecordChanged = false;
     for (bool changed : gFieldChanged)
         gRecordChanged = gRecordChanged || changed;
@@ -314,7 +314,7 @@ void SetRecordLabels()
         captions = kBusinessCaptions;
     else
         return;
-    frmAddress& w = AddressWindow();
+    AddressView& w = TheAddressView();
     for (int i : {0, 4, 5, 6, 7, 8, 9, 10})
         w.lblInfo(i).SetCaption(captions[i]);
 }
@@ -334,7 +334,7 @@ void OpenBusinessAddressBook() { OpenBook(true); }
 
 void LoadAddressBook()
 {
-    AddressWindow().lstNames.Clear();
+    TheAddressView().lstNames.Clear();
     gAddressRecordLength = kAddressRecordLength;
     gRecordCount = 0;
     gAddressBookStamp = vb::FileStamp{};
@@ -354,7 +354,7 @@ void LoadAddressBook()
 
 void ClearRecord()
 {
-    frmAddress& w = AddressWindow();
+    AddressView& w = TheAddressView();
     gSuppressFieldEvents = true;
     for (int i = 0; i < kAddressFieldCount; ++i)
         w.txt(i).SetText(QString());
@@ -367,7 +367,7 @@ void ClearRecord()
 
 void DeleteCurrentRecord()
 {
-    frmAddress& w = AddressWindow();
+    AddressView& w = TheAddressView();
     if (vb::MsgBox(QStringLiteral("Delete this record?"), vb::vbYesNo) != vb::vbYes) {
         vb::TryCatch([&] { w.txt(gLastField).SetFocus(); }, [] {});
         return;
@@ -455,7 +455,7 @@ void ShowBusinessAddressBook() { ShowBook(true); }
 
 void SetAddressBookLayout()
 {
-    frmAddress& w = AddressWindow();
+    AddressView& w = TheAddressView();
     w.SetWidth(7575);
     w.SetHeight(7650);
     w.txt(6).SetWidth(1815);

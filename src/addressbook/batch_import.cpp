@@ -5,6 +5,7 @@
 #include "addressbook/address_state.h"
 #include "addressbook/address_store.h"
 #include "addressbook/csv_import.h"
+#include "addressbook/address_view.h"
 #include "addressbook/frmAddress.h"
 #include "addressbook/record_checks.h"
 #include "platform/dialogs.h"
@@ -104,7 +105,7 @@ std::vector<QStringList> SplitBatchList(const QString& source, int listType, boo
 
 void ParseBatchData()
 {
-    frmAddress& w = AddressWindow();
+    AddressView& w = TheAddressView();
     gCategoryLast = kCategoryCount - 1;
     const QString clip = ImportText(vb::Clipboard::GetListText());
     if (clip.isEmpty()) {
@@ -147,7 +148,7 @@ void ShowBatchResults()
     }
     ClearRecord();
     gCategoryLast = kCategoryCount - 1;
-    frmAddress& w = AddressWindow();
+    AddressView& w = TheAddressView();
     for (int c = 0; c <= gCategoryLast; ++c)
         if (gCategorySelected[c]) {
             const int box = CategoryBox(c);

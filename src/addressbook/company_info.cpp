@@ -1,7 +1,7 @@
 #include "addressbook/company_info.h"
 
 #include "addressbook/address_state.h"
-#include "addressbook/frmAddress.h"
+#include "addressbook/address_view.h"
 #include "document/page_guides.h"
 #include "platform/dialogs.h"
 #include "shared/company_info_state.h"
@@ -30,7 +30,7 @@ const CompanyBox kBoxes[] = {
 
 }  // namespace
 
-void LoadCompanyInfo(frmAddress& w)
+void LoadCompanyInfo(AddressView& w)
 {
     for (const CompanyBox& b : kBoxes)
         w.txt(b.box).SetText(*b.setting);
@@ -46,7 +46,7 @@ void LoadCompanyInfo(frmAddress& w)
 
 void CompanyBoxChanged() { gCompanyInfoChanged = true; }
 
-void SaveCompanyInfo(frmAddress& w)
+void SaveCompanyInfo(AddressView& w)
 {
     for (const CompanyBox& b : kBoxes)
         *b.setting = w.txt(b.box).Text();
@@ -68,7 +68,7 @@ void EditCompanyInfo()
         return;
     }
     gCompanyInfoMode = true;
-    frmAddress& w = AddressWindow();
+    AddressView& w = TheAddressView();
     w.SetWidth(4290);
     w.SetHeight(6300);
     w.SetCaption(QStringLiteral("Company Information"));

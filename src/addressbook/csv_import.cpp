@@ -4,7 +4,6 @@
 #include "addressbook/address_store.h"
 #include "addressbook/batch_import.h"
 #include "addressbook/batch_state.h"
-#include "addressbook/frmAddress.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"

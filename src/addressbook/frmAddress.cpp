@@ -58,7 +58,7 @@ frmAddress& AddressWindow()
 
 bool AddressWindowLoaded() { return vb::InstanceExists<frmAddress>(); }
 
-frmAddress::frmAddress() : vb::Form(QStringLiteral("frmAddress"))
+frmAddress::frmAddress()
 {
     SetCaption(QStringLiteral("Address Book"));
     SetBorderStyle(1);
@@ -193,29 +193,6 @@ void frmAddress::Form_Unload(int&)
                 gCurrentForm->SetFocus();
         },
         [] {});
-}
-
-void frmAddress::DisableAllMenuOptions()
-{
-    for (vb::Menu* m : {&mnuFile, &mnuFileOpen, &mnuFileOpenClientele, &mnuFileOpenBusiness, &mnuFileNew, &mnuFileDelete,
-                        &mnuFileSave, &mnuFilePrint, &mnuEdit, &mnuEditFind, &mnuEditFindAgain, &mnuOptions, &mnuOptMerge,
-                        &mnuOptMergeExit, &mnuOptMergeCeremony, &mnuOptCopyNameAddress, &mnuOptCopyAll, &mnuTools,
-                        &mnuToolsImportBatch})
-        m->SetEnabled(false);
-}
-
-void frmAddress::EnableLoadMenuOptions()
-{
-    for (vb::Menu* m : {&mnuFile, &mnuFileOpen, &mnuFileNew, &mnuFileOpenBusiness, &mnuFileOpenClientele, &mnuEdit,
-                        &mnuEditFind, &mnuOptions, &mnuTools, &mnuToolsImportBatch})
-        m->SetEnabled(true);
-    mnuTools.SetVisible(true);
-}
-
-void frmAddress::EnableTextChangeMenuOptions()
-{
-    for (vb::Menu* m : {&mnuFileSave, &mnuFileOpen, &mnuFilePrint, &mnuOptCopyAll, &mnuOptCopyNameAddress})
-        m->SetEnabled(true);
 }
 
 // ---- Boxes ----------------------------------------------------------------

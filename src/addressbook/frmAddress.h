@@ -6,13 +6,9 @@
 
 #include <QString>
 
-#include "platform/controlarray.h"
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/lists.h"
-#include "platform/menu.h"
+#include "addressbook/address_view.h"
 
-class frmAddress : public vb::Form {
+class frmAddress : public AddressView {
 public:
     frmAddress();
     void Form_Load() override;
@@ -43,10 +39,6 @@ public:
     void mnuOptMergeExit_Click();
     void mnuOptMergeCeremony_Click();
 
-    void DisableAllMenuOptions();
-    void EnableLoadMenuOptions();
-    void EnableTextChangeMenuOptions();
-
     // Import panel and batch bar.
     void mnuToolsImportBatch_Click();
     void lblFormat_Click(int index);
@@ -66,51 +58,6 @@ public:
     // Shows a panel over the record view with the controls it holds.
     void ShowPanel(vb::Control& panel);
 
-    vb::ControlArray<vb::TextBox> txt{this, QStringLiteral("txt")};
-    vb::ControlArray<vb::Label> lblInfo{this, QStringLiteral("lblInfo")};
-    vb::ListBox lstNames{this, QStringLiteral("lstNames")};
-    vb::CommandButton cmdExit{this, QStringLiteral("cmdExit")};
-    vb::CommandButton cmdSave{this, QStringLiteral("cmdSave")};
-
-    vb::PictureBox picImport{this, QStringLiteral("picImport")};
-    vb::Label lblMain{this, QStringLiteral("lblMain")};
-    vb::CommandButton cmdHelp{this, QStringLiteral("cmdHelp")};
-    vb::Label lblCat{this, QStringLiteral("lblCat")};
-    vb::PictureBox picFormat{this, QStringLiteral("picFormat")};
-    vb::ControlArray<vb::Label> lblFormat{this, QStringLiteral("lblFormat")};
-    vb::Frame framList{this, QStringLiteral("framList")};
-    vb::ControlArray<vb::OptionButton> optList{this, QStringLiteral("optList")};
-    vb::Label lblSample{this, QStringLiteral("lblSample")};
-    vb::CommandButton cmdRefresh{this, QStringLiteral("cmdRefresh")};
-    vb::TextBox txtSample{this, QStringLiteral("txtSample")};
-    vb::CommandButton cmdOK{this, QStringLiteral("cmdOK")};
-    vb::CommandButton cmdCancel{this, QStringLiteral("cmdCancel")};
-    vb::Label imgExit{this, QStringLiteral("imgExit")};
-    vb::PictureBox picBatchProcess{this, QStringLiteral("picBatchProcess")};
-    vb::CommandButton cmdSaveBatchRecord{this, QStringLiteral("cmdSaveBatchRecord")};
-    vb::CommandButton cmdSkipBatchRecord{this, QStringLiteral("cmdSkipBatchRecord")};
-    vb::CommandButton cmdEndBatch{this, QStringLiteral("cmdEndBatch")};
-
-    vb::Menu mnuFile{this, QStringLiteral("mnuFile"), QStringLiteral("&File")};
-    vb::Menu mnuFileOpen{&mnuFile, QStringLiteral("mnuFileOpen"), QStringLiteral("&Open")};
-    vb::Menu mnuFileOpenClientele{&mnuFileOpen, QStringLiteral("mnuFileOpenClientele"), QStringLiteral("&Personal Style Address Book"), QStringLiteral("Ctrl+R")};
-    vb::Menu mnuFileOpenBusiness{&mnuFileOpen, QStringLiteral("mnuFileOpenBusiness"), QStringLiteral("&Business Style Address Book"), QStringLiteral("Ctrl+B")};
-    vb::Menu mnuFileNew{&mnuFile, QStringLiteral("mnuFileNew"), QStringLiteral("Create &New Record"), QStringLiteral("Ctrl+N")};
-    vb::Menu mnuFileDelete{&mnuFile, QStringLiteral("mnuFileDelete"), QStringLiteral("&Delete Current Record"), QStringLiteral("Ctrl+D")};
-    vb::Menu mnuFileSave{&mnuFile, QStringLiteral("mnuFileSave"), QStringLiteral("&Save Current Record"), QStringLiteral("Ctrl+S")};
-    vb::Menu mnuFilePrint{&mnuFile, QStringLiteral("mnuFilePrint"), QStringLiteral("&Print Current Record"), QStringLiteral("Ctrl+P")};
-    vb::Menu mnuEdit{this, QStringLiteral("mnuEdit"), QStringLiteral("&Edit")};
-    vb::Menu mnuEditFind{&mnuEdit, QStringLiteral("mnuEditFind"), QStringLiteral("Find"), QStringLiteral("Ctrl+F")};
-    vb::Menu mnuEditFindAgain{&mnuEdit, QStringLiteral("mnuEditFindAgain"), QStringLiteral("Find A&gain"), QStringLiteral("Ctrl+G")};
-    vb::Menu mnuOptions{this, QStringLiteral("mnuOptions"), QStringLiteral("&Options")};
-    vb::Menu mnuOptMerge{&mnuOptions, QStringLiteral("mnuOptMerge"), QStringLiteral("Merge Client Info into Proposal")};
-    vb::Menu mnuOptMergeExit{&mnuOptions, QStringLiteral("mnuOptMergeExit"), QStringLiteral("Merge Client Info into Proposal and Exit"), QStringLiteral("Ctrl+M")};
-    vb::Menu mnuOptMergeCeremony{&mnuOptions, QStringLiteral("mnuOptMergeCeremony"), QStringLiteral("Merge Displayed Record into Venue Area")};
-    vb::Menu mnuOptCopyNameAddress{&mnuOptions, QStringLiteral("mnuOptCopyNameAddress"), QStringLiteral("Copy Name and Address to Memory")};
-    vb::Menu mnuOptCopyAll{&mnuOptions, QStringLiteral("mnuOptCopyAll"), QStringLiteral("Copy All to Memory")};
-    vb::Menu mnuTools{this, QStringLiteral("mnuTools"), QStringLiteral("Tools")};
-    vb::Menu mnuToolsImportBatch{&mnuTools, QStringLiteral("mnuToolsImportBatch"), QStringLiteral("Import Batch Address List from Memory"), QStringLiteral("Ctrl+I")};
-
 private:
     void DesignRecordView();
     void DesignImportPanel();
@@ -123,6 +70,3 @@ private:
 frmAddress& AddressWindow();
 // Whether the address window is loaded now.
 bool AddressWindowLoaded();
-
-// Field texts shown in the boxes, in upper case, searched by Find.
-inline constexpr int kAddressBoxCount = 11;

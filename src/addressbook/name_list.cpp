@@ -9,7 +9,7 @@
 
 #include "addressbook/address_state.h"
 #include "addressbook/address_store.h"
-#include "addressbook/frmAddress.h"
+#include "addressbook/address_view.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -131,7 +131,7 @@ QString PersonalListEntry(const QString& storedName)
 
 void LoadNameList()
 {
-    frmAddress& w = AddressWindow();
+    AddressView& w = TheAddressView();
     w.lstNames.Clear();
     QByteArray bytes;
     // A book that cannot be read is said so, and shows no names rather than
@@ -168,7 +168,7 @@ void LoadNameList()
 
 void AddNameListEntry(long number, const QByteArray& recordBytes)
 {
-    frmAddress& w = AddressWindow();
+    AddressView& w = TheAddressView();
     const QString stored = StoredNameOf(recordBytes);
     w.lstNames.AddItem(IsBusinessBook() ? stored : PersonalListEntry(stored));
     w.lstNames.SetItemData(w.lstNames.NewIndex(), number);
@@ -177,13 +177,13 @@ void AddNameListEntry(long number, const QByteArray& recordBytes)
 void ClearNameListSelection()
 {
     gQuietSelection = true;
-    vb::TryCatch([] { AddressWindow().lstNames.SetListIndex(-1); }, [] {});
+    vb::TryCatch([] { TheAddressView().lstNames.SetListIndex(-1); }, [] {});
     gQuietSelection = false;
 }
 
 void SelectListEntryOf(long number)
 {
-    frmAddress& w = AddressWindow();
+    AddressView& w = TheAddressView();
     for (int i = 0; i < w.lstNames.ListCount(); ++i) {
         if (w.lstNames.ItemData(i) == number) {
             gQuietSelection = true;
@@ -199,7 +199,7 @@ void ActivateCurrentRecord()
 {
     if (gQuietSelection)
         return;
-    frmAddress& w = AddressWindow();
+    AddressView& w = TheAddressView();
     if (gRestoringSelection) {
         gRestoringSelection = false;
         vb::TryCatch(
@@ -246,7 +246,7 @@ void FindRecord()
         vb::MsgBox(QStringLiteral("There's no records to search."));
         return;
     }
-    frmAddress& w = AddressWindow();
+    AddressView& w = TheAddressView();
     if (!gFindAgain) {
         const QString answer = vb::InputBox(QStringLiteral("Search for:"), QStringLiteral("Search"));
         ResetSearch();

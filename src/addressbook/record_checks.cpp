@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "addressbook/frmAddress.h"
+#include "addressbook/address_view.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -50,7 +50,7 @@ QString StorableBoxText(int box, const QString& text)
 
 bool RecordFitsTheBook()
 {
-    frmAddress& w = AddressWindow();
+    AddressView& w = TheAddressView();
     if (vb::Trim(w.txt(kFieldName).Text().left(AddressFieldWidth(kFieldName))).isEmpty())
         return true;
     QStringList problems;

@@ -1,5 +1,6 @@
 #include "core/seams.h"
 
+#include "addressbook/frmAddress.h"
 #include "core/frmMain.h"
 #include "core/label_commands.h"
 #include "core/splash.h"
@@ -21,6 +22,7 @@
 void InstallSeams()
 {
     SetMainWindowMaker([]() -> MainWindowFace& { return vb::Instance<frmMain>(); });
+    SetAddressViewMaker([]() -> AddressView& { return AddressWindow(); });
 
     gPageDocument.updateTotals = [] { UpdateTotals(); };
     gPageDocument.scrollByKey = [](vb::Form& window, int keyCode) { ScrollByKey(window, keyCode); };
