@@ -2,9 +2,10 @@
 
 #include "addressbook/address_state.h"
 #include "addressbook/address_store.h"
+#include "addressbook/book_search.h"
 #include "addressbook/company_info.h"
-#include "addressbook/name_list.h"
 #include "addressbook/record_checks.h"
+#include "addressbook/record_open.h"
 #include "pages/frmP1.h"
 #include "pages/page_window.h"
 #include "platform/beep.h"

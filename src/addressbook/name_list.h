@@ -1,21 +1,17 @@
-// The name list beside the record boxes and the search through a book.
+// The name list beside the record boxes: one entry for each record of the
+// open book, sorted, each keeping its record's number.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 extern bool gRestoringSelection;
-extern QString gFindText;
-extern bool gFindAgain;
-extern bool gFindLoaded;
-extern long gFindNext;
 
 // The list entry of a personal record's stored name: the last name (with a
 // suffix such as "Jr."), ", " and the first names.
 QString PersonalListEntry(const QString& storedName);
 
 void LoadNameList();
-void ActivateCurrentRecord();
-void FindRecord();
 // Selects the list entry of record `number` without opening it again.
 void SelectListEntryOf(long number);
 // Adds the entry of record `number`, read as `recordBytes`, where a rebuild
@@ -23,8 +19,8 @@ void SelectListEntryOf(long number);
 void AddNameListEntry(long number, const QByteArray& recordBytes);
 // Leaves no entry selected, as a rebuilt list has none, without opening anything.
 void ClearNameListSelection();
+// Whether the program itself is selecting an entry that needs no opening.
+bool NameListSelectingQuietly();
 
 // Ends the search and forgets its records (tests and the window).
 void ResetNameListState();
-// Lets go of the copy of the book Find keeps (the window closes).
-void ReleaseFindCopy();
