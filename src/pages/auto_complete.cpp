@@ -164,6 +164,4 @@ void RowAreaKeyUp(const RowPage& rows, int i, int KeyCode)
 
 }  // namespace
 
-void ItemPage::txt_KeyUp(int Index, int& KeyCode, int Shift) { RowAreaKeyUp(RowPageOf(*this), Index, KeyCode); }
-
-void frmP1::txt_KeyUp(int Index, int& KeyCode, int Shift) { RowAreaKeyUp(RowPageOf(*this), Index, KeyCode); }
+void RowPageWindow::txt_KeyUp(int Index, int& KeyCode, int Shift) { RowAreaKeyUp(Rows(), Index, KeyCode); }

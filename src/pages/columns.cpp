@@ -283,33 +283,40 @@ void AmtLostFocus(const RowPage& rows, int i)
 
 }  // namespace
 
-#define ROW_PAGE_COLUMN_HANDLERS(Page)                                                                   \
-    void Page::txtQty_Change(int Index) { ColumnChange(RowPageOf(*this), Index); }                       \
-    void Page::txtAmt_Change(int Index) { ColumnChange(RowPageOf(*this), Index); }                       \
-    void Page::txtQty_GotFocus(int Index)                                                                \
-    {                                                                                                    \
-        if (!gMovePending && !gBoxSelectMode)                                                            \
-            txtQty(Index).SetBackColor(kFocusColor);                                                     \
-    }                                                                                                    \
-    void Page::txtAmt_GotFocus(int Index)                                                                \
-    {                                                                                                    \
-        if (!gSuppressPageEvents && !gLoadingFile && !gBoxSelectMode)                                    \
-            txtAmt(Index).SetBackColor(kFocusColor);                                                     \
-    }                                                                                                    \
-    void Page::txtQty_KeyPress(int Index, int& KeyAscii)                                                 \
-    {                                                                                                    \
-        FilterColumnKey(txtQty(Index), kQtyPlaceholder, false, KeyAscii);                                \
-    }                                                                                                    \
-    void Page::txtAmt_KeyPress(int Index, int& KeyAscii)                                                 \
-    {                                                                                                    \
-        FilterColumnKey(txtAmt(Index), kAmtPlaceholder, true, KeyAscii);                                 \
-    }                                                                                                    \
-    void Page::txtQty_KeyDown(int Index, int& KeyCode, int Shift) { QtyKeyDown(RowPageOf(*this), Index, KeyCode); } \
-    void Page::txtAmt_KeyDown(int Index, int& KeyCode, int Shift) { AmtKeyDown(RowPageOf(*this), Index, KeyCode); } \
-    void Page::txtQty_LostFocus(int Index) { QtyLostFocus(RowPageOf(*this), Index); }                    \
-    void Page::txtAmt_LostFocus(int Index) { AmtLostFocus(RowPageOf(*this), Index); }                    \
-    void Page::txtQty_MouseDown(int, int, int, double, double) {}                                        \
-    void Page::txtAmt_MouseDown(int, int, int, double, double) {}
+void RowPageWindow::txtQty_Change(int Index) { ColumnChange(Rows(), Index); }
 
-ROW_PAGE_COLUMN_HANDLERS(ItemPage)
-ROW_PAGE_COLUMN_HANDLERS(frmP1)
+void RowPageWindow::txtAmt_Change(int Index) { ColumnChange(Rows(), Index); }
+
+void RowPageWindow::txtQty_GotFocus(int Index)
+{
+    if (!gMovePending && !gBoxSelectMode)
+        txtQty(Index).SetBackColor(kFocusColor);
+}
+
+void RowPageWindow::txtAmt_GotFocus(int Index)
+{
+    if (!gSuppressPageEvents && !gLoadingFile && !gBoxSelectMode)
+        txtAmt(Index).SetBackColor(kFocusColor);
+}
+
+void RowPageWindow::txtQty_KeyPress(int Index, int& KeyAscii)
+{
+    FilterColumnKey(txtQty(Index), kQtyPlaceholder, false, KeyAscii);
+}
+
+void RowPageWindow::txtAmt_KeyPress(int Index, int& KeyAscii)
+{
+    FilterColumnKey(txtAmt(Index), kAmtPlaceholder, true, KeyAscii);
+}
+
+void RowPageWindow::txtQty_KeyDown(int Index, int& KeyCode, int Shift) { QtyKeyDown(Rows(), Index, KeyCode); }
+
+void RowPageWindow::txtAmt_KeyDown(int Index, int& KeyCode, int Shift) { AmtKeyDown(Rows(), Index, KeyCode); }
+
+void RowPageWindow::txtQty_LostFocus(int Index) { QtyLostFocus(Rows(), Index); }
+
+void RowPageWindow::txtAmt_LostFocus(int Index) { AmtLostFocus(Rows(), Index); }
+
+void RowPageWindow::txtQty_MouseDown(int, int, int, double, double) {}
+
+void RowPageWindow::txtAmt_MouseDown(int, int, int, double, double) {}

@@ -6,7 +6,7 @@
 #include "pages/page_links.h"
 #include "storage/preferences.h"
 
-frmP1::frmP1() : PageWindow(QStringLiteral("frmP1"), 0, kPage1LastArea)
+frmP1::frmP1() : RowPageWindow(QStringLiteral("frmP1"), 0, kPage1LastArea)
 {
     SetCaption(QStringLiteral("Page 1"));
     SetBackColor(vb::vbWhite);

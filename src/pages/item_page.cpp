@@ -3,7 +3,7 @@
 #include "shared/page_data.h"
 #include "platform/errors.h"
 
-ItemPage::ItemPage(const QString& name, int pageIndex) : PageWindow(name, pageIndex, kItemPageLastArea)
+ItemPage::ItemPage(const QString& name, int pageIndex) : RowPageWindow(name, pageIndex, kItemPageLastArea)
 {
     SetCaption(QStringLiteral("Page %1").arg(pageIndex + 1));
     SetBackColor(vb::vbWindowBackground);

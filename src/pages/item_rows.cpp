@@ -5,6 +5,7 @@
 #include "pages/columns.h"
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
+#include "pages/row_page_window.h"
 #include "shared/page_data.h"
 #include "platform/errors.h"
 #include "platform/eventfilter.h"
@@ -71,6 +72,10 @@ RowPage RowPageOf(ItemPage& page)
     return r;
 }
 
+RowPage frmP1::Rows() { return RowPageOf(*this); }
+
+RowPage ItemPage::Rows() { return RowPageOf(*this); }
+
 RowPage RowPageOfIndex(int page)
 {
     if (page == 0)
@@ -82,15 +87,11 @@ RowPage RowPageOfIndex(int page)
 
 bool FindRowPage(PageWindow& window, RowPage* rows)
 {
-    if (auto* p1 = dynamic_cast<frmP1*>(&window)) {
-        *rows = RowPageOf(*p1);
-        return true;
-    }
-    if (auto* item = dynamic_cast<ItemPage*>(&window)) {
-        *rows = RowPageOf(*item);
-        return true;
-    }
-    return false;
+    auto* page = dynamic_cast<RowPageWindow*>(&window);
+    if (!page)
+        return false;
+    *rows = page->Rows();
+    return true;
 }
 
 QString PackedRowText(const RowPage& rows, int i)

@@ -40,6 +40,4 @@ void ShowTextOverflow()
     }
 }
 
-void ItemPage::ResetMyTextBoxColors() { ShowTextOverflow(); }
-
-void frmP1::ResetMyTextBoxColors() { ShowTextOverflow(); }
+void RowPageWindow::ResetMyTextBoxColors() { ShowTextOverflow(); }

@@ -42,13 +42,7 @@ void WireRowPage(Page& p)
 
 }  // namespace
 
-bool ItemPage::WireEditingEvents()
-{
-    WireRowPage(*this);
-    return true;
-}
-
-bool frmP1::WireEditingEvents()
+bool RowPageWindow::WireEditingEvents()
 {
     WireRowPage(*this);
     return true;

@@ -178,9 +178,23 @@ void CountFocusedAmount()
     }
 }
 
-// ---- Item pages 2 to 5 ----------------------------------------------------------
+// ---- Pages 1 to 5 ----------------------------------------------------------------
 
-void ItemPage::txt_GotFocus(int Index) { EnterArea(RowPageOf(*this), Index); }
+void RowPageWindow::txt_GotFocus(int Index) { EnterArea(Rows(), Index); }
+
+void RowPageWindow::txt_MouseDown(int Index, int Button, int Shift, double X, double Y)
+{
+    AreaMouseDown(Rows(), Index, Button);
+}
+
+void RowPageWindow::txt_MouseUp(int Index, int Button, int Shift, double X, double Y) { gCaretPos = txt(Index).SelStart(); }
+
+void RowPageWindow::txt_DragDrop(int Index, vb::Control* Source, double X, double Y)
+{
+    DropOnArea(Rows(), Index, Source);
+}
+
+// ---- Item pages 2 to 5 ----------------------------------------------------------
 
 void ItemPage::txt_LostFocus(int Index)
 {
@@ -192,37 +206,9 @@ void ItemPage::txt_LostFocus(int Index)
     LeaveArea(RowPageOf(*this), Index);
 }
 
-void ItemPage::txt_MouseDown(int Index, int Button, int Shift, double X, double Y)
-{
-    AreaMouseDown(RowPageOf(*this), Index, Button);
-}
-
-void ItemPage::txt_MouseUp(int Index, int Button, int Shift, double X, double Y) { gCaretPos = txt(Index).SelStart(); }
-
 void ItemPage::txt_DblClick(int Index)
 {
     gCurrentArea = Index;
     if (Index >= 0 && Index <= 32)
         ToggleQtyAmtColumns();
-}
-
-void ItemPage::txt_DragDrop(int Index, vb::Control* Source, double X, double Y)
-{
-    DropOnArea(RowPageOf(*this), Index, Source);
-}
-
-// ---- Page 1 (its focus loss and double-click are its own) ---------------------------
-
-void frmP1::txt_GotFocus(int Index) { EnterArea(RowPageOf(*this), Index); }
-
-void frmP1::txt_MouseDown(int Index, int Button, int Shift, double X, double Y)
-{
-    AreaMouseDown(RowPageOf(*this), Index, Button);
-}
-
-void frmP1::txt_MouseUp(int Index, int Button, int Shift, double X, double Y) { gCaretPos = txt(Index).SelStart(); }
-
-void frmP1::txt_DragDrop(int Index, vb::Control* Source, double X, double Y)
-{
-    DropOnArea(RowPageOf(*this), Index, Source);
 }

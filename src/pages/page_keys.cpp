@@ -248,11 +248,15 @@ void FilterAreaKey(PageWindow& w, int i, int& KeyAscii)
 
 }  // namespace
 
+// ---- Pages 1 to 5 ----------------------------------------------------------------
+
+void RowPageWindow::Form_KeyDown(int& KeyCode, int Shift) { RowPageFormKeyDown(Rows(), KeyCode, Shift); }
+
+void RowPageWindow::Form_KeyUp(int& KeyCode, int Shift) { RowPageFormKeyUp(Shift); }
+
+void RowPageWindow::txt_KeyPress(int Index, int& KeyAscii) { FilterAreaKey(*this, Index, KeyAscii); }
+
 // ---- Item pages 2 to 5 ----------------------------------------------------------
-
-void ItemPage::Form_KeyDown(int& KeyCode, int Shift) { RowPageFormKeyDown(RowPageOf(*this), KeyCode, Shift); }
-
-void ItemPage::Form_KeyUp(int& KeyCode, int Shift) { RowPageFormKeyUp(Shift); }
 
 void ItemPage::txt_KeyDown(int Index, int& KeyCode, int Shift)
 {
@@ -306,13 +310,7 @@ void ItemPage::txt_KeyDown(int Index, int& KeyCode, int Shift)
     ConsumeKeyTheBoxDoesNotUse(KeyCode);
 }
 
-void ItemPage::txt_KeyPress(int Index, int& KeyAscii) { FilterAreaKey(*this, Index, KeyAscii); }
-
 // ---- Page 1 ---------------------------------------------------------------------
-
-void frmP1::Form_KeyDown(int& KeyCode, int Shift) { RowPageFormKeyDown(RowPageOf(*this), KeyCode, Shift); }
-
-void frmP1::Form_KeyUp(int& KeyCode, int Shift) { RowPageFormKeyUp(Shift); }
 
 // Page 1 walks its own layout: the client fields one after the other into the
 // first item row, each row to its amount, each amount to the next row; keys
@@ -364,5 +362,3 @@ void frmP1::txt_KeyDown(int Index, int& KeyCode, int Shift)
     KeyInArea(rows, Index, KeyCode, Shift);
     ConsumeKeyTheBoxDoesNotUse(KeyCode);
 }
-
-void frmP1::txt_KeyPress(int Index, int& KeyAscii) { FilterAreaKey(*this, Index, KeyAscii); }

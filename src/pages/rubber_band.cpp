@@ -79,12 +79,10 @@ void MakeTaxable(PageWindow& page, int p, int i)
 
 }  // namespace
 
-void frmP1::Form_MouseDown(int Button, int Shift, double X, double Y) { BandDown(BandArmed, X, Y); }
-void frmP1::Form_MouseMove(int Button, int Shift, double X, double Y) { BandMove(BandArmed, shpSelect, Button, X, Y); }
-void frmP1::Form_MouseUp(int Button, int Shift, double X, double Y) { BandUp(BandArmed); }
-void frmP1::imgNoTax_Click(int Index) { MakeTaxable(*this, 0, Index); }
-
-void ItemPage::Form_MouseDown(int Button, int Shift, double X, double Y) { BandDown(BandArmed, X, Y); }
-void ItemPage::Form_MouseMove(int Button, int Shift, double X, double Y) { BandMove(BandArmed, shpSelect, Button, X, Y); }
-void ItemPage::Form_MouseUp(int Button, int Shift, double X, double Y) { BandUp(BandArmed); }
-void ItemPage::imgNoTax_Click(int Index) { MakeTaxable(*this, PageIndex(), Index); }
+void RowPageWindow::Form_MouseDown(int Button, int Shift, double X, double Y) { BandDown(BandArmed, X, Y); }
+void RowPageWindow::Form_MouseMove(int Button, int Shift, double X, double Y)
+{
+    BandMove(BandArmed, *SelectionBand(), Button, X, Y);
+}
+void RowPageWindow::Form_MouseUp(int Button, int Shift, double X, double Y) { BandUp(BandArmed); }
+void RowPageWindow::imgNoTax_Click(int Index) { MakeTaxable(*this, PageIndex(), Index); }
