@@ -260,6 +260,7 @@ void BeginNewRecord()
     ClearRecord();
     w.SetCaption(gAddressCaptionPrefix + QStringLiteral("Beginning New Record: ") + QString::number(gRecordCount) +
                  (gRecordCount == 1 ? QStringLiteral(" Record Exists") : QStringLiteral(" Records Exist")));
+    // Only the focus: a window that cannot give it to the name box yet loses nothing.
     if (w.Visible() && w.txt(0).Visible() && w.txt(0).Enabled())
         vb::TryCatch([&] { w.txt(0).SetFocus(); }, [] {});
 }
@@ -369,6 +370,7 @@ void DeleteCurrentRecord()
 {
     AddressView& w = TheAddressView();
     if (vb::MsgBox(QStringLiteral("Delete this record?"), vb::vbYesNo) != vb::vbYes) {
+        // Only the focus goes back to the box it came from; nothing else rides on it.
         vb::TryCatch([&] { w.txt(gLastField).SetFocus(); }, [] {});
         return;
     }

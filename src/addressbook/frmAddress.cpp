@@ -188,6 +188,7 @@ void frmAddress::Form_Unload(int&)
     gAddressBookOpen = false;
     gRecordChanged = false;
     ReleaseFindCopy();
+    // Only the focus goes back to the page being edited; a page that cannot take it loses nothing.
     vb::TryCatch(
         [] {
             if (gCurrentForm && gCurrentForm->Visible())
@@ -256,6 +257,7 @@ void frmAddress::MoveFocusTo(int index)
 {
     if (index < 0)
         return;
+    // Only the focus: a box hidden in the company role leaves it where it was.
     vb::TryCatch([&] { txt(index).SetFocus(); }, [] {});
 }
 

@@ -91,8 +91,9 @@ void AddNameListEntry(long number, const QByteArray& recordBytes)
 
 void ClearNameListSelection()
 {
+    // No entry (-1) is always a valid index, and the click it raises opens nothing.
     gQuietSelection = true;
-    vb::TryCatch([] { TheAddressView().lstNames.SetListIndex(-1); }, [] {});
+    TheAddressView().lstNames.SetListIndex(-1);
     gQuietSelection = false;
 }
 
@@ -101,8 +102,9 @@ void SelectListEntryOf(long number)
     AddressView& w = TheAddressView();
     for (int i = 0; i < w.lstNames.ListCount(); ++i) {
         if (w.lstNames.ItemData(i) == number) {
+            // An index below the list's count is valid, and the click it raises opens nothing.
             gQuietSelection = true;
-            vb::TryCatch([&] { w.lstNames.SetListIndex(i); }, [] {});
+            w.lstNames.SetListIndex(i);
             gQuietSelection = false;
             gLastListIndex = i;
             return;

@@ -74,6 +74,7 @@ bool RecordFitsTheBook()
     vb::MsgBox(QStringLiteral("This record was not saved.\r\n") + problems.join(QStringLiteral("\r\n")) +
                    QStringLiteral("\r\nPlease correct the record and save it again."),
                vb::vbOKOnly | vb::vbExclamation);
+    // Only the focus: the message has already named the boxes to correct.
     if (w.Visible() && w.txt(first).Visible())
         vb::TryCatch([&] { w.txt(first).SetFocus(); }, [] {});
     return false;

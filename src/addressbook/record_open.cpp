@@ -18,6 +18,7 @@ void ActivateCurrentRecord()
     AddressView& w = TheAddressView();
     if (gRestoringSelection) {
         gRestoringSelection = false;
+        // Only the focus and caret go back: a box that cannot take them loses nothing.
         vb::TryCatch(
             [&] {
                 w.txt(gLastField).SetFocus();
