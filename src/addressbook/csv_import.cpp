@@ -10,6 +10,7 @@
 #include "platform/system.h"
 #include "platform/vbstrings.h"
 #include "shared/core_state.h"
+#include "shared/error_report.h"
 #include "shared/file_helpers.h"
 
 const char* const kCsvColumnNames[kCsvColumnCount] = {
@@ -284,5 +285,5 @@ void RunQuoteScanTest()
                 if (line.contains(QStringLiteral(",\"")) && line.contains(QStringLiteral("\",")))
                     vb::MsgBox(line);
         },
-        [] {});
+        [] { ShowProgramError(QStringLiteral("RunQuoteScanTest")); });
 }

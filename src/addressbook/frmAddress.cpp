@@ -18,6 +18,7 @@
 #include "platform/vbdates.h"
 #include "platform/vbstrings.h"
 #include "shared/document_state.h"
+#include "shared/error_report.h"
 #include "shared/printer_state.h"
 
 namespace {
@@ -394,9 +395,12 @@ void frmAddress::mnuFilePrint_Click()
         vb::MsgBox(QStringLiteral("Could not find Printer."));
         return;
     }
-    vb::TryCatch(
-        [this] {
-            vb::Printer& p = vb::ThePrinter();
+    // A failure is reported as the other prints report one; a job that could
+    // not be printed whole is dropped rather than sent with the next print.
+    const auto report = [] { ShowProgramError(QStringLiteral("mnuFilePrint_Click")); };
+    vb::Printer& p = vb::ThePrinter();
+    const bool printed = vb::TryCatch(
+        [&] {
             p.CurrentX = 720;
             p.CurrentY = 720;
             p.Print(QStringLiteral("Printing From:"));
@@ -416,9 +420,13 @@ void frmAddress::mnuFilePrint_Click()
                 p.CurrentY = y;
                 p.Print(txt(i).Text());
             }
-            p.EndDoc();
         },
-        [] {});
+        report);
+    if (!printed) {
+        p.KillDoc();
+        return;
+    }
+    vb::TryCatch([&] { p.EndDoc(); }, report);
 }
 
 void frmAddress::mnuEditFind_Click()

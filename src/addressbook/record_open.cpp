@@ -105,5 +105,5 @@ void FindRecord()
                 }
             }
         },
-        [] {});
+        [] { ShowProgramError(QStringLiteral("FindRecord")); });
 }

@@ -4,12 +4,16 @@
 // commands that open it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "addressbook/address_commands.h"
 #include "addressbook/address_store.h"
 #include "address_fixture.h"
 #include "platform/eventfilter.h"
 #include "platform/files.h"
+#include "platform/printer.h"
 #include "platform/system.h"
+#include "shared/printer_state.h"
 
 namespace {
 
@@ -17,6 +21,11 @@ using testing_support::AddressFixture;
 
 class AddressBookTest : public AddressFixture {
 protected:
+    void TearDown() override
+    {
+        vb::SetReadFailureForTesting({});
+        AddressFixture::TearDown();
+    }
     // Twelve personal records; record 3 is Dozi Vozo.
     void WriteTwelve()
     {
@@ -246,6 +255,29 @@ TEST_F(AddressBookTest, FindAndFindAgainWalkTheRecordsThatHoldTheText)
     dialogs.AnswerInput("  ").Answer(vb::vbOK);
     w.mnuEditFind.DoClick();
     EXPECT_EQ(dialogs.Asked().back().prompt, "Search cancelled.");
+}
+
+TEST_F(AddressBookTest, AFindThatCannotReadTheBookSaysSoAndTheSearchGoesOnLater)
+{
+    WriteTwelve();
+    Choose(Main().mnuFileOpenAddressBook);
+    frmAddress& w = Window();
+    vb::SetReadFailureForTesting([](const QString& path) { return path.endsWith("PerAdd.apx") ? EACCES : 0; });
+    dialogs.AnswerInput("oak").Answer(vb::vbOK);
+    w.mnuEditFind.DoClick();
+    ASSERT_EQ(dialogs.Asked().size(), 2u);
+    EXPECT_EQ(dialogs.Asked()[1].title, "Program Error");
+    EXPECT_TRUE(dialogs.Asked()[1].prompt.contains(
+        "An error occurred in FindRecord.\r\nError Number: 70\r\nError Description: Permission denied\r\n"))
+        << dialogs.Asked()[1].prompt.toStdString();
+    EXPECT_EQ(gCurrentRecord, 0);
+    EXPECT_EQ(Box(0), "");
+
+    // Once the book can be read again, Find Again goes on with the same text.
+    vb::SetReadFailureForTesting({});
+    w.mnuEditFindAgain.DoClick();
+    EXPECT_EQ(gCurrentRecord, 3);
+    EXPECT_EQ(w.txt(1).SelStart(), 3);
 }
 
 TEST_F(AddressBookTest, FindReadsTheBookAsItIsNowAndMatchesWithinOneRecord)
@@ -481,6 +513,19 @@ TEST_F(AddressCommandsTest, TestCodeShowsTheLinesThatHoldBothQuoteAndComma)
     EXPECT_EQ(ReadFile("OrlTest.txt"), QByteArray("a,\"b,c\",d\r\nplain line\r\n\"only\",start\r\nx,\"y\r\n"));
 }
 
+TEST_F(AddressCommandsTest, TestCodeSaysSoWhenItsFileCannotBeRead)
+{
+    WriteFile("OrlTest.txt", "a,\"b,c\",d\r\n");
+    vb::SetReadFailureForTesting([](const QString& path) { return path.endsWith("OrlTest.txt") ? EIO : 0; });
+    dialogs.Answer(vb::vbOK);
+    Main().mnuAdminTestCode.Click();
+    vb::SetReadFailureForTesting({});
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].title, "Program Error");
+    EXPECT_TRUE(dialogs.Asked()[0].prompt.contains("An error occurred in RunQuoteScanTest.\r\nError Number: "))
+        << dialogs.Asked()[0].prompt.toStdString();
+}
+
 }  // namespace
 
 namespace {
@@ -526,6 +571,30 @@ TEST_F(AddressCopyTest, CopyPutsTheBoxesOnTheClipboardOneALine)
     dialogs.Answer(vb::vbOK);
     Window().mnuFilePrint.DoClick();
     EXPECT_EQ(dialogs.Asked().back().prompt, "Could not find Printer.");
+}
+
+// A record print the printer fails is said, as the other prints say it, and
+// the half job is dropped, not sent with the next print.
+TEST_F(AddressCopyTest, APrintThePrinterFailsIsSaidAndDropped)
+{
+    WriteBook(kPersonalBookFile, {{"Ann Lee", "12 Oak St"}});
+    Choose(Main().mnuFileOpenAddressBook);
+    ClickEntry(0);
+    gPrinterAvailable = true;
+    for (const vb::PrintStep step : {vb::PrintStep::kOpen, vb::PrintStep::kSend}) {
+        SCOPED_TRACE(step == vb::PrintStep::kOpen ? "failing at the first drawing" : "failing at EndDoc");
+        vb::SetPrintFailureForTesting([step](const QString&, vb::PrintStep s) { return s == step; });
+        const size_t asked = dialogs.Asked().size();
+        dialogs.Answer(vb::vbOK);
+        Window().mnuFilePrint.DoClick();
+        vb::SetPrintFailureForTesting({});
+        ASSERT_EQ(dialogs.Asked().size(), asked + 1);
+        EXPECT_EQ(dialogs.Asked().back().title, "Program Error");
+        EXPECT_TRUE(dialogs.Asked().back().prompt.contains(
+            "An error occurred in mnuFilePrint_Click.\r\nError Number: 482\r\n"))
+            << dialogs.Asked().back().prompt.toStdString();
+        EXPECT_FALSE(vb::ThePrinter().JobOpen());
+    }
 }
 
 }  // namespace
