@@ -5,6 +5,7 @@
 // in use, and a cut, linked or unreadable book loses nothing without a word.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <cerrno>
 
@@ -291,6 +292,20 @@ TEST_F(SharedBookTest, ABookThatCannotBeReadIsReportedNotShownAsBlankNames)
         "An error occurred in LoadNameList.\r\nError Number: 70\r\nError Description: Permission denied\r\n"));
     EXPECT_EQ(ListEntries(), QStringList());
     EXPECT_EQ(Window().Caption(), " Personal Address Book/Beginning New Record: 0 Records Exist");
+}
+
+// A folder where the book should be is no book: opening says it cannot
+// be made, and the folder stays.
+TEST_F(SharedBookTest, AFolderInPlaceOfTheBookIsReportedNotOpenedAsAnEmptyBook)
+{
+    ASSERT_TRUE(QDir().mkpath(BookPath()));
+    dialogs.Answer(vb::vbOK);
+    Choose(Main().mnuFileOpenAddressBook);
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt,
+              "Unable to Create Personal Address File. \r\nError Number: 75\r\nError Description: Path/File access error");
+    EXPECT_EQ(ListEntries(), QStringList());
+    EXPECT_TRUE(QFileInfo(BookPath()).isDir());
 }
 
 }  // namespace
