@@ -29,6 +29,7 @@ FileLock::~FileLock() { Unlock(); }
 bool FileLock::TryLock(int waitMs)
 {
     if (IsLocked()) return true;
+    heldElsewhere_ = false;
     lock_ = std::make_unique<QLockFile>(LockPathFor(path_));
     lock_->setStaleLockTime(kStaleLockSeconds * 1000);
     // QLockFile's own wait sleeps 100, 200, then 400 ms between its tries: a
@@ -64,12 +65,13 @@ QString FileInUseDescription(const QString& path)
            QLatin1String(" is in use on another computer. Please try again.");
 }
 
-HeldFileLock::HeldFileLock(const QString& path, int waitMs) : lock_(path)
+HeldFileLock::HeldFileLock(const QString& path, int waitMs, bool forReading) : lock_(path)
 {
-    // A lock file that cannot be made at all (a folder we may not write to)
-    // is no other computer's doing: that is said as it is.
-    if (!lock_.TryLock(waitMs))
-        Raise(errPermissionDenied, lock_.HeldElsewhere() ? FileInUseDescription(path) : QString());
+    if (lock_.TryLock(waitMs)) return;
+    if (lock_.HeldElsewhere()) Raise(errPermissionDenied, FileInUseDescription(path));
+    if (forReading) return;
+    if (!QFileInfo(QFileInfo(path).path()).isDir()) Raise(errPathNotFound);
+    Raise(errPermissionDenied);
 }
 
 }  // namespace vb

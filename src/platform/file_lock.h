@@ -51,11 +51,14 @@ private:
 
 // Takes the lock of `path` for as long as the object lives, or raises error 70
 // (Permission denied) with the description "<name> is in use on another
-// computer. Please try again." when it is held elsewhere past the wait, and
-// with the plain description when no lock file can be made beside the file.
+// computer. Please try again." when it is held elsewhere past the wait. When
+// the lock file cannot be made the error is the one the write would meet: 76
+// (Path not found) for a missing folder, else 70 with its usual description.
+// With `forReading`, a folder where no lock file can be made (read-only
+// media) is read without one: nobody can write there while it is read.
 class HeldFileLock {
 public:
-    explicit HeldFileLock(const QString& path, int waitMs = kFileLockWaitMs);
+    explicit HeldFileLock(const QString& path, int waitMs = kFileLockWaitMs, bool forReading = false);
     const QString& Path() const { return lock_.Path(); }
 
 private:

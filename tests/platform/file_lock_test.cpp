@@ -91,10 +91,13 @@ TEST_F(FileLocks, AFolderThatCannotBeWrittenGivesNoLock)
         HeldFileLock held(temp.path() + "/missing/ComAdd.acx");
         FAIL() << "a lock was taken in a missing folder";
     } catch (const Error& e) {
-        EXPECT_EQ(e.Number(), 70);
-        EXPECT_EQ(e.Description(), QString("Permission denied"));
+        // The error the write itself would meet there.
+        EXPECT_EQ(e.Number(), 76);
+        EXPECT_EQ(e.Description(), QString("Path not found"));
     }
     EXPECT_LT(clock.elapsed(), 400);
+    // A reader goes on without a lock: nobody can write there either.
+    EXPECT_NO_THROW(HeldFileLock(temp.path() + "/missing/ComAdd.acx", kFileLockWaitMs, true));
 }
 
 // Another computer adding record after record takes the lock again right
