@@ -84,7 +84,7 @@ void EditThisFrequentTerm()
         if (selected.isEmpty())
             return;
         // The term edited is the listed one equal to the selection, if any.
-        OpenTermEditor(selected, -1);
+        OpenTermEditor(selected);
         vb::Instance<frmEditFUT>().EditedTerm = vb::Trim(selected);
     });
 }
@@ -96,17 +96,9 @@ void RemoveFromFrequentTerms()
         return;
     vb::TryCatch(
         [&] {
-            const QString term = vb::Trim(selected);
-            vb::ListBox& list = TermsWindow().lstFUT;
-            for (int i = 0; i <= gTermCount && i < list.ListCount(); ++i) {
-                if (list.List(i) == term) {
-                    list.RemoveItem(i);
-                    break;
-                }
-            }
-            // Removing the last term leaves an empty terms file.
-            SaveFrequentlyUsedTerms(true);
-            ReadFrequentlyUsedTerms();
+            // The first term of exactly this text goes; removing the last
+            // term leaves an empty terms file.
+            SaveFrequentlyUsedTerms({TermsEdit::Remove, vb::Trim(selected), {}});
         },
         [] {
             vb::MsgBox(QStringLiteral("Error encountered trying to remove term from list.\r\nError Number: ") +

@@ -92,15 +92,5 @@ void AddSelectionToFUT()
         vb::MsgBox(QStringLiteral("No term has been added to save."));
         return;
     }
-    if (gTermCount > 31999) {
-        vb::MsgBox(QStringLiteral("List is full, term cannot be added."));
-        return;
-    }
-    if (TermAlreadyInList(term)) {
-        vb::MsgBox(QStringLiteral("Term already in the list."));
-        return;
-    }
-    Parts().lstFUT->AddItem(term);
-    SaveFrequentlyUsedTerms();
-    ReadFrequentlyUsedTerms();
+    SaveFrequentlyUsedTerms({TermsEdit::Add, term, {}});
 }

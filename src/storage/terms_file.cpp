@@ -1,9 +1,13 @@
 #include "storage/terms_file.h"
 
+#include <algorithm>
+
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/vbstrings.h"
 #include "storage/file_names.h"
@@ -14,6 +18,7 @@
 QStringList gTerms;
 int gTermCount = -1;
 bool gNewFUTCreated = false;
+int gPendingTermsCase = 0;
 TermsWindowLink gTermsWindow;
 
 namespace {
@@ -22,6 +27,59 @@ bool TermsWindowOpen() { return gTermsWindow.isOpen && gTermsWindow.isOpen(); }
 
 QStringList TermsListItems() { return gTermsWindow.listItems ? gTermsWindow.listItems() : QStringList(); }
 
+bool ListedIgnoringCase(const QStringList& items, qsizetype count, const QString& term)
+{
+    const QString wanted = vb::UCase(term);
+    for (qsizetype i = 0; i < count && i < items.size(); ++i) {
+        if (vb::UCase(vb::Trim(items[i])) == wanted) return true;
+    }
+    return false;
+}
+
+// The order of the terms window's sorted list: letter case ignored, equal
+// terms in the order they came.
+bool ListOrder(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
+
+// Puts `term` where the sorted list puts a new item: after every item that
+// sorts before it or equal to it.
+void InsertSorted(QStringList& items, const QString& term)
+{
+    items.insert(std::upper_bound(items.begin(), items.end(), term, ListOrder), term);
+}
+
+enum class EditOutcome { Written, Unchanged, AlreadyListed, ListFull };
+
+// Applies `edit` to the terms `items` hold now. Unchanged when a replaced or
+// removed term is no longer listed (for a replace: the new text is added).
+EditOutcome ApplyTermsEdit(QStringList& items, const TermsEdit& edit)
+{
+    if (edit.kind == TermsEdit::Add) {
+        if (items.size() >= kMaxTerms) return EditOutcome::ListFull;
+        if (ListedIgnoringCase(items, items.size(), edit.term)) return EditOutcome::AlreadyListed;
+        InsertSorted(items, edit.term);
+        return EditOutcome::Written;
+    }
+    const QString& gone = edit.kind == TermsEdit::Remove ? edit.term : edit.replaced;
+    const qsizetype at = items.indexOf(gone);
+    if (at >= 0) items.removeAt(at);
+    if (edit.kind == TermsEdit::Remove) return at >= 0 ? EditOutcome::Written : EditOutcome::Unchanged;
+    InsertSorted(items, edit.term);
+    return EditOutcome::Written;
+}
+
+// The current terms file as it is now, in the sorted list's order, with a
+// pending change of case applied.
+QStringList TermsFileNow()
+{
+    QStringList items = vb::ReadLines(RealPathOf(gProposalsFolder, gFUTFile));
+    if (gPendingTermsCase != 0) {
+        for (QString& term : items)
+            term = vb::StrConv(term, gPendingTermsCase);
+    }
+    std::stable_sort(items.begin(), items.end(), ListOrder);
+    return items;
+}
+
 }  // namespace
 
 void ResetTermsState()
@@ -29,6 +87,7 @@ void ResetTermsState()
     gTerms.clear();
     gTermCount = -1;
     gNewFUTCreated = false;
+    gPendingTermsCase = 0;
     gTermsWindow = {};
 }
 
@@ -47,6 +106,8 @@ void ReadFrequentlyUsedTerms()
 {
     RunReported(QStringLiteral("ReadFrequentlyUsedTerms"), [] {
         gTermCount = 0;
+        // The list shown now is the file's: a case change not yet written is gone.
+        gPendingTermsCase = 0;
         if (gFUTFile.isEmpty()) return;
         RequireFolder(gProposalsFolder);
         // A file of the name in another letter case (or hidden) is the file:
@@ -69,28 +130,35 @@ void ReadFrequentlyUsedTerms()
     });
 }
 
-void SaveFrequentlyUsedTerms(bool emptyListIsWritten)
+bool SaveFrequentlyUsedTerms(const TermsEdit& edit)
 {
-    RunReported(QStringLiteral("SaveFrequentlyUsedTerms"), [emptyListIsWritten] {
-        const QStringList items = TermsListItems();
-        gTermCount = static_cast<int>(items.size()) - 1;
-        if (items.isEmpty() && !emptyListIsWritten) {
-            vb::MsgBox(QStringLiteral("There are no Frequently Used Terms to save."), vb::vbOKOnly);
-            return;
+    EditOutcome outcome = EditOutcome::Unchanged;
+    bool written = false;
+    RunReported(QStringLiteral("SaveFrequentlyUsedTerms"), [&] {
+        RequireFolder(gProposalsFolder);
+        if (gFUTFile.isEmpty()) vb::Raise(vb::errBadFileName);
+        const vb::HeldFileLock lock(gProposalsFolder + gFUTFile);
+        QStringList items = TermsFileNow();
+        outcome = ApplyTermsEdit(items, edit);
+        // A term removed elsewhere already still lets a case change through.
+        if (outcome == EditOutcome::Written || (outcome == EditOutcome::Unchanged && gPendingTermsCase != 0)) {
+            ReplaceFileAtomically(gProposalsFolder, gFUTFile, vb::ToAnsi(items.join(QStringLiteral("\r\n"))));
+            written = true;
         }
-        ReplaceFileAtomically(gProposalsFolder, gFUTFile, vb::ToAnsi(items.join(QStringLiteral("\r\n"))));
     });
+    // The messages wait until the lock is given back. A refused add leaves
+    // the list as shown, a case change not yet written included.
+    if (outcome == EditOutcome::ListFull || outcome == EditOutcome::AlreadyListed) {
+        vb::MsgBox(outcome == EditOutcome::ListFull ? QStringLiteral("List is full, term cannot be added.")
+                                                    : QStringLiteral("Term already in the list."),
+                   vb::vbOKOnly);
+        return false;
+    }
+    ReadFrequentlyUsedTerms();
+    return written;
 }
 
-bool TermAlreadyInList(const QString& term)
-{
-    const QStringList items = TermsListItems();
-    const QString wanted = vb::UCase(term);
-    for (int i = 0; i <= gTermCount && i < items.size(); ++i) {
-        if (vb::UCase(vb::Trim(items[i])) == wanted) return true;
-    }
-    return false;
-}
+bool TermAlreadyInList(const QString& term) { return ListedIgnoringCase(TermsListItems(), gTermCount + 1, term); }
 
 void CreateNewFUTFile()
 {

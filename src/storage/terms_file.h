@@ -30,14 +30,39 @@ extern TermsWindowLink gTermsWindow;
 // Reads gFUTFile of the proposals folder into gTerms (creating it empty when
 // missing), captions the terms window and refills its list when it is open.
 void ReadFrequentlyUsedTerms();
-// Writes the terms window's list to gFUTFile. An empty list is not written
-// (the user is told) unless `emptyListIsWritten`: removing the last term
-// leaves an empty file.
-void SaveFrequentlyUsedTerms(bool emptyListIsWritten = false);
+// One change the user makes to the current terms list.
+struct TermsEdit {
+    enum Kind { Add, Replace, Remove };
+    Kind kind = Add;
+    QString term;      // the term added, the new text of a replaced term, or the term removed
+    QString replaced;  // Replace: the term as it was listed
+};
+
+// Writes one add, edit or removal to gFUTFile, which other computers sharing
+// the proposals folder may have changed since it was read here: under the
+// file's lock it reads the file as it is now, applies the one change (and a
+// case change made with the terms window's case buttons since), keeps the
+// terms in the order the sorted list shows them and replaces the file
+// atomically; then reads the list as written (ReadFrequentlyUsedTerms). An
+// add of a term already listed, ignoring letter case and the blanks around
+// listed terms, or to a full list is refused with a message. Removing the
+// last term leaves an empty file; removing a term another computer removed
+// already changes nothing. Returns true when the file was written. Errors,
+// and a file in use on another computer past the wait, are reported as
+// "SaveFrequentlyUsedTerms".
+bool SaveFrequentlyUsedTerms(const TermsEdit& edit);
+
+// A change of case of every term (vb::vbLowerCase, vbProperCase or
+// vbUpperCase) shown in the terms window but not yet written: the next
+// SaveFrequentlyUsedTerms writes it with its own change. Reading the terms
+// file again drops it.
+extern int gPendingTermsCase;
 // True when gFUTFile is in the proposals folder, spelled exactly so, and not hidden.
 bool FUTFileExists();
 // True when an item of the terms list, trimmed, equals `term` ignoring letter case.
 bool TermAlreadyInList(const QString& term);
+// The most terms a list holds: an add is refused once it holds this many.
+inline constexpr int kMaxTerms = 32001;
 // Asks for a name and makes a new, empty terms file the current one.
 void CreateNewFUTFile();
 
@@ -47,5 +72,5 @@ void CreateNewFUTFile();
 // ordinary term without a price. Returns true when there is a price part.
 bool SplitTermPrice(const QString& term, QString* text, QString* price);
 
-// Puts gTerms, gTermCount, gNewFUTCreated and the window link back (tests).
+// Puts gTerms, gTermCount, gNewFUTCreated, gPendingTermsCase and the window link back (tests).
 void ResetTermsState();

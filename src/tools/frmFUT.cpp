@@ -196,17 +196,15 @@ void frmFUT::cmdOpt_Click(int Index)
             vb::MsgBox(QStringLiteral("Nothing selected to edit."));
             return;
         }
-        OpenTermEditor(lstFUT.Text(), lstFUT.ListIndex());
+        OpenTermEditor(lstFUT.Text());
         break;
     case 3:
         if (lstFUT.ListIndex() < 0) {
             vb::MsgBox(QStringLiteral("Nothing selected to remove."));
             return;
         }
-        lstFUT.RemoveItem(lstFUT.ListIndex());
         // Removing the last term leaves an empty terms file.
-        SaveFrequentlyUsedTerms(true);
-        ReadFrequentlyUsedTerms();
+        SaveFrequentlyUsedTerms({TermsEdit::Remove, lstFUT.Text(), {}});
         break;
     default:
         break;
@@ -220,6 +218,8 @@ void frmFUT::cmdCase_Click(int Index)
         const int mode = Index == 0 ? vb::vbLowerCase : Index == 1 ? vb::vbProperCase : vb::vbUpperCase;
         for (int i = 0; i <= gTermCount && i < gTerms.size(); ++i)
             gTerms[i] = vb::StrConv(gTerms[i], mode);
+        // The file takes the new case with the next add, edit or removal.
+        gPendingTermsCase = mode;
     });
     vb::Try([&] {
         lstFUT.Clear();

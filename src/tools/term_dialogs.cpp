@@ -71,20 +71,13 @@ void frmAddFUT::cmdSave_Click()
         vb::MsgBox(kNoTerm);
         return;
     }
-    if (gTermCount >= 32000) {
-        vb::MsgBox(QStringLiteral("List is full, term cannot be added."));
-        return;
-    }
     const QString term = vb::Trim(txtAddFUT.Text());
     if (RefusedAsControlText(term))
         return;
-    if (TermAlreadyInList(term)) {
-        vb::MsgBox(QStringLiteral("Term already in the list."));
+    // Whether the list is full or holds the term already is decided on the
+    // terms file as it is now: another computer may have changed it.
+    if (!SaveFrequentlyUsedTerms({TermsEdit::Add, term, {}}))
         return;
-    }
-    vb::Try([&] { TermsWindow().lstFUT.AddItem(term); });
-    vb::Try([] { SaveFrequentlyUsedTerms(); });
-    vb::Try([] { ReadFrequentlyUsedTerms(); });
     vb::Try([&] { txtAddFUT.SetText(QString()); });
     vb::Try([&] { txtAddFUT.SetFocus(); });
 }
@@ -123,11 +116,10 @@ void frmEditFUT::Form_Load()
     CenterForm(*this);
 }
 
-void OpenTermEditor(const QString& term, int index)
+void OpenTermEditor(const QString& term)
 {
     frmEditFUT& editor = vb::Instance<frmEditFUT>();
     editor.EditedTerm = term;
-    editor.EditedIndex = index;
     editor.txtEditFUT.SetText(term);
     editor.Show();
 }
@@ -142,22 +134,9 @@ void frmEditFUT::cmdSave_Click()
     }
     if (RefusedAsControlText(term))
         return;
-    vb::Try([&] {
-        // The edited term is replaced, and no other: the entry where it stood
-        // when it still holds it, else the first entry that equals it.
-        vb::ListBox& list = TermsWindow().lstFUT;
-        int at = -1;
-        if (EditedIndex >= 0 && list.List(EditedIndex) == EditedTerm)
-            at = EditedIndex;
-        for (int i = 0; at < 0 && i < list.ListCount(); ++i)
-            if (list.List(i) == EditedTerm)
-                at = i;
-        if (at >= 0)
-            list.RemoveItem(at);
-    });
-    vb::Try([&] { TermsWindow().lstFUT.AddItem(term); });
-    vb::Try([] { SaveFrequentlyUsedTerms(); });
-    vb::Try([] { ReadFrequentlyUsedTerms(); });
+    // The edited term is replaced, and no other, in the terms file as it is
+    // now; when another computer removed it, the new text is added.
+    SaveFrequentlyUsedTerms({TermsEdit::Replace, term, EditedTerm});
     Unload();
 }
 

@@ -33,12 +33,10 @@ public:
     vb::CommandButton cmdSave{this, QStringLiteral("cmdSave")};
     vb::CommandButton cmdExit{this, QStringLiteral("cmdExit")};
 
-    // The term the dialog replaces and where the terms list held it when the
-    // dialog opened (-1: look it up by its text; a term not listed is added).
+    // The term the dialog replaces: the first listed term of exactly this
+    // text (a term not listed, or no longer, is added).
     QString EditedTerm;
-    int EditedIndex = -1;
 };
 
-// Opens the term editor on `term`, which stands at `index` of the terms list
-// (-1 when it was not picked from the list).
-void OpenTermEditor(const QString& term, int index);
+// Opens the term editor on `term`.
+void OpenTermEditor(const QString& term);

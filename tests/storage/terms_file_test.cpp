@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/dialogs.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
+#include "platform/vbstrings.h"
 #include "shared/preference_targets.h"
 #include "support/storage_fixture.h"
 #include "storage/terms_file.h"
@@ -64,9 +66,12 @@ TEST_F(TermsFileTest, ReadsTermsCaptionsTheWindowAndSavesTheSameBytes)
     EXPECT_EQ(window.items, (QStringList{"Arch", "Roses [12.50]", "Vase"}));
 
     vb::SetAttr(ProposalsPath("Default Terms.fut"), vb::vbReadOnly);
-    SaveFrequentlyUsedTerms();
-    EXPECT_EQ(ReadProposalsFile("Default Terms.fut"), kThreeTerms);
+    EXPECT_TRUE(SaveFrequentlyUsedTerms({TermsEdit::Add, "Lilies", {}}));
+    EXPECT_EQ(ReadProposalsFile("Default Terms.fut"), QByteArray("Arch\r\nLilies\r\nRoses [12.50]\r\nVase"));
     EXPECT_EQ(vb::GetAttr(ProposalsPath("Default Terms.fut")) & vb::vbReadOnly, 0);
+    // The list shows the file as written.
+    EXPECT_EQ(window.items, (QStringList{"Arch", "Lilies", "Roses [12.50]", "Vase"}));
+    EXPECT_EQ(gTermCount, 3);
 }
 
 TEST_F(TermsFileTest, ReadingWithTheWindowClosedFillsOnlyTheTerms)
@@ -105,17 +110,108 @@ TEST_F(TermsFileTest, AFileOfAnotherLetterCaseIsReadNotDoubled)
     EXPECT_TRUE(FUTFileExists());
 }
 
-TEST_F(TermsFileTest, AnEmptyListIsNotWritten)
+// Another computer may have changed the file since this one read it (the
+// window still shows the old list): each change is made to the file as it is.
+TEST_F(TermsFileTest, EachChangeIsMadeToTheFileAsItIsNow)
 {
+    const struct {
+        const char* name;
+        QByteArray before;  // the file as another computer left it
+        TermsEdit edit;
+        QByteArray after;
+        const char* message;  // "" when none
+    } cases[] = {
+        {"an add keeps a term added elsewhere", "Arch\r\nRoses [12.50]\r\nTulips\r\nVase", {TermsEdit::Add, "Lilies", {}},
+         "Arch\r\nLilies\r\nRoses [12.50]\r\nTulips\r\nVase", ""},
+        {"an add of a term added elsewhere is refused", "Arch\r\n  lilies \r\nVase", {TermsEdit::Add, "LILIES", {}},
+         "Arch\r\n  lilies \r\nVase", "Term already in the list."},
+        {"an add sorts a file written in another order", "Vase\r\narch", {TermsEdit::Add, "Roses", {}},
+         "arch\r\nRoses\r\nVase", ""},
+        {"an edit replaces only the edited term", "Arch\r\nRoses [12.50]\r\nTulips\r\nVase",
+         {TermsEdit::Replace, "Roses [14.00]", "Roses [12.50]"}, "Arch\r\nRoses [14.00]\r\nTulips\r\nVase", ""},
+        {"an edit of a term removed elsewhere adds the new text", "Arch\r\nVase",
+         {TermsEdit::Replace, "Roses [14.00]", "Roses [12.50]"}, "Arch\r\nRoses [14.00]\r\nVase", ""},
+        {"a removal keeps a term added elsewhere", "Arch\r\nRoses [12.50]\r\nTulips\r\nVase",
+         {TermsEdit::Remove, "Roses [12.50]", {}}, "Arch\r\nTulips\r\nVase", ""},
+        {"a removal of a term removed elsewhere changes nothing", "Arch\r\nVase",
+         {TermsEdit::Remove, "Roses [12.50]", {}}, "Arch\r\nVase", ""},
+        {"removing the last term leaves an empty file", "Arch", {TermsEdit::Remove, "Arch", {}}, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::DialogScript script;
+        if (*c.message) script.Answer(vb::vbOK);
+        WriteProposalsFile("Default Terms.fut", kThreeTerms);
+        window.open = true;
+        ReadFrequentlyUsedTerms();
+        WriteProposalsFile("Default Terms.fut", c.before);
+        SaveFrequentlyUsedTerms(c.edit);
+        EXPECT_EQ(ReadProposalsFile("Default Terms.fut"), c.after);
+        if (*c.message) {
+            ASSERT_EQ(script.Asked().size(), 1u);
+            EXPECT_EQ(script.Asked()[0].prompt, c.message);
+        } else {
+            EXPECT_TRUE(script.Asked().empty());
+            // The list shows the file as it now is.
+            EXPECT_EQ(window.items.join("\r\n").toLatin1(), c.after);
+        }
+    }
+}
+
+TEST_F(TermsFileTest, AFullListTakesNoMoreTerms)
+{
+    QStringList terms;
+    for (int i = 0; i < 32000; ++i)
+        terms << QString::number(100000 + i);
+    WriteProposalsFile("Default Terms.fut", terms.join("\r\n").toLatin1());
+    EXPECT_TRUE(SaveFrequentlyUsedTerms({TermsEdit::Add, "Lilies", {}}));  // the 32001st
+    const QByteArray full = ReadProposalsFile("Default Terms.fut");
     testing_support::DialogScript script;
     script.Answer(vb::vbOK);
-    WriteProposalsFile("Default Terms.fut", kThreeTerms);
-    window.items.clear();
-    SaveFrequentlyUsedTerms();
+    EXPECT_FALSE(SaveFrequentlyUsedTerms({TermsEdit::Add, "Roses", {}}));
     ASSERT_EQ(script.Asked().size(), 1u);
-    EXPECT_EQ(script.Asked()[0].prompt, "There are no Frequently Used Terms to save.");
-    EXPECT_EQ(gTermCount, -1);
+    EXPECT_EQ(script.Asked()[0].prompt, "List is full, term cannot be added.");
+    EXPECT_EQ(ReadProposalsFile("Default Terms.fut"), full);
+}
+
+// A change of case made in the window reaches the file with the next change,
+// made to the file as it is now; a refused add keeps it waiting.
+TEST_F(TermsFileTest, ACaseChangeIsWrittenWithTheNextChange)
+{
+    WriteProposalsFile("Default Terms.fut", "Arch\r\nvase");
+    window.open = true;
+    ReadFrequentlyUsedTerms();
+    gPendingTermsCase = vb::vbUpperCase;
+    WriteProposalsFile("Default Terms.fut", "Arch\r\nTulips\r\nvase");
+    {
+        testing_support::DialogScript script;
+        script.Answer(vb::vbOK);
+        EXPECT_FALSE(SaveFrequentlyUsedTerms({TermsEdit::Add, "tulips", {}}));
+    }
+    EXPECT_EQ(gPendingTermsCase, vb::vbUpperCase);
+    EXPECT_TRUE(SaveFrequentlyUsedTerms({TermsEdit::Add, "Lilies", {}}));
+    EXPECT_EQ(ReadProposalsFile("Default Terms.fut"), QByteArray("ARCH\r\nLilies\r\nTULIPS\r\nVASE"));
+    EXPECT_EQ(gPendingTermsCase, 0);
+    // Reading the list again drops a change not yet written.
+    gPendingTermsCase = vb::vbLowerCase;
+    ReadFrequentlyUsedTerms();
+    EXPECT_EQ(gPendingTermsCase, 0);
+}
+
+TEST_F(TermsFileTest, AFileInUseOnAnotherComputerIsLeftAndTheUserTold)
+{
+    WriteProposalsFile("Default Terms.fut", kThreeTerms);
+    vb::FileLock other(ProposalsPath("Default Terms.fut"));
+    ASSERT_TRUE(other.TryLock(0));
+    testing_support::DialogScript script;
+    script.Answer(vb::vbOK);
+    EXPECT_FALSE(SaveFrequentlyUsedTerms({TermsEdit::Add, "Lilies", {}}));
     EXPECT_EQ(ReadProposalsFile("Default Terms.fut"), kThreeTerms);
+    ASSERT_EQ(script.Asked().size(), 1u);
+    EXPECT_EQ(script.Asked()[0].title, "Program Error");
+    EXPECT_TRUE(script.Asked()[0].prompt.contains("An error occurred in SaveFrequentlyUsedTerms."));
+    EXPECT_TRUE(script.Asked()[0].prompt.contains(
+        "Default Terms.fut is in use on another computer. Please try again."));
 }
 
 TEST_F(TermsFileTest, ASaveThatFailsHalfWayLeavesTheOldListWhole)
@@ -123,9 +219,8 @@ TEST_F(TermsFileTest, ASaveThatFailsHalfWayLeavesTheOldListWhole)
     testing_support::DialogScript script;
     script.Answer(vb::vbOK);
     WriteProposalsFile("Default Terms.fut", kThreeTerms);
-    window.items = {"New one", "Other"};
     vb::SetWriteFailureForTesting([](const QString&) { return true; });
-    SaveFrequentlyUsedTerms();
+    EXPECT_FALSE(SaveFrequentlyUsedTerms({TermsEdit::Add, "New one", {}}));
     vb::SetWriteFailureForTesting({});
     EXPECT_EQ(ReadProposalsFile("Default Terms.fut"), kThreeTerms);
     ASSERT_EQ(script.Asked().size(), 1u);
