@@ -81,18 +81,64 @@ void SavePropertyFile()
     });
 }
 
+namespace {
+
+// The property file as OpenEventFile read it with its proposal file, under
+// the proposal's lock: the pair then comes from one save, whatever another
+// computer writes before ReadFileProperties runs.
+struct PropertyFileRead {
+    QString path;       // folder + name; empty when nothing is kept
+    bool found = false;
+    QStringList lines;
+    int errorNumber = 0;  // the read failed with this error
+    QString errorDescription;
+};
+PropertyFileRead gKeptPropertyRead;
+
+// Reads the property file `folder` + `name` into `lines`; false when there
+// is none (another letter case or a hidden file counts as none).
+bool ReadPropertyLines(const QString& folder, const QString& name, QStringList* lines)
+{
+    // Only a normal file of exactly this name, letter case included.
+    if (!NormalFileNamed(folder, name))
+        return false;
+    *lines = ReadLayoutFile(folder + name);
+    return true;
+}
+
+}  // namespace
+
+void ForgetPropertyFileRead() { gKeptPropertyRead = {}; }
+
+void KeepPropertyFileRead(const QString& folder, const QString& name)
+{
+    gKeptPropertyRead = {};
+    gKeptPropertyRead.path = folder + name;
+    vb::TryCatch(
+        [&] { gKeptPropertyRead.found = ReadPropertyLines(folder, name, &gKeptPropertyRead.lines); },
+        [] {
+            gKeptPropertyRead.errorNumber = vb::Err().Number;
+            gKeptPropertyRead.errorDescription = vb::Err().Description;
+        });
+}
+
 void ReadFileProperties()
 {
     ClearPropLines();
     const QString folder = PropertyFileFolder();
     const QString name = PropertyFileName();
+    PropertyFileRead kept;
+    if (gKeptPropertyRead.path == folder + name) kept = std::move(gKeptPropertyRead);
+    gKeptPropertyRead = {};
     bool found = false;
     const bool read = RunReported(QStringLiteral("ReadFileProperties"), [&] {
-        // Only a normal file of exactly this name, letter case included.
-        if (!NormalFileNamed(folder, name))
-            return;
-        found = true;
-        gPropLines = ReadLayoutFile(folder + name);
+        if (kept.path.isEmpty()) {
+            found = ReadPropertyLines(folder, name, &gPropLines);
+        } else {
+            if (kept.errorNumber != 0) vb::Raise(kept.errorNumber, kept.errorDescription);
+            found = kept.found;
+            gPropLines = kept.lines;
+        }
         gPropLineLast = static_cast<int>(gPropLines.size()) - 1;
     });
     if (!read) {

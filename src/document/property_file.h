@@ -18,10 +18,19 @@ void AssignPropChanges();
 // reported as "SavePropertyFile".
 void SavePropertyFile();
 
-// Reads the property file of the displayed proposal into gPropLines and
-// applies it with ParsePropertyFile. A missing file (or one whose name
+// Reads the property file of the displayed proposal into gPropLines (the one
+// OpenEventFile kept, when it is this file) and applies it with
+// ParsePropertyFile. A missing file (or one whose name
 // differs in letter case, or a hidden one) is no error: nothing is applied.
 void ReadFileProperties();
+
+// Reads the property file `folder` + `name` now, keeping it for the
+// ReadFileProperties that follows: OpenEventFile reads it under the proposal
+// file's lock, so that the pair always comes from one save. An error of the
+// read is kept too, and reported by ReadFileProperties.
+void KeepPropertyFileRead(const QString& folder, const QString& name);
+// Drops a kept read (an open that fails before its read keeps nothing).
+void ForgetPropertyFileRead();
 
 // Applies gPropLines (0 to gPropLineLast) to the pages, gTextProps,
 // gLabelProps and gLabelPropsSaved, up to the first empty line; then takes

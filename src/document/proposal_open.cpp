@@ -14,6 +14,7 @@
 #include "shared/page_data.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/file_lock.h"
 #include "platform/form.h"
 #include "platform/system.h"
 #include "platform/vbformat.h"
@@ -26,6 +27,7 @@
 #include "storage/preferences.h"
 #include "storage/proposal_format.h"
 #include "document/collect_features.h"
+#include "document/property_file.h"
 #include "shared/proposal_state.h"
 #include "storage/sales_tax.h"
 #include "storage/terms_file.h"
@@ -204,6 +206,22 @@ QString Canonical(const QString& folder)
     return c.isEmpty() ? folder : c;
 }
 
+// Reads the proposal file and its property file under the proposal's lock,
+// so that the two come from one save of whichever computer saved last; the
+// property file is kept for ReadFileProperties. Remembers the proposal file
+// as read, so that a later save can tell whether another computer wrote it.
+QByteArray ReadProposalPair()
+{
+    const QString path = gCurrentFolder + gProposalFileName;
+    const vb::HeldFileLock lock(path, vb::kFileLockWaitMs, /*forReading=*/true);
+    const QByteArray bytes = ReadFileBytes(RealPathOf(gCurrentFolder, gProposalFileName));
+    const QString base = vb::Left(gProposalFileName, std::max<qsizetype>(0, gProposalFileName.size() - 4));
+    KeepPropertyFileRead(PropertyFileFolder(), base + QStringLiteral(".qpf"));
+    gProposalStampPath = path;
+    gProposalStamp = vb::StampOf(path);
+    return bytes;
+}
+
 }  // namespace
 
 bool IsProposalBackupFolder(const QString& folder)
@@ -216,6 +234,7 @@ void OpenEventFile()
 {
     vb::TryCatch(
         [] {
+            ForgetPropertyFileRead();
             gProposalFileName = gSelectedFile;
             if (!gCurrentFolder.isEmpty() && !gCurrentFolder.endsWith(u'/')) gCurrentFolder += u'/';
             // Where the file really comes from decides whether a backup copy is shown.
@@ -227,8 +246,7 @@ void OpenEventFile()
             main.mnuFileRestoreFromBackup.SetEnabled(gViewingBackup);
             main.lblDir.SetCaption(QStringLiteral("Current Folder = ") + gCurrentFolder);
 
-            const QByteArray bytes = ReadFileBytes(RealPathOf(gCurrentFolder, gProposalFileName));
-            const ProposalTexts file = DecodeProposalFile(bytes);
+            const ProposalTexts file = DecodeProposalFile(ReadProposalPair());
             gLoadingFile = true;
             for (int page = 0; page <= 4; ++page) {
                 for (int area = 0; area <= ProposalAreaMax(page); ++area) FillArea(page, area, file.text[page][area]);

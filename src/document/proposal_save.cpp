@@ -12,7 +12,10 @@
 #include "shared/page_data.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/file_lock.h"
+#include "platform/files.h"
 #include "platform/form.h"
+#include "platform/vbdates.h"
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
 #include "document/change_check.h"
@@ -24,6 +27,8 @@
 #include "storage/proposal_format.h"
 #include "document/collect_features.h"
 #include "shared/proposal_state.h"
+
+#include <optional>
 
 namespace {
 
@@ -99,78 +104,137 @@ bool FindTooLongField(int* page, int* area, int* length, int* width)
     return false;
 }
 
-bool SaveEventFile()
+namespace {
+
+// Step 4: the questions before a file of the proposal's name is replaced.
+// False when the save stops here.
+bool AskBeforeReplacing()
 {
-    const bool backup = gBackupMode;
+    if (!gFileOpen) {
+        if (gProposalBaseName.isEmpty()) {
+            vb::MsgBox(QStringLiteral("Please enter the client's name in the appropriate area and save again."),
+                       vb::vbOKOnly);
+            ShowClientNameArea();
+            UpdatePageButtons(0);
+            return false;
+        }
+        if (!FileExists(gCurrentFolder, gProposalFileName)) return true;
+    } else if (!ClientNameChanged() || !FileExists(gCurrentFolder, gProposalFileName)) {
+        return true;
+    }
+    ShowDuplicateFileOptions(gProposalFileName);
+    if (!gSaveCancelled) return true;
+    gSaveCancelled = false;
+    return false;
+}
+
+// Steps 1 to 5: the checks and questions that come before anything is
+// written, and the collected text-area features. False when the save stops.
+bool PrepareSave(SaveKind kind)
+{
+    const bool backup = kind == SaveKind::BackupCopy;
+    CountFocusedAmount();
+    WarnOnTotalsDiscrepancy();
+    // The backup copy changes nothing but its own file.
+    if (!backup && gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
+    if (IllegalFileName(gProposalFileName)) {
+        ShowClientNameArea();
+        return false;
+    }
+    if (!backup && !AskBeforeReplacing()) return false;
+    SaveTextBoxFeatures();
+    return backup || !RefuseTooLongField();
+}
+
+// The file another computer may have written since this one opened or saved
+// it: the proposal open here was last read or written at `path` and the file
+// there is no longer what it was then.
+bool ChangedElsewhere(const QString& path, const vb::FileStamp& expected)
+{
+    if (!gFileOpen || gProposalStampPath != path) return false;
+    const vb::FileStamp now = vb::StampOf(path);
+    return now.size >= 0 && now != expected;
+}
+
+// Asks before the proposal replaces a file another computer wrote since it
+// was opened or saved here; `accepted` becomes the file the user agreed to
+// replace. False (after "File not saved.") when the user keeps that file.
+bool ConfirmReplacingOtherSave(const QString& path, vb::FileStamp* accepted)
+{
+    if (!ChangedElsewhere(path, *accepted)) return true;
+    *accepted = vb::StampOf(path);
+    const int answer = vb::MsgBox(gProposalFileName
+                                      + QStringLiteral(" was changed on another computer since you opened it. "
+                                                       "Replace it with yours?"),
+                                  vb::vbYesNo, QStringLiteral("Proposal Changed on Another Computer"));
+    if (answer == vb::vbYes) return true;
+    vb::MsgBox(QStringLiteral("File not saved."), vb::vbOKOnly);
+    return false;
+}
+
+// Steps 6 to 10: the property file (when the layout changed, or always for
+// Save As) and the proposal file, written as one pair under the proposal's
+// lock so that an open on another computer never reads one save's ".qef"
+// with another's ".qpf". False when the user kept another computer's file.
+bool WriteProposalPair(SaveKind kind)
+{
+    const QString folder = kind == SaveKind::BackupCopy ? ProposalBackupFolder() : gCurrentFolder;
+    RequireFolder(folder);
+    const QString path = folder + gProposalFileName;
+    const QByteArray bytes = EncodeProposalFile(CurrentProposalTexts());
+    if (kind == SaveKind::BackupCopy) {
+        // The old file is replaced atomically: it stays whole until the new one is complete.
+        ReplaceFileAtomically(folder, gProposalFileName, bytes);
+        return true;
+    }
+    // Save As has asked about the file of its new name already.
+    vb::FileStamp expected = gProposalStamp;
+    if (kind == SaveKind::Save && !ConfirmReplacingOtherSave(path, &expected)) return false;
+    std::optional<vb::HeldFileLock> lock(std::in_place, path);
+    // The question was asked without the lock: a save that came in between is asked about again.
+    while (kind == SaveKind::Save && ChangedElsewhere(path, expected)) {
+        lock.reset();
+        if (!ConfirmReplacingOtherSave(path, &expected)) return false;
+        lock.emplace(path);
+    }
+    const bool propsChanged = ProposalPropsChanged();
+    if (propsChanged) AssignPropChanges();
+    if (propsChanged || kind == SaveKind::SaveAs) SavePropertyFile();
+    gTextFileName = gProposalBaseName + QStringLiteral(".txt");
+    ReplaceFileAtomically(folder, gProposalFileName, bytes);
+    gProposalStampPath = path;
+    gProposalStamp = vb::StampOf(path);
+    return true;
+}
+
+// Step 12 and 13: the proposal as saved is the proposal unchanged.
+void MarkProposalSaved()
+{
+    for (int page = 0; page <= 5; ++page) {
+        const std::span<QString> texts = PageTexts(page);
+        const std::span<QString> saved = PageSavedTexts(page);
+        std::copy(texts.begin(), texts.end(), saved.begin());
+    }
+    gFileOpen = true;
+    // A backup copy saved where it is stays the copy to put back.
+    if (gViewingBackup) gBackupSourcePath = RealPathOf(gCurrentFolder, gProposalFileName);
+    MainWindow().mnuFileDelete.SetEnabled(true);
+    UpdateEventNameLabels();
+    FindHighestPage();
+    UpdatePageNumbers();
+    vb::MsgBox(QStringLiteral("File was saved as ") + gProposalFileName, vb::vbOKOnly);
+}
+
+}  // namespace
+
+bool SaveEventFile(SaveKind kind)
+{
     bool written = false;
     RunReported(QStringLiteral("SaveEventFile"), [&] {
-        CountFocusedAmount();
-        WarnOnTotalsDiscrepancy();
-        // The backup copy changes nothing but its own file.
-        if (!backup && gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
-
-        if (IllegalFileName(gProposalFileName)) {
-            ShowClientNameArea();
-            return;
-        }
-        if (!backup) {
-            if (!gFileOpen) {
-                if (gProposalBaseName.isEmpty()) {
-                    vb::MsgBox(QStringLiteral("Please enter the client's name in the appropriate area and save again."),
-                               vb::vbOKOnly);
-                    ShowClientNameArea();
-                    UpdatePageButtons(0);
-                    return;
-                }
-                if (FileExists(gCurrentFolder, gProposalFileName)) {
-                    ShowDuplicateFileOptions(gProposalFileName);
-                    if (gSaveCancelled) {
-                        gSaveCancelled = false;
-                        return;
-                    }
-                }
-            } else if (ClientNameChanged() && FileExists(gCurrentFolder, gProposalFileName)) {
-                ShowDuplicateFileOptions(gProposalFileName);
-                if (gSaveCancelled) {
-                    gSaveCancelled = false;
-                    return;
-                }
-            }
-        }
-
-        SaveTextBoxFeatures();
-        if (!backup && RefuseTooLongField()) return;
-
-        if (!backup && ProposalPropsChanged()) {
-            AssignPropChanges();
-            SavePropertyFile();
-        }
-        if (!backup) gTextFileName = gProposalBaseName + QStringLiteral(".txt");
-
-        // The old file is replaced atomically: it stays whole until the new one is complete.
-        const QByteArray bytes = EncodeProposalFile(CurrentProposalTexts());
-        if (backup)
-            ReplaceFileAtomically(ProposalBackupFolder(), gProposalFileName, bytes);
-        else
-            ReplaceFileAtomically(gCurrentFolder, gProposalFileName, bytes);
+        if (!PrepareSave(kind) || !WriteProposalPair(kind)) return;
         written = true;
-        if (backup) return;
-
-        for (int page = 0; page <= 5; ++page) {
-            const std::span<QString> texts = PageTexts(page);
-            const std::span<QString> saved = PageSavedTexts(page);
-            std::copy(texts.begin(), texts.end(), saved.begin());
-        }
-        gFileOpen = true;
-        // A backup copy saved where it is stays the copy to put back.
-        if (gViewingBackup) gBackupSourcePath = RealPathOf(gCurrentFolder, gProposalFileName);
-        MainWindow().mnuFileDelete.SetEnabled(true);
-        UpdateEventNameLabels();
-        FindHighestPage();
-        UpdatePageNumbers();
-        vb::MsgBox(QStringLiteral("File was saved as ") + gProposalFileName, vb::vbOKOnly);
+        if (kind != SaveKind::BackupCopy) MarkProposalSaved();
     });
-    gBackupMode = false;
     return written;
 }
 
@@ -214,7 +278,7 @@ void SaveEventFileAs()
         gTextFileName = answer + QStringLiteral(".txt");
         gFileOpen = true;
 
-        if (!SaveEventFile()) {
+        if (!SaveEventFile(SaveKind::SaveAs)) {
             // Nothing was saved under the new name: the proposal keeps its old one.
             gProposalBaseName = oldBase;
             gProposalFileName = oldFile;
@@ -222,13 +286,14 @@ void SaveEventFileAs()
             gFileOpen = wasOpen;
             return;
         }
-        SavePropertyFile();
         if (hadFootnotes) {
             gFootnoteFileName = answer + QStringLiteral(".qxt");
+            const vb::HeldFileLock lock(gProposalsFolder + gFootnoteFileName);
             CopyFileAtomically(gProposalsFolder + oldFootnotes, gProposalsFolder, gFootnoteFileName);
         }
         if (hadDeposits) {
             gDepositFileName = answer + QStringLiteral(".dep");
+            const vb::HeldFileLock lock(gCurrentFolder + gDepositFileName);
             CopyFileAtomically(RealPathOf(gCurrentFolder, oldDeposits), gCurrentFolder, gDepositFileName);
         }
         UpdateEventNameLabels();
@@ -240,11 +305,9 @@ void BackupThisFile()
     vb::TryCatch(
         [] {
             if (gProposalFileName.size() < 5) return;
-            gBackupMode = true;
-            SaveEventFile();
+            SaveEventFile(SaveKind::BackupCopy);
         },
         [] {
-            gBackupMode = false;
             if (vb::Err().Number != vb::errFileNotFound) ShowProgramError(QStringLiteral("BackupThisFile"));
         });
 }
@@ -254,9 +317,23 @@ void RestoreOriginalFromBackup()
     if (!gViewingBackup) return;
     RunReported(QStringLiteral("RestoreOriginalFromBackup"), [] {
         if (IllegalFileName(gProposalFileName)) return;
-        // The copy goes to a temporary file that then takes the original's
-        // place; the original is never deleted first.
-        CopyFileAtomically(gBackupSourcePath, gProposalsFolder, gProposalFileName);
+        // The copy may come from another computer typing a client of the same
+        // name: its date tells the user which work it holds.
+        const QString when = vb::FormatDate(vb::FileDateTime(gBackupSourcePath), QStringLiteral("General Date"));
+        const int answer = vb::MsgBox(QStringLiteral("This backup copy of ") + gProposalFileName
+                                          + QStringLiteral(" was saved on:") + kCrLf + kCrLf + when + kCrLf + kCrLf
+                                          + QStringLiteral("Replace the original proposal with it?"),
+                                      vb::vbYesNo, QStringLiteral("Replace Original Proposal"));
+        if (answer != vb::vbYes) return;
+        const QString original = gProposalsFolder + gProposalFileName;
+        {
+            const vb::HeldFileLock lock(original);
+            // The copy goes to a temporary file that then takes the original's
+            // place; the original is never deleted first.
+            CopyFileAtomically(gBackupSourcePath, gProposalsFolder, gProposalFileName);
+            gProposalStampPath = original;
+            gProposalStamp = vb::StampOf(original);
+        }
 
         gProposalSubtitle = QStringLiteral("Proposal for ") + gProposalBaseName;
         UpdateEventNameLabels();

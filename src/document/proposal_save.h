@@ -4,14 +4,22 @@
 
 #include <QString>
 
-// Save: writes the proposal file gCurrentFolder + gProposalFileName (in backup
-// mode the proposals folder's "Backup/" folder instead), with the property
-// file when the layout changed. Tells the user "File was saved as " and the
-// name, unless in backup mode. Returns true when the file was written; false
-// when the name was refused, the user refused to replace a file, a row was
-// too long for its field, or the write failed (the previous file is then
-// whole: the file is replaced atomically).
-bool SaveEventFile();
+// What a call of SaveEventFile writes: the proposal (Save), the proposal
+// under the new name Save As has just given it (its property file always
+// written), or the automatic backup copy.
+enum class SaveKind { Save, SaveAs, BackupCopy };
+
+// Save: writes the proposal file gCurrentFolder + gProposalFileName with the
+// property file when the layout changed, the two under the proposal file's
+// lock (see platform/file_lock.h); tells the user "File was saved as " and
+// the name. When another computer wrote the file since it was opened or
+// saved here, asks before replacing it. The backup copy goes to the
+// proposals folder's "Backup/" folder instead, alone and without a word.
+// Returns true when the file was written; false when the name was refused,
+// the user refused to replace a file, a row was too long for its field, the
+// file was in use on another computer or the write failed (the previous file
+// is then whole: the file is replaced atomically).
+bool SaveEventFile(SaveKind kind = SaveKind::Save);
 
 // Save As: asks for a new base name and saves the proposal under it, with its
 // property file, and copies the footnote and deposit files to the new name.
@@ -23,7 +31,8 @@ void SaveEventFileAs();
 void BackupThisFile();
 
 // Replace Original Proposal with this Backup Copy: while a backup copy is
-// displayed (gViewingBackup), copies it over the proposal of the same name in
+// displayed (gViewingBackup), asks first, naming the copy's date and time
+// (No changes nothing), then copies it over the proposal of the same name in
 // the proposals folder (atomically: the original stays whole until the copy is
 // complete) and makes that proposal the displayed one. A failure is reported
 // and changes nothing else.

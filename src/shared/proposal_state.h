@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "platform/files.h"
+
 // The proposal's file name (base name + ".qef"), the base name, and the names
 // of its text report (".txt"), footnote file (".qxt") and deposit file (".dep").
 extern QString gProposalFileName;
@@ -27,8 +29,11 @@ extern QString gBackupSourcePath;
 // "Event" or "Wedding": the kind of the opened proposal.
 extern QString gProposalType;
 
-// The one SaveEventFile call that writes the backup copy.
-extern bool gBackupMode;
+// The proposal file as this program last read or wrote it: its path and its
+// size and time then. A save that finds the file changed since asks before
+// replacing another computer's work.
+extern QString gProposalStampPath;
+extern vb::FileStamp gProposalStamp;
 // The user refused to replace an existing file; the caller clears it.
 extern bool gSaveCancelled;
 // The user cancelled the save question; the calling command clears it.

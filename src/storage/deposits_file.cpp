@@ -93,7 +93,7 @@ void SaveDepositInfo()
             // removed deposits do not come back with the old file.
             const QString payer = gDepositsWindow.payer ? gDepositsWindow.payer() : QString();
             const QString text = (QStringList{payer} + lines).join(QStringLiteral("\r\n"));
-            ReplaceFileAtomically(gCurrentFolder, gDepositFileName, vb::ToAnsi(text));
+            ReplaceSharedFile(gCurrentFolder, gDepositFileName, vb::ToAnsi(text));
         }
         if (gStorageServices.showDepositTotal)
             gStorageServices.showDepositTotal(gDepositTotal);

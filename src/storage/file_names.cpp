@@ -5,6 +5,7 @@
 #include "shared/error_report.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/units.h"
 #include "platform/vbdates.h"
@@ -79,6 +80,13 @@ void ReplaceFileAtomically(const QString& folder, const QString& name, const QBy
     if (!real.isEmpty()) vb::ClearAttributes(folder + real);
     vb::WriteAllBytes(folder + name, bytes);
     if (!real.isEmpty() && real != name) vb::Name(folder + real, folder + name);
+}
+
+void ReplaceSharedFile(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    RequireFolder(folder);
+    const vb::HeldFileLock lock(folder + name);
+    ReplaceFileAtomically(folder, name, bytes);
 }
 
 void CopyFileAtomically(const QString& srcPath, const QString& folder, const QString& name)

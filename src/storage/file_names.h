@@ -50,6 +50,13 @@ QString RealPathOf(const QString& folder, const QString& name);
 // ever written into the process's working folder.
 void ReplaceFileAtomically(const QString& folder, const QString& name, const QByteArray& bytes);
 
+// ReplaceFileAtomically under the file's lock (platform/file_lock.h), for the
+// files of a folder that several computers may share: a write waits for
+// another computer's write of the same file to end, and raises 70 ("<name>
+// is in use on another computer. Please try again.") when it does not end in
+// time; nothing is written then.
+void ReplaceSharedFile(const QString& folder, const QString& name, const QByteArray& bytes);
+
 // Copies the file `srcPath` to `name` of `folder` in the same way: through a
 // temporary file that takes the place of the old one only when complete.
 void CopyFileAtomically(const QString& srcPath, const QString& folder, const QString& name);

@@ -50,7 +50,7 @@ void SaveFootnoteFile()
             IllegalFileName(gFootnoteFileName);  // tells the user, unless the name is empty
             return;
         }
-        ReplaceFileAtomically(gProposalsFolder, gFootnoteFileName, vb::ToAnsi(gFootnoteText));
+        ReplaceSharedFile(gProposalsFolder, gFootnoteFileName, vb::ToAnsi(gFootnoteText));
         gFootnoteSavedText = gFootnoteText;
         if (gFootnotesWindow.showFootnoteIcon) gFootnotesWindow.showFootnoteIcon(true);
     });

@@ -176,8 +176,7 @@ TEST_F(OptionCommandsTest, EmptyBackupFolderEmptiesTheFolderWrittenToAndCountsWh
         MakeFolder(folder);
         // A backup copy is written where the program keeps them.
         Page1().txt(2).SetText(QStringLiteral("Jane Smith"));
-        gBackupMode = true;
-        ASSERT_TRUE(SaveEventFile());
+        ASSERT_TRUE(SaveEventFile(SaveKind::BackupCopy));
         ASSERT_EQ(ReadFile(folder + QStringLiteral("/Jane Smith.qef")).size(), 20630);
         WriteFile(folder + QStringLiteral("/Kim.qef"), "copy");
         WriteFile(folder + QStringLiteral("/Lee.qef"), "copy");

@@ -13,6 +13,7 @@
 
 #include "document/main_window_fixture.h"
 #include "document/new_proposal.h"
+#include "platform/files.h"
 #include "platform/vbstrings.h"
 #include "document/change_check.h"
 #include "storage/deposits_file.h"
@@ -491,18 +492,18 @@ TEST_F(ProposalFilesTest, NothingIsSavedWithoutAProposalsFolder)
     gCurrentFolder.clear();
     const QString working = QDir::currentPath();
     QDir::setCurrent(PathOf(""));
-    dialogs.Answer(vb::vbOK).Answer(vb::vbOK);
+    dialogs.Answer(vb::vbOK);
     EXPECT_FALSE(SaveEventFile());
     gFootnoteFileName = "Pat Sample.qxt";
     gFootnoteText = "notes";
     dialogs.Answer(vb::vbOK);
     SaveFootnoteFile();
     QDir::setCurrent(working);
-    ASSERT_EQ(dialogs.Asked().size(), 3u);
-    EXPECT_TRUE(dialogs.Asked()[0].prompt.contains("An error occurred in SavePropertyFile."));
-    EXPECT_TRUE(dialogs.Asked()[1].prompt.contains("An error occurred in SaveEventFile."));
-    EXPECT_TRUE(dialogs.Asked()[1].prompt.contains("Error Number: 76"));
-    EXPECT_TRUE(dialogs.Asked()[2].prompt.contains("An error occurred in SaveFootnoteFile."));
+    // The save stops before either file of the pair (or a lock) is written.
+    ASSERT_EQ(dialogs.Asked().size(), 2u);
+    EXPECT_TRUE(dialogs.Asked()[0].prompt.contains("An error occurred in SaveEventFile."));
+    EXPECT_TRUE(dialogs.Asked()[0].prompt.contains("Error Number: 76"));
+    EXPECT_TRUE(dialogs.Asked()[1].prompt.contains("An error occurred in SaveFootnoteFile."));
     // Only the error log, in the program folder.
     EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files | QDir::Hidden), (QStringList{"Error.log"}));
 }
@@ -631,7 +632,6 @@ TEST_F(ProposalFilesTest, TheBackupCopyWritesOnlyItsFile)
     EXPECT_EQ(ProposalBytes("Pat Sample.qef"), QByteArray("an unrelated older file"));
     EXPECT_FALSE(QFileInfo::exists(PathOf("Proposals/Pat Sample.qpf")));
     EXPECT_FALSE(gFileOpen);
-    EXPECT_FALSE(gBackupMode);
     EXPECT_TRUE(ProposalTextChanged());
     EXPECT_FALSE(Main().mnuFileDelete.Enabled());
 
@@ -666,13 +666,27 @@ TEST_F(ProposalFilesTest, ABackupCopyIsPutBackInPlaceOfItsOriginal)
 
     // A copy that fails leaves the original whole and the copy displayed.
     testing_support::FailStorageWrites("Proposals/Pat Sample.qef");
-    dialogs.Answer(vb::vbOK);
+    dialogs.Answer(vb::vbYes).Answer(vb::vbOK);
     RestoreOriginalFromBackup();
     testing_support::FailStorageWrites(QString());
     EXPECT_EQ(dialogs.Asked().back().title, "Program Error");
     EXPECT_EQ(ProposalBytes("Pat Sample.qef"), QByteArray("original"));
     EXPECT_TRUE(gViewingBackup);
 
+    // The question names the copy's date and time; No changes nothing.
+    vb::DialogResponder::Clear();
+    dialogs.Answer(vb::vbNo);
+    RestoreOriginalFromBackup();
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].title, "Replace Original Proposal");
+    EXPECT_EQ(dialogs.Asked()[0].prompt,
+              "This backup copy of Pat Sample.qef was saved on:\r\n\r\n"
+                  + vb::FormatDate(vb::FileDateTime(PathOf("Proposals/Backup/Pat Sample.qef")), "General Date")
+                  + "\r\n\r\nReplace the original proposal with it?");
+    EXPECT_EQ(ProposalBytes("Pat Sample.qef"), QByteArray("original"));
+    EXPECT_TRUE(gViewingBackup);
+
+    dialogs.Answer(vb::vbYes);
     RestoreOriginalFromBackup();
     ExpectFirstDifferenceNone(ProposalBytes("Pat Sample.qef"), restored);
     EXPECT_FALSE(gViewingBackup);

@@ -197,7 +197,9 @@ TEST_F(FileBrowserTest, BackupCopyOpensWithTheRestoreCommandWhichPutsItInPlace)
     EXPECT_TRUE(gViewingBackup);
     EXPECT_TRUE(Main().mnuFileRestoreFromBackup.Enabled());
 
+    dialogs.Answer(vb::vbYes);
     Main().mnuFileRestoreFromBackup.DoClick();
+    EXPECT_EQ(dialogs.Asked().back().title, QStringLiteral("Replace Original Proposal"));
     EXPECT_EQ(ReadFile(QStringLiteral("Proposals/Smith.qef")), backup);
     EXPECT_FALSE(gViewingBackup);
     EXPECT_EQ(gCurrentFolder, gProposalsFolder);
