@@ -6,36 +6,24 @@
 // refusal shown to the one refused.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
-#include <QTemporaryDir>
 #include <memory>
 
-#include "storage/address_book_file.h"
-#include "support/program_fixture.h"
+#include "support/shared_folder_computers.h"
 
 namespace {
+
+using testing_support::SharedFolderComputers;
 
 QByteArray Named(const QString& name) { return name.toLatin1().leftJustified(520, ' '); }
 
 class SharedBookProcessTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(root.isValid());
-        probe = QCoreApplication::applicationDirPath() + QStringLiteral("/address_book_probe");
-        ASSERT_TRUE(QFileInfo(probe).isExecutable()) << "build the address_book_probe target: " << probe.toStdString();
-        // The shared folder holds what a proposals folder holds after the first start.
-        testing_support::ProgramFixture::InstallStarterFiles(Shared());
-    }
+    void SetUp() override { ASSERT_TRUE(computers.Problem().isEmpty()) << computers.Problem().toStdString(); }
 
-    QString Shared() const { return root.path() + QStringLiteral("/share"); }
-    QString BookPath() const { return Shared() + QStringLiteral("/Proposals/ComAdd.acx"); }
+    QString BookPath() const { return computers.ProposalsFolder() + QStringLiteral("/ComAdd.acx"); }
     QByteArray BookBytes() const
     {
         QFile file(BookPath());
@@ -48,45 +36,12 @@ protected:
         file.write(bytes);
     }
 
-    // Starts computer `n` (its own program folder and its own runtime folder,
-    // where the program keeps its one-instance lock) with the probe's steps.
-    std::unique_ptr<QProcess> Start(int n, const QStringList& steps)
-    {
-        auto process = std::make_unique<QProcess>();
-        const QString folder = root.path() + QStringLiteral("/pc%1").arg(n);
-        const QString runtime = root.path() + QStringLiteral("/run%1").arg(n);
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        process->setProcessEnvironment(env);
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(probe, QStringList{folder, Shared()} + steps);
-        EXPECT_TRUE(process->waitForStarted(10000));
-        return process;
-    }
-    void MakeFolders(int computers) const
-    {
-        for (int n = 1; n <= computers; ++n) {
-            ASSERT_TRUE(QDir().mkpath(root.path() + QStringLiteral("/pc%1").arg(n)));
-            ASSERT_TRUE(QDir().mkpath(root.path() + QStringLiteral("/run%1").arg(n)));
-        }
-    }
-    static QString Finish(QProcess& process)
-    {
-        EXPECT_TRUE(process.waitForFinished(240000));
-        EXPECT_EQ(process.exitCode(), 0);
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
+    // Starts computer `n` with the probe's steps.
+    std::unique_ptr<QProcess> Start(int n, const QStringList& steps) { return computers.Start(n, steps); }
+    static QString Finish(QProcess& process) { return SharedFolderComputers::Finish(process); }
     static QString ReadUntil(QProcess& process, const QString& marker)
     {
-        QString out;
-        QDeadlineTimer deadline(60000);
-        while (!out.contains(marker) && !deadline.hasExpired() && process.state() == QProcess::Running) {
-            process.waitForReadyRead(200);
-            out += QString::fromUtf8(process.readAllStandardOutput());
-        }
-        return out;
+        return SharedFolderComputers::ReadUntil(process, marker);
     }
     // The names of the book's records, in file order; fails on a record
     // holding a zero byte or a book that is not a whole number of records.
@@ -117,8 +72,7 @@ protected:
         return names;
     }
 
-    QTemporaryDir root;
-    QString probe;
+    SharedFolderComputers computers{QStringLiteral("address_book_probe")};
 };
 
 // Every refusal a probe met says `text`: the one refusal a user may meet
@@ -133,7 +87,6 @@ const QString kInUse = QStringLiteral("ComAdd.acx is in use on another computer.
 
 TEST_F(SharedBookProcessTest, TwoComputersEachAdding200RecordsKeepAll400)
 {
-    MakeFolders(2);
     auto first = Start(1, {"business", "add", "Ann", "200"});
     auto second = Start(2, {"business", "add", "Bo", "200"});
     const QString out1 = Finish(*first);
@@ -157,7 +110,6 @@ TEST_F(SharedBookProcessTest, TwoComputersEachAdding200RecordsKeepAll400)
 
 TEST_F(SharedBookProcessTest, OneComputerDeletingWhileAnotherAddsLosesNothingAndLeavesNoGap)
 {
-    MakeFolders(2);
     QByteArray book;
     for (const QString& name : Series("Old", 100))
         book += Named(name);
@@ -177,7 +129,6 @@ TEST_F(SharedBookProcessTest, OneComputerDeletingWhileAnotherAddsLosesNothingAnd
 
 TEST_F(SharedBookProcessTest, AnEditRacingADeleteIsRefusedAndNothingIsOverwrittenOrDuplicated)
 {
-    MakeFolders(2);
     WriteBook(Named("Ann Lee") + Named("Bo Day") + Named("Cy Ro"));
     // The first computer shows Cy Ro (record 3) and types a phone number ...
     auto editor = Start(1, {"business", "show", "Cy Ro", "set", "4", "555-0100", "wait", "save", "show", "Cy Ro",

@@ -10,9 +10,11 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <functional>
 
 #include "document/main_window_fixture.h"
 #include "document/new_proposal.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/vbstrings.h"
 #include "document/change_check.h"
@@ -673,16 +675,21 @@ TEST_F(ProposalFilesTest, ABackupCopyIsPutBackInPlaceOfItsOriginal)
     EXPECT_EQ(ProposalBytes("Pat Sample.qef"), QByteArray("original"));
     EXPECT_TRUE(gViewingBackup);
 
-    // The question names the copy's date and time; No changes nothing.
+    // The question names the copy's date and time (it may come from another
+    // computer typing the same client); No changes nothing.
+    {
+        QFile copy(PathOf("Proposals/Backup/Pat Sample.qef"));
+        ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(copy.setFileTime(QDateTime(QDate(2021, 3, 9), QTime(16, 5, 7)), QFileDevice::FileModificationTime));
+    }
     vb::DialogResponder::Clear();
     dialogs.Answer(vb::vbNo);
     RestoreOriginalFromBackup();
     ASSERT_EQ(dialogs.Asked().size(), 1u);
     EXPECT_EQ(dialogs.Asked()[0].title, "Replace Original Proposal");
     EXPECT_EQ(dialogs.Asked()[0].prompt,
-              "This backup copy of Pat Sample.qef was saved on:\r\n\r\n"
-                  + vb::FormatDate(vb::FileDateTime(PathOf("Proposals/Backup/Pat Sample.qef")), "General Date")
-                  + "\r\n\r\nReplace the original proposal with it?");
+              "This backup copy of Pat Sample.qef was saved on:\r\n\r\n3/9/2021 4:05:07 PM\r\n\r\n"
+              "Replace the original proposal with it?");
     EXPECT_EQ(ProposalBytes("Pat Sample.qef"), QByteArray("original"));
     EXPECT_TRUE(gViewingBackup);
 
@@ -703,6 +710,55 @@ TEST_F(ProposalFilesTest, ABackupCopyIsPutBackInPlaceOfItsOriginal)
     Open(gProposalsFolder, "Pat Sample.qef");
     EXPECT_FALSE(gViewingBackup);
     EXPECT_FALSE(Main().mnuFileRestoreFromBackup.Enabled());
+}
+
+// Another computer writing a file of the proposal holds its lock: the command
+// here waits a moment, then says so and leaves the file as the other left it.
+TEST_F(ProposalFilesTest, AFileInUseOnAnotherComputerIsLeftAndTheUserTold)
+{
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* procedure;
+        std::function<void()> act;
+    };
+    TypeSampleProposal();
+    dialogs.Answer(vb::vbOK);
+    ASSERT_TRUE(SaveEventFile());
+    WriteFile("Proposals/Pat Sample.qxt", "old notes");
+    WriteFile("Proposals/Pat Sample.dep", "Received from Pat");
+    const Case cases[] = {
+        {"a save", "Pat Sample.qef", "SaveEventFile", [] {
+             Type(0, 3, "14 Oak Street");
+             EXPECT_FALSE(SaveEventFile());
+         }},
+        {"an open", "Pat Sample.qef", "Pat Sample.qef:OpenEventFile", [] { Open(gProposalsFolder, "Pat Sample.qef"); }},
+        {"footnotes", "Pat Sample.qxt", "SaveFootnoteFile", [] {
+             gFootnoteFileName = "Pat Sample.qxt";
+             gFootnoteText = "new notes";
+             SaveFootnoteFile();
+         }},
+        {"deposits", "Pat Sample.dep", "SaveDepositInfo", [] {
+             gDepositFileName = "Pat Sample.dep";
+             SaveDepositInfo();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray before = ProposalBytes(c.file);
+        vb::FileLock other(PathOf(QStringLiteral("Proposals/") + c.file));
+        ASSERT_TRUE(other.TryLock(0));
+        vb::DialogResponder::Clear();
+        dialogs.Answer(vb::vbOK);
+        c.act();
+        ASSERT_EQ(dialogs.Asked().size(), 1u);
+        EXPECT_EQ(dialogs.Asked()[0].title, "Program Error");
+        EXPECT_TRUE(dialogs.Asked()[0].prompt.contains(QStringLiteral("An error occurred in ") + c.procedure + '.'))
+            << dialogs.Asked()[0].prompt.toStdString();
+        EXPECT_TRUE(dialogs.Asked()[0].prompt.contains(
+            QString::fromLatin1(c.file) + " is in use on another computer. Please try again."));
+        EXPECT_EQ(ProposalBytes(c.file), before);
+    }
 }
 
 TEST_F(ProposalFilesTest, OpeningKeepsFormatTextsAndHonoursHiddenTotalsAndTheSample)

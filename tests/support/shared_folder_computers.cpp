@@ -1,0 +1,63 @@
+#include "support/shared_folder_computers.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+
+#include "support/program_fixture.h"
+
+namespace testing_support {
+
+SharedFolderComputers::SharedFolderComputers(const QString& tool)
+    : tool_(QCoreApplication::applicationDirPath() + u'/' + tool)
+{
+    if (!root_.isValid())
+        problem_ = QStringLiteral("no temporary folder");
+    else if (!QFileInfo(tool_).isExecutable())
+        problem_ = QStringLiteral("build the %1 target: %2").arg(tool, tool_);
+    else
+        ProgramFixture::InstallStarterFiles(Shared());
+}
+
+std::unique_ptr<QProcess> SharedFolderComputers::Start(int n, const QStringList& arguments)
+{
+    const QString folder = Root() + QStringLiteral("/pc%1").arg(n);
+    const QString runtime = Root() + QStringLiteral("/run%1").arg(n);
+    EXPECT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process->setProcessEnvironment(env);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(tool_, QStringList{folder, Shared()} + arguments);
+    EXPECT_TRUE(process->waitForStarted(10000));
+    return process;
+}
+
+QString SharedFolderComputers::Finish(QProcess& process)
+{
+    EXPECT_TRUE(process.waitForFinished(240000));
+    EXPECT_EQ(process.exitCode(), 0);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString SharedFolderComputers::ReadUntil(QProcess& process, const QString& marker)
+{
+    QString out;
+    QDeadlineTimer deadline(60000);
+    while (!out.contains(marker) && !deadline.hasExpired() && process.state() == QProcess::Running) {
+        process.waitForReadyRead(200);
+        out += QString::fromUtf8(process.readAllStandardOutput());
+    }
+    return out;
+}
+
+}  // namespace testing_support

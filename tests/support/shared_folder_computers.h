@@ -1,0 +1,43 @@
+// Several computers on one shared proposals folder, as real processes: each
+// runs one of the test tool programs (tests/tools_src/) from its own program
+// folder, with its preferences pointing at the shared folder, and its own
+// runtime folder, where the program keeps its one-instance lock.
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace testing_support {
+
+class SharedFolderComputers {
+public:
+    // `tool` is the name of a program built beside the test binary. The shared
+    // folder receives what a proposals folder holds after the first start.
+    explicit SharedFolderComputers(const QString& tool);
+
+    // Empty when all is ready, else what is missing.
+    QString Problem() const { return problem_; }
+    QString Root() const { return root_.path(); }
+    QString Shared() const { return root_.path() + QStringLiteral("/share"); }
+    QString ProposalsFolder() const { return Shared() + QStringLiteral("/Proposals"); }
+
+    // Starts computer `n` running the tool with `arguments` after its program
+    // folder and the shared folder.
+    std::unique_ptr<QProcess> Start(int n, const QStringList& arguments);
+
+    // Waits for the end of the run (a failure when it does not end in time or
+    // ends with another status than 0) and gives all it printed.
+    static QString Finish(QProcess& process);
+    // Reads what the process prints until `marker` shows (or a minute passes).
+    static QString ReadUntil(QProcess& process, const QString& marker);
+
+private:
+    QTemporaryDir root_;
+    QString tool_;
+    QString problem_;
+};
+
+}  // namespace testing_support

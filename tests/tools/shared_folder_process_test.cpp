@@ -1,0 +1,134 @@
+// Two or three computers on one shared proposals folder, as real processes
+// (tests/tools_src/shared_folder_worker.cpp): terms added at once are all
+// kept, a proposal saved while others open it is always read as one save,
+// and a save that would replace another computer's asks first.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSet>
+
+#include "support/shared_folder_computers.h"
+
+namespace {
+
+using testing_support::SharedFolderComputers;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The number after `key` on its own line of `out` ("REFUSED 3"); -1 when missing.
+int Count(const QString& out, const QString& key)
+{
+    for (const QString& line : out.split(u'\n'))
+        if (line.startsWith(key + u' '))
+            return line.mid(key.size() + 1).toInt();
+    return -1;
+}
+
+class SharedFolderProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(computers.Problem().isEmpty()) << computers.Problem().toStdString(); }
+    QString Proposal(const QString& file) const { return computers.ProposalsFolder() + u'/' + file; }
+
+    SharedFolderComputers computers{QStringLiteral("shared_folder_worker")};
+};
+
+TEST_F(SharedFolderProcessTest, TwoComputersEachAdding100TermsKeepAll200)
+{
+    const QStringList before =
+        QString::fromLatin1(ReadAll(Proposal("Default Terms.fut"))).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_FALSE(before.isEmpty());
+    auto first = computers.Start(1, {"add-terms", "100", "Ann term "});
+    auto second = computers.Start(2, {"add-terms", "100", "Bo term "});
+    const QString out1 = SharedFolderComputers::Finish(*first);
+    const QString out2 = SharedFolderComputers::Finish(*second);
+    ASSERT_TRUE(out1.contains("DONE\n")) << out1.toStdString();
+    ASSERT_TRUE(out2.contains("DONE\n")) << out2.toStdString();
+
+    const QByteArray bytes = ReadAll(Proposal("Default Terms.fut"));
+    const QStringList terms = QString::fromLatin1(bytes).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(terms.size(), before.size() + 200);
+    QSet<QString> added;
+    for (const QString& term : terms)
+        if (!before.contains(term)) added.insert(term);
+    ASSERT_EQ(added.size(), 200);
+    for (int i = 1; i <= 100; ++i) {
+        EXPECT_TRUE(added.contains(QStringLiteral("Ann term %1").arg(i))) << i;
+        EXPECT_TRUE(added.contains(QStringLiteral("Bo term %1").arg(i))) << i;
+    }
+    // No line break but the ones between terms: no term was written half.
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+}
+
+// Two computers save the same proposal again and again while a third opens
+// it: every open pairs the proposal file with the property file of the same
+// save, and every save lands, after the question when the other saved since.
+TEST_F(SharedFolderProcessTest, OpensWhileTwoComputersSaveAlwaysReadOneSave)
+{
+    auto seed = computers.Start(1, {"save", "Jane Smith", "1", "seed"});
+    ASSERT_TRUE(SharedFolderComputers::Finish(*seed).contains("DONE\n"));
+
+    auto ann = computers.Start(1, {"save", "Jane Smith", "60", "Ann"});
+    auto bo = computers.Start(2, {"save", "Jane Smith", "60", "Bo"});
+    auto reader = computers.Start(3, {"open", "Jane Smith", "120"});
+    const QString saved1 = SharedFolderComputers::Finish(*ann);
+    const QString saved2 = SharedFolderComputers::Finish(*bo);
+    const QString read = SharedFolderComputers::Finish(*reader);
+    ASSERT_TRUE(saved1.contains("DONE\n")) << saved1.toStdString();
+    ASSERT_TRUE(saved2.contains("DONE\n")) << saved2.toStdString();
+    ASSERT_TRUE(read.contains("DONE\n")) << read.toStdString();
+    EXPECT_EQ(Count(read, "OPENS"), 120);
+    EXPECT_EQ(Count(read, "MISMATCHED"), 0) << read.toStdString();
+    // Each computer saved over the other's work only after being asked.
+    EXPECT_GT(Count(saved1, "ASKED") + Count(saved2, "ASKED"), 0) << saved1.toStdString() << saved2.toStdString();
+    // The one left is whole: the last save of one of them.
+    const QByteArray qef = ReadAll(Proposal("Jane Smith.qef"));
+    EXPECT_TRUE(qef.contains("Ann 60") || qef.contains("Bo 60"));
+}
+
+struct ReplaceCase {
+    const char* what;
+    const char* answer;      // the answer to the replace question
+    const char* kept;        // the mark the proposal file holds at the end
+    const char* lastDialog;  // what the first computer shows after the question
+    const char* saved;
+};
+
+TEST_F(SharedFolderProcessTest, ASaveOverAnotherComputersSaveAsksFirst)
+{
+    const QString question = "DIALOG\tProposal Changed on Another Computer\t4\tJane Smith.qef was changed on "
+                             "another computer since you opened it. Replace it with yours?";
+    const ReplaceCase cases[] = {
+        {"No keeps the other's save", "7", "Bo 1", "DIALOG\tAmbrovel\t0\tFile not saved.", "SAVED 0"},
+        {"Yes replaces it", "6", "Ann 1", "DIALOG\tAmbrovel\t0\tFile was saved as Jane Smith.qef", "SAVED 1"},
+    };
+    for (const ReplaceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto seed = computers.Start(1, {"save", "Jane Smith", "1", "seed"});
+        ASSERT_TRUE(SharedFolderComputers::Finish(*seed).contains("DONE\n"));
+        // The first computer opens it ...
+        auto ann = computers.Start(1, {"open-then-save", "Jane Smith", "Ann", c.answer});
+        ASSERT_TRUE(SharedFolderComputers::ReadUntil(*ann, "OPENED\n").contains("OPENED\n"));
+        // ... the second saves it meanwhile ...
+        auto bo = computers.Start(2, {"save", "Jane Smith", "1", "Bo"});
+        const QString boOut = SharedFolderComputers::Finish(*bo);
+        ASSERT_TRUE(boOut.contains("ASKED 0\n")) << boOut.toStdString();
+        // ... and then the first saves.
+        ann->write("\n");
+        const QString annOut = SharedFolderComputers::Finish(*ann);
+        QStringList dialogs;
+        for (const QString& line : annOut.split(u'\n'))
+            if (line.startsWith("DIALOG\t")) dialogs << line;
+        ASSERT_GE(dialogs.size(), 1) << annOut.toStdString();
+        EXPECT_EQ(dialogs[0], question);
+        ASSERT_EQ(dialogs.size(), 2) << annOut.toStdString();
+        EXPECT_EQ(dialogs[1], QString::fromLatin1(c.lastDialog));
+        EXPECT_TRUE(annOut.contains(QString::fromLatin1(c.saved) + u'\n')) << annOut.toStdString();
+        EXPECT_TRUE(ReadAll(Proposal("Jane Smith.qef")).contains(c.kept));
+    }
+}
+
+}  // namespace

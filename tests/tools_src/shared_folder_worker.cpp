@@ -1,0 +1,308 @@
+// One computer of several that share a proposals folder, as a real process
+// for the tests of what two computers do to the same files at once. It starts
+// the program as ambrovel_probe does, from its own program folder whose
+// preferences name the shared folder, and then runs one of the program's own
+// commands many times over:
+//
+//   shared_folder_worker <program folder> <shared folder> <command> [arguments]
+//
+//   add-terms <count> <prefix>   adds the terms <prefix>1 .. <prefix><count>
+//                                with the terms window's add dialog
+//   save <name> <count> <tag>    opens <name>.qef when it is there, then saves
+//                                it <count> times, each save marking itself in
+//                                page 1's area 3 ("<tag> <n>") and in the
+//                                property file (row 10 + n % 9 of page 1 bold);
+//                                asked whether to replace another computer's
+//                                save, it answers Yes on the next try
+//   open <name> <count>          opens <name>.qef <count> times as the file
+//                                browser does and checks that the property
+//                                file read belongs to the proposal file read
+//   open-then-save <name> <tag> [answer...]
+//                                opens <name>.qef, prints "OPENED", waits for
+//                                a line on its input, then saves once with
+//                                the message boxes answered as given
+//
+// A command that a lock held elsewhere refused is tried again, as the user
+// told "Please try again." would. The worker prints "REFUSED <n>" (the
+// refusals shown), "ASKED <n>" for save (the replace questions),
+// "MISMATCHED <n>" and "OPENS <n>" for open, "SAVED 1" or
+// "SAVED 0" for open-then-save, each DIALOG of open-then-save, and "DONE".
+#include <QApplication>
+#include <QFile>
+#include <QStringList>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "core/seams.h"
+#include "core/splash.h"
+#include "core/startup.h"
+#include "document/new_proposal.h"
+#include "document/property_file.h"
+#include "document/proposal_open.h"
+#include "document/proposal_save.h"
+#include "pages/frmP1.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/form.h"
+#include "platform/system.h"
+#include "shared/core_state.h"
+#include "shared/file_helpers.h"
+#include "shared/page_data.h"
+#include "shared/preference_targets.h"
+#include "shared/proposal_state.h"
+#include "storage/layout_props.h"
+#include "storage/preferences.h"
+#include "storage/terms_file.h"
+#include "support/program_fixture.h"
+#include "tools/frmFUT.h"
+#include "tools/term_dialogs.h"
+
+namespace {
+
+void PrintLine(const QString& line)
+{
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+QString Escaped(QString text)
+{
+    text.replace(QStringLiteral("\r"), QStringLiteral("\\r"));
+    text.replace(QStringLiteral("\n"), QStringLiteral("\\n"));
+    return text;
+}
+
+// Gives the program folder its starter files and points its preferences at
+// the shared folder.
+void SetUpProgramFolder(const QString& programFolder, const QString& sharedFolder)
+{
+    if (!QFile::exists(programFolder + QStringLiteral("/UserPreferences.txt")))
+        testing_support::ProgramFixture::InstallStarterFiles(programFolder);
+    const QString prefs = programFolder + QStringLiteral("/UserPreferences.txt");
+    QStringList lines = vb::ReadLines(prefs);
+    lines[1] = QStringLiteral("Shared Directory:") + sharedFolder + u'/';
+    vb::WriteLines(prefs, lines);
+}
+
+// The refusals shown since `from`: a lock held on another computer.
+int RefusalsSince(size_t from)
+{
+    int refusals = 0;
+    const auto& asked = vb::DialogResponder::Asked();
+    for (size_t i = from; i < asked.size(); ++i)
+        if (asked[i].prompt.contains(QStringLiteral("is in use on another computer. Please try again.")))
+            ++refusals;
+    return refusals;
+}
+
+// Runs `command` until no lock held elsewhere refuses it; counts the refusals.
+template <typename Command>
+void UntilNotRefused(Command command, int* refusals)
+{
+    for (;;) {
+        const size_t before = vb::DialogResponder::Asked().size();
+        command();
+        const int refused = RefusalsSince(before);
+        if (refused == 0)
+            return;
+        *refusals += refused;
+    }
+}
+
+void AddTerms(int count, const QString& prefix)
+{
+    int refusals = 0;
+    frmAddFUT& add = vb::Instance<frmAddFUT>();
+    add.Show();
+    for (int i = 1; i <= count; ++i) {
+        UntilNotRefused(
+            [&] {
+                add.txtAddFUT.SetText(prefix + QString::number(i));
+                add.cmdSave_Click();
+            },
+            &refusals);
+    }
+    PrintLine(QStringLiteral("REFUSED %1").arg(refusals));
+}
+
+// Opens `file` of the proposals folder as the file browser does.
+void OpenProposal(const QString& file)
+{
+    gSelectedFile = file;
+    gCurrentFolder = gProposalsFolder;
+    gFileOpen = true;
+    StartNewFile();
+    OpenEventFile();
+    ReadFileProperties();
+}
+
+// Types `text` into area `area` of page 1 as the user would.
+void TypeOnPage1(int area, const QString& text)
+{
+    vb::Instance<frmP1>().txt(area).SetText(text);
+    gPage1Texts[area] = text;
+}
+
+// Marks save `n` in both files: the text of area 3 and the one bold row.
+void MarkSave(const QString& tag, int n)
+{
+    TypeOnPage1(3, tag + u' ' + QString::number(n));
+    frmP1& page1 = vb::Instance<frmP1>();
+    for (int row = 10; row <= 18; ++row) {
+        const bool bold = row == 10 + n % 9;
+        page1.txt(row).SetFontBold(bold);
+        TextAreaProps& rec = gTextProps(0, row);
+        if (rec.FontBold != bold) {
+            rec.FontBold = bold;
+            rec.Changed = true;
+        }
+    }
+}
+
+void StartProposal(const QString& name)
+{
+    const QString file = name + QStringLiteral(".qef");
+    if (FileExists(gProposalsFolder, file)) {
+        OpenProposal(file);
+    } else {
+        StartNewFile();
+        TypeOnPage1(2, name);
+        gProposalBaseName = name;
+        gProposalFileName = file;
+    }
+}
+
+const QString kChangedTitle = QStringLiteral("Proposal Changed on Another Computer");
+
+// Saves until the save is done, as a user who insists would: told the file is
+// in use, she tries again; asked whether to replace another computer's save,
+// she says Yes the next time.
+void SaveUntilDone(int* refusals, int* questions)
+{
+    bool replace = false;
+    for (;;) {
+        vb::DialogResponder::Clear();
+        if (replace)
+            vb::DialogResponder::Answer(vb::vbYes);
+        if (SaveEventFile())
+            return;
+        *refusals += RefusalsSince(0);
+        for (const vb::AskedDialog& d : vb::DialogResponder::Asked())
+            if (d.title == kChangedTitle) {
+                ++*questions;
+                replace = true;
+            }
+    }
+}
+
+void SaveRepeatedly(const QString& name, int count, const QString& tag)
+{
+    StartProposal(name);
+    int refusals = 0;
+    int questions = 0;
+    for (int n = 1; n <= count; ++n) {
+        MarkSave(tag, n);
+        SaveUntilDone(&refusals, &questions);
+    }
+    PrintLine(QStringLiteral("REFUSED %1").arg(refusals));
+    PrintLine(QStringLiteral("ASKED %1").arg(questions));
+}
+
+// Whether the pages show one save: the bold row the property file gave
+// belongs to the number the proposal file gave.
+bool ShowsOneSave()
+{
+    const QString mark = gPage1Texts[3].trimmed();
+    const qsizetype blank = mark.lastIndexOf(u' ');
+    bool ok = false;
+    const int n = mark.mid(blank + 1).toInt(&ok);
+    if (blank < 0 || !ok)
+        return false;
+    for (int row = 10; row <= 18; ++row)
+        if (gTextProps(0, row).FontBold != (row == 10 + n % 9))
+            return false;
+    return true;
+}
+
+void OpenRepeatedly(const QString& name, int count)
+{
+    int refusals = 0;
+    int mismatched = 0;
+    int opens = 0;
+    const QString file = name + QStringLiteral(".qef");
+    for (int i = 0; i < count; ++i) {
+        UntilNotRefused([&] { OpenProposal(file); }, &refusals);
+        ++opens;
+        if (!ShowsOneSave())
+            ++mismatched;
+    }
+    PrintLine(QStringLiteral("REFUSED %1").arg(refusals));
+    PrintLine(QStringLiteral("MISMATCHED %1").arg(mismatched));
+    PrintLine(QStringLiteral("OPENS %1").arg(opens));
+}
+
+void OpenThenSave(const QString& name, const QString& tag, const QStringList& answers)
+{
+    OpenProposal(name + QStringLiteral(".qef"));
+    PrintLine(QStringLiteral("OPENED"));
+    std::string line;
+    std::getline(std::cin, line);
+    vb::DialogResponder::Clear();
+    for (const QString& answer : answers)
+        vb::DialogResponder::Answer(answer.toInt());
+    MarkSave(tag, 1);
+    const bool saved = SaveEventFile();
+    for (const vb::AskedDialog& d : vb::DialogResponder::Asked())
+        PrintLine(QStringLiteral("DIALOG\t%1\t%2\t%3").arg(d.title).arg(d.buttons).arg(Escaped(d.prompt)));
+    PrintLine(QStringLiteral("SAVED %1").arg(saved ? 1 : 0));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InstallSeams();
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 4) {
+        std::fputs("usage: shared_folder_worker <program folder> <shared folder> <command> [arguments]\n", stderr);
+        return 2;
+    }
+    vb::SetAppTitle(QStringLiteral("Ambrovel"));
+    vb::DialogResponder::Install();
+    SetUpProgramFolder(args[1], args[2]);
+    vb::SetAppPathForTesting(args[1]);
+    SetSplashFrameWaitForTesting([](int) {});
+    vb::SetEndThrowsForTesting(true);
+    try {
+        Main();
+    } catch (const vb::ProgramEnded&) {
+        PrintLine(QStringLiteral("ENDED"));
+        return 1;
+    }
+    // The user clicks the splash: the main window opens, with its pages.
+    vb::Instance<frmSplash>().Form_Click();
+    if (!gProposalsFolder.startsWith(args[2])) {
+        PrintLine(QStringLiteral("NOT SHARED\t") + gProposalsFolder);
+        return 1;
+    }
+
+    const QString command = args[3];
+    if (command == QStringLiteral("add-terms") && args.size() == 6)
+        AddTerms(args[4].toInt(), args[5]);
+    else if (command == QStringLiteral("save") && args.size() == 7)
+        SaveRepeatedly(args[4], args[5].toInt(), args[6]);
+    else if (command == QStringLiteral("open") && args.size() == 6)
+        OpenRepeatedly(args[4], args[5].toInt());
+    else if (command == QStringLiteral("open-then-save") && args.size() >= 6)
+        OpenThenSave(args[4], args[5], args.mid(6));
+    else
+        return 2;
+    PrintLine(QStringLiteral("DONE"));
+    return 0;
+}
