@@ -5,7 +5,8 @@
 //   bench_proposal_files [runs]
 //
 // Save: SaveEventFile (totals cross-check, collection of the row features,
-// property file, proposal file). Open: what the file browser runs, the
+// property file, proposal file, under the proposal's lock; the lock alone is
+// timed too). Open: what the file browser runs, the
 // new-proposal reset, OpenEventFile and ReadFileProperties; the open alone
 // (without the reset) is shown too. Prints the first run and the median and
 // worst of the others, in milliseconds. QT_QPA_PLATFORM=offscreen needs no display.
@@ -34,6 +35,7 @@
 #include "pages/item_page.h"
 #include "shared/page_data.h"
 #include "platform/dialogs.h"
+#include "platform/file_lock.h"
 #include "platform/form.h"
 #include "platform/system.h"
 #include "platform/units.h"
@@ -105,6 +107,10 @@ int main(int argc, char** argv)
                 static_cast<long long>(QFileInfo(path).size()), static_cast<long long>(QFileInfo(props).size()), saves,
                 runs);
 
+    // What the lock beside the proposal adds to a save (and to an open): the
+    // lock file made, synced and removed, as the save takes it.
+    const Figures lockAlone = Measure(runs, [] {}, [&] { vb::HeldFileLock lock(path); });
+
     const auto browse = [] {
         gSelectedFile = QStringLiteral("Pat Sample.qef");
         gCurrentFolder = gProposalsFolder;
@@ -173,6 +179,9 @@ int main(int argc, char** argv)
                 qPrintable(vb::Instance<frmP6>().txt(0).Text()));
 
     Report("save (SaveEventFile)", save);
+    Report("  of which the lock (taken and released)", lockAlone);
+    std::printf("%-44s median %8.3f ms (%.0f%% of the save)\n", "  a save without the lock", save.median - lockAlone.median,
+                100.0 * lockAlone.median / save.median);
     Report("open (OpenEventFile + ReadFileProperties)", openAlone);
     Report("  of which OpenEventFile (reset settled)", openFileOnly);
     Report("  of which ReadFileProperties", propsOnly);
