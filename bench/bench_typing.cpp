@@ -2,9 +2,9 @@
 // characters of words (many of them completed from a terms list while they
 // are typed) running on from row to row as the rows fill and push their last
 // words on, with the automatic backup copy every 20th key; with a terms list
-// of 50 and of 5,000 terms. Then File > Save of the typed proposal, and the
-// keys that wrote the backup copy, each beside the plain write, sync and
-// rename of the proposal's two files.
+// of 50 and of 5,000 terms. Then File > Save of the typed proposal, the keys
+// that asked for the backup copy and the copy itself until it landed, each
+// beside the plain write, sync and rename of the proposal's two files.
 //
 // Each key takes the real path: its press and release are posted to the
 // focused box of the shown main window and go through the application's
@@ -12,9 +12,10 @@
 // the event loop has delivered them and the repaint they caused. The anchor
 // is a bare line edit in a bare window typed the same way in the same run.
 // Prints the time per key (median, mean, 99th percentile and slowest), the
-// anchor and the ratios, and fails when the median or the mean of the keys
-// that wrote no backup is 2x the anchor's or more, the median 1 ms or more,
-// or a key with the backup costs more than writing the two files (1.25x).
+// anchor and the ratios, and fails when the median or the mean is 2x the
+// anchor's or more, the median 1 ms or more, or a backup copy (written by the
+// writer thread while the user types on) costs more than writing the two
+// files (1.25x).
 //
 //   bench_typing [characters] [terms...]     defaults: 2000; 50 5000
 //
@@ -48,6 +49,9 @@
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
 #include "shared/page_data.h"
+#include "document/proposal_save.h"
+#include "platform/background_writes.h"
+#include "storage/file_names.h"
 #include "platform/dialogs.h"
 #include "platform/eventfilter.h"
 #include "platform/system.h"
@@ -205,6 +209,7 @@ struct TypingResult {
     double backupMean = 0, otherMean = 0;
     double anchorMedian = 0, anchorMean = 0;
     double save = 0, writeAnchor = 0;
+    double copyLanded = 0;  // a backup copy, from the key's request to the file in place
 };
 
 // Types `characters` into the item rows with a terms list of `termCount`
@@ -272,8 +277,26 @@ TypingResult RunTyping(int termCount, int characters)
                 "%.1f widget paints a key (bare line edit %.1f)\n",
                 r.mean, r.median, sorted[static_cast<size_t>(sorted.size() * 0.99)], sorted.back(),
                 static_cast<double>(paints) / perKey.size(), static_cast<double>(anchorPaints) / anchor.size());
-    std::printf("  the %zu keys that wrote the backup copy: mean %.3f ms; the other keys: mean %.3f ms\n",
+    std::printf("  the %zu keys that asked for the backup copy: mean %.3f ms; the other keys: mean %.3f ms\n",
                 backupKeys.size(), r.backupMean, r.otherMean);
+
+    // The copies asked for while typing have all landed.
+    vb::FinishBackgroundWrites();
+    if (!QFile::exists(ProposalBackupFolder() + QStringLiteral("Benchmark Wedding.qef"))) {
+        std::fprintf(stderr, "no backup copy was written\n");
+        return {};
+    }
+    // A backup copy on its own: from the request to the file in place, the
+    // writer thread's write, sync and rename included.
+    std::vector<double> copies;
+    for (int run = 0; run < 7; ++run) {
+        QElapsedTimer t;
+        t.start();
+        BackupThisFile();
+        vb::FinishBackgroundWrites();
+        copies.push_back(t.nsecsElapsed() / 1e6);
+    }
+    r.copyLanded = bench::Median(copies);
 
     // File > Save, to the paint, beside the plain write of the two files.
     std::vector<double> saves, writes;
@@ -334,20 +357,22 @@ int main(int argc, char** argv)
         bench::ReportWithAnchor(what, r.mean, "bare line edit", r.anchorMean);
         std::snprintf(what, sizeof what, "  the keys without the backup (mean)");
         bench::ReportWithAnchor(what, r.otherMean, "bare line edit", r.anchorMean);
-        bench::ReportWithAnchor("  a key that writes the backup (mean)", r.backupMean, "write+sync+rename 2 files",
+        bench::ReportWithAnchor("  a key that asks for the backup (mean)", r.backupMean, "write+sync+rename 2 files",
+                                r.writeAnchor);
+        bench::ReportWithAnchor("  the backup copy landed (median)", r.copyLanded, "write+sync+rename 2 files",
                                 r.writeAnchor);
         bench::ReportWithAnchor("  File > Save to the paint (median)", r.save, "write+sync+rename 2 files",
                                 r.writeAnchor);
-        ok = ok && r.median < 2 * r.anchorMedian && r.otherMean < 2 * r.anchorMean && r.median < 1.0
-             && r.backupMean <= 1.25 * r.writeAnchor;
+        ok = ok && r.median < 2 * r.anchorMedian && r.mean < 2 * r.anchorMean && r.median < 1.0
+             && r.copyLanded <= 1.25 * r.writeAnchor;
     }
     if (results.size() > 1)
         bench::ReportGrowth("a typed key (mean)", sizes.front(), results.front().mean, sizes.back(),
                             results.back().mean);
-    // A key that writes the backup copy waits for the disk as a save does;
-    // one key in 20 of them sets the mean of all keys.
-    std::printf("%s: a typed key's median and the mean of the keys without the backup under 2x the bare line "
-                "edit's, the median under 1 ms; a key with the backup no dearer than writing the two files\n",
+    // The key that asks for the backup copy hands its bytes to the writer
+    // thread: the write, sync and rename go on while the user types.
+    std::printf("%s: a typed key's median and mean under 2x the bare line edit's, the median under 1 ms; a backup "
+                "copy no dearer than writing the two files\n",
                 ok ? "PASS" : "FAIL");
     return ok ? 0 : 1;
 }

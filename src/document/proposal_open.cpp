@@ -12,6 +12,7 @@
 #include "pages/frmP6_1.h"
 #include "pages/item_page.h"
 #include "shared/page_data.h"
+#include "platform/background_writes.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/file_lock.h"
@@ -234,6 +235,8 @@ void OpenEventFile()
 {
     vb::TryCatch(
         [] {
+            // A backup copy still being written is read as it ends.
+            vb::FinishBackgroundWrites();
             ForgetPropertyFileRead();
             gProposalFileName = gSelectedFile;
             if (!gCurrentFolder.isEmpty() && !gCurrentFolder.endsWith(u'/')) gCurrentFolder += u'/';

@@ -10,6 +10,7 @@
 #include "pages/frmP1.h"
 #include "pages/page_focus.h"
 #include "shared/page_data.h"
+#include "platform/background_writes.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/file_lock.h"
@@ -183,8 +184,12 @@ bool WriteProposalPair(SaveKind kind)
     const QString path = folder + gProposalFileName;
     const QByteArray bytes = EncodeProposalFile(CurrentProposalTexts());
     if (kind == SaveKind::BackupCopy) {
-        // The old file is replaced atomically: it stays whole until the new one is complete.
-        ReplaceFileAtomically(folder, gProposalFileName, bytes);
+        // The copy is written while the user types on: the key that asked for
+        // it does not wait for the disk. The old copy is replaced atomically,
+        // so it stays whole until the new one is complete; a failure is
+        // reported as the save's own would be.
+        vb::WriteInBackground([folder, name = gProposalFileName, bytes] { ReplaceFileAtomically(folder, name, bytes); },
+                              [](const vb::Error& e) { RunReported(QStringLiteral("SaveEventFile"), [&] { throw e; }); });
         return true;
     }
     // Save As has asked about the file of its new name already.

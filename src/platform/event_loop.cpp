@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "platform/background_writes.h"
 #include "platform/form.h"
 
 namespace vb {
@@ -25,7 +26,10 @@ int RunProgram(int& argc, char** argv, const std::function<void()>& start)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     start();
-    return RunWhileWindowsLoaded();
+    const int status = RunWhileWindowsLoaded();
+    // The last backup copy lands before the program ends.
+    FinishBackgroundWrites();
+    return status;
 }
 
 }  // namespace vb

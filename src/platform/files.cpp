@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "platform/ansi.h"
+#include "platform/background_writes.h"
 #include "platform/errors.h"
 #include "platform/test_hooks.h"
 
@@ -666,6 +667,8 @@ void Kill(const QString& path)
 {
     if (path.isEmpty())
         Raise(errBadFileNameOrNumber);
+    // A write still on its way must not bring back what is removed here.
+    FinishBackgroundWrites();
     const QString real = RealPath(path);
     const QFileInfo info(real);
     if (!Present(real))

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/background_writes.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -825,6 +826,8 @@ void End()
     g_endCalled = true;
     if (g_endThrows)
         throw ProgramEnded{};
+    // A backup copy on its way lands first; exit() would leave it half done.
+    FinishBackgroundWrites();
     // The windows go while the application object still stands: exit() runs
     // the static destructors, and a window deleted there meets a window
     // system that is half gone.

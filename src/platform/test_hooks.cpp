@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/background_writes.h"
+
 namespace vb {
 
 namespace {
@@ -22,6 +24,9 @@ bool RegisterTestHookReset(TestHookReset reset)
 
 void ResetTestHooks()
 {
+    // No test leaves a write behind for the next one to meet, nor a write
+    // running while the hooks it may read are turned off.
+    FinishBackgroundWrites();
     for (TestHookReset reset : HookResets())
         reset();
 }

@@ -3,6 +3,7 @@
 #include "platform/vbstrings.h"
 #include "shared/core_state.h"
 #include "shared/error_report.h"
+#include "platform/background_writes.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/file_lock.h"
@@ -73,6 +74,8 @@ QString RealPathOf(const QString& folder, const QString& name)
 
 void ReplaceFileAtomically(const QString& folder, const QString& name, const QByteArray& bytes)
 {
+    // The backup copy written in the background lands first, never after.
+    vb::FinishBackgroundWrites();
     // The write goes to the file of that name whatever its letter case; once
     // it is complete the file takes exactly the name asked for.
     RequireFolder(folder);
@@ -91,6 +94,7 @@ void ReplaceSharedFile(const QString& folder, const QString& name, const QByteAr
 
 void CopyFileAtomically(const QString& srcPath, const QString& folder, const QString& name)
 {
+    vb::FinishBackgroundWrites();
     RequireFolder(folder);
     const QString real = vb::ResolveName(folder, name);
     if (!real.isEmpty()) vb::ClearAttributes(folder + real);

@@ -14,6 +14,7 @@
 
 #include "document/main_window_fixture.h"
 #include "document/new_proposal.h"
+#include "platform/background_writes.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/vbstrings.h"
@@ -641,10 +642,28 @@ TEST_F(ProposalFilesTest, TheBackupCopyWritesOnlyItsFile)
     Type(0, 2, "A");
     NameProposal("A");
     BackupThisFile();
-    EXPECT_TRUE(QFileInfo::exists(PathOf("Proposals/Backup/A.qef")));
+    EXPECT_FALSE(ReadFile("Proposals/Backup/A.qef").isEmpty());
     NameProposal("");
     BackupThisFile();
     EXPECT_EQ(QDir(PathOf("Proposals/Backup")).entryList(QDir::Files), (QStringList{"A.qef", "Pat Sample.qef"}));
+}
+
+// The copy is written while the user types on; when it cannot be written,
+// the user is told as of a failed save, once the write has failed.
+TEST_F(ProposalFilesTest, ABackupCopyThatCannotBeWrittenIsReportedAsAFailedSave)
+{
+    TypeSampleProposal();
+    testing_support::FailStorageWrites("Proposals/Backup/");
+    BackupThisFile();
+    EXPECT_TRUE(dialogs.Asked().empty());
+    dialogs.Answer(vb::vbOK);
+    vb::FinishBackgroundWrites();
+    testing_support::FailStorageWrites(QString());
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].title, "Program Error");
+    EXPECT_TRUE(dialogs.Asked()[0].prompt.contains("An error occurred in SaveEventFile.\r\n"))
+        << dialogs.Asked()[0].prompt.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(PathOf("Proposals/Backup/Pat Sample.qef")));
 }
 
 TEST_F(ProposalFilesTest, ABackupCopyIsPutBackInPlaceOfItsOriginal)

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "shared/core_state.h"
+#include "platform/background_writes.h"
 #include "platform/errors.h"
 #include "platform/form.h"
 #include "platform/system.h"
@@ -52,6 +53,8 @@ void ProgramFixture::WriteFile(const QString& name, const QByteArray& bytes) con
 
 QByteArray ProgramFixture::ReadFile(const QString& name) const
 {
+    // What the program wrote, the backup copy it writes in the background included.
+    vb::FinishBackgroundWrites();
     QFile file(PathOf(name));
     if (!file.open(QIODevice::ReadOnly))
         return {};
