@@ -20,6 +20,7 @@
 #include "shared/document_state.h"
 #include "shared/error_report.h"
 #include "shared/printer_state.h"
+#include "storage/preferences.h"
 
 namespace {
 
@@ -399,14 +400,20 @@ void frmAddress::mnuFilePrint_Click()
     // not be printed whole is dropped rather than sent with the next print.
     const auto report = [] { ShowProgramError(QStringLiteral("mnuFilePrint_Click")); };
     vb::Printer& p = vb::ThePrinter();
+    const QString book =
+        IsBusinessBook() ? QStringLiteral("Company Address Book") : QStringLiteral("Personal Address Book");
     const bool printed = vb::TryCatch(
         [&] {
+            // A job of its own, named for the record: left unnamed, it would
+            // take the last print's name and write over that print's PDF.
+            p.DocName = book + QStringLiteral(" - ") + txt(0).Text();
+            p.PdfFolder = gProposalsFolder + QStringLiteral("Printed/");
             p.CurrentX = 720;
             p.CurrentY = 720;
             p.Print(QStringLiteral("Printing From:"));
             p.CurrentX = 2700;
             p.CurrentY = 720;
-            p.Print(IsBusinessBook() ? QStringLiteral("Company Address Book") : QStringLiteral("Personal Address Book"));
+            p.Print(book);
             double y = 720;
             for (int i = 0; i <= 9; ++i) {
                 y += 300;

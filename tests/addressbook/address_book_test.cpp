@@ -573,6 +573,33 @@ TEST_F(AddressCopyTest, CopyPutsTheBoxesOnTheClipboardOneALine)
     EXPECT_EQ(dialogs.Asked().back().prompt, "Could not find Printer.");
 }
 
+// A printed record is a document of its own: on the PDF printer it gets a
+// file named for the record beside the program's other prints, and the file
+// of the document printed before it stays as it was.
+TEST_F(AddressCopyTest, APrintedRecordIsItsOwnPdfAndLeavesTheLastPrintAlone)
+{
+    WriteBook(kPersonalBookFile, {{"Ann Lee", "12 Oak St"}});
+    Choose(Main().mnuFileOpenAddressBook);
+    ClickEntry(0);
+    gPrinterAvailable = true;
+    vb::SetNoPrintersForTesting(false);
+    ASSERT_TRUE(vb::SelectPrinter(vb::kPdfPrinterName));
+    vb::Printer& p = vb::ThePrinter();
+    // What printing the deposits list left behind.
+    WriteFile("Proposals/Printed/Deposits - Smith.pdf", "the deposits");
+    p.DocName = "Deposits - Smith";
+    p.PdfFolder = gProposalsFolder + "Printed/";
+    p.ClearPdfFilesWritten();
+    Window().mnuFilePrint.DoClick();
+    const QStringList written = p.PdfFilesWritten();
+    p.DocName.clear();
+    p.PdfFolder.clear();
+    p.ClearPdfFilesWritten();
+    EXPECT_EQ(ReadFile("Proposals/Printed/Deposits - Smith.pdf"), QByteArray("the deposits"));
+    EXPECT_EQ(written, QStringList({gProposalsFolder + "Printed/Personal Address Book - Ann Lee.pdf"}));
+    EXPECT_TRUE(ReadFile("Proposals/Printed/Personal Address Book - Ann Lee.pdf").startsWith("%PDF"));
+}
+
 // A record print the printer fails is said, as the other prints say it, and
 // the half job is dropped, not sent with the next print.
 TEST_F(AddressCopyTest, APrintThePrinterFailsIsSaidAndDropped)
