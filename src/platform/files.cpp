@@ -712,6 +712,15 @@ void FileCopy(const QString& src, const QString& dst)
     ReplaceFile(RealPath(dst), bytes, QFileInfo(from).lastModified());
 }
 
+namespace {
+std::function<void(const QString&)>& BeforeMkDirHook()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+const bool kMkDirHookReset = RegisterTestHookReset([] { BeforeMkDirHook() = nullptr; });
+}  // namespace
+
 void MkDir(const QString& path)
 {
     if (path.isEmpty())
@@ -721,9 +730,13 @@ void MkDir(const QString& path)
         Raise(errPathFileAccess);
     if (!ParentIsFolder(real))
         Raise(errPathNotFound);
+    if (BeforeMkDirHook())
+        BeforeMkDirHook()(real);
     if (!QDir().mkdir(real))
         Raise(errPathFileAccess);
 }
+
+void SetBeforeMkDirForTesting(std::function<void(const QString& path)> hook) { BeforeMkDirHook() = std::move(hook); }
 
 void RmDir(const QString& path)
 {

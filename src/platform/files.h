@@ -216,6 +216,11 @@ int RemoveStaleFiles(const QString& folder, const std::function<bool(const QStri
 // let us read. Pass an empty function to turn it off.
 void SetReadFailureForTesting(std::function<int(const QString& path)> fails);
 
+// Test hook: runs just before MkDir makes its folder, after it found none
+// there; a test makes another computer's folder appear at that moment. Pass
+// an empty function to turn it off.
+void SetBeforeMkDirForTesting(std::function<void(const QString& path)> hook);
+
 // ---- Names -------------------------------------------------------------------
 
 // The longest file name (in bytes) the file systems we write to allow, and

@@ -84,3 +84,13 @@ bool OpenWithDesktop(const QString& target, const QStringList& stepAside)
     SayNotOpened(target, QStringLiteral("No program on this computer is set up to open it."));
     return false;
 }
+
+void MakeFolderUnlessThere(const QString& parent, const QString& name)
+{
+    if (FolderExists(parent, name)) return;
+    try {
+        vb::MkDir(parent + name);
+    } catch (const vb::Error&) {
+        if (!FolderExists(parent, name)) throw;
+    }
+}

@@ -1,4 +1,5 @@
-// Tests for files and folders that every part of the program uses.
+// Tests for files and folders that every part of the program uses, and the
+// making of a folder that another computer sharing it may make too.
 #pragma once
 
 #include <QString>
@@ -9,6 +10,10 @@
 bool FileExists(const QString& folder, const QString& name);
 // True when `folder` holds a sub-folder named `name`, compared without regard to case.
 bool FolderExists(const QString& folder, const QString& name);
+// Makes folder `name` in `parent` unless it is there (any letter case).
+// Another computer sharing the folder may make it at the same moment: finding
+// it made then is no error.
+void MakeFolderUnlessThere(const QString& parent, const QString& name);
 // Opens a page or document with the desktop's handler; when none takes it
 // (no browser or viewer installed), a message names what could not be opened.
 // The loaded windows named in `stepAside` (the floating terms window and

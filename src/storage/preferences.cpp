@@ -170,7 +170,7 @@ void ChooseProposalsFolder(const QString& sharedValue)
         SetProposalsFolder(local);
         return;
     }
-    vb::MkDir(gSharedRoot + QStringLiteral("Proposals"));
+    MakeFolderUnlessThere(gSharedRoot, QStringLiteral("Proposals"));
     SetProposalsFolder(gSharedRoot + QStringLiteral("Proposals/"));
     vb::MsgBox(QStringLiteral("Proposals Folder Successfully Created."));
     const QString starterFolder = local;
@@ -315,8 +315,7 @@ void ReadPreferences()
     ReadTermsWindowPlace();
 
     // 13. The backup folder of the proposals folder.
-    if (!FolderExists(gProposalsFolder, QStringLiteral("Backup")))
-        vb::MkDir(gProposalsFolder + QStringLiteral("Backup"));
+    MakeFolderUnlessThere(gProposalsFolder, QStringLiteral("Backup"));
 
     gPrefsLoaded = true;
 }

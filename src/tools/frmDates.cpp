@@ -1,6 +1,7 @@
 #include "tools/frmDates.h"
 
 #include "shared/error_report.h"
+#include "shared/file_helpers.h"
 #include "shared/main_menu.h"
 #include "document/page_guides.h"
 #include "document/new_proposal.h"
@@ -156,8 +157,8 @@ void frmDates::mnuOptDelete_Click()
     RunReported(QStringLiteral("mnuOptDelete_Click"), [this] {
         QString backup = ExistingBackupFolder();
         if (backup.isEmpty()) {
-            vb::MkDir(gProposalsFolder + kBackupFolder);
-            backup = gProposalsFolder + kBackupFolder + QStringLiteral("/");
+            MakeFolderUnlessThere(gProposalsFolder, kBackupFolder);
+            backup = ExistingBackupFolder();
         }
         for (int i = 0; i < lstDates.ListCount(); ++i) {
             if (!lstDates.Selected(i))

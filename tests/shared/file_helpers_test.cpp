@@ -33,6 +33,46 @@ protected:
     }
 };
 
+// Two computers starting on one fresh shared folder both make its "Backup"
+// folder: the one that finds it made a moment ago goes on.
+TEST_F(FileHelpersTest, AFolderIsMadeUnlessThereEvenWhenAnotherComputerMakesItMeanwhile)
+{
+    struct Case {
+        const char* what;
+        const char* before;      // a folder there before, "" for none
+        bool madeMeanwhile;      // another computer makes "Backup" just before us
+        const char* parent;
+        int error;               // 0: none raised
+        const char* folderThere;  // the folder found afterwards, "" for none
+    };
+    const Case cases[] = {
+        {"none there", "", false, "Proposals", 0, "Proposals/Backup"},
+        {"there already", "Proposals/backup", false, "Proposals", 0, "Proposals/backup"},
+        {"made meanwhile", "", true, "Proposals", 0, "Proposals/Backup"},
+        {"no parent", "", false, "Missing", 76, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(PathOf("Proposals")).removeRecursively();
+        MakeFolder("Proposals");
+        if (*c.before) MakeFolder(c.before);
+        if (c.madeMeanwhile)
+            vb::SetBeforeMkDirForTesting([](const QString& path) { QDir().mkdir(path); });
+        int raised = 0;
+        try {
+            MakeFolderUnlessThere(PathOf(c.parent) + "/", "Backup");
+        } catch (const vb::Error& e) {
+            raised = e.Number();
+        }
+        vb::SetBeforeMkDirForTesting({});
+        EXPECT_EQ(raised, c.error);
+        if (*c.folderThere) {
+            EXPECT_TRUE(QFileInfo(PathOf(c.folderThere)).isDir());
+            EXPECT_EQ(QDir(PathOf(c.parent)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+        }
+    }
+}
+
 TEST_F(FileHelpersTest, FileExistsMatchesTheNameLiterallyIgnoringCase)
 {
     WriteFile(QStringLiteral("Box/Smith Wedding.qef"), "x");

@@ -535,6 +535,20 @@ TEST_F(SharedFolderTest, AnExistingSharedFolderHoldsTheProposals)
     EXPECT_TRUE(QFileInfo(root + "proposals/Backup").isDir());
 }
 
+// Two computers starting at once on a shared folder without "Backup" both
+// make it; the one that comes second reads its preferences all the same.
+TEST_F(SharedFolderTest, ABackupFolderMadeByAnotherComputerMeanwhileIsNoError)
+{
+    QDir().mkpath(root + "Proposals");
+    WritePrefsSharing(root);
+    vb::SetBeforeMkDirForTesting([](const QString& path) { QDir().mkdir(path); });
+    GetUserPreferences();
+    vb::SetBeforeMkDirForTesting({});
+    EXPECT_TRUE(gPrefsLoaded);
+    EXPECT_TRUE(dialogs.Asked().empty()) << dialogs.Asked()[0].prompt.toStdString();
+    EXPECT_TRUE(QFileInfo(root + "Proposals/Backup").isDir());
+}
+
 TEST_F(SharedFolderTest, AnsweringNoUsesTheLocalFolderAndAsksAgainNextTime)
 {
     WritePrefsSharing(root);
