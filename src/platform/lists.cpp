@@ -32,7 +32,7 @@ void ListControl::AddItem(const QString& item, int index)
     newIndex_ = index;
     if (listIndex_ >= index)
         ++listIndex_;
-    ItemsChanged();
+    ItemsChanged({ItemChange::Insert, index});
 }
 
 void ListControl::AddItems(const QStringList& items)
@@ -96,7 +96,7 @@ void ListControl::RemoveItem(int index)
         listIndex_ = -1;
     else if (listIndex_ > index)
         --listIndex_;
-    ItemsChanged();
+    ItemsChanged({ItemChange::Remove, index});
 }
 
 void ListControl::Clear()
@@ -120,7 +120,7 @@ void ListControl::SetList(int index, const QString& text)
     if (index < 0 || index >= ListCount())
         Raise(errInvalidProcedureCall);
     items_[index].text = text;
-    ItemsChanged();
+    ItemsChanged({ItemChange::SetText, index});
 }
 
 long ListControl::ItemData(int index) const
@@ -169,11 +169,16 @@ void ListControl::CopyDesignFrom(const Control& source)
     }
 }
 
-void ListControl::ItemsChanged()
+void ListControl::ItemsChanged() { ItemsChanged(ItemChange{}); }
+
+void ListControl::ItemsChanged(ItemChange change)
 {
     if (!widget_)
         return;  // a widget made later is filled when it is made
-    widgetStale_ = true;
+    if (change.kind != ItemChange::Many && !widgetStale_ && !changedSinceIdle_ && PutInDirectly(change))
+        changedSinceIdle_ = true;
+    else
+        widgetStale_ = true;
     if (fillPosted_)
         return;
     // Filled once the program's procedure has returned to the event loop,
@@ -185,6 +190,7 @@ void ListControl::ItemsChanged()
             if (!*alive)
                 return;
             fillPosted_ = false;
+            changedSinceIdle_ = false;
             UpdateWidget();
         },
         Qt::QueuedConnection);
@@ -202,6 +208,7 @@ void ListControl::ApplyAll()
     // is gone with it.
     fillPosted_ = false;
     widgetStale_ = false;
+    changedSinceIdle_ = false;
     Control::ApplyAll();
 }
 
@@ -402,6 +409,32 @@ void ListBox::SyncItems()
     syncing_ = false;
     SyncIndex();
     SyncTop();
+}
+
+bool ListBox::PutInDirectly(const ItemChange& change)
+{
+    auto* w = qobject_cast<QListWidget*>(widget_.data());
+    if (!w)
+        return false;
+    syncing_ = true;
+    switch (change.kind) {
+    case ItemChange::Insert:
+        w->insertItem(change.index, items_[change.index].text);
+        break;
+    case ItemChange::Remove:
+        delete w->takeItem(change.index);
+        break;
+    case ItemChange::SetText:
+        w->item(change.index)->setText(items_[change.index].text);
+        break;
+    case ItemChange::Many:
+        break;
+    }
+    syncing_ = false;
+    // As after a fill: the current row and the top row as the items say.
+    SyncIndex();
+    SyncTop();
+    return true;
 }
 
 void ListBox::SyncIndex()

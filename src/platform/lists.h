@@ -47,8 +47,22 @@ protected:
     // Shows ListIndex (and a list box's TopIndex) in a widget that is up to date.
     virtual void SyncIndex() = 0;
     virtual void SyncTop() {}
-    // The items changed: the widget is filled again before it is next used.
-    void ItemsChanged();
+    // One change to the items: a row put in, taken out or given new text, or
+    // many at once.
+    struct ItemChange {
+        enum Kind { Many, Insert, Remove, SetText };
+        Kind kind = Many;
+        int index = -1;
+    };
+    // The items changed. The first single change after the program last
+    // returned to the event loop goes straight into a widget that shows the
+    // items (a record added to a name list of thousands); anything more is
+    // put in by filling the widget again once, before it is next used.
+    void ItemsChanged(ItemChange change);
+    void ItemsChanged();  // many at once
+    // Puts `change` into the widget, which shows the items as they were
+    // before it; false when this kind of list cannot.
+    virtual bool PutInDirectly(const ItemChange& change) { return false; }
     void UpdateWidget() override;
     void ApplyAll() override;
     // Sets an item's selected mark, keeping the count of marked items.
@@ -70,6 +84,9 @@ protected:
     // The widget does not show the items yet; a fill is posted.
     bool widgetStale_ = false;
     bool fillPosted_ = false;
+    // A change went straight into the widget since the program last
+    // returned to the event loop.
+    bool changedSinceIdle_ = false;
     // Counts the Click events raised, so a mouse click that changed nothing
     // can still raise its own Click.
     unsigned clickSerial_ = 0;
@@ -90,6 +107,7 @@ protected:
     QWidget* CreateWidget(QWidget* parent) override;
     void ApplyAll() override;
     void SyncItems() override;
+    bool PutInDirectly(const ItemChange& change) override;
     void SyncIndex() override;
     void SyncTop() override;
 

@@ -61,13 +61,18 @@ TEST(ListFillTest, AddItemsKeepsTheOrderOfAnUnsortedListAndFillsTheWidgetOnce)
     f.Unload();
 }
 
-// Counts how often the widget's rows are put in (each fill inserts them all).
+// Counts the rows put into the widget, and how often rows were put in (a
+// fill puts them all in at once, a single added item one).
 struct FillCounter {
     explicit FillCounter(QListWidget* w)
     {
-        QObject::connect(w->model(), &QAbstractItemModel::rowsInserted, w, [this] { ++fills; });
+        QObject::connect(w->model(), &QAbstractItemModel::rowsInserted, w, [this](const QModelIndex&, int first, int last) {
+            ++fills;
+            rows += last - first + 1;
+        });
     }
     int fills = 0;
+    int rows = 0;
 };
 
 class ShownListTest : public ::testing::Test {
@@ -100,7 +105,9 @@ TEST_F(ShownListTest, ItemsAddedOneByOneFillTheShownWidgetOnce)
         form.lst.AddItem(QStringLiteral("Client %1.qef").arg(i, 3, 10, QLatin1Char('0')));
     form.lst.SetListIndex(7);
     QApplication::processEvents();
-    EXPECT_EQ(counter.fills, 1);
+    // The first item went straight in; the 499 after it with one fill of all 500.
+    EXPECT_EQ(counter.fills, 2);
+    EXPECT_EQ(counter.rows, 501);
     ASSERT_EQ(widget->count(), 500);
     EXPECT_EQ(widget->item(499)->text(), "Client 499.qef");
     EXPECT_EQ(widget->currentRow(), 7);
@@ -112,11 +119,78 @@ TEST_F(ShownListTest, ItemsAddedOneByOneFillTheShownWidgetOnce)
     for (const char* t : {"roses", "Ivy", "lilies", "ROSES", "amaryllis", "Lilies", "tulips"})
         form.lst.AddItem(QString::fromLatin1(t));
     QApplication::processEvents();
-    EXPECT_EQ(counter.fills, 2);
+    EXPECT_EQ(counter.fills, 3);
+    EXPECT_EQ(counter.rows, 508);
     EXPECT_EQ(Items(form.lst), QStringList({"amaryllis", "Ivy", "lilies", "Lilies", "roses", "ROSES", "tulips"}));
     EXPECT_EQ(form.lst.NewIndex(), 6);
     ASSERT_EQ(widget->count(), 7);
     EXPECT_EQ(widget->item(3)->text(), "Lilies");
+}
+
+// A record added to, removed from or renamed in a name list of 32,000 goes
+// into the shown widget as that one row; the rows already there stay.
+TEST_F(ShownListTest, OneChangeToALongShownListPutsInOneRow)
+{
+    QStringList names;
+    for (int i = 0; i < 32000; ++i)
+        names << QStringLiteral("Client %1").arg(i * 2, 5, 10, QLatin1Char('0'));
+    form.lst.SetSorted(true);
+    form.lst.AddItems(names);
+    form.lst.SetListIndex(100);
+    QApplication::processEvents();
+    ASSERT_EQ(widget->count(), 32000);
+    FillCounter counter(widget);
+
+    form.lst.AddItem("Client 00201");  // between 00200 and 00202
+    EXPECT_EQ(form.lst.NewIndex(), 101);
+    EXPECT_EQ(counter.rows, 1);
+    ASSERT_EQ(widget->count(), 32001);
+    EXPECT_EQ(widget->item(101)->text(), "Client 00201");
+    EXPECT_EQ(widget->item(102)->text(), "Client 00202");
+    EXPECT_EQ(widget->currentRow(), 100);
+    QApplication::processEvents();
+    EXPECT_EQ(counter.rows, 1);
+
+    form.lst.SetList(101, "Client 00201 Lee");
+    EXPECT_EQ(widget->item(101)->text(), "Client 00201 Lee");
+    QApplication::processEvents();
+    form.lst.SetListIndex(150);
+    form.lst.RemoveItem(101);
+    EXPECT_EQ(widget->count(), 32000);
+    EXPECT_EQ(widget->item(101)->text(), "Client 00202");
+    EXPECT_EQ(widget->currentRow(), 149);
+    EXPECT_EQ(form.lst.ListIndex(), 149);
+    EXPECT_EQ(counter.rows, 1);
+
+    // Two changes before the event loop runs: one fill puts all rows in.
+    QApplication::processEvents();
+    form.lst.AddItem("Client 00003");
+    form.lst.AddItem("Client 00005");
+    QApplication::processEvents();
+    EXPECT_EQ(counter.rows, 1 + 1 + 32002);
+    ASSERT_EQ(widget->count(), 32002);
+    EXPECT_EQ(widget->item(2)->text(), "Client 00003");
+    EXPECT_EQ(widget->item(4)->text(), "Client 00005");
+}
+
+TEST_F(ShownMultiSelectListTest, ARowPutInStraightKeepsTheSelectedRowsWithTheirItems)
+{
+    for (const char* t : {"a", "c", "d"})
+        form.lst.AddItem(QString::fromLatin1(t));
+    form.lst.SetSelected(1, true);
+    QApplication::processEvents();
+    FillCounter counter(widget);
+    form.lst.AddItem("b", 1);
+    EXPECT_EQ(counter.fills, 1);
+    EXPECT_TRUE(form.lst.Selected(2));
+    EXPECT_FALSE(form.lst.Selected(1));
+    EXPECT_TRUE(widget->item(2)->isSelected());
+    EXPECT_FALSE(widget->item(1)->isSelected());
+    EXPECT_EQ(form.lst.SelCount(), 1);
+    QApplication::processEvents();
+    form.lst.RemoveItem(2);
+    EXPECT_EQ(form.lst.SelCount(), 0);
+    EXPECT_EQ(widget->selectedItems().size(), 0);
 }
 
 TEST_F(ShownMultiSelectListTest, TheSelectedMarksFollowTheRowsThatChange)
