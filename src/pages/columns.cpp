@@ -62,6 +62,18 @@ void LoadPage3Columns() { LoadColumns(vb::Instance<frmP3>(), 32, gPage3ColumnsLo
 void LoadPage4Columns() { LoadColumns(vb::Instance<frmP4>(), 32, gPage4ColumnsLoaded); }
 void LoadPage5Columns() { LoadColumns(vb::Instance<frmP5>(), 32, gPage5ColumnsLoaded); }
 
+// A row page's columns, loaded here with the other pages' so that the rows
+// need not know how each page makes them.
+void RowPage::LoadColumns() const
+{
+    switch (page) {
+    case 0: LoadPage1Columns(); break;
+    case 1: LoadPage2Columns(); break;
+    case 2: LoadPage3Columns(); break;
+    case 3: LoadPage4Columns(); break;
+    default: LoadPage5Columns(); break;
+    }
+}
 
 // ---- Switching a row's columns ------------------------------------------------------
 

@@ -2,7 +2,6 @@
 
 #include "shared/main_window_face.h"
 #include "shared/printer_state.h"
-#include "pages/columns.h"
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
 #include "pages/row_page_window.h"
@@ -24,17 +23,6 @@ bool RowPage::ColumnsLoaded() const
     case 2: return gPage3ColumnsLoaded;
     case 3: return gPage4ColumnsLoaded;
     default: return gPage5ColumnsLoaded;
-    }
-}
-
-void RowPage::LoadColumns() const
-{
-    switch (page) {
-    case 0: LoadPage1Columns(); break;
-    case 1: LoadPage2Columns(); break;
-    case 2: LoadPage3Columns(); break;
-    case 3: LoadPage4Columns(); break;
-    default: LoadPage5Columns(); break;
     }
 }
 
