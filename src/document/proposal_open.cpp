@@ -214,12 +214,25 @@ QString Canonical(const QString& folder)
 QByteArray ReadProposalPair()
 {
     const QString path = gCurrentFolder + gProposalFileName;
-    const vb::HeldFileLock lock(path, vb::kFileLockWaitMs, /*forReading=*/true);
-    const QByteArray bytes = ReadFileBytes(RealPathOf(gCurrentFolder, gProposalFileName));
     const QString base = vb::Left(gProposalFileName, std::max<qsizetype>(0, gProposalFileName.size() - 4));
-    KeepPropertyFileRead(PropertyFileFolder(), base + QStringLiteral(".qpf"));
+    const QString propsFolder = PropertyFileFolder();
+    const QString propsPath = propsFolder + base + QStringLiteral(".qpf");
+    const vb::HeldFileLock lock(path, vb::kFileLockWaitMs, /*forReading=*/true);
+    // The two files are the same before and after they are read, or they are
+    // read again: where no lock can be had (read-only media) or a writer
+    // passed it by, a save that came in between is never read half.
+    constexpr int kTries = 5;
+    QByteArray bytes;
+    vb::FileStamp read;
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
+        read = vb::StampOf(path);
+        const vb::FileStamp propsRead = vb::StampOf(propsPath);
+        bytes = ReadFileBytes(RealPathOf(gCurrentFolder, gProposalFileName));
+        KeepPropertyFileRead(propsFolder, base + QStringLiteral(".qpf"));
+        if (vb::StampOf(path) == read && vb::StampOf(propsPath) == propsRead) break;
+    }
     gProposalStampPath = path;
-    gProposalStamp = vb::StampOf(path);
+    gProposalStamp = read;
     return bytes;
 }
 

@@ -656,7 +656,8 @@ FileStamp StampOf(const QString& path)
     if (real.isEmpty() || ::stat(QFile::encodeName(real).constData(), &st) != 0)
         return {};
     return {static_cast<qint64>(st.st_size),
-            static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + static_cast<qint64>(st.st_mtim.tv_nsec)};
+            static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + static_cast<qint64>(st.st_mtim.tv_nsec),
+            static_cast<quint64>(st.st_ino)};
 }
 
 bool IsSymbolicLink(const QString& path) { return !path.isEmpty() && QFileInfo(RealPath(path)).isSymLink(); }

@@ -101,11 +101,14 @@ qint64 FileLen(const QString& path);
 QDateTime FileDateTime(const QString& path);
 
 // What tells a file changed by someone else from one left as it was, without
-// reading it: its length and its modification time to the nanosecond (as far
-// as the file system keeps it). A missing file has length -1.
+// reading it: its length, its modification time to the nanosecond (as far as
+// the file system keeps it, often a few milliseconds) and its file number,
+// which a file replaced whole by a new one changes. A missing file has
+// length -1.
 struct FileStamp {
     qint64 size = -1;
     qint64 modifiedNs = 0;
+    quint64 fileNumber = 0;
     bool operator==(const FileStamp&) const = default;
 };
 // The stamp of the file at `path` (through a symbolic link, as FileLen).

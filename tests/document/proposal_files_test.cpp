@@ -780,6 +780,45 @@ TEST_F(ProposalFilesTest, AFileInUseOnAnotherComputerIsLeftAndTheUserTold)
     }
 }
 
+// A save of another computer that lands while the two files are read (one
+// that passed the lock by) is read whole: the open reads the pair again.
+TEST_F(ProposalFilesTest, ASaveLandingWhileThePairIsReadIsReadWhole)
+{
+    TypeSampleProposal();
+    dialogs.Answer(vb::vbOK);
+    ASSERT_TRUE(SaveEventFile());
+    const QByteArray firstQef = ProposalBytes("Pat Sample.qef");
+    const QByteArray firstQpf = ProposalBytes("Pat Sample.qpf");
+    // The other save: another street and a bold row.
+    Type(0, 3, "14 Oak Street");
+    Page1().txt(12).SetFontBold(true);
+    gTextProps(0, 12).FontBold = true;
+    gTextProps(0, 12).Changed = true;
+    dialogs.Answer(vb::vbOK);
+    ASSERT_TRUE(SaveEventFile());
+    const QByteArray otherQef = ProposalBytes("Pat Sample.qef");
+    const QByteArray otherQpf = ProposalBytes("Pat Sample.qpf");
+    ASSERT_NE(firstQpf, otherQpf);
+    WriteFile("Proposals/Pat Sample.qef", firstQef);
+    WriteFile("Proposals/Pat Sample.qpf", firstQpf);
+
+    bool landed = false;
+    vb::SetReadFailureForTesting([&](const QString& path) {
+        if (!landed && path.endsWith(".qpf")) {
+            landed = true;
+            WriteFile("Proposals/Pat Sample.qef", otherQef);
+            WriteFile("Proposals/Pat Sample.qpf", otherQpf);
+        }
+        return 0;
+    });
+    Open(gProposalsFolder, "Pat Sample.qef");
+    vb::SetReadFailureForTesting({});
+    ASSERT_TRUE(landed);
+    EXPECT_EQ(gPage1Texts[3], "14 Oak Street");
+    EXPECT_TRUE(Page1().txt(12).FontBold());
+    EXPECT_TRUE(gProposalStamp == vb::StampOf(PathOf("Proposals/Pat Sample.qef")));
+}
+
 TEST_F(ProposalFilesTest, OpeningKeepsFormatTextsAndHonoursHiddenTotalsAndTheSample)
 {
     QByteArray f(20630, ' ');

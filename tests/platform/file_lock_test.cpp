@@ -5,6 +5,7 @@
 #include <QLockFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -131,6 +132,52 @@ TEST_F(FileLocks, AWriterGetsItsTurnBetweenTheWritesOfABusyHolder)
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_EQ(turns, 10);
+}
+
+// Three programs taking one lock turn after turn, as computers saving and
+// opening one proposal do: never two holders at once. (A holder's lock file
+// that vanished between two looks once counted as stale, and the next
+// holder's lock file was removed as such.)
+TEST_F(FileLocks, NoTwoHoldersEverHoldTheLockAtOnce)
+{
+    const QString path = File("Jane Smith.qef");
+    const QByteArray inside = QFile::encodeName(File("inside"));
+    const QByteArray overlaps = QFile::encodeName(File("overlaps"));
+    constexpr int kTurns = 1500;
+    const auto takeTurns = [&] {
+        for (int i = 0; i < kTurns; ++i) {
+            FileLock lock(path);
+            if (!lock.TryLock(5000)) continue;
+            // The marker can be made only by the one holder.
+            const int fd = ::open(inside.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            if (fd < 0) {
+                const int log = ::open(overlaps.constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+                if (log >= 0) {
+                    (void)!::write(log, "x", 1);
+                    ::close(log);
+                }
+            } else {
+                ::close(fd);
+                ::unlink(inside.constData());
+            }
+            lock.Unlock();
+        }
+    };
+    pid_t children[2];
+    for (pid_t& child : children) {
+        child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            takeTurns();
+            ::_exit(0);
+        }
+    }
+    takeTurns();
+    for (pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+    }
+    EXPECT_FALSE(QFile::exists(File("overlaps"))) << QFile(File("overlaps")).size() << " overlaps";
 }
 
 }  // namespace

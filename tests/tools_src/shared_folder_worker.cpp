@@ -236,8 +236,13 @@ void OpenRepeatedly(const QString& name, int count)
     for (int i = 0; i < count; ++i) {
         UntilNotRefused([&] { OpenProposal(file); }, &refusals);
         ++opens;
-        if (!ShowsOneSave())
+        if (!ShowsOneSave()) {
             ++mismatched;
+            QString bold;
+            for (int row = 10; row <= 18; ++row)
+                if (gTextProps(0, row).FontBold) bold += QStringLiteral(" %1").arg(row);
+            PrintLine(QStringLiteral("MISMATCH\t") + gPage1Texts[3].trimmed() + QStringLiteral("\tbold rows:") + bold);
+        }
     }
     PrintLine(QStringLiteral("REFUSED %1").arg(refusals));
     PrintLine(QStringLiteral("MISMATCHED %1").arg(mismatched));
