@@ -207,30 +207,29 @@ QString Canonical(const QString& folder)
     return c.isEmpty() ? folder : c;
 }
 
-// Reads the proposal file and its property file under the proposal's lock,
-// so that the two come from one save of whichever computer saved last; the
-// property file is kept for ReadFileProperties. Remembers the proposal file
-// as read, so that a later save can tell whether another computer wrote it.
+// Reads the proposal file and its property file while no other computer
+// writes them (a save holds the proposal's lock over both), so that the two
+// come from one save of whichever computer saved last; the property file is
+// kept for ReadFileProperties. Remembers the proposal file as read, so that a
+// later save can tell whether another computer wrote it.
 QByteArray ReadProposalPair()
 {
     const QString path = gCurrentFolder + gProposalFileName;
     const QString base = vb::Left(gProposalFileName, std::max<qsizetype>(0, gProposalFileName.size() - 4));
     const QString propsFolder = PropertyFileFolder();
     const QString propsPath = propsFolder + base + QStringLiteral(".qpf");
-    const vb::HeldFileLock lock(path, vb::kFileLockWaitMs, /*forReading=*/true);
-    // The two files are the same before and after they are read, or they are
-    // read again: where no lock can be had (read-only media) or a writer
-    // passed it by, a save that came in between is never read half.
-    constexpr int kTries = 5;
     QByteArray bytes;
     vb::FileStamp read;
-    for (int attempt = 1; attempt <= kTries; ++attempt) {
-        read = vb::StampOf(path);
-        const vb::FileStamp propsRead = vb::StampOf(propsPath);
-        bytes = ReadFileBytes(RealPathOf(gCurrentFolder, gProposalFileName));
-        KeepPropertyFileRead(propsFolder, base + QStringLiteral(".qpf"));
-        if (vb::StampOf(path) == read && vb::StampOf(propsPath) == propsRead) break;
-    }
+    vb::FileStamp propsRead;
+    vb::ReadWithoutWriters(
+        path,
+        [&] {
+            read = vb::StampOf(path);
+            propsRead = vb::StampOf(propsPath);
+            bytes = ReadFileBytes(RealPathOf(gCurrentFolder, gProposalFileName));
+            KeepPropertyFileRead(propsFolder, base + QStringLiteral(".qpf"));
+        },
+        [&] { return vb::StampOf(path) == read && vb::StampOf(propsPath) == propsRead; });
     gProposalStampPath = path;
     gProposalStamp = read;
     return bytes;

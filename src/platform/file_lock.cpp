@@ -1,5 +1,6 @@
 #include "platform/file_lock.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLockFile>
@@ -65,13 +66,46 @@ QString FileInUseDescription(const QString& path)
            QLatin1String(" is in use on another computer. Please try again.");
 }
 
-HeldFileLock::HeldFileLock(const QString& path, int waitMs, bool forReading) : lock_(path)
+HeldFileLock::HeldFileLock(const QString& path, int waitMs) : lock_(path)
 {
     if (lock_.TryLock(waitMs)) return;
     if (lock_.HeldElsewhere()) Raise(errPermissionDenied, FileInUseDescription(path));
-    if (forReading) return;
     if (!QFileInfo(QFileInfo(path).path()).isDir()) Raise(errPathNotFound);
     Raise(errPermissionDenied);
+}
+
+namespace {
+
+// Whether a writer holds the lock of `path` now: its lock file is there and
+// younger than a crashed holder's.
+bool LockHeldNow(const QString& path)
+{
+    const QFileInfo lock(LockPathFor(path));
+    if (!lock.exists()) return false;
+    const QDateTime written = lock.lastModified();
+    // Gone between the two looks: nobody holds it.
+    if (!written.isValid()) return false;
+    return written.secsTo(QDateTime::currentDateTime()) < kStaleLockSeconds;
+}
+
+}  // namespace
+
+void ReadWithoutWriters(const QString& path, const std::function<void()>& read,
+                        const std::function<bool()>& unchanged, int waitMs)
+{
+    // A writer takes the lock before it writes and leaves it after: a reading
+    // with no lock before and after it, and the files as they were, met no
+    // writer half-way.
+    const QDeadlineTimer deadline(std::max(waitMs, 0));
+    for (;;) {
+        if (!LockHeldNow(path)) {
+            read();
+            if (!LockHeldNow(path) && unchanged()) return;
+        }
+        if (deadline.hasExpired()) Raise(errPermissionDenied, FileInUseDescription(path));
+        const qint64 step = 1 + QRandomGenerator::global()->bounded(kFileLockStepMs);
+        QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, std::min<qint64>(step, deadline.remainingTime()))));
+    }
 }
 
 }  // namespace vb

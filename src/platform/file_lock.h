@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QLockFile;
@@ -54,11 +55,9 @@ private:
 // computer. Please try again." when it is held elsewhere past the wait. When
 // the lock file cannot be made the error is the one the write would meet: 76
 // (Path not found) for a missing folder, else 70 with its usual description.
-// With `forReading`, a folder where no lock file can be made (read-only
-// media) is read without one: nobody can write there while it is read.
 class HeldFileLock {
 public:
-    explicit HeldFileLock(const QString& path, int waitMs = kFileLockWaitMs, bool forReading = false);
+    explicit HeldFileLock(const QString& path, int waitMs = kFileLockWaitMs);
     const QString& Path() const { return lock_.Path(); }
 
 private:
@@ -67,5 +66,15 @@ private:
 
 // The description of the error raised when a file is locked elsewhere.
 QString FileInUseDescription(const QString& path);
+
+// Reads files that writers change only while they hold the lock of `path`,
+// without taking the lock: an open writes nothing into the shared folder
+// (no lock file to make and sync, and read-only media read as well). `read`
+// runs while no lock is held, and runs again when a writer took the lock or
+// `unchanged` says the files changed while it read. A lock held past the wait
+// raises 70 as HeldFileLock does; a lock file older than kStaleLockSeconds
+// was left by a crashed holder and does not count.
+void ReadWithoutWriters(const QString& path, const std::function<void()>& read,
+                        const std::function<bool()>& unchanged, int waitMs = kFileLockWaitMs);
 
 }  // namespace vb

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
@@ -97,8 +98,59 @@ TEST_F(FileLocks, AFolderThatCannotBeWrittenGivesNoLock)
         EXPECT_EQ(e.Description(), QString("Path not found"));
     }
     EXPECT_LT(clock.elapsed(), 400);
-    // A reader goes on without a lock: nobody can write there either.
-    EXPECT_NO_THROW(HeldFileLock(temp.path() + "/missing/ComAdd.acx", kFileLockWaitMs, true));
+}
+
+// An open reads a proposal between the saves of other computers without
+// making a lock file of its own.
+TEST_F(FileLocks, AReaderReadsBetweenTheWritersWithoutTakingTheLock)
+{
+    struct Case {
+        const char* what;
+        const char* file;
+        int lockAgeSeconds;      // -1: no lock file; 0: held now
+        int changedReadings;     // readings that a writer's change spoils
+        int reads;               // how often the reading ran
+        bool refused;
+    };
+    const Case cases[] = {
+        {"no writer", "Jane Smith.qef", -1, 0, 1, false},
+        {"a writer came in between", "Jane Smith.qef", -1, 2, 3, false},
+        {"a writer holding the lock throughout", "Jane Smith.qef", 0, 0, 0, true},
+        {"a crashed holder's lock", "Jane Smith.qef", 60, 0, 1, false},
+        {"a folder no lock can be made in", "missing/Jane Smith.qef", -1, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = File(c.file);
+        QFile::remove(LockPathFor(path));
+        FileLock writer(path);
+        if (c.lockAgeSeconds == 0) {
+            ASSERT_TRUE(writer.TryLock(0));
+        } else if (c.lockAgeSeconds > 0) {
+            QFile left(LockPathFor(path));
+            ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+            left.write("4242\nAmbrovel\nother-computer\n");
+            left.close();
+            ASSERT_TRUE(left.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(left.setFileTime(QDateTime::currentDateTime().addSecs(-c.lockAgeSeconds),
+                                         QFileDevice::FileModificationTime));
+        }
+        int reads = 0;
+        int spoiled = c.changedReadings;
+        bool refused = false;
+        try {
+            ReadWithoutWriters(path, [&] { ++reads; }, [&] { return spoiled-- <= 0; }, 200);
+        } catch (const Error& e) {
+            refused = true;
+            EXPECT_EQ(e.Number(), 70);
+            EXPECT_EQ(e.Description(), QString("Jane Smith.qef is in use on another computer. Please try again."));
+        }
+        EXPECT_EQ(reads, c.reads);
+        EXPECT_EQ(refused, c.refused);
+        // The reader made no lock file (the one there is the writer's).
+        EXPECT_EQ(QFile::exists(LockPathFor(path)), c.lockAgeSeconds >= 0);
+        writer.Unlock();
+    }
 }
 
 // Another computer adding record after record takes the lock again right
