@@ -38,6 +38,7 @@
 #include "platform/form.h"
 #include "platform/system.h"
 #include "support/probe_output.h"
+#include "support/probe_program.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -111,35 +112,14 @@ void Delete(const QString& prefix, int count)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstallSeams();
-    const QStringList args = QApplication::arguments();
+    testing_support::ProbeProgram probe(argc, argv);
+    const QStringList& args = probe.Arguments();
     if (args.size() < 3) {
         std::fputs("usage: address_book_probe <program folder> <shared folder> step...\n", stderr);
         return 2;
     }
-    const QString folder = args[1];
-    vb::SetAppTitle(QStringLiteral("Ambrovel"));
-    vb::DialogResponder::Install();
-    vb::SetAppPathForTesting(folder);
-    if (!QFile::exists(folder + QStringLiteral("/UserPreferences.txt"))) {
-        testing_support::ProgramFixture::InstallStarterFiles(folder);
-        QFile prefs(folder + QStringLiteral("/UserPreferences.txt"));
-        prefs.open(QIODevice::ReadOnly);
-        QByteArray text = prefs.readAll();
-        prefs.close();
-        text.replace("Shared Directory:", "Shared Directory:" + args[2].toUtf8());
-        prefs.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        prefs.write(text);
-        prefs.close();
-    }
-    SetSplashFrameWaitForTesting([](int) {});
-    vb::SetEndThrowsForTesting(true);
-    try {
-        Main();
-    } catch (const vb::ProgramEnded&) {
+    testing_support::ProbeProgram::SetUpSharedComputer(args[1], args[2]);
+    if (!testing_support::ProbeProgram::StartProgram(args[1])) {
         PrintDialogs();
         PrintLine(QStringLiteral("ENDED"));
         return 1;

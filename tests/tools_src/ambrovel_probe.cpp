@@ -13,6 +13,7 @@
 #include <QFile>
 #include "core/seams.h"
 #include "support/probe_output.h"
+#include "support/probe_program.h"
 #include "support/program_fixture.h"
 #include "core/splash.h"
 #include <cstdio>
@@ -33,36 +34,20 @@ using testing_support::PrintLine;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstallSeams();
-    const QStringList args = QApplication::arguments();
+    testing_support::ProbeProgram probe(argc, argv);
+    const QStringList& args = probe.Arguments();
     if (args.size() < 2) {
         std::fputs("usage: ambrovel_probe <program folder> [--hold] [answer...]\n", stderr);
         return 2;
     }
     bool hold = false;
-    vb::SetAppTitle(QStringLiteral("Ambrovel"));
-    vb::DialogResponder::Install();
     for (int i = 2; i < args.size(); ++i) {
         if (args[i] == QStringLiteral("--hold"))
             hold = true;
         else
             vb::DialogResponder::Answer(args[i].toInt());
     }
-    vb::SetAppPathForTesting(args[1]);
-    if (!QFile::exists(args[1] + QStringLiteral("/UserPreferences.txt")))
-        testing_support::ProgramFixture::InstallStarterFiles(args[1]);
-    SetSplashFrameWaitForTesting([](int) {});
-    vb::SetEndThrowsForTesting(true);
-
-    bool ended = false;
-    try {
-        Main();
-    } catch (const vb::ProgramEnded&) {
-        ended = true;
-    }
+    const bool ended = !testing_support::ProbeProgram::StartProgram(args[1]);
     for (const vb::AskedDialog& d : vb::DialogResponder::Asked())
         PrintLine(QStringLiteral("DIALOG\t%1\t%2\t%3").arg(d.title).arg(d.buttons).arg(Escaped(d.prompt)));
     PrintLine(ended ? QStringLiteral("ENDED") : QStringLiteral("RUNNING"));

@@ -55,37 +55,15 @@
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
 #include "storage/terms_file.h"
-#include "support/program_fixture.h"
+#include "support/probe_output.h"
+#include "support/probe_program.h"
 #include "tools/frmFUT.h"
 #include "tools/term_dialogs.h"
 
 namespace {
 
-void PrintLine(const QString& line)
-{
-    std::fputs(line.toUtf8().constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-QString Escaped(QString text)
-{
-    text.replace(QStringLiteral("\r"), QStringLiteral("\\r"));
-    text.replace(QStringLiteral("\n"), QStringLiteral("\\n"));
-    return text;
-}
-
-// Gives the program folder its starter files and points its preferences at
-// the shared folder.
-void SetUpProgramFolder(const QString& programFolder, const QString& sharedFolder)
-{
-    if (!QFile::exists(programFolder + QStringLiteral("/UserPreferences.txt")))
-        testing_support::ProgramFixture::InstallStarterFiles(programFolder);
-    const QString prefs = programFolder + QStringLiteral("/UserPreferences.txt");
-    QStringList lines = vb::ReadLines(prefs);
-    lines[1] = QStringLiteral("Shared Directory:") + sharedFolder + u'/';
-    vb::WriteLines(prefs, lines);
-}
+using testing_support::Escaped;
+using testing_support::PrintLine;
 
 // The refusals shown since `from`: a lock held on another computer.
 int RefusalsSince(size_t from)
@@ -269,24 +247,14 @@ void OpenThenSave(const QString& name, const QString& tag, const QStringList& an
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstallSeams();
-    const QStringList args = QApplication::arguments();
+    testing_support::ProbeProgram probe(argc, argv);
+    const QStringList& args = probe.Arguments();
     if (args.size() < 4) {
         std::fputs("usage: shared_folder_worker <program folder> <shared folder> <command> [arguments]\n", stderr);
         return 2;
     }
-    vb::SetAppTitle(QStringLiteral("Ambrovel"));
-    vb::DialogResponder::Install();
-    SetUpProgramFolder(args[1], args[2]);
-    vb::SetAppPathForTesting(args[1]);
-    SetSplashFrameWaitForTesting([](int) {});
-    vb::SetEndThrowsForTesting(true);
-    try {
-        Main();
-    } catch (const vb::ProgramEnded&) {
+    testing_support::ProbeProgram::SetUpSharedComputer(args[1], args[2]);
+    if (!testing_support::ProbeProgram::StartProgram(args[1])) {
         PrintLine(QStringLiteral("ENDED"));
         return 1;
     }
