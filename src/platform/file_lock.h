@@ -1,6 +1,7 @@
 // A lock beside a file in a folder that several computers may share, held
-// while the file is written (or a set of files read together), so that two
-// programs working on one file take turns instead of overwriting each other.
+// while the file (or a set of files saved together) is written, so that two
+// programs working on one file take turns instead of overwriting each other;
+// a reader waits for the writer without taking the lock (ReadWithoutWriters).
 //
 // The lock is a small file named ".<file name>.lock" beside the file, made
 // with QLockFile: it works on network folders and is taken over when its
