@@ -15,6 +15,14 @@ namespace vb {
 namespace {
 // The longest pause between two tries while another holder has the lock.
 constexpr qint64 kFileLockStepMs = 10;
+
+// Pauses 1 to kFileLockStepMs ms before the next try, within `deadline`.
+// Uneven steps, so the tries do not keep step with the other's writes.
+void PauseBeforeNextTry(const QDeadlineTimer& deadline)
+{
+    const qint64 step = 1 + QRandomGenerator::global()->bounded(kFileLockStepMs);
+    QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, std::min<qint64>(step, deadline.remainingTime()))));
+}
 }  // namespace
 
 QString LockPathFor(const QString& path)
@@ -44,9 +52,7 @@ bool FileLock::TryLock(int waitMs)
         heldElsewhere_ = lock_->error() == QLockFile::LockFailedError;
         // A folder where no lock file can be made: waiting changes nothing.
         if (!heldElsewhere_ || deadline.hasExpired()) break;
-        // Uneven steps, so the tries do not keep step with the other's writes.
-        const qint64 step = 1 + QRandomGenerator::global()->bounded(kFileLockStepMs);
-        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(step, deadline.remainingTime())));
+        PauseBeforeNextTry(deadline);
     }
     lock_.reset();
     return false;
@@ -81,11 +87,7 @@ namespace {
 bool LockHeldNow(const QString& path)
 {
     const QFileInfo lock(LockPathFor(path));
-    if (!lock.exists()) return false;
-    const QDateTime written = lock.lastModified();
-    // Gone between the two looks: nobody holds it.
-    if (!written.isValid()) return false;
-    return written.secsTo(QDateTime::currentDateTime()) < kStaleLockSeconds;
+    return lock.exists() && lock.lastModified().secsTo(QDateTime::currentDateTime()) < kStaleLockSeconds;
 }
 
 }  // namespace
@@ -103,8 +105,7 @@ void ReadWithoutWriters(const QString& path, const std::function<void()>& read,
             if (!LockHeldNow(path) && unchanged()) return;
         }
         if (deadline.hasExpired()) Raise(errPermissionDenied, FileInUseDescription(path));
-        const qint64 step = 1 + QRandomGenerator::global()->bounded(kFileLockStepMs);
-        QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, std::min<qint64>(step, deadline.remainingTime()))));
+        PauseBeforeNextTry(deadline);
     }
 }
 
