@@ -36,6 +36,7 @@
 #include "pages/page6_builder.h"
 #include "shared/page_data.h"
 #include "pages/page_window.h"
+#include "pages/page_windows.h"
 #include "pages/text_font.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"

@@ -12,6 +12,7 @@
 #include "pages/frmP6_1.h"
 #include "shared/page_data.h"
 #include "pages/page_window.h"
+#include "pages/page_windows.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

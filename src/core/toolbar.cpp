@@ -6,6 +6,7 @@
 
 #include "core/frmMain.h"
 #include "shared/document_state.h"
+#include "document/block_memory.h"
 #include "document/page_guides.h"
 #include "document/page_switch.h"
 #include "document/toolbar_frames.h"

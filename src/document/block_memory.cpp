@@ -1,11 +1,12 @@
 #include "document/block_memory.h"
 
 #include "shared/document_state.h"
-#include "document/page_guides.h"
+#include "shared/error_report.h"
 #include "pages/columns.h"
 #include "shared/page_data.h"
 #include "pages/page_links.h"
 #include "pages/page_window.h"
+#include "pages/page_windows.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -362,3 +363,27 @@ void ResetBlockMemory()
 namespace {
 const bool kResetBlockMemoryRegistered = RegisterStateReset(&ResetBlockMemory);
 }  // namespace
+
+void DeSelectAllControls(vb::Form& page)
+{
+    RunReported(QStringLiteral("DeSelectAllControls"), [&page] {
+        // The walk may stop early; copy the order first so nothing shifts under it.
+        const std::vector<vb::Control*> controls = page.Controls();
+        for (vb::Control* c : controls) {
+            auto* box = dynamic_cast<vb::TextBox*>(c);
+            if (!box || box->BackColor() != kBlockSelectColor)
+                continue;
+            if (box->Name() == QStringLiteral("txt")) {
+                box->SetBackColor(kAreaColor);
+                box->SetForeColor(vb::vbBlack);
+                --gSelectedCount;
+                if (gSelectedCount == 0)
+                    break;
+            } else {
+                box->SetBackColor(kColumnColor);
+                box->SetForeColor(vb::vbBlack);
+            }
+        }
+        ClearSelectionMemory();
+    });
+}

@@ -56,6 +56,11 @@ void SelectTextAreasInRectangle();
 // Ends every block selection: pages 1 to 5 grey, ranges -1, memory empty,
 // the block flags cleared, the status bar unmarked.
 void ClearSelectionMemory();
+// Gives every block-selected (blue) text box of the page its normal colours
+// back, counting gSelectedCount down for each text area, then ends every
+// block selection and empties the block memory (ClearSelectionMemory).
+// Errors are reported as "DeSelectAllControls".
+void DeSelectAllControls(vb::Form& page);
 // Paints one text area grey (the case commands, before they move the focus).
 void ClearTextAreaHighlight(PageWindow& page, int area);
 

@@ -8,6 +8,7 @@
 #include "document/totals.h"
 #include "shared/page_data.h"
 #include "pages/page_window.h"
+#include "pages/page_windows.h"
 #include "platform/controls.h"
 #include "platform/units.h"
 #include "storage/layout_props.h"

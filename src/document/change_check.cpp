@@ -5,7 +5,6 @@
 #include "platform/vbstrings.h"
 #include "document/format_file.h"
 #include "storage/layout_props.h"
-#include "document/proposal_save.h"
 #include "shared/proposal_state.h"
 
 bool ProposalTextChanged()
@@ -73,21 +72,4 @@ bool FormatHasChanges()
         }
     }
     return false;
-}
-
-void AskSaveChanges()
-{
-    // Both tests always run.
-    const bool propsChanged = ProposalPropsChanged();
-    const bool textChanged = ProposalTextChanged();
-    if (!propsChanged && !textChanged) return;
-    const int answer = vb::MsgBox(QStringLiteral("Some text has been changed. Do you want to save the changes?"),
-                                  vb::vbYesNoCancel, QStringLiteral("File Properties have been Changed"));
-    if (answer == vb::vbYes) {
-        // Work is never dropped because the user said Yes: a save that was
-        // refused or failed stops the command as Cancel would.
-        if (!SaveEventFile()) gNewCancelled = true;
-    } else if (answer == vb::vbCancel) {
-        gNewCancelled = true;
-    }
 }

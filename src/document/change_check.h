@@ -1,6 +1,7 @@
 // Whether the displayed proposal holds unsaved work, found by comparing state
 // (page texts against their saved twins, layout flags against what has been
-// listed), and the question that asks to save it.
+// listed). The question that asks to save it is AskSaveChanges
+// (proposal_save.h).
 #pragma once
 
 // Some page text differs from its saved twin, blanks at both ends ignored.
@@ -12,9 +13,3 @@ bool ProposalPropsChanged();
 // The current format holds anything at all; first copies the proposal's bold
 // areas into the format table.
 bool FormatHasChanges();
-
-// Before a command replaces the displayed proposal: when text or layout
-// changed, asks "Some text has been changed. Do you want to save the
-// changes?" (Yes, No, Cancel). Yes saves; a Yes whose save fails or is refused
-// counts as Cancel. Cancel sets gNewCancelled, which the caller reads and clears.
-void AskSaveChanges();

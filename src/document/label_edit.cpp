@@ -5,6 +5,7 @@
 #include "shared/document_state.h"
 #include "shared/state_reset.h"
 #include "pages/page_window.h"
+#include "pages/page_windows.h"
 #include "platform/errors.h"
 #include "document/layout_pages.h"
 #include "storage/layout_props.h"

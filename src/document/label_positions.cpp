@@ -1,6 +1,7 @@
 #include "document/label_positions.h"
 
 #include "pages/page_window.h"
+#include "pages/page_windows.h"
 #include "storage/layout_props.h"
 
 void StoreLabelPositions()

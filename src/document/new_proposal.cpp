@@ -22,6 +22,7 @@
 #include "shared/page_data.h"
 #include "pages/page_links.h"
 #include "pages/page_window.h"
+#include "pages/page_windows.h"
 #include "pages/text_font.h"
 #include "platform/controls.h"
 #include "platform/errors.h"

@@ -3,7 +3,6 @@
 #include "shared/error_report.h"
 #include "shared/document_state.h"
 #include "shared/page_data.h"
-#include "document/block_memory.h"
 #include "platform/controls.h"
 #include "platform/units.h"
 
@@ -43,30 +42,6 @@ void DrawGrid(vb::Form& page)
                 y += s;
             }
         }
-    });
-}
-
-void DeSelectAllControls(vb::Form& page)
-{
-    RunReported(QStringLiteral("DeSelectAllControls"), [&page] {
-        // The walk may stop early; copy the order first so nothing shifts under it.
-        const std::vector<vb::Control*> controls = page.Controls();
-        for (vb::Control* c : controls) {
-            auto* box = dynamic_cast<vb::TextBox*>(c);
-            if (!box || box->BackColor() != kBlockSelectColor)
-                continue;
-            if (box->Name() == QStringLiteral("txt")) {
-                box->SetBackColor(kAreaColor);
-                box->SetForeColor(vb::vbBlack);
-                --gSelectedCount;
-                if (gSelectedCount == 0)
-                    break;
-            } else {
-                box->SetBackColor(kColumnColor);
-                box->SetForeColor(vb::vbBlack);
-            }
-        }
-        ClearSelectionMemory();
     });
 }
 

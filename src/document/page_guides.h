@@ -1,5 +1,5 @@
 // Small procedures of the document window: layout guides drawn onto a page,
-// the end of a block selection on a page, and centring a window on the screen.
+// and centring a window on the screen.
 #pragma once
 
 #include "platform/form.h"
@@ -13,11 +13,6 @@ void DrawCenterLines(vb::Form& page);
 // are reported as "DrawGrid".
 void DrawGrid(vb::Form& page);
 
-// Gives every block-selected (blue) text box of the page its normal colours
-// back, counting gSelectedCount down for each text area, then ends every
-// block selection and empties the block memory (ClearSelectionMemory).
-// Errors are reported as "DeSelectAllControls".
-void DeSelectAllControls(vb::Form& page);
 
 // Places a window that is not minimised at the centre of the screen.
 void CenterForm(vb::Form& window);

@@ -9,6 +9,7 @@
 #include "pages/page1_builder.h"
 #include "pages/page6_builder.h"
 #include "pages/page_window.h"
+#include "pages/page_windows.h"
 #include "platform/errors.h"
 #include "platform/eventfilter.h"
 #include "platform/vbformat.h"

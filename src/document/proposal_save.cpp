@@ -349,3 +349,20 @@ void RestoreOriginalFromBackup()
         gBackupSourcePath.clear();
     });
 }
+
+void AskSaveChanges()
+{
+    // Both tests always run.
+    const bool propsChanged = ProposalPropsChanged();
+    const bool textChanged = ProposalTextChanged();
+    if (!propsChanged && !textChanged) return;
+    const int answer = vb::MsgBox(QStringLiteral("Some text has been changed. Do you want to save the changes?"),
+                                  vb::vbYesNoCancel, QStringLiteral("File Properties have been Changed"));
+    if (answer == vb::vbYes) {
+        // Work is never dropped because the user said Yes: a save that was
+        // refused or failed stops the command as Cancel would.
+        if (!SaveEventFile()) gNewCancelled = true;
+    } else if (answer == vb::vbCancel) {
+        gNewCancelled = true;
+    }
+}

@@ -41,3 +41,8 @@ void RestoreOriginalFromBackup();
 // The first text of pages 1 to 5 whose stored form would not fit its field;
 // false when all fit. `page` is the page index, `area` the text-area index.
 bool FindTooLongField(int* page, int* area, int* length, int* width);
+// Before a command replaces the displayed proposal: when text or layout
+// changed, asks "Some text has been changed. Do you want to save the
+// changes?" (Yes, No, Cancel). Yes saves; a Yes whose save fails or is refused
+// counts as Cancel. Cancel sets gNewCancelled, which the caller reads and clears.
+void AskSaveChanges();

@@ -11,6 +11,7 @@
 #include "pages/frmP1.h"
 #include "shared/page_data.h"
 #include "pages/page_window.h"
+#include "pages/page_windows.h"
 #include "pages/text_font.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"

@@ -2,7 +2,7 @@
 
 #include "shared/main_window_face.h"
 #include "shared/page_data.h"
-#include "pages/text_font.h"
+#include "shared/text_font_state.h"
 #include "pages/page_links.h"
 #include "storage/preferences.h"
 

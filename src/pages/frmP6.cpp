@@ -1,7 +1,7 @@
 #include "pages/frmP6.h"
 
 #include "shared/page_data.h"
-#include "pages/text_font.h"
+#include "shared/text_font_state.h"
 
 Page6Window::Page6Window(const QString& name, int pageIndex) : PageWindow(name, pageIndex, kPage6LastArea)
 {

@@ -1,11 +1,7 @@
 #include "pages/page_window.h"
 
-#include "pages/frmP1.h"
-#include "pages/frmP6.h"
-#include "pages/frmP6_1.h"
-#include "pages/item_page.h"
 #include "shared/page_data.h"
-#include "pages/text_font.h"
+#include "shared/text_font_state.h"
 #include "platform/drawsurface.h"
 
 PageWindow::PageWindow(const QString& name, int pageIndex, int highestArea)
@@ -103,17 +99,4 @@ vb::Picture NoTaxPicture()
         return p.TakePicture();
     }();
     return picture;
-}
-
-std::vector<PageWindow*> AllPageWindows()
-{
-    std::vector<PageWindow*> pages;
-    pages.push_back(&vb::Instance<frmP1>());
-    pages.push_back(&vb::Instance<frmP2>());
-    pages.push_back(&vb::Instance<frmP3>());
-    pages.push_back(&vb::Instance<frmP4>());
-    pages.push_back(&vb::Instance<frmP5>());
-    pages.push_back(&vb::Instance<frmP6>());
-    pages.push_back(&vb::Instance<frmP6_1>());
-    return pages;
 }

@@ -76,7 +76,3 @@ private:
 
 // The picture of a tax-exempt mark.
 vb::Picture NoTaxPicture();
-
-// The seven page windows' default instances, in the order frmP1 to frmP5,
-// frmP6, frmP6_1 (creating them when needed).
-std::vector<PageWindow*> AllPageWindows();

@@ -1,6 +1,7 @@
 #include "pages/text_font.h"
 
 #include "pages/page_window.h"
+#include "pages/page_windows.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
 

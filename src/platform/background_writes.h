@@ -2,10 +2,11 @@
 // every few keys while the user types, would otherwise hold each of those keys
 // for the disk's sync. One writer thread runs the writes in the order given.
 //
-// Anything that reads, replaces or removes files a background write may touch
-// first calls FinishBackgroundWrites (the layer's Kill does, and so do the
-// program's own file replacements), so the writes keep their order with the
-// program's other file work; the program's end waits for them too.
+// A background write replaces its file atomically, so a plain read sees the
+// whole file as it was before or after it and does not wait. What must come
+// after the writes waits for them with FinishBackgroundWrites: the layer's
+// Kill, Name and FileCopy, the program's own atomic replacements and copies,
+// opening a proposal, and the program's end.
 #pragma once
 
 #include <functional>

@@ -686,6 +686,8 @@ void Name(const QString& oldPath, const QString& newPath)
 {
     if (oldPath.isEmpty() || newPath.isEmpty())
         Raise(errBadFileNameOrNumber);
+    // A write still on its way must not land under the old name after the move.
+    FinishBackgroundWrites();
     const QString from = StripTrailingSlash(RealPath(oldPath));
     if (!Present(from))
         Raise(ParentIsFolder(from) ? errFileNotFound : errPathNotFound);
@@ -708,6 +710,8 @@ void FileCopy(const QString& src, const QString& dst)
 {
     if (src.isEmpty() || dst.isEmpty())
         Raise(errBadFileNameOrNumber);
+    // The copy takes the source as every write given before it left it.
+    FinishBackgroundWrites();
     const QString from = RealPath(src);
     const QByteArray bytes = ReadAllBytes(from);
     ReplaceFile(RealPath(dst), bytes, QFileInfo(from).lastModified());

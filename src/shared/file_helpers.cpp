@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "shared/error_report.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"

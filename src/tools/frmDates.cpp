@@ -10,7 +10,7 @@
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/vbdates.h"
-#include "document/change_check.h"
+#include "document/proposal_save.h"
 #include "storage/event_dates.h"
 #include "storage/preferences.h"
 #include "document/property_file.h"

@@ -7,7 +7,6 @@
 #include "storage/terms_file.h"
 #include "tools/colour_picker_link.h"
 #include "tools/dialog_helpers.h"
-#include "tools/frmFUT.h"
 
 namespace {
 

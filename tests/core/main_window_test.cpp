@@ -13,6 +13,7 @@
 #include "shared/file_helpers.h"
 #include "platform/errors.h"
 #include "tools/frmTax.h"
+#include "pages/page_windows.h"
 
 namespace {
 

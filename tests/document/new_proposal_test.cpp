@@ -7,6 +7,7 @@
 #include "document/main_window_fixture.h"
 #include "document/new_proposal.h"
 #include "document/totals.h"
+#include "pages/page_windows.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "output/text_report.h"
 #include "platform/system.h"
 #include "tools/frmFUT.h"
+#include "pages/page_windows.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "pages/page6_builder.h"
 #include "shared/page_data.h"
 #include "pages/page_window.h"
+#include "pages/page_windows.h"
 #include "pages/text_font.h"
 #include "platform/errors.h"
 #include "shared/format_open.h"

@@ -20,6 +20,7 @@
 #include "tools/frmLabelProps.h"
 #include "tools/frmRGB.h"
 #include "tools/frmTextProps.h"
+#include "pages/page_windows.h"
 
 using testing_support::TypingFixture;
 
