@@ -33,15 +33,15 @@ const QString kCrLf = QStringLiteral("\r\n");
 constexpr QChar kQuote = QLatin1Char('"');
 constexpr QChar kComma = QLatin1Char(',');
 
-// The length of the line break at `i` outside quotation marks: CR LF, or a
-// lone LF (lists copied from files with mixed line ends have both); 0 when
-// none stands there. A lone CR is no line break.
+// The length of the line break at `i` outside quotation marks: CR LF, a lone
+// LF or a lone CR (lists copied from files with mixed line ends have all
+// three, the lone CR from older Mac programs); 0 when none stands there.
 int LineBreakAt(const QString& text, qsizetype i)
 {
     if (text[i] == QLatin1Char('\n'))
         return 1;
-    if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-        return 2;
+    if (text[i] == QLatin1Char('\r'))
+        return i + 1 < text.size() && text[i + 1] == QLatin1Char('\n') ? 2 : 1;
     return 0;
 }
 
@@ -106,7 +106,7 @@ RowScan ScanRow(const QString& text, qsizetype start)
                 quoted = false;
                 if (i + 1 < n && text[i + 1] != kComma && !LineBreakAt(text, i + 1))
                     scan.sound = false;
-            } else if (c == QLatin1Char('\n')) {
+            } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
                 scan.spansLines = true;
             }
             continue;

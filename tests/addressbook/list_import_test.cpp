@@ -110,7 +110,12 @@ TEST(SplitCsvListTest, RowsEndAtEveryLineBreakOutsideAQuotedCell)
         {"header ended by LF", "Name\nAnn\nBo", {{"Ann"}, {"Bo"}}, {false, false}},
         {"line breaks inside quoted cells stay", "Name,Notes\nAnn,\"a\nb\"\r\nBo,\"c\r\nd\",x\n",
          {{"Ann", "a\nb"}, {"Bo", "c\r\nd", "x"}}, {false, false}},
-        {"a lone CR stays in its cell", "Name\r\nAnn\rLee\r\n", {{"Ann\rLee"}}, {false}},
+        {"a lone CR ends a row", "Name\r\nAnn\rLee\r\n", {{"Ann"}, {"Lee"}}, {false, false}},
+        {"CR LF, LF, CR and CR LF in one list", "Name,Phone\r\nAnn,1\r\nBo,2\nCy,3\rDi,4\r\nEd,5",
+         {{"Ann", "1"}, {"Bo", "2"}, {"Cy", "3"}, {"Di", "4"}, {"Ed", "5"}}, {false, false, false, false, false}},
+        {"a header ended by a lone CR", "Name\rAnn\rBo\r", {{"Ann"}, {"Bo"}}, {false, false}},
+        {"a lone CR inside a quoted cell stays", "Name,Notes\rAnn,\"a\rb\"\rBo,c\r",
+         {{"Ann", "a\rb"}, {"Bo", "c"}}, {false, false}},
         // The stray mark's row is refused; the rows after it stand.
         {"stray mark inside a cell", "First Name,Last Name\r\nAnn,Lee\r\nBo,Da\"y\r\nCy,Oakes\r\nDi,\"Fe\"\r\n",
          {{"Ann", "Lee"}, {}, {"Cy", "Oakes"}, {"Di", "Fe"}}, {false, true, false, false}},
