@@ -47,7 +47,7 @@ void InsertSorted(QStringList& items, const QString& term)
     items.insert(std::upper_bound(items.begin(), items.end(), term, ListOrder), term);
 }
 
-enum class EditOutcome { Written, Unchanged, AlreadyListed, ListFull };
+enum class EditOutcome { Written, Unchanged, AlreadyListed, ListFull, NothingToSave };
 
 // Applies `edit` to the terms `items` hold now. Unchanged when a replaced or
 // removed term is no longer listed (for a replace: the new text is added).
@@ -140,8 +140,12 @@ bool SaveFrequentlyUsedTerms(const TermsEdit& edit)
         const vb::HeldFileLock lock(gProposalsFolder + gFUTFile);
         QStringList items = TermsFileNow();
         outcome = ApplyTermsEdit(items, edit);
+        const bool write =
+            outcome == EditOutcome::Written || (outcome == EditOutcome::Unchanged && gPendingTermsCase != 0);
+        // An empty list is never written: the file keeps its last term.
+        if (write && items.isEmpty()) outcome = EditOutcome::NothingToSave;
         // A term removed elsewhere already still lets a case change through.
-        if (outcome == EditOutcome::Written || (outcome == EditOutcome::Unchanged && gPendingTermsCase != 0)) {
+        else if (write) {
             ReplaceFileAtomically(gProposalsFolder, gFUTFile, vb::ToAnsi(items.join(QStringLiteral("\r\n"))));
             written = true;
         }
@@ -154,6 +158,8 @@ bool SaveFrequentlyUsedTerms(const TermsEdit& edit)
                    vb::vbOKOnly);
         return false;
     }
+    if (outcome == EditOutcome::NothingToSave)
+        vb::MsgBox(QStringLiteral("There are no Frequently Used Terms to save."), vb::vbOKOnly);
     ReadFrequentlyUsedTerms();
     return written;
 }

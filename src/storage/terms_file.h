@@ -45,9 +45,10 @@ struct TermsEdit {
 // terms in the order the sorted list shows them and replaces the file
 // atomically; then reads the list as written (ReadFrequentlyUsedTerms). An
 // add of a term already listed, ignoring letter case and the blanks around
-// listed terms, or to a full list is refused with a message. Removing the
-// last term leaves an empty file; removing a term another computer removed
-// already changes nothing. Returns true when the file was written. Errors,
+// listed terms, or to a full list is refused with a message. An empty list
+// is never written: removing the last term says "There are no Frequently Used
+// Terms to save." and the file keeps it; removing a term another computer
+// removed already changes nothing. Returns true when the file was written. Errors,
 // and a file in use on another computer past the wait, are reported as
 // "SaveFrequentlyUsedTerms".
 bool SaveFrequentlyUsedTerms(const TermsEdit& edit);

@@ -135,7 +135,8 @@ TEST_F(TermsFileTest, EachChangeIsMadeToTheFileAsItIsNow)
          {TermsEdit::Remove, "Roses [12.50]", {}}, "Arch\r\nTulips\r\nVase", ""},
         {"a removal of a term removed elsewhere changes nothing", "Arch\r\nVase",
          {TermsEdit::Remove, "Roses [12.50]", {}}, "Arch\r\nVase", ""},
-        {"removing the last term leaves an empty file", "Arch", {TermsEdit::Remove, "Arch", {}}, "", ""},
+        {"removing the last term keeps it in the file", "Arch", {TermsEdit::Remove, "Arch", {}}, "Arch",
+         "There are no Frequently Used Terms to save."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -269,7 +269,9 @@ TEST_F(TermsWindowTest, EditingReplacesTheEditedTermAndNoOther)
     Click(vb::Instance<frmEditFUT>().cmdExit);
 }
 
-TEST_F(TermsWindowTest, RemovingTheLastTermLeavesAnEmptyFile)
+// An empty list is never written: the last term stays in the file and in
+// the list, and the user is told.
+TEST_F(TermsWindowTest, RemovingTheLastTermKeepsItInTheFile)
 {
     frmFUT& terms = Terms();
     dialogs.Answer(vb::vbOK);
@@ -277,12 +279,14 @@ TEST_F(TermsWindowTest, RemovingTheLastTermLeavesAnEmptyFile)
     ASSERT_EQ(dialogs.Asked().size(), 1u);
     EXPECT_EQ(dialogs.Asked()[0].prompt, "Nothing selected to remove.");
     ClickRow(terms.lstFUT, 0);
+    dialogs.Answer(vb::vbOK);
     Click(terms.cmdOpt(3));
-    EXPECT_EQ(dialogs.Asked().size(), 1u);
-    EXPECT_TRUE(QFile::exists(PathOf("Proposals/Default Terms.fut")));
-    EXPECT_EQ(TermsFile(), QByteArray());
-    EXPECT_EQ(terms.lstFUT.ListCount(), 0);
-    EXPECT_EQ(gTermCount, -1);
+    ASSERT_EQ(dialogs.Asked().size(), 2u);
+    EXPECT_EQ(dialogs.Asked()[1].prompt, "There are no Frequently Used Terms to save.");
+    EXPECT_EQ(TermsFile(), QByteArray("Roses [12.50]"));
+    ASSERT_EQ(terms.lstFUT.ListCount(), 1);
+    EXPECT_EQ(terms.lstFUT.List(0), "Roses [12.50]");
+    EXPECT_EQ(gTermCount, 0);
 }
 
 TEST_F(TermsWindowTest, TheTextBoxMenuAddsAndRemovesTheSelectedWords)
