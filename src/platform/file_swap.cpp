@@ -4,12 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/elf_check.h"
 #include "platform/errors.h"
 #include "platform/test_hooks.h"
 
@@ -73,48 +75,46 @@ bool IsReadableFolder(const QString& path)
 QString ExecutablePath() { return QCoreApplication::applicationFilePath(); }
 
 namespace {
-// The first bytes of an ELF header: identification (16 bytes), type (2) and
-// machine (2), as read from the file; empty when it has fewer bytes.
-QByteArray ElfHeadOf(const QString& path)
+// Reads `count` bytes at `offset` of the open file `fd`; fewer at its end.
+QByteArray ReadRange(int fd, qint64 offset, qint64 count)
+{
+    QByteArray bytes(static_cast<qsizetype>(std::max<qint64>(count, 0)), '\0');
+    qint64 got = 0;
+    while (got < count) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, static_cast<size_t>(count - got), offset + got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(static_cast<qsizetype>(got));
+    return bytes;
+}
+
+// Checks the plain file `path` with `check` (its size and a way to read it);
+// false when it cannot be opened or is no plain file.
+bool CheckOpenFile(const QString& path, const std::function<bool(qint64, const ReadFileRange&)>& check)
 {
     const int fd = ::open(Native(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return {};
+        return false;
     struct stat st {};
-    QByteArray head(20, '\0');
-    qint64 got = 0;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        while (got < head.size()) {
-            const ssize_t n = ::read(fd, head.data() + got, static_cast<size_t>(head.size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            got += n;
-        }
-    }
+    const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const bool ok = plain && check(st.st_size, [fd](qint64 offset, qint64 count) { return ReadRange(fd, offset, count); });
     ::close(fd);
-    return got == head.size() ? head : QByteArray();
-}
-
-unsigned HalfWord(const QByteArray& head, int at)
-{
-    const auto lo = static_cast<unsigned char>(head[at]);
-    const auto hi = static_cast<unsigned char>(head[at + 1]);
-    return head[5] == 2 ? (lo << 8) | hi : (hi << 8) | lo;  // byte 5: 1 little-endian, 2 big-endian
+    return ok;
 }
 }  // namespace
 
-bool SameExecutableFormat(const QString& path, const QString& model)
+bool IsProgramOfThisMachine(const QString& path, const QString& model)
 {
-    const QByteArray file = ElfHeadOf(path);
-    const QByteArray own = ElfHeadOf(model);
-    if (file.isEmpty() || own.isEmpty() || !file.startsWith("\x7F" "ELF") || !own.startsWith("\x7F" "ELF"))
-        return false;
-    constexpr unsigned kExecutable = 2, kSharedObject = 3;
-    const unsigned type = HalfWord(file, 16);
-    return file[4] == own[4] && file[5] == own[5] && file[6] == 1 && (type == kExecutable || type == kSharedObject)
-        && HalfWord(file, 18) == HalfWord(own, 18);
+    QByteArray own;
+    CheckOpenFile(model, [&](qint64, const ReadFileRange& read) {
+        own = read(0, 20);
+        return true;
+    });
+    return CheckOpenFile(path, [&](qint64 size, const ReadFileRange& read) { return IsRunnableProgram(size, read, own); });
 }
 
 QString StageCopy(const QString& source, const QString& folder, const QString& prefix)

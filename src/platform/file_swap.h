@@ -19,11 +19,11 @@ bool IsReadableFolder(const QString& path);
 // The running program's own executable file.
 QString ExecutablePath();
 
-// True when `path` is a non-empty program of the same kind as the program
-// file `model`: an ELF executable or shared object whose class (32 or 64
-// bits), byte order and machine are `model`'s. A file whose header cannot be
-// read is none.
-bool SameExecutableFormat(const QString& path, const QString& model);
+// True when the plain file `path` is a whole program this machine can start,
+// of the kind of the program file `model` (its class, byte order and
+// machine): see IsRunnableProgram (platform/elf_check.h). A program cut
+// short, a shared library or a file that cannot be read is none.
+bool IsProgramOfThisMachine(const QString& path, const QString& model);
 
 // Copies `source` into a new file of `folder` whose name starts with
 // `prefix`, checking every write and the copied length; returns its path.

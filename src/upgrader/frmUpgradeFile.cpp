@@ -77,6 +77,7 @@ void frmUpgradeFile::Form_Load()
     lblHelp.SetCaption(QStringLiteral("Browse to the upgrade file that you've saved and click on it.\r\n"
                                       "Once selected, click OK to start the upgrade process."));
     programFolder_ = WithSlash(vb::AppPath());
+    RemoveCopiesOfKilledUpgrades(programFolder_);
     ShowFolder(programFolder_);
     Dir1_Change();
     vb::ShowDesignedControls(*this);

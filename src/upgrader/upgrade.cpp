@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/file_lock.h"
 #include "platform/file_swap.h"
 #include "platform/files.h"
 
@@ -17,16 +18,17 @@ const QString kStagePrefix = QStringLiteral(".ambrovel-upgrade-");
 // that was killed half-way.
 constexpr qint64 kStaleAfterSeconds = 60 * 60;
 
-// The copies an earlier upgrade killed half-way left in the program folder:
-// the staged new executable and the copy of the old one under its second
-// name. Each can be as large as the program; nothing else is touched.
-void RemoveStaleStagedCopies(const QString& programFolder)
+// The copies an earlier upgrade killed half-way left in the program folder,
+// last written more than `olderThanSeconds` ago: the staged new executable
+// and the copy of the old one under its second name. Each can be as large as
+// the program; nothing else is touched.
+void RemoveStagedCopies(const QString& programFolder, qint64 olderThanSeconds)
 {
     const QString partPrefix = kOldProgramFileName + QStringLiteral(".part");
     vb::RemoveStaleFiles(
         programFolder,
         [&](const QString& name) { return vb::IsStagedCopyName(name, kStagePrefix) || vb::IsStagedCopyName(name, partPrefix); },
-        kStaleAfterSeconds);
+        olderThanSeconds);
 }
 
 void ShowUpgradeFailure()
@@ -45,6 +47,14 @@ void ShowNotAProgram()
 }  // namespace
 
 bool FileExists(const QString& folder, const QString& name) { return vb::FileIsThere(folder, name); }
+
+void RemoveCopiesOfKilledUpgrades(const QString& programFolder)
+{
+    // An upgrade holds this lock while it stages its copies: when it can be
+    // taken, every copy there was left by one that did not end.
+    vb::FileLock upgrading(programFolder + kProgramFileName);
+    if (upgrading.TryLock(0)) RemoveStagedCopies(programFolder, 0);
+}
 
 void DeleteFile(const QString& folder, const QString& name)
 {
@@ -80,7 +90,10 @@ UpgradeResult RunUpgrade(const QString& programFolder, const QString& currentFol
         ShowUpgradeFailure();
         return UpgradeResult::Failed;
     }
-    RemoveStaleStagedCopies(programFolder);
+    // Another Kestrove starting meanwhile leaves this upgrade's copies alone.
+    vb::FileLock upgrading(program);
+    upgrading.TryLock(0);
+    RemoveStagedCopies(programFolder, kStaleAfterSeconds);
     QString staged;
     bool done = false;
     bool isProgram = true;
@@ -93,7 +106,7 @@ UpgradeResult RunUpgrade(const QString& programFolder, const QString& currentFol
             // What is installed is the staged copy: it must be a program this
             // machine runs, as this helper is, or the upgrade would leave
             // nothing that starts.
-            isProgram = vb::SameExecutableFormat(staged, self);
+            isProgram = vb::IsProgramOfThisMachine(staged, self);
             if (!isProgram)
                 return;
             vb::MakeExecutableLike(staged, program);

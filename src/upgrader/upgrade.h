@@ -22,14 +22,19 @@ bool FileExists(const QString& folder, const QString& name);
 // shown in a message box and not passed on. A link is removed, never followed.
 void DeleteFile(const QString& folder, const QString& name);
 
+// Removes the copies an upgrade that was killed half-way left in the program
+// folder (up to the program's size each), unless an upgrade is under way.
+void RemoveCopiesOfKilledUpgrades(const QString& programFolder);
+
 enum class UpgradeResult { Done, WrongName, Failed };
 
 // Installs `currentFolder` + `chosenName` as the program folder's executable.
 // The executable is never missing: the new file is staged beside it, checked,
 // and renamed over it in one step, after the current one has been given its
-// second name. A staged file that is no program of this machine's kind (its
-// ELF header's class, byte order and machine those of this helper) is
-// refused before anything is swapped. Any failure removes the staged copy
+// second name. A staged file that is no whole program of this machine's
+// kind (vb::IsProgramOfThisMachine with this helper as the model: a program
+// cut short or a shared library is none) is refused before anything is
+// swapped. Any failure removes the staged copy
 // and leaves the executable as it was. Shows the failure message itself;
 // shows nothing on success.
 UpgradeResult RunUpgrade(const QString& programFolder, const QString& currentFolder, const QString& chosenName);

@@ -12,10 +12,13 @@
 #include <QTest>
 
 #include <algorithm>
+#include <vector>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include "platform/dialogs.h"
+#include "platform/file_lock.h"
 #include "platform/file_swap.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -241,8 +244,95 @@ TEST_F(UpgradeTest, AFailedFinalRenameLeavesTheProgramInPlace)
     EXPECT_FALSE(ProgEntries().join(u' ').contains(QStringLiteral("upgrade"))) << ProgEntries().join(u' ').toStdString();
 }
 
+// The program headers of an ELF64 little-endian program: where each lies in
+// the file, for the cases below to change them.
+struct ProgramHeader {
+    qsizetype at;  // where the header itself is
+    quint32 type;
+};
+quint64 Field(const QByteArray& bytes, qsizetype at, int width)
+{
+    quint64 value = 0;
+    for (int i = width - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+void SetField(QByteArray& bytes, qsizetype at, int width, quint64 value)
+{
+    for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+std::vector<ProgramHeader> ProgramHeaders(const QByteArray& elf)
+{
+    std::vector<ProgramHeader> headers;
+    const quint64 table = Field(elf, 32, 8);
+    for (quint64 i = 0; i < Field(elf, 56, 2); ++i) {
+        const auto at = static_cast<qsizetype>(table + i * 56);
+        headers.push_back({at, static_cast<quint32>(Field(elf, at, 4))});
+    }
+    return headers;
+}
+// The path of the shared library holding this process's Qt core.
+QString QtCoreLibrary()
+{
+    Dl_info info {};
+    if (::dladdr(reinterpret_cast<const void*>(&qVersion), &info) == 0 || !info.dli_fname) return {};
+    return QString::fromLocal8Bit(info.dli_fname);
+}
+
+// An upgrade killed half-way leaves its copies (each up to the program's
+// size): the next start removes them, unless an upgrade is under way.
+TEST_F(UpgradeTest, CopiesOfAKilledUpgradeAreRemovedAtTheNextStart)
+{
+    const QDateTime aMinuteAgo = QDateTime::currentDateTimeUtc().addSecs(-60);
+    for (const char* name : {".ambrovel-upgrade-Ab3xY9", "ambrovel.old.partQ1w2E3", "notes.txt"}) {
+        Write(Prog() + u'/' + name, QByteArray(1 << 20, 'x'));
+        QFile f(Prog() + u'/' + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(aMinuteAgo, QFileDevice::FileModificationTime));
+    }
+    {
+        // Another Kestrove upgrading right now keeps them.
+        vb::FileLock upgrading(Prog() + QStringLiteral("/ambrovel"));
+        ASSERT_TRUE(upgrading.TryLock(0));
+        Start();
+        EXPECT_EQ(ProgEntries(), (QStringList{QStringLiteral(".ambrovel-upgrade-Ab3xY9"), QStringLiteral(".ambrovel.lock"),
+                                              QStringLiteral("ambrovel"), QStringLiteral("ambrovel.old.partQ1w2E3"),
+                                              QStringLiteral("notes.txt")}));
+        vb::ResetAllForms();
+    }
+    Start();
+    EXPECT_EQ(ProgEntries(), (QStringList{QStringLiteral("ambrovel"), QStringLiteral("notes.txt")}));
+    EXPECT_EQ(Run(Prog() + QStringLiteral("/ambrovel")), QByteArray("old"));
+}
+
+// What is no program of this machine, or no whole one (a download that
+// stopped, a shared library, headers that point past the file's end), would
+// be installed and then not start: it is refused, and nothing changes.
 TEST_F(UpgradeTest, AFileThatIsNoProgramOfThisMachineIsRefusedBeforeAnythingMoves)
 {
+    const QByteArray whole = Program("new");
+    ASSERT_GT(whole.size(), 8192);
+    if (whole[4] != 2 || whole[5] != 1) GTEST_SKIP() << "the cases are laid out for 64-bit little-endian programs";
+    QByteArray library = whole;  // the program without its interpreter: what a shared library is
+    QByteArray segmentPastEnd = whole;
+    QByteArray tablePastEnd = whole;
+    SetField(tablePastEnd, 32, 8, static_cast<quint64>(whole.size()) - 100);
+    bool hadInterpreter = false;
+    quint64 segmentsEnd = 0;  // where the last segment's bytes end
+    for (const ProgramHeader& h : ProgramHeaders(whole)) {
+        segmentsEnd = std::max(segmentsEnd, Field(whole, h.at + 8, 8) + Field(whole, h.at + 32, 8));
+        if (h.type == 3) {
+            SetField(library, h.at, 4, 0);  // PT_INTERP becomes PT_NULL
+            hadInterpreter = true;
+        }
+        if (h.type == 1) SetField(segmentPastEnd, h.at + 32, 8, static_cast<quint64>(whole.size()) + 1);
+    }
+    ASSERT_TRUE(hadInterpreter) << "the stand-in is a position-independent program";
+    QByteArray realLibrary;
+    {
+        QFile f(QtCoreLibrary());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << QtCoreLibrary().toStdString();
+        realLibrary = f.readAll();
+    }
     QByteArray otherMachine = Program("new");
     otherMachine[18] = static_cast<char>(otherMachine[18] ^ 0x01);  // e_machine
     QByteArray otherClass = Program("new");
@@ -261,6 +351,14 @@ TEST_F(UpgradeTest, AFileThatIsNoProgramOfThisMachineIsRefusedBeforeAnythingMove
         {"other machine", otherMachine},
         {"other class", otherClass},
         {"object file", relocatable},
+        {"cut to 64 bytes", whole.left(64)},
+        {"cut to 4 KiB", whole.left(4096)},
+        {"cut in the middle of its segments", whole.left(static_cast<qsizetype>(segmentsEnd / 2))},
+        {"cut one byte short of its segments", whole.left(static_cast<qsizetype>(segmentsEnd) - 1)},
+        {"a shared library", library},
+        {"the Qt core library", realLibrary},
+        {"a segment past the end", segmentPastEnd},
+        {"program headers past the end", tablePastEnd},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -275,6 +373,17 @@ TEST_F(UpgradeTest, AFileThatIsNoProgramOfThisMachineIsRefusedBeforeAnythingMove
         EXPECT_EQ(ProgEntries(), QStringList{QStringLiteral("ambrovel")});
         EXPECT_EQ(Run(Prog() + QStringLiteral("/ambrovel")), QByteArray("old"));
         Window().Unload();
+        vb::DialogResponder::Clear();
+    }
+    // The whole program, and the same as a fixed-address executable, go in.
+    QByteArray fixed = whole;
+    SetField(fixed, 16, 2, 2);
+    for (const QByteArray& bytes : {whole, fixed}) {
+        Write(Downloads() + QStringLiteral("/Ambrovel.qex"), bytes, 0755);
+        UpgradeFromDownloads();
+        ASSERT_EQ(dialogs.Asked().size(), 1u);
+        EXPECT_EQ(dialogs.Asked()[0].prompt, QStringLiteral("Upgrade successful."));
+        EXPECT_EQ(Read(Prog() + QStringLiteral("/ambrovel")), bytes);
         vb::DialogResponder::Clear();
     }
 }
