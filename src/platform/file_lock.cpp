@@ -1,14 +1,20 @@
 #include "platform/file_lock.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
+#include <QSysInfo>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
+#include <signal.h>
 
 #include "platform/errors.h"
+#include "platform/files.h"
 
 namespace vb {
 
@@ -23,7 +29,67 @@ void PauseBeforeNextTry(const QDeadlineTimer& deadline)
     const qint64 step = 1 + QRandomGenerator::global()->bounded(kFileLockStepMs);
     QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, std::min<qint64>(step, deadline.remainingTime()))));
 }
+
+std::function<void(const QString&)>& LockLeftReporter()
+{
+    static std::function<void(const QString&)> reporter;
+    return reporter;
+}
+
+// What a lock file says of its holder (QLockFile writes it as it takes the lock).
+struct LockHolder {
+    qint64 pid = 0;
+    QString host;
+    QString program;
+};
+
+// The holder named in the lock file at `lockPath`; false when there is no
+// readable lock file (or one still being written).
+bool ReadLockHolder(const QString& lockPath, LockHolder* holder)
+{
+    const QLockFile file(lockPath);
+    return file.getLockInfo(&holder->pid, &holder->host, &holder->program) && holder->pid > 0;
+}
+
+bool OfThisComputer(const LockHolder& holder)
+{
+    return holder.host.isEmpty() || holder.host == QSysInfo::machineHostName();
+}
+
+// The name of the program process `pid` of this computer runs, as a lock
+// file names it; "" when there is no such process to be seen.
+QString ProgramOfProcess(qint64 pid)
+{
+    QString exe = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));
+    if (exe.endsWith(QLatin1String(" (deleted)"))) exe.chop(10);
+    return QFileInfo(exe).fileName();
+}
+
+// Whether the lock at `lockPath` was left by a process of this computer that
+// no longer runs (or whose number another program has taken since): the
+// judgement a writer makes before it takes such a lock over.
+bool LeftByEndedProcess(const QString& lockPath)
+{
+    LockHolder holder;
+    if (!ReadLockHolder(lockPath, &holder) || !OfThisComputer(holder)) return false;
+    if (::kill(static_cast<pid_t>(holder.pid), 0) == -1 && errno == ESRCH) return true;
+    return ProgramOfProcess(holder.pid) != holder.program;
+}
+
+// Whether the lock file at `lockPath` is still this process's own.
+bool OwnLockFileThere(const QString& lockPath)
+{
+    LockHolder holder;
+    return ReadLockHolder(lockPath, &holder) && holder.pid == QCoreApplication::applicationPid()
+           && OfThisComputer(holder);
+}
 }  // namespace
+
+std::function<void(const QString& lockPath)> SetLockLeftReporter(std::function<void(const QString& lockPath)> reporter)
+{
+    std::swap(LockLeftReporter(), reporter);
+    return reporter;
+}
 
 QString LockPathFor(const QString& path)
 {
@@ -39,7 +105,13 @@ bool FileLock::TryLock(int waitMs)
 {
     if (IsLocked()) return true;
     heldElsewhere_ = false;
-    lock_ = std::make_unique<QLockFile>(LockPathFor(path_));
+    makeFailure_ = 0;
+    const QString lockPath = LockPathFor(path_);
+    if (const int injected = InjectedWriteFailure(lockPath, WriteStep::Create)) {
+        makeFailure_ = injected;
+        return false;
+    }
+    lock_ = std::make_unique<QLockFile>(lockPath);
     lock_->setStaleLockTime(kStaleLockSeconds * 1000);
     // QLockFile's own wait sleeps 100, 200, then 400 ms between its tries: a
     // writer that takes the lock again and again (another computer adding
@@ -54,6 +126,10 @@ bool FileLock::TryLock(int waitMs)
         if (!heldElsewhere_ || deadline.hasExpired()) break;
         PauseBeforeNextTry(deadline);
     }
+    // QLockFile does not say why it could not make its file (a full disk
+    // looks like any other failure): making a file of its size there tells.
+    if (!heldElsewhere_)
+        makeFailure_ = lock_->error() == QLockFile::PermissionError ? EACCES : NewFileFailure(lockPath, 256);
     lock_.reset();
     return false;
 }
@@ -62,8 +138,28 @@ bool FileLock::IsLocked() const { return lock_ && lock_->isLocked(); }
 
 void FileLock::Unlock()
 {
-    if (lock_) lock_->unlock();
+    if (!lock_) return;
+    const bool held = lock_->isLocked();
+    const QString lockPath = LockPathFor(path_);
+    // A test makes the removal fail: the lock file stays as it was.
+    QByteArray stays;
+    if (held && InjectedWriteFailure(lockPath, WriteStep::Remove) != 0) {
+        QFile file(lockPath);
+        if (file.open(QIODevice::ReadOnly)) stays = file.readAll();
+    }
+    lock_->unlock();
     lock_.reset();
+    if (!stays.isEmpty()) {
+        QFile file(lockPath);
+        if (file.open(QIODevice::WriteOnly)) file.write(stays);
+    }
+    if (!held || !OwnLockFileThere(lockPath)) return;
+    if (const auto& report = LockLeftReporter()) {
+        try {
+            report(lockPath);
+        } catch (...) {
+        }
+    }
 }
 
 QString FileInUseDescription(const QString& path)
@@ -77,17 +173,21 @@ HeldFileLock::HeldFileLock(const QString& path, int waitMs) : lock_(path)
     if (lock_.TryLock(waitMs)) return;
     if (lock_.HeldElsewhere()) Raise(errPermissionDenied, FileInUseDescription(path));
     if (!QFileInfo(QFileInfo(path).path()).isDir()) Raise(errPathNotFound);
+    if (lock_.MakeFailure() != 0) RaiseWriteError(lock_.MakeFailure());
     Raise(errPermissionDenied);
 }
 
 namespace {
 
-// Whether a writer holds the lock of `path` now: its lock file is there and
-// younger than a crashed holder's.
+// Whether a writer holds the lock of `path` now: its lock file is there, and
+// not left by a crashed holder (a process of this computer that is gone, or
+// a lock older than a holder keeps one).
 bool LockHeldNow(const QString& path)
 {
-    const QFileInfo lock(LockPathFor(path));
-    return lock.exists() && lock.lastModified().secsTo(QDateTime::currentDateTime()) < kStaleLockSeconds;
+    const QString lockPath = LockPathFor(path);
+    const QFileInfo lock(lockPath);
+    if (!lock.exists() || lock.lastModified().secsTo(QDateTime::currentDateTime()) >= kStaleLockSeconds) return false;
+    return !LeftByEndedProcess(lockPath);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 // The lock is a small file named ".<file name>.lock" beside the file, made
 // with QLockFile: it works on network folders and is taken over when its
 // holder died (a process of this machine that no longer runs, or a lock older
-// than kStaleLockSeconds).
+// than kStaleLockSeconds). A lock file that stays after its holder let it go
+// (it could not be removed) would keep every other computer waiting: it is
+// reported through the reporter set with SetLockLeftReporter.
 #pragma once
 
 #include <QString>
@@ -40,7 +42,12 @@ public:
     // After a TryLock that failed: true when another holder had the lock,
     // false when no lock file could be made there (a missing or read-only folder).
     bool HeldElsewhere() const { return heldElsewhere_; }
-    // Releases the lock (also done by the destructor).
+    // After a TryLock that failed with no other holder: the system error
+    // number (errno) that kept the lock file from being made, such as ENOSPC
+    // on a full disk; 0 when it is not known.
+    int MakeFailure() const { return makeFailure_; }
+    // Releases the lock (also done by the destructor). When the lock file
+    // stays, the reporter is told (once the lock is no longer held).
     void Unlock();
     // The file the lock guards.
     const QString& Path() const { return path_; }
@@ -49,13 +56,21 @@ private:
     QString path_;
     std::unique_ptr<QLockFile> lock_;
     bool heldElsewhere_ = false;
+    int makeFailure_ = 0;
 };
+
+// Called with the path of a lock file that could not be removed when its
+// lock was let go; it runs on the thread that held the lock and must not
+// raise. None is set at first: the program sets one that tells the user.
+// Returns the reporter it replaces.
+std::function<void(const QString& lockPath)> SetLockLeftReporter(std::function<void(const QString& lockPath)> reporter);
 
 // Takes the lock of `path` for as long as the object lives, or raises error 70
 // (Permission denied) with the description "<name> is in use on another
 // computer. Please try again." when it is held elsewhere past the wait. When
 // the lock file cannot be made the error is the one the write would meet: 76
-// (Path not found) for a missing folder, else 70 with its usual description.
+// (Path not found) for a missing folder, 61 (Disk full) for a full disk or
+// quota, else 70 or 75 as for the file itself.
 class HeldFileLock {
 public:
     explicit HeldFileLock(const QString& path, int waitMs = kFileLockWaitMs);
@@ -73,8 +88,10 @@ QString FileInUseDescription(const QString& path);
 // (no lock file to make and sync, and read-only media read as well). `read`
 // runs while no lock is held, and runs again when a writer took the lock or
 // `unchanged` says the files changed while it read. A lock held past the wait
-// raises 70 as HeldFileLock does; a lock file older than kStaleLockSeconds
-// was left by a crashed holder and does not count.
+// raises 70 as HeldFileLock does. A lock left by a crashed holder does not
+// count, as for a writer: one of this computer whose process is gone, or
+// (another computer's, whose processes cannot be seen from here) one older
+// than kStaleLockSeconds.
 void ReadWithoutWriters(const QString& path, const std::function<void()>& read,
                         const std::function<bool()>& unchanged, int waitMs = kFileLockWaitMs);
 

@@ -297,8 +297,8 @@ void SyncFolder(const QString& folder)
 constexpr char kTemporaryLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr int kTemporarySuffixLength = 6;
 
-// A new hidden name in the folder of `path` for the file that will replace it
-// (IsTemporaryFileName recognises it).
+}  // namespace
+
 QString TemporaryPathFor(const QString& path)
 {
     QString suffix;
@@ -307,6 +307,8 @@ QString TemporaryPathFor(const QString& path)
     const QFileInfo info(path);
     return info.path() + QStringLiteral("/.") + info.fileName() + u'.' + suffix;
 }
+
+namespace {
 
 // Replaces the file at `path` (already resolved) with `bytes`: a temporary file
 // in the same folder, written without a buffer, each step checked (write,
@@ -935,6 +937,26 @@ void SetWriteStepFailureForTesting(std::function<int(const QString& path, WriteS
 {
     WriteStepHook() = std::move(fails);
 }
+
+int InjectedWriteFailure(const QString& path, WriteStep step) { return InjectedFailure(path, step); }
+
+int NewFileFailure(const QString& path, qint64 size)
+{
+    const QString probe = TemporaryPathFor(path);
+    const QByteArray native = QFile::encodeName(probe);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return errno;
+    int code = WriteAll(fd, QByteArray(static_cast<qsizetype>(std::max<qint64>(size, 1)), '\n'));
+    if (code == 0 && ::fsync(fd) != 0)
+        code = errno;
+    if (::close(fd) != 0 && code == 0)
+        code = errno;
+    ::unlink(native.constData());
+    return code;
+}
+
+void RaiseWriteError(int code) { RaiseSystemError(code); }
 
 // ---- Left-over temporary files ------------------------------------------------
 

@@ -198,12 +198,32 @@ enum class WriteStep { Create, Permissions, Write, Sync, Close, Rename, Remove }
 // function to turn it off.
 void SetWriteStepFailureForTesting(std::function<int(const QString& path, WriteStep step)> fails);
 
+// The system error number SetWriteStepFailureForTesting wants `step` of a
+// write to `path` to fail with; 0 normally. For files made outside these
+// functions: the lock file (platform/file_lock.h).
+int InjectedWriteFailure(const QString& path, WriteStep step);
+
+// Why no new file can be made beside `path` now: a file of `size` bytes is
+// made under a new hidden name in its folder, written, synced, closed and
+// removed. 0 when all of that works, else the system error number of the
+// first step that failed (ENOSPC for a full disk). Raises nothing.
+int NewFileFailure(const QString& path, qint64 size);
+
+// The classic error raised for a system error number (errno) of a write:
+// 61 for a full disk or quota, 70 for a refused one, 76, 57, else 75.
+[[noreturn]] void RaiseWriteError(int code);
+
 // ---- Left-over temporary files ------------------------------------------------
 
 // True when `name` is the hidden name a replacing write gives its temporary
 // file for the file `target`: "." + target + "." + six lower-case letters or
 // digits. `target` is returned through the pointer when it is not null.
 bool IsTemporaryFileName(const QString& name, QString* target = nullptr);
+
+// A new hidden name in the folder of `path` for a file that will replace it
+// or stand in for it a while ("." + name + "." + six letters or digits):
+// IsTemporaryFileName recognises it, so a left-over one is cleaned up.
+QString TemporaryPathFor(const QString& path);
 
 // Removes the plain files of `folder` (hidden ones included, never a folder
 // or a link) that `stale` picks by name and that were last written more than

@@ -5,6 +5,7 @@
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/vbdates.h"
 
@@ -44,3 +45,29 @@ bool RunReported(const QString& name, const std::function<void()>& body)
 {
     return vb::TryCatch(body, [&] { ShowProgramError(name); });
 }
+
+namespace {
+
+// A lock file that stays after a write keeps every other computer from the
+// file it guards: the user is told which one to delete. The error being
+// handled meanwhile, if any, is left as it was.
+void ReportLockLeft(const QString& lockPath)
+{
+    const vb::ErrObject handled = vb::Err();
+    const QString lockName = lockPath.mid(lockPath.lastIndexOf(u'/') + 1);
+    const QString fileName = lockName.mid(1, lockName.size() - 6);
+    RunReported(QStringLiteral("FileLock"), [&] {
+        vb::Raise(vb::errPathFileAccess, QStringLiteral("The lock file ") + lockName
+                                             + QStringLiteral(" could not be removed. Until it is deleted, other "
+                                                              "computers may find ")
+                                             + fileName + QStringLiteral(" in use."));
+    });
+    vb::Err() = handled;
+}
+
+const bool kLockLeftReporter = [] {
+    vb::SetLockLeftReporter(&ReportLockLeft);
+    return true;
+}();
+
+}  // namespace

@@ -4,18 +4,38 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
+#include <QDir>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/errors.h"
 #include "platform/file_lock.h"
+#include "platform/files.h"
 
 using namespace vb;
 
 namespace {
+
+// A process of this computer takes the lock file `lockPath` and ends holding
+// it (no unlock runs), as a program that crashes does. Its number; 0 when
+// the lock file was not left.
+pid_t LeaveLockOfEndedProcess(const QString& lockPath)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        QLockFile held(lockPath);
+        held.tryLock(0);
+        ::_exit(held.isLocked() ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return 0;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && QFile::exists(lockPath) ? child : 0;
+}
 
 class FileLocks : public ::testing::Test {
 protected:
@@ -66,17 +86,7 @@ TEST_F(FileLocks, AHeldLockRaisesPermissionDeniedNamingTheFile)
 TEST_F(FileLocks, ALockLeftByAProcessThatDiedIsTakenOver)
 {
     const QString lockPath = LockPathFor(File("PerAdd.apx"));
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        QLockFile held(lockPath);
-        held.tryLock(0);
-        ::_exit(held.isLocked() ? 0 : 1);  // dies holding it: no unlock runs
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_TRUE(QFile::exists(lockPath));
+    ASSERT_GT(LeaveLockOfEndedProcess(lockPath), 0);
     FileLock lock(File("PerAdd.apx"));
     EXPECT_TRUE(lock.TryLock());
 }
@@ -98,6 +108,134 @@ TEST_F(FileLocks, AFolderThatCannotBeWrittenGivesNoLock)
         EXPECT_EQ(e.Description(), QString("Path not found"));
     }
     EXPECT_LT(clock.elapsed(), 400);
+}
+
+// The number and description of the error HeldFileLock raises for `path`
+// (0 when it takes the lock).
+std::pair<int, QString> LockError(const QString& path)
+{
+    try {
+        HeldFileLock held(path, 50);
+        return {0, QString()};
+    } catch (const Error& e) {
+        return {e.Number(), e.Description()};
+    }
+}
+
+// A lock file that cannot be made is the error the write itself would meet:
+// a full disk is 61, whatever else, never "Permission denied".
+TEST_F(FileLocks, ALockFileThatCannotBeMadeGivesTheWritesOwnError)
+{
+    const struct {
+        WriteStep step;
+        int code;
+        int number;
+        const char* description;
+    } table[] = {
+        {WriteStep::Create, ENOSPC, 61, "Disk full"},
+        {WriteStep::Create, EDQUOT, 61, "Disk full"},
+        {WriteStep::Create, EACCES, 70, "Permission denied"},
+        {WriteStep::Create, EIO, 57, "Device I/O error"},
+    };
+    const QString path = File("Jane Smith.qxt");
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.code);
+        SetWriteStepFailureForTesting([&](const QString& p, WriteStep step) {
+            return step == row.step && p == LockPathFor(path) ? row.code : 0;
+        });
+        const auto [number, description] = LockError(path);
+        SetWriteStepFailureForTesting({});
+        EXPECT_EQ(number, row.number);
+        EXPECT_EQ(description, QString(row.description));
+        EXPECT_FALSE(QFile::exists(LockPathFor(path)));
+    }
+    EXPECT_EQ(LockError(path).first, 0);
+}
+
+// The same on a real full disk: a small file system filled to its last block
+// (needs the right to mount one: root).
+TEST_F(FileLocks, ALockOnAFullDiskIsDiskFull)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+    QTemporaryDir mountPoint;
+    ASSERT_TRUE(mountPoint.isValid());
+    const QByteArray where = QFile::encodeName(mountPoint.path());
+    if (std::system(("mount -t tmpfs -o size=64k tmpfs '" + where + "' 2>/dev/null").constData()) != 0)
+        GTEST_SKIP() << "this system does not let us mount a tmpfs";
+    {
+        QFile filler(mountPoint.path() + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    const auto [number, description] = LockError(mountPoint.path() + "/Default Terms.fut");
+    EXPECT_EQ(number, 61);
+    EXPECT_EQ(description, QString("Disk full"));
+    EXPECT_EQ(QDir(mountPoint.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"filler"}));
+    std::system(("umount '" + where + "'").constData());
+}
+
+// A lock file that stays when its lock is let go (it could not be removed)
+// would keep the other computers waiting: it is reported, once the lock is
+// no longer held; a lock file removed as usual is not.
+TEST_F(FileLocks, ALockFileThatCannotBeRemovedIsReported)
+{
+    QStringList reported;
+    const auto before = SetLockLeftReporter([&](const QString& lockPath) { reported << lockPath; });
+    const QString path = File("PerAdd.apx");
+    {
+        HeldFileLock held(path);
+    }
+    EXPECT_TRUE(reported.isEmpty());
+    EXPECT_FALSE(QFile::exists(LockPathFor(path)));
+
+    SetWriteStepFailureForTesting([&](const QString& p, WriteStep step) {
+        return step == WriteStep::Remove && p == LockPathFor(path) ? EACCES : 0;
+    });
+    {
+        HeldFileLock held(path);
+    }
+    SetWriteStepFailureForTesting({});
+    SetLockLeftReporter(before);
+    EXPECT_EQ(reported, QStringList({LockPathFor(path)}));
+    EXPECT_TRUE(QFile::exists(LockPathFor(path)));
+}
+
+// A lock left by a program of this computer that crashed (its process is
+// gone) does not hold a reader, as it does not hold a writer; the same lock
+// of another computer, whose processes cannot be seen from here, does until
+// it is old.
+TEST_F(FileLocks, AReaderPassesALockWhoseHolderOnThisComputerIsGone)
+{
+    const QString path = File("Jane Smith.qef");
+    const QString lockPath = LockPathFor(path);
+    const pid_t child = LeaveLockOfEndedProcess(lockPath);
+    ASSERT_GT(child, 0);
+    QFile left(lockPath);
+    ASSERT_TRUE(left.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = left.readAll().split('\n');
+    left.close();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], QByteArray::number(child));
+
+    int reads = 0;
+    EXPECT_NO_THROW(ReadWithoutWriters(path, [&] { ++reads; }, [] { return true; }, 200));
+    EXPECT_EQ(reads, 1);
+
+    // The same lock, fresh, written by another computer.
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    left.write(lines[0] + '\n' + lines[1] + "\nother-computer\n");
+    left.close();
+    reads = 0;
+    try {
+        ReadWithoutWriters(path, [&] { ++reads; }, [] { return true; }, 200);
+        ADD_FAILURE() << "another computer's fresh lock was passed";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.Number(), 70);
+        EXPECT_EQ(e.Description(), QString("Jane Smith.qef is in use on another computer. Please try again."));
+    }
+    EXPECT_EQ(reads, 0);
 }
 
 // An open reads a proposal between the saves of other computers without

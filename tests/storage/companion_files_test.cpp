@@ -3,10 +3,20 @@
 // the deposit total reaching page 6, and saves that fail or are refused.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <cerrno>
+#include <functional>
+
 #include "shared/document_state.h"
 #include "pages/frmP6.h"
 #include "pages/page6_builder.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "storage/address_book_file.h"
+#include "storage/terms_file.h"
+#include "shared/preference_targets.h"
 #include "storage/preferences.h"
 #include "storage/deposits_file.h"
 #include "storage/footnotes_file.h"
@@ -142,6 +152,99 @@ TEST_F(CompanionFilesTest, FootnotesOfAnIllegalNameOrAFailedWriteChangeNoFile)
     EXPECT_TRUE(script.Asked().at(1).prompt.contains("An error occurred in SaveFootnoteFile."));
     EXPECT_EQ(ReadProposalsFile("Pat Sample.qxt"), QByteArray("old notes"));
     EXPECT_EQ(gFootnoteSavedText, "");
+}
+
+// A full disk is error 61, "Disk full", whichever step meets it: the lock
+// file beside the file, or the file itself; the file stays as it was.
+TEST_F(CompanionFilesTest, AFullDiskIsDiskFullWhicheverStepMeetsIt)
+{
+    const struct {
+        const char* what;
+        const char* file;
+        std::function<void()> save;
+        const char* reportedAs;  // "" when the error is raised to the caller
+    } writers[] = {
+        {"footnotes", "Pat Sample.qxt",
+         [] {
+             gFootnoteFileName = QStringLiteral("Pat Sample.qxt");
+             gFootnoteText = QStringLiteral("new notes");
+             SaveFootnoteFile();
+         },
+         "An error occurred in SaveFootnoteFile."},
+        {"terms", "Default Terms.fut", [] { SaveFrequentlyUsedTerms({TermsEdit::Add, QStringLiteral("Lilies"), {}}); },
+         "An error occurred in SaveFrequentlyUsedTerms."},
+        {"address record", "PerAdd.apx",
+         [this] {
+             AddressRecord record;
+             record.fields[kFieldName] = QStringLiteral("Ann Lee");
+             AppendAddressRecord(ProposalsPath("PerAdd.apx"), record);
+         },
+         ""},
+    };
+    const struct {
+        const char* what;
+        vb::WriteStep step;
+        bool lockFile;
+    } steps[] = {
+        {"making the lock file", vb::WriteStep::Create, true},
+        {"writing the file", vb::WriteStep::Write, false},
+    };
+    gFUTFile = QStringLiteral("Default Terms.fut");
+    for (const auto& w : writers) {
+        for (const auto& step : steps) {
+            SCOPED_TRACE(testing::Message() << w.what << ", " << step.what);
+            WriteProposalsFile(w.file, "as it was");
+            const QString lockPath = ProposalsPath(QStringLiteral(".") + w.file + QStringLiteral(".lock"));
+            vb::SetWriteStepFailureForTesting([&](const QString& path, vb::WriteStep s) {
+                const bool target = step.lockFile ? path == lockPath : path.contains(QString::fromLatin1(w.file));
+                return s == step.step && target ? ENOSPC : 0;
+            });
+            testing_support::DialogScript script;
+            int raised = 0;
+            if (*w.reportedAs) {
+                script.Answer(vb::vbOK);
+                w.save();
+            } else {
+                vb::TryCatch(w.save, [&] { raised = vb::Err().Number; });
+            }
+            vb::SetWriteStepFailureForTesting({});
+            if (*w.reportedAs) {
+                ASSERT_EQ(script.Asked().size(), 1u);
+                EXPECT_TRUE(script.Asked()[0].prompt.contains(w.reportedAs));
+                EXPECT_TRUE(script.Asked()[0].prompt.contains("Error Number: 61\r\nError Description: Disk full\r\n"))
+                    << script.Asked()[0].prompt.toStdString();
+            } else {
+                EXPECT_EQ(raised, 61);
+            }
+            EXPECT_EQ(ReadProposalsFile(w.file), QByteArray("as it was"));
+            EXPECT_FALSE(QFile::exists(lockPath));
+        }
+    }
+}
+
+// A lock file that cannot be removed after the write would keep the other
+// computers waiting: the user is told which file it is; the write stands.
+TEST_F(CompanionFilesTest, ALockFileLeftAfterAWriteIsReported)
+{
+    WriteProposalsFile("Pat Sample.qxt", "old notes");
+    const QString lockPath = ProposalsPath(".Pat Sample.qxt.lock");
+    vb::SetWriteStepFailureForTesting([&](const QString& path, vb::WriteStep step) {
+        return step == vb::WriteStep::Remove && path == lockPath ? EACCES : 0;
+    });
+    testing_support::DialogScript script;
+    script.Answer(vb::vbOK);
+    gFootnoteFileName = QStringLiteral("Pat Sample.qxt");
+    gFootnoteText = QStringLiteral("new notes");
+    SaveFootnoteFile();
+    vb::SetWriteStepFailureForTesting({});
+    ASSERT_EQ(script.Asked().size(), 1u);
+    EXPECT_EQ(script.Asked()[0].title, "Program Error");
+    EXPECT_TRUE(script.Asked()[0].prompt.contains(
+        "An error occurred in FileLock.\r\nError Number: 75\r\nError Description: The lock file .Pat Sample.qxt.lock "
+        "could not be removed. Until it is deleted, other computers may find Pat Sample.qxt in use.\r\n"))
+        << script.Asked()[0].prompt.toStdString();
+    EXPECT_EQ(ReadProposalsFile("Pat Sample.qxt"), QByteArray("new notes"));
+    EXPECT_TRUE(QFile::exists(lockPath));
 }
 
 TEST_F(CompanionFilesTest, DepositsRoundTripAndTheTotalReachesPageSix)

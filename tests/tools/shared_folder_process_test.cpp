@@ -1,7 +1,8 @@
 // Two or three computers on one shared proposals folder, as real processes
 // (tests/tools_src/shared_folder_worker.cpp): terms added at once are all
 // kept, a proposal saved while others open it is always read as one save,
-// and a save that would replace another computer's asks first.
+// a save that would replace another computer's asks first, and a lock left
+// by a program that crashed here does not hold an open.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -131,6 +132,47 @@ TEST_F(SharedFolderProcessTest, ASaveOverAnotherComputersSaveAsksFirst)
         EXPECT_TRUE(annOut.contains(QString::fromLatin1(c.saved) + u'\n')) << annOut.toStdString();
         EXPECT_TRUE(ReadAll(Proposal("Jane Smith.qef")).contains(c.kept));
     }
+}
+
+// A save of this computer killed while it held the proposal's lock leaves the
+// lock file: the next open here reads the proposal at once (its holder's
+// process is gone), as a save would take the lock at once. A fresh lock of
+// another computer, whose processes cannot be seen from here, holds the open.
+TEST_F(SharedFolderProcessTest, ALockLeftByAKilledWriterHereDoesNotHoldAnOpen)
+{
+    auto seed = computers.Start(1, {"save", "Jane Smith", "1", "seed"});
+    ASSERT_TRUE(SharedFolderComputers::Finish(*seed).contains("DONE\n"));
+    const QString lockPath = Proposal(".Jane Smith.qef.lock");
+
+    auto writer = computers.Start(1, {"hold-lock", "Jane Smith"});
+    ASSERT_TRUE(SharedFolderComputers::ReadUntil(*writer, "LOCKED\n").contains("LOCKED\n"));
+    const qint64 writerPid = writer->processId();
+    writer->kill();
+    ASSERT_TRUE(writer->waitForFinished(10000));
+    QFile left(lockPath);
+    ASSERT_TRUE(left.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = left.readAll().split('\n');
+    left.close();
+    ASSERT_GE(lines.size(), 3);
+    ASSERT_EQ(lines[0], QByteArray::number(writerPid));
+
+    auto reader = computers.Start(2, {"try-open", "Jane Smith"});
+    const QString read = SharedFolderComputers::Finish(*reader);
+    ASSERT_TRUE(read.contains("DONE\n")) << read.toStdString();
+    EXPECT_TRUE(read.contains("REFUSED 0\n")) << read.toStdString();
+    EXPECT_FALSE(read.contains("DIALOG\t")) << read.toStdString();
+    EXPECT_TRUE(read.contains("AREA3 seed 1\n")) << read.toStdString();
+
+    // The same lock as another computer holding it now would write it.
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    left.write(lines[0] + '\n' + lines[1] + "\nanother-computer\n");
+    left.close();
+    auto blocked = computers.Start(2, {"try-open", "Jane Smith"});
+    const QString refused = SharedFolderComputers::Finish(*blocked);
+    ASSERT_TRUE(refused.contains("DONE\n")) << refused.toStdString();
+    EXPECT_TRUE(refused.contains("REFUSED 1\n")) << refused.toStdString();
+    EXPECT_TRUE(refused.contains("DIALOG\tProgram Error\t")) << refused.toStdString();
+    EXPECT_TRUE(refused.contains("Jane Smith.qef is in use on another computer. Please try again.")) << refused.toStdString();
 }
 
 }  // namespace

@@ -21,6 +21,12 @@
 //                                opens <name>.qef, prints "OPENED", waits for
 //                                a line on its input, then saves once with
 //                                the message boxes answered as given
+//   hold-lock <name>             takes the lock of <name>.qef as a save does,
+//                                prints "LOCKED" and waits for a line on its
+//                                input (a test kills it meanwhile)
+//   try-open <name>              opens <name>.qef once, as the file browser
+//                                does, and prints each DIALOG, "REFUSED <n>"
+//                                and "AREA3 <text of page 1's area 3>"
 //
 // A command that a lock held elsewhere refused is tried again, as the user
 // told "Please try again." would. The worker prints "REFUSED <n>" (the
@@ -44,6 +50,7 @@
 #include "pages/frmP1.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/system.h"
@@ -243,6 +250,28 @@ void OpenThenSave(const QString& name, const QString& tag, const QStringList& an
     PrintLine(QStringLiteral("SAVED %1").arg(saved ? 1 : 0));
 }
 
+void HoldLock(const QString& name)
+{
+    vb::FileLock lock(gProposalsFolder + name + QStringLiteral(".qef"));
+    if (!lock.TryLock()) {
+        PrintLine(QStringLiteral("NOT LOCKED"));
+        return;
+    }
+    PrintLine(QStringLiteral("LOCKED"));
+    std::string line;
+    std::getline(std::cin, line);
+}
+
+void TryOpen(const QString& name)
+{
+    vb::DialogResponder::Clear();
+    OpenProposal(name + QStringLiteral(".qef"));
+    for (const vb::AskedDialog& d : vb::DialogResponder::Asked())
+        PrintLine(QStringLiteral("DIALOG\t%1\t%2\t%3").arg(d.title).arg(d.buttons).arg(Escaped(d.prompt)));
+    PrintLine(QStringLiteral("REFUSED %1").arg(RefusalsSince(0)));
+    PrintLine(QStringLiteral("AREA3 ") + gPage1Texts[3].trimmed());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -274,6 +303,10 @@ int main(int argc, char** argv)
         OpenRepeatedly(args[4], args[5].toInt());
     else if (command == QStringLiteral("open-then-save") && args.size() >= 6)
         OpenThenSave(args[4], args[5], args.mid(6));
+    else if (command == QStringLiteral("hold-lock") && args.size() == 5)
+        HoldLock(args[4]);
+    else if (command == QStringLiteral("try-open") && args.size() == 5)
+        TryOpen(args[4]);
     else
         return 2;
     PrintLine(QStringLiteral("DONE"));
