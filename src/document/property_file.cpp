@@ -72,14 +72,14 @@ void AssignPropChanges()
     gPropLineLast = static_cast<int>(gPropLines.size()) - 1;
 }
 
-void SavePropertyFile()
+QString PropertyFilePath() { return PropertyFileFolder() + PropertyFileName(); }
+
+void WritePropertyFile()
 {
-    RunReported(QStringLiteral("SavePropertyFile"), [] {
-        const QString folder = PropertyFileFolder();
-        const QString name = PropertyFileName();
-        WriteLayoutFile(folder, name, gPropLines.mid(0, gPropLineLast + 1));
-    });
+    WriteLayoutFile(PropertyFileFolder(), PropertyFileName(), gPropLines.mid(0, gPropLineLast + 1));
 }
+
+void SavePropertyFile() { RunReported(QStringLiteral("SavePropertyFile"), &WritePropertyFile); }
 
 namespace {
 

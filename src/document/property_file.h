@@ -17,6 +17,11 @@ void AssignPropChanges();
 // while a backup copy is viewed, else the current folder. Errors are
 // reported as "SavePropertyFile".
 void SavePropertyFile();
+// The same write, raising its error to the caller: the save of the proposal
+// pair reports it once, as the failure of the whole save.
+void WritePropertyFile();
+// The property file's path as SavePropertyFile writes it.
+QString PropertyFilePath();
 
 // Reads the property file of the displayed proposal into gPropLines (the one
 // OpenEventFile kept, when it is this file) and applies it with

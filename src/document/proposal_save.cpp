@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/file_lock.h"
+#include "platform/file_swap.h"
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/vbdates.h"
@@ -22,14 +23,18 @@
 #include "document/change_check.h"
 #include "storage/file_names.h"
 #include "storage/footnotes_file.h"
+#include "storage/kept_file.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
 #include "document/property_file.h"
 #include "storage/proposal_format.h"
 #include "document/collect_features.h"
 #include "shared/proposal_state.h"
+#include "shared/state_reset.h"
 
+#include <mutex>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -147,6 +152,50 @@ bool PrepareSave(SaveKind kind)
     return backup || !RefuseTooLongField();
 }
 
+// The automatic backup copy may be written over the file open here (a backup
+// copy opened from the backup folder). The writer thread records the stamp
+// of the file before and after each of its writes, so that the save does not
+// take them for another computer's.
+struct OwnBackupWrite {
+    QString path;
+    vb::FileStamp before;
+    vb::FileStamp after;
+};
+// The writes since the last save, oldest first; a few days of typing.
+constexpr size_t kMostOwnBackupWrites = 4096;
+std::mutex gOwnBackupMutex;
+std::vector<OwnBackupWrite> gOwnBackupWrites;
+
+const bool kOwnBackupWritesReset = RegisterStateReset([] {
+    const std::lock_guard<std::mutex> hold(gOwnBackupMutex);
+    gOwnBackupWrites.clear();
+});
+
+void RecordOwnBackupWrite(const QString& path, const vb::FileStamp& before, const vb::FileStamp& after)
+{
+    const std::lock_guard<std::mutex> hold(gOwnBackupMutex);
+    if (gOwnBackupWrites.size() >= kMostOwnBackupWrites) gOwnBackupWrites.erase(gOwnBackupWrites.begin());
+    gOwnBackupWrites.push_back({path, before, after});
+}
+
+// Waits for the backup writes given so far. Those that wrote the file open
+// here, each over the file as the one before left it (starting from the file
+// as this program last read or wrote it), leave what it now expects there.
+void TakeOwnBackupStamp()
+{
+    vb::FinishBackgroundWrites();
+    std::vector<OwnBackupWrite> writes;
+    {
+        const std::lock_guard<std::mutex> hold(gOwnBackupMutex);
+        std::swap(writes, gOwnBackupWrites);
+    }
+    if (gProposalStampPath.isEmpty()) return;
+    for (const OwnBackupWrite& w : writes) {
+        if (w.before != gProposalStamp) continue;
+        if (w.path == gProposalStampPath || vb::SameFile(w.path, gProposalStampPath)) gProposalStamp = w.after;
+    }
+}
+
 // The file another computer may have written since this one opened or saved
 // it: the proposal open here was last read or written at `path` and the file
 // there is no longer what it was then.
@@ -188,10 +237,19 @@ bool WriteProposalPair(SaveKind kind)
         // it does not wait for the disk. The old copy is replaced atomically,
         // so it stays whole until the new one is complete; a failure is
         // reported as the save's own would be.
-        vb::WriteInBackground([folder, name = gProposalFileName, bytes] { ReplaceFileAtomically(folder, name, bytes); },
-                              [](const vb::Error& e) { RunReported(QStringLiteral("SaveEventFile"), [&] { throw e; }); });
+        vb::WriteInBackground(
+            [folder, name = gProposalFileName, bytes] {
+                const QString written = folder + name;
+                const vb::FileStamp before = vb::StampOf(written);
+                ReplaceFileAtomically(folder, name, bytes);
+                RecordOwnBackupWrite(written, before, vb::StampOf(written));
+            },
+            [](const vb::Error& e) { RunReported(QStringLiteral("SaveEventFile"), [&] { throw e; }); });
         return true;
     }
+    // A failed backup copy is reported now, not while the lock below is held;
+    // a copy written over the very file open here is this program's own.
+    TakeOwnBackupStamp();
     // Save As has asked about the file of its new name already.
     vb::FileStamp expected = gProposalStamp;
     if (kind == SaveKind::Save && !ConfirmReplacingOtherSave(path, &expected)) return false;
@@ -202,11 +260,29 @@ bool WriteProposalPair(SaveKind kind)
         if (!ConfirmReplacingOtherSave(path, &expected)) return false;
         lock.emplace(path);
     }
+    // Building the property lines marks the layout changes as saved: a save
+    // that fails keeps them pending for the next one.
+    const TextPropsTable textProps = gTextProps;
+    const LabelPropsTable labelProps = gLabelProps;
     const bool propsChanged = ProposalPropsChanged();
     if (propsChanged) AssignPropChanges();
-    if (propsChanged || kind == SaveKind::SaveAs) SavePropertyFile();
     gTextFileName = gProposalBaseName + QStringLiteral(".txt");
-    ReplaceFileAtomically(folder, gProposalFileName, bytes);
+    // Both files are the old ones or both the new: a failure of either raises
+    // (and is reported once the lock is left), and the old property file goes
+    // back when the proposal file could not follow it.
+    std::optional<KeptFile> oldProps;
+    try {
+        if (propsChanged || kind == SaveKind::SaveAs) {
+            oldProps.emplace(PropertyFilePath());
+            WritePropertyFile();
+        }
+        ReplaceFileAtomically(folder, gProposalFileName, bytes);
+    } catch (...) {
+        if (oldProps) oldProps->PutBack();
+        gTextProps = textProps;
+        gLabelProps = labelProps;
+        throw;
+    }
     gProposalStampPath = path;
     gProposalStamp = vb::StampOf(path);
     return true;

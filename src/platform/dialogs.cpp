@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
+#include "platform/test_hooks.h"
+
 namespace vb {
 namespace {
 
@@ -21,6 +23,7 @@ struct ResponderState {
     std::deque<ScriptedAnswer> answers;
     std::vector<AskedDialog> asked;
     std::function<void(const AskedDialog&)> unexpected;
+    std::function<void(const AskedDialog&)> asking;
 };
 
 ResponderState& State()
@@ -135,6 +138,8 @@ int MsgBox(const QString& prompt, int buttons, const QString& title)
     ResponderState& s = State();
     if (!s.installed)
         return ShowRealMessageBox(prompt, buttons, asked.title);
+    if (s.asking)
+        s.asking(asked);
     if (!s.answers.empty() && s.answers.front().kind == AskedDialog::Message) {
         asked.answer = s.answers.front().button;
         s.answers.pop_front();
@@ -164,6 +169,8 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
         dialog.setTextValue(defaultText);
         return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
     }
+    if (s.asking)
+        s.asking(asked);
     if (!s.answers.empty() && s.answers.front().kind == AskedDialog::Input) {
         asked.text = s.answers.front().text;
         s.answers.pop_front();
@@ -192,5 +199,10 @@ void DialogResponder::SetUnexpectedHook(std::function<void(const AskedDialog&)> 
 {
     State().unexpected = std::move(hook);
 }
+void DialogResponder::SetAskedHook(std::function<void(const AskedDialog&)> hook) { State().asking = std::move(hook); }
+
+namespace {
+const bool kAskedHookReset = RegisterTestHookReset([] { DialogResponder::SetAskedHook(nullptr); });
+}  // namespace
 
 }  // namespace vb

@@ -78,6 +78,9 @@ public:
 
     // Called with the dialog that had no scripted answer (tests fail there).
     static void SetUnexpectedHook(std::function<void(const AskedDialog&)> hook);
+    // Called with every dialog as it is asked, before it is answered: a test
+    // looks at what the program holds at that moment (a file's lock).
+    static void SetAskedHook(std::function<void(const AskedDialog&)> hook);
 };
 
 }  // namespace vb

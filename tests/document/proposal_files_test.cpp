@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -16,6 +17,7 @@
 #include "document/new_proposal.h"
 #include "platform/background_writes.h"
 #include "platform/file_lock.h"
+#include "platform/file_swap.h"
 #include "platform/files.h"
 #include "platform/vbstrings.h"
 #include "document/change_check.h"
@@ -441,21 +443,89 @@ TEST_F(ProposalFilesTest, ASaveFailingAtAnyStepKeepsTheProposalAndItsLayout)
         ASSERT_TRUE(files.contains("Pat Sample.qpf"));
         vb::DialogResponder::Clear();
         testing_support::FailStorageWriteStep("Pat Sample", row.step, row.code);
-        dialogs.Answer(vb::vbYes).Answer(vb::vbOK).Answer(vb::vbOK);
+        dialogs.Answer(vb::vbYes).Answer(vb::vbOK);
         EXPECT_FALSE(SaveEventFile());
         testing_support::FailStorageWriteStep(QString(), row.step, 0);
         EXPECT_EQ(ProposalBytes("Pat Sample.qef"), QByteArray("the old proposal"));
         EXPECT_EQ(ProposalBytes("Pat Sample.qpf"), QByteArray("the old layout\r\n"));
-        ASSERT_EQ(dialogs.Asked().size(), 3u);
+        // The layout write fails first, and the save stops there: one report.
+        ASSERT_EQ(dialogs.Asked().size(), 2u);
         EXPECT_EQ(dialogs.Asked()[0].title, "Duplicate File Name on Record");
-        EXPECT_TRUE(dialogs.Asked()[1].prompt.contains("An error occurred in SavePropertyFile."));
+        EXPECT_TRUE(dialogs.Asked()[1].prompt.contains("An error occurred in SaveEventFile."));
         EXPECT_TRUE(dialogs.Asked()[1].prompt.contains(row.number));
-        EXPECT_TRUE(dialogs.Asked()[2].prompt.contains("An error occurred in SaveEventFile."));
-        EXPECT_TRUE(dialogs.Asked()[2].prompt.contains(row.number));
         EXPECT_FALSE(gFileOpen);
         // No temporary file is left behind (they are hidden files).
         EXPECT_EQ(QDir(gProposalsFolder).entryList(QDir::Files | QDir::Hidden), files);
     }
+}
+
+// The layout file and the proposal file are saved as one pair: when either
+// cannot be written, both stay as they were, byte for byte, the save is
+// reported failed once (never "File was saved as"), no box is shown while the
+// proposal's lock is held, and the layout change is still there to be saved.
+TEST_F(ProposalFilesTest, APairThatCannotBeWrittenWholeLeavesTheOldPair)
+{
+    const struct {
+        const char* failing;  // the file whose write fails
+        testing_support::FailingStep step;
+        int code;
+        bool oldLayout;   // a layout file was there before
+        bool hardLinks;   // the folder lets a file have a second name
+        const char* number;
+    } table[] = {
+        {".qpf", testing_support::FailingStep::Write, ENOSPC, true, true, "Error Number: 61"},
+        {".qpf", testing_support::FailingStep::Sync, EIO, true, true, "Error Number: 57"},
+        {".qpf", testing_support::FailingStep::Close, EDQUOT, false, true, "Error Number: 61"},
+        {".qpf", testing_support::FailingStep::Rename, EACCES, true, false, "Error Number: 70"},
+        {".qef", testing_support::FailingStep::Write, ENOSPC, true, true, "Error Number: 61"},
+        {".qef", testing_support::FailingStep::Sync, ENOSPC, true, false, "Error Number: 61"},
+        {".qef", testing_support::FailingStep::Close, EIO, false, true, "Error Number: 57"},
+        {".qef", testing_support::FailingStep::Rename, EACCES, false, false, "Error Number: 70"},
+    };
+    TypeSampleProposal();
+    for (const auto& row : table) {
+        SCOPED_TRACE(testing::Message() << row.failing << " step " << int(row.step) << " old layout "
+                                        << row.oldLayout << " links " << row.hardLinks);
+        WriteFile("Proposals/Pat Sample.qef", "the old proposal");
+        QFile::remove(PathOf("Proposals/Pat Sample.qpf"));
+        if (row.oldLayout) WriteFile("Proposals/Pat Sample.qpf", "the old layout\r\n");
+        const QStringList files = QDir(gProposalsFolder).entryList(QDir::Files | QDir::Hidden);
+        vb::SetNoHardLinksForTesting(!row.hardLinks);
+        QStringList locksAtBoxes;
+        vb::DialogResponder::SetAskedHook([&](const vb::AskedDialog&) {
+            locksAtBoxes << QDir(gProposalsFolder).entryList({".*.lock"}, QDir::Files | QDir::Hidden);
+        });
+        vb::DialogResponder::Clear();
+        testing_support::FailStorageWriteStep(QString("Pat Sample") + row.failing, row.step, row.code);
+        dialogs.Answer(vb::vbYes).Answer(vb::vbOK);
+        EXPECT_FALSE(SaveEventFile());
+        testing_support::FailStorageWriteStep(QString(), row.step, 0);
+        vb::DialogResponder::SetAskedHook(nullptr);
+        vb::SetNoHardLinksForTesting(false);
+
+        EXPECT_EQ(ProposalBytes("Pat Sample.qef"), QByteArray("the old proposal"));
+        if (row.oldLayout)
+            EXPECT_EQ(ProposalBytes("Pat Sample.qpf"), QByteArray("the old layout\r\n"));
+        else
+            EXPECT_FALSE(QFileInfo::exists(PathOf("Proposals/Pat Sample.qpf")));
+        ASSERT_EQ(dialogs.Asked().size(), 2u);
+        EXPECT_EQ(dialogs.Asked()[0].title, "Duplicate File Name on Record");
+        EXPECT_TRUE(dialogs.Asked()[1].prompt.contains("An error occurred in SaveEventFile.\r\n"));
+        EXPECT_TRUE(dialogs.Asked()[1].prompt.contains(row.number)) << dialogs.Asked()[1].prompt.toStdString();
+        EXPECT_TRUE(locksAtBoxes.isEmpty()) << locksAtBoxes.join(' ').toStdString();
+        EXPECT_FALSE(gFileOpen);
+        // Nothing hidden is left behind: no temporary file, no kept copy, no lock.
+        EXPECT_EQ(QDir(gProposalsFolder).entryList(QDir::Files | QDir::Hidden), files);
+        // The layout change was not lost: the next save writes it.
+        EXPECT_TRUE(ProposalPropsChanged());
+    }
+    vb::DialogResponder::Clear();
+    dialogs.Answer(vb::vbYes).Answer(vb::vbOK);
+    EXPECT_TRUE(SaveEventFile());
+    EXPECT_EQ(dialogs.Asked()[1].prompt, "File was saved as Pat Sample.qef");
+    EXPECT_EQ(ProposalBytes("Pat Sample.qpf").toStdString(),
+              "frmP1.txq(11).QtyBox=True\r\nUDP.FontName=Arial .FontSize=10 .FontColor=0 .FontItalic=False\r\n");
+    ExpectFirstDifferenceNone(ProposalBytes("Pat Sample.qef"), SampleBytes());
 }
 
 // A proposal file that is a symbolic link to a file outside the proposals
@@ -664,6 +734,45 @@ TEST_F(ProposalFilesTest, ABackupCopyThatCannotBeWrittenIsReportedAsAFailedSave)
     EXPECT_TRUE(dialogs.Asked()[0].prompt.contains("An error occurred in SaveEventFile.\r\n"))
         << dialogs.Asked()[0].prompt.toStdString();
     EXPECT_FALSE(QFileInfo::exists(PathOf("Proposals/Backup/Pat Sample.qef")));
+}
+
+// A backup copy opened from the backup folder is the very file the automatic
+// backup copy is written to while the user types: those writes are the
+// program's own, and the save asks nothing. Another computer's save there
+// is still asked about.
+TEST_F(ProposalFilesTest, TheBackupCopyWrittenOverTheOpenCopyIsNoOtherComputersSave)
+{
+    TypeSampleProposal();
+    BackupThisFile();
+    vb::FinishBackgroundWrites();
+    Open(gProposalsFolder + "Backup", "Pat Sample.qef");
+    ASSERT_TRUE(gViewingBackup);
+
+    Type(0, 3, "14 Oak Street");
+    BackupThisFile();
+    Type(0, 3, "14 Oak Street West");
+    BackupThisFile();
+    vb::FinishBackgroundWrites();
+    dialogs.Answer(vb::vbOK);
+    EXPECT_TRUE(SaveEventFile());
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt, "File was saved as Pat Sample.qef");
+    QByteArray saved = SampleBytes();
+    Put(saved, 111, "14 Oak Street West");
+    ExpectFirstDifferenceNone(ReadFile("Proposals/Backup/Pat Sample.qef"), saved);
+
+    vb::DialogResponder::Clear();
+    Type(0, 3, "16 Oak Street");
+    BackupThisFile();
+    vb::FinishBackgroundWrites();
+    WriteFile("Proposals/Backup/Pat Sample.qef", "another computer's copy");
+    dialogs.Answer(vb::vbNo).Answer(vb::vbOK);
+    EXPECT_FALSE(SaveEventFile());
+    ASSERT_EQ(dialogs.Asked().size(), 2u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt,
+              "Pat Sample.qef was changed on another computer since you opened it. Replace it with yours?");
+    EXPECT_EQ(dialogs.Asked()[1].prompt, "File not saved.");
+    EXPECT_EQ(ReadFile("Proposals/Backup/Pat Sample.qef"), QByteArray("another computer's copy"));
 }
 
 TEST_F(ProposalFilesTest, ABackupCopyIsPutBackInPlaceOfItsOriginal)
