@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <limits>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,13 +58,17 @@ TEST_F(FileLocks, TheLockIsAHiddenFileBesideTheFileItGuards)
 
 TEST_F(FileLocks, ASecondHolderWaitsLessThanASecondAndIsRefused)
 {
+    // The user is told within a second that the file is in use.
+    EXPECT_LT(kFileLockWaitMs, 1000);
     FileLock first(File("Default Terms.fut"));
     ASSERT_TRUE(first.TryLock());
     FileLock second(File("Default Terms.fut"));
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(second.TryLock());
-    EXPECT_LT(clock.elapsed(), 1000);
+    // It waited for the holder before giving up.
+    EXPECT_GE(clock.elapsed(), kFileLockWaitMs);
+    EXPECT_TRUE(second.HeldElsewhere());
     EXPECT_FALSE(second.IsLocked());
     first.Unlock();
     EXPECT_TRUE(second.TryLock(0));
@@ -96,18 +101,17 @@ TEST_F(FileLocks, AFolderThatCannotBeWrittenGivesNoLock)
     FileLock lock(temp.path() + "/missing/ComAdd.acx");
     EXPECT_FALSE(lock.TryLock(0));
     EXPECT_FALSE(lock.HeldElsewhere());
-    // No other computer is to blame, and there is nothing to wait for.
-    QElapsedTimer clock;
-    clock.start();
+    // No other computer is to blame, and there is nothing to wait for: with
+    // a wait of days the refusal still comes at once (a lock that waited
+    // would keep the case from ever ending).
     try {
-        HeldFileLock held(temp.path() + "/missing/ComAdd.acx");
+        HeldFileLock held(temp.path() + "/missing/ComAdd.acx", std::numeric_limits<int>::max());
         FAIL() << "a lock was taken in a missing folder";
     } catch (const Error& e) {
         // The error the write itself would meet there.
         EXPECT_EQ(e.Number(), 76);
         EXPECT_EQ(e.Description(), QString("Path not found"));
     }
-    EXPECT_LT(clock.elapsed(), 400);
 }
 
 // The number and description of the error HeldFileLock raises for `path`
@@ -292,25 +296,47 @@ TEST_F(FileLocks, AReaderReadsBetweenTheWritersWithoutTakingTheLock)
 }
 
 // Another computer adding record after record takes the lock again right
-// after each write; a writer waiting meanwhile still gets its turn in time.
+// after each write; a writer waiting meanwhile still gets its turn in time,
+// every time.
 TEST_F(FileLocks, AWriterGetsItsTurnBetweenTheWritesOfABusyHolder)
 {
     const QString path = File("ComAdd.acx");
+    int started[2];
+    int stop[2];
+    int written[2];
+    ASSERT_EQ(::pipe(started), 0);
+    ASSERT_EQ(::pipe(stop), 0);
+    ASSERT_EQ(::pipe(written), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        QElapsedTimer run;
-        run.start();
-        while (run.elapsed() < 3000) {
+        ::close(started[0]);
+        ::close(stop[1]);
+        ::close(written[0]);
+        ::fcntl(stop[0], F_SETFL, O_NONBLOCK);
+        int writes = 0;
+        char byte = 0;
+        // Writes until the waiting writer says it is done (its end of the
+        // pipe closed).
+        while (::read(stop[0], &byte, 1) < 0) {
             QLockFile held(LockPathFor(path));
-            if (held.tryLock(0))
+            if (held.tryLock(0)) {
+                if (writes++ == 0)
+                    (void)!::write(started[1], "s", 1);
                 ::usleep(8000);  // a write
+            }
             held.unlock();
             ::usleep(2000);      // the window shown again before the next
         }
+        (void)!::write(written[1], &writes, sizeof writes);
         ::_exit(0);
     }
-    ::usleep(100000);
+    ::close(started[1]);
+    ::close(stop[0]);
+    ::close(written[1]);
+    // The holder is busy before the first turn.
+    char byte = 0;
+    ASSERT_EQ(::read(started[0], &byte, 1), 1);
     int turns = 0;
     for (int i = 0; i < 10; ++i) {
         FileLock lock(path);
@@ -319,9 +345,14 @@ TEST_F(FileLocks, AWriterGetsItsTurnBetweenTheWritesOfABusyHolder)
         lock.Unlock();
         ::usleep(20000);
     }
+    ::close(stop[1]);
+    int writes = 0;
+    EXPECT_EQ(::read(written[0], &writes, sizeof writes), static_cast<ssize_t>(sizeof writes));
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_EQ(turns, 10);
+    // The holder went on writing while the turns were taken.
+    EXPECT_GT(writes, 1);
 }
 
 // Three programs taking one lock turn after turn, as computers saving and

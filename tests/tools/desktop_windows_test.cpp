@@ -68,8 +68,17 @@ protected:
             QTest::keyClick(static_cast<QWidget*>(nullptr), c.toLatin1());
     }
     static void PressOnKeyboard(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
-    // Lets the window system's pending activation and focus events arrive.
-    static void Settle() { QTest::qWait(OnXcb() ? 300 : 20); }
+    // Waits until the window system's activation and focus events have put
+    // the keyboard focus in `window`; false when they never did.
+    static bool FocusArrivesIn(QWidget* window)
+    {
+        return QTest::qWaitFor(
+            [window] {
+                QWidget* focus = QApplication::focusWidget();
+                return focus && focus->window() == window;
+            },
+            5000);
+    }
     static frmCalc& OpenCalcWithKeys()
     {
         Main().mnuOptCalc.DoClick();
@@ -110,7 +119,7 @@ TEST_F(DesktopWindowsTest, AfterADropTheKeysGoToTheRowDroppedOn)
     ASSERT_EQ(calc.txtR.Text(), "37.5");
     DragOnto(calc.txtR, calc.txtR.Widget(), QPoint(5, 5), page.txt(33));
     EXPECT_TRUE(BecomesActive(Main().WindowWidget()));
-    Settle();
+    ASSERT_TRUE(FocusArrivesIn(Main().WindowWidget()));
     TypeOnKeyboard("1");
     EXPECT_EQ(page.txt(33).Text(), "37.51");
     EXPECT_EQ(Focused(), &page.txt(33));
@@ -121,7 +130,7 @@ TEST_F(DesktopWindowsTest, AfterADropTheKeysGoToTheRowDroppedOn)
     ASSERT_TRUE(BecomesActive(terms.WindowWidget()));
     DragOnto(terms.lstFUT, Viewport(terms.lstFUT), RowCentre(terms.lstFUT, 0), page.txt(5));
     EXPECT_TRUE(BecomesActive(Main().WindowWidget()));
-    Settle();
+    ASSERT_TRUE(FocusArrivesIn(Main().WindowWidget()));
     EXPECT_EQ(page.txt(38).Text(), "80.00");  // the price went in, and was formatted on leaving
     const QString dropped = page.txt(5).Text();
     ASSERT_TRUE(dropped.startsWith("Arch"));
@@ -152,7 +161,7 @@ TEST_F(DesktopWindowsTest, PickingATermsFileGivesTheKeysToTheAreaBeingEdited)
         c.pick();
         EXPECT_EQ(gFUTFile, "Wedding Terms.fut") << c.how;
         EXPECT_TRUE(BecomesActive(Main().WindowWidget())) << c.how;
-        Settle();
+        ASSERT_TRUE(FocusArrivesIn(Main().WindowWidget())) << c.how;
         EXPECT_EQ(Focused(), &page.txt(row)) << c.how;
         TypeOnKeyboard("Oak");
         EXPECT_EQ(page.txt(row).Text(), "Oak") << c.how;
@@ -174,7 +183,7 @@ TEST_F(DesktopWindowsTest, AfterExportAndExitTheKeysGoToTheMainWindow)
     editor.mnuFileExportAndExit.DoClick();
     EXPECT_EQ(vb::Instance<frmFUT>().WindowState(), vb::vbNormal);
     EXPECT_TRUE(BecomesActive(Main().WindowWidget()));
-    Settle();
+    ASSERT_TRUE(FocusArrivesIn(Main().WindowWidget()));
     EXPECT_EQ(QApplication::activeWindow(), Main().WindowWidget());
 }
 

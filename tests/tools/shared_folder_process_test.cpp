@@ -83,10 +83,12 @@ TEST_F(SharedFolderProcessTest, OpensWhileTwoComputersSaveAlwaysReadOneSave)
     ASSERT_TRUE(read.contains("DONE\n")) << read.toStdString();
     EXPECT_EQ(Count(read, "OPENS"), 120);
     EXPECT_EQ(Count(read, "MISMATCHED"), 0) << read.toStdString();
-    // Every save landed (after the question, where the other had saved
-    // since); how often the two met depends on how the programs ran.
-    EXPECT_GE(Count(saved1, "ASKED"), 0) << saved1.toStdString();
-    EXPECT_GE(Count(saved2, "ASKED"), 0) << saved2.toStdString();
+    // Every save landed (DONE above: each saver went on until its save was
+    // done, answering Yes when asked). How often the two met depends on how
+    // the programs ran, so the questions are recorded, not counted on; the
+    // question itself is the replace cases' below.
+    RecordProperty("asked_first", Count(saved1, "ASKED"));
+    RecordProperty("asked_second", Count(saved2, "ASKED"));
     // The one left is whole: the last save of one of them.
     const QByteArray qef = ReadAll(Proposal("Jane Smith.qef"));
     EXPECT_TRUE(qef.contains("Ann 60") || qef.contains("Bo 60"));
