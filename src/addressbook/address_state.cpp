@@ -1,34 +1,69 @@
 #include "addressbook/address_state.h"
+#include "platform/program_state.h"
 
 #include "shared/company_info_state.h"
-#include "shared/state_reset.h"
 #include "storage/preferences.h"
 
-QString gAddressBookFile;
-QString gAddressTempFile;
-bool gAddressBookOpen = false;
-int gAddressRecordLength = 0;
-long gRecordCount = 0;
-long gCurrentRecord = 0;
-AddressRecord gAddressRecord;
-QByteArray gShownRecord;
-vb::FileStamp gAddressBookStamp;
-bool gNewRecord = false;
-bool gNameChanged = false;
-bool gRecordChanged = false;
-std::array<bool, kAddressFieldCount> gFieldChanged{};
-std::array<QString, kAddressFieldCount> gFieldBaseline;
-bool gDisplayingRecord = false;
-bool gSuppressFieldEvents = false;
-bool gRecordSaveCancelled = false;
-bool gRecordSaveRefused = false;
-int gLastListIndex = 0;
-int gLastField = 0;
-int gLastCaret = 0;
-QString gAddressCaptionPrefix;
-bool gPersonalBookReady = false;
-bool gBusinessBookReady = false;
-bool gCompanyInfoMode = false;
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct AddressState {
+    QString addressBookFile{};
+    QString addressTempFile{};
+    bool addressBookOpen = false;
+    int addressRecordLength = 0;
+    long recordCount = 0;
+    long currentRecord = 0;
+    AddressRecord addressRecord{};
+    QByteArray shownRecord{};
+    vb::FileStamp addressBookStamp{};
+    bool newRecord = false;
+    bool nameChanged = false;
+    bool recordChanged = false;
+    std::array<bool, kAddressFieldCount> fieldChanged{};
+    std::array<QString, kAddressFieldCount> fieldBaseline{};
+    bool displayingRecord = false;
+    bool suppressFieldEvents = false;
+    bool recordSaveCancelled = false;
+    bool recordSaveRefused = false;
+    int lastListIndex = 0;
+    int lastField = 0;
+    int lastCaret = 0;
+    QString addressCaptionPrefix{};
+    bool personalBookReady = false;
+    bool businessBookReady = false;
+    bool companyInfoMode = false;
+    bool operator==(const AddressState&) const = default;
+};
+AddressState& TheAddressState() { return vb::ProgramState<AddressState>(); }
+
+}  // namespace
+
+QString& gAddressBookFile = TheAddressState().addressBookFile;
+QString& gAddressTempFile = TheAddressState().addressTempFile;
+bool& gAddressBookOpen = TheAddressState().addressBookOpen;
+int& gAddressRecordLength = TheAddressState().addressRecordLength;
+long& gRecordCount = TheAddressState().recordCount;
+long& gCurrentRecord = TheAddressState().currentRecord;
+AddressRecord& gAddressRecord = TheAddressState().addressRecord;
+QByteArray& gShownRecord = TheAddressState().shownRecord;
+vb::FileStamp& gAddressBookStamp = TheAddressState().addressBookStamp;
+bool& gNewRecord = TheAddressState().newRecord;
+bool& gNameChanged = TheAddressState().nameChanged;
+bool& gRecordChanged = TheAddressState().recordChanged;
+std::array<bool, kAddressFieldCount>& gFieldChanged = TheAddressState().fieldChanged;
+std::array<QString, kAddressFieldCount>& gFieldBaseline = TheAddressState().fieldBaseline;
+bool& gDisplayingRecord = TheAddressState().displayingRecord;
+bool& gSuppressFieldEvents = TheAddressState().suppressFieldEvents;
+bool& gRecordSaveCancelled = TheAddressState().recordSaveCancelled;
+bool& gRecordSaveRefused = TheAddressState().recordSaveRefused;
+int& gLastListIndex = TheAddressState().lastListIndex;
+int& gLastField = TheAddressState().lastField;
+int& gLastCaret = TheAddressState().lastCaret;
+QString& gAddressCaptionPrefix = TheAddressState().addressCaptionPrefix;
+bool& gPersonalBookReady = TheAddressState().personalBookReady;
+bool& gBusinessBookReady = TheAddressState().businessBookReady;
+bool& gCompanyInfoMode = TheAddressState().companyInfoMode;
 
 bool IsBusinessBook() { return gAddressBookFile == kBusinessBookFile; }
 
@@ -36,26 +71,7 @@ QString AddressBookPath(const QString& name) { return gProposalsFolder + name; }
 
 void ResetAddressState()
 {
-    gAddressBookFile.clear();
-    gAddressTempFile.clear();
-    gAddressBookOpen = false;
-    gAddressRecordLength = 0;
-    gRecordCount = 0;
-    gCurrentRecord = 0;
-    gAddressRecord = AddressRecord{};
-    gShownRecord.clear();
-    gAddressBookStamp = vb::FileStamp{};
-    gNewRecord = gNameChanged = gRecordChanged = false;
-    gFieldChanged.fill(false);
-    gFieldBaseline.fill(QString());
-    gDisplayingRecord = gSuppressFieldEvents = gRecordSaveCancelled = gRecordSaveRefused = false;
-    gLastListIndex = gLastField = gLastCaret = 0;
-    gAddressCaptionPrefix.clear();
-    gPersonalBookReady = gBusinessBookReady = false;
-    gCompanyInfoMode = false;
+    TheAddressState() = {};
     gCompanyInfoChanged = false;
 }
 
-namespace {
-const bool kResetAddressStateRegistered = RegisterStateReset(&ResetAddressState);
-}  // namespace

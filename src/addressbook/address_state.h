@@ -11,32 +11,32 @@
 inline const QString kPersonalBookFile = QStringLiteral("PerAdd.apx");
 inline const QString kBusinessBookFile = QStringLiteral("ComAdd.acx");
 
-extern QString gAddressBookFile;   // "PerAdd.apx" or "ComAdd.acx"; "" before any book was opened
-extern QString gAddressTempFile;   // "PerAdd.tmp" or "ComAdd.tmp"
-extern bool gAddressBookOpen;      // the window is open as an address book
-extern int gAddressRecordLength;   // 520 once a book is loaded
-extern long gRecordCount;          // records of the open book
-extern long gCurrentRecord;        // the record shown or last saved (from 1)
-extern AddressRecord gAddressRecord;  // the record buffer
-extern QByteArray gShownRecord;    // the bytes the record on view was read with; "" when none is
-extern vb::FileStamp gAddressBookStamp;  // the open book as it was last read or written here
-extern bool gNewRecord;            // the boxes hold a new record: the next save appends
-extern bool gNameChanged;          // the name box differs from its baseline: the next save appends
-extern bool gRecordChanged;        // some box differs from its baseline
-extern std::array<bool, kAddressFieldCount> gFieldChanged;
-extern std::array<QString, kAddressFieldCount> gFieldBaseline;
-extern bool gDisplayingRecord;     // the boxes are being filled from a record
-extern bool gSuppressFieldEvents;  // the boxes are being emptied by the program
-extern bool gRecordSaveCancelled;  // the save question was cancelled
-extern bool gRecordSaveRefused;    // the last save stored nothing (no name, a full book)
-extern int gLastListIndex;         // the list entry last opened
-extern int gLastField;             // the box that last had the focus
-extern int gLastCaret;             // the caret position at the last key release
-extern QString gAddressCaptionPrefix;  // " Personal Address Book/" or " Company Address Book/"
-extern bool gPersonalBookReady;
-extern bool gBusinessBookReady;
+extern QString& gAddressBookFile;   // "PerAdd.apx" or "ComAdd.acx"; "" before any book was opened
+extern QString& gAddressTempFile;   // "PerAdd.tmp" or "ComAdd.tmp"
+extern bool& gAddressBookOpen;      // the window is open as an address book
+extern int& gAddressRecordLength;   // 520 once a book is loaded
+extern long& gRecordCount;          // records of the open book
+extern long& gCurrentRecord;        // the record shown or last saved (from 1)
+extern AddressRecord& gAddressRecord;  // the record buffer
+extern QByteArray& gShownRecord;    // the bytes the record on view was read with; "" when none is
+extern vb::FileStamp& gAddressBookStamp;  // the open book as it was last read or written here
+extern bool& gNewRecord;            // the boxes hold a new record: the next save appends
+extern bool& gNameChanged;          // the name box differs from its baseline: the next save appends
+extern bool& gRecordChanged;        // some box differs from its baseline
+extern std::array<bool, kAddressFieldCount>& gFieldChanged;
+extern std::array<QString, kAddressFieldCount>& gFieldBaseline;
+extern bool& gDisplayingRecord;     // the boxes are being filled from a record
+extern bool& gSuppressFieldEvents;  // the boxes are being emptied by the program
+extern bool& gRecordSaveCancelled;  // the save question was cancelled
+extern bool& gRecordSaveRefused;    // the last save stored nothing (no name, a full book)
+extern int& gLastListIndex;         // the list entry last opened
+extern int& gLastField;             // the box that last had the focus
+extern int& gLastCaret;             // the caret position at the last key release
+extern QString& gAddressCaptionPrefix;  // " Personal Address Book/" or " Company Address Book/"
+extern bool& gPersonalBookReady;
+extern bool& gBusinessBookReady;
 
-extern bool gCompanyInfoMode;      // the window is open as the company-information editor
+extern bool& gCompanyInfoMode;      // the window is open as the company-information editor
 
 // Whether the open book is the business book (any other counts as personal).
 bool IsBusinessBook();

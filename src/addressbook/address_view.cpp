@@ -1,9 +1,11 @@
 #include "addressbook/address_view.h"
 
+#include "shared/seam.h"
+
 #include "platform/errors.h"
 
 namespace {
-AddressViewMaker gAddressViewMaker = nullptr;
+StartUpSeam<AddressView&()> gAddressViewMaker{"the address window's maker (SetAddressViewMaker)"};
 }
 
 AddressView::AddressView() : vb::Form(QStringLiteral("frmAddress")) {}

@@ -1,30 +1,35 @@
 #include "addressbook/batch_state.h"
+#include "platform/program_state.h"
 
-#include "shared/state_reset.h"
-
-std::vector<bool> gCategorySelected(kCategoryCount, false);
-int gCategoryLast = kCategoryCount - 1;
-std::vector<std::vector<QString>> gBatchData;
-long gBatchLast = -1;
-long gBatchIndex = 0;
-std::vector<bool> gBatchBadRecord;
-bool gCSVImportMode = false;
-long gBatchSaved = 0;
-long gBatchSize = 0;
-
-void ResetBatchState()
-{
-    gCategorySelected.assign(kCategoryCount, false);
-    gCategoryLast = kCategoryCount - 1;
-    gBatchData.clear();
-    gBatchLast = -1;
-    gBatchIndex = 0;
-    gBatchBadRecord.clear();
-    gCSVImportMode = false;
-    gBatchSaved = 0;
-    gBatchSize = 0;
-}
 
 namespace {
-const bool kResetBatchStateRegistered = RegisterStateReset(&ResetBatchState);
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct BatchState {
+    std::vector<bool> categorySelected = std::vector<bool>(kCategoryCount, false);
+    int categoryLast = kCategoryCount - 1;
+    std::vector<std::vector<QString>> batchData{};
+    long batchLast = -1;
+    long batchIndex = 0;
+    std::vector<bool> batchBadRecord{};
+    bool CSVImportMode = false;
+    long batchSaved = 0;
+    long batchSize = 0;
+    bool operator==(const BatchState&) const = default;
+};
+BatchState& TheBatchState() { return vb::ProgramState<BatchState>(); }
+
 }  // namespace
+
+std::vector<bool>& gCategorySelected = TheBatchState().categorySelected;
+int& gCategoryLast = TheBatchState().categoryLast;
+std::vector<std::vector<QString>>& gBatchData = TheBatchState().batchData;
+long& gBatchLast = TheBatchState().batchLast;
+long& gBatchIndex = TheBatchState().batchIndex;
+std::vector<bool>& gBatchBadRecord = TheBatchState().batchBadRecord;
+bool& gCSVImportMode = TheBatchState().CSVImportMode;
+long& gBatchSaved = TheBatchState().batchSaved;
+long& gBatchSize = TheBatchState().batchSize;
+
+void ResetBatchState() { TheBatchState() = {}; }
+

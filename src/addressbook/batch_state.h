@@ -10,15 +10,15 @@ inline constexpr int kCategoryCount = 9;
 // A batch's record numbers and a record's character positions are 16-bit.
 inline constexpr int kBatchLimit = 32767;
 
-extern std::vector<bool> gCategorySelected;          // 0 .. 8
-extern int gCategoryLast;                            // 8
-extern std::vector<std::vector<QString>> gBatchData; // record 0 .. gBatchLast by category 0 .. gCategoryLast
-extern long gBatchLast;                              // -1: the batch holds no record
-extern long gBatchIndex;                             // the record on view
-extern std::vector<bool> gBatchBadRecord;            // the record was refused
-extern bool gCSVImportMode;                          // list type 3 is the chosen type
-extern long gBatchSaved;                             // records of this batch saved so far
-extern long gBatchSize;                              // records of this batch (refused rows included)
+extern std::vector<bool>& gCategorySelected;          // 0 .. 8
+extern int& gCategoryLast;                            // 8
+extern std::vector<std::vector<QString>>& gBatchData; // record 0 .. gBatchLast by category 0 .. gCategoryLast
+extern long& gBatchLast;                              // -1: the batch holds no record
+extern long& gBatchIndex;                             // the record on view
+extern std::vector<bool>& gBatchBadRecord;            // the record was refused
+extern bool& gCSVImportMode;                          // list type 3 is the chosen type
+extern long& gBatchSaved;                             // records of this batch saved so far
+extern long& gBatchSize;                              // records of this batch (refused rows included)
 
 // Puts the batch state back to the start of a run (tests).
 void ResetBatchState();

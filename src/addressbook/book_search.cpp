@@ -1,23 +1,39 @@
 #include "addressbook/book_search.h"
+#include "platform/program_state.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "platform/ansi.h"
-#include "shared/state_reset.h"
 #include "storage/address_book_file.h"
 
-QString gFindText;
-bool gFindAgain = false;
-bool gFindLoaded = false;
-long gFindNext = 0;
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct BookSearchState {
+    QString findText{};
+    bool findAgain = false;
+    bool findLoaded = false;
+    long findNext = 0;
+    QByteArray findBytes{};
+    QString findUpper{};
+    bool operator==(const BookSearchState&) const = default;
+};
+BookSearchState& TheBookSearchState() { return vb::ProgramState<BookSearchState>(); }
+
+}  // namespace
+
+QString& gFindText = TheBookSearchState().findText;
+bool& gFindAgain = TheBookSearchState().findAgain;
+bool& gFindLoaded = TheBookSearchState().findLoaded;
+long& gFindNext = TheBookSearchState().findNext;
 
 namespace {
 
 // The book as Find last read it and its upper-case form, character for
 // character: a later Find upper-cases only the records that changed since.
-QByteArray gFindBytes;
-QString gFindUpper;
+QByteArray& gFindBytes = TheBookSearchState().findBytes;
+QString& gFindUpper = TheBookSearchState().findUpper;
 
 // Upper case one character at a time, so positions stay where they were.
 void UpperInPlace(QChar* c, qsizetype n)
@@ -94,14 +110,5 @@ void ReleaseFindCopy()
     gFindUpper = QString();
 }
 
-void ResetBookSearch()
-{
-    gFindText.clear();
-    gFindAgain = false;
-    ResetSearch();
-    ReleaseFindCopy();
-}
+void ResetBookSearch() { TheBookSearchState() = {}; }
 
-namespace {
-const bool kResetBookSearchRegistered = RegisterStateReset(&ResetBookSearch);
-}  // namespace

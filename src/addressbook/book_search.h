@@ -6,10 +6,10 @@
 #include <QByteArray>
 #include <QString>
 
-extern QString gFindText;
-extern bool gFindAgain;
-extern bool gFindLoaded;
-extern long gFindNext;
+extern QString& gFindText;
+extern bool& gFindAgain;
+extern bool& gFindLoaded;
+extern long& gFindNext;
 
 // `s` in upper case one character at a time, so positions stay where they were.
 QString UpperSameLength(const QString& s);

@@ -1,4 +1,5 @@
 #include "addressbook/name_list.h"
+#include "platform/program_state.h"
 
 #include <QHash>
 #include <QStringList>
@@ -11,14 +12,25 @@
 #include "platform/files.h"
 #include "platform/vbstrings.h"
 #include "shared/error_report.h"
-#include "shared/state_reset.h"
 
-bool gRestoringSelection = false;
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct NameListState {
+    bool restoringSelection = false;
+    bool quietSelection = false;
+    bool operator==(const NameListState&) const = default;
+};
+NameListState& TheNameListState() { return vb::ProgramState<NameListState>(); }
+
+}  // namespace
+
+bool& gRestoringSelection = TheNameListState().restoringSelection;
 
 namespace {
 
 // Set while the program itself selects an entry that needs no opening.
-bool gQuietSelection = false;
+bool& gQuietSelection = TheNameListState().quietSelection;
 
 const char* const kSuffixes[] = {" JR.", ", JR.", " SR.", ", SR.", " II", " III", ", II", ", III"};
 
@@ -121,6 +133,3 @@ void ResetNameListState()
     ResetBookSearch();
 }
 
-namespace {
-const bool kResetNameListStateRegistered = RegisterStateReset(&ResetNameListState);
-}  // namespace

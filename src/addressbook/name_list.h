@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-extern bool gRestoringSelection;
+extern bool& gRestoringSelection;
 
 // The list entry of a personal record's stored name: the last name (with a
 // suffix such as "Jr."), ", " and the first names.

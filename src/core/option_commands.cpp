@@ -1,4 +1,5 @@
 #include "core/option_commands.h"
+#include "platform/program_state.h"
 
 #include <cmath>
 
@@ -27,7 +28,18 @@
 #include "tools/frmSnap.h"
 #include "tools/tax_window.h"
 
-QString gAdminPassword;
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct OptionCommandsState {
+    QString adminPassword{};
+    bool operator==(const OptionCommandsState&) const = default;
+};
+OptionCommandsState& TheOptionCommandsState() { return vb::ProgramState<OptionCommandsState>(); }
+
+}  // namespace
+
+QString& gAdminPassword = TheOptionCommandsState().adminPassword;
 
 namespace {
 

@@ -10,7 +10,7 @@ void AttachOptionCommands(frmMain& main);
 
 // The administrator password setting. It has no value in this program, so
 // Logon enables nothing until an installation gives it one.
-extern QString gAdminPassword;
+extern QString& gAdminPassword;
 
 void ChangeCurrencySymbol();
 void ToggleHideTotals();

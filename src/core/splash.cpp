@@ -1,6 +1,6 @@
 #include "core/splash.h"
+#include "platform/program_state.h"
 
-#include "shared/state_reset.h"
 
 #include "core/frmMain.h"
 #include "output/printer_fonts.h"
@@ -14,10 +14,25 @@
 #include "platform/vbformat.h"
 #include "storage/preferences.h"
 
-bool gSplashLoaded = false;
-int gSplashCenterX = 0;
-int gSplashCenterY = 0;
-int gSplashBannerY = 0;
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct SplashState {
+    bool splashLoaded = false;
+    int splashCenterX = 0;
+    int splashCenterY = 0;
+    int splashBannerY = 0;
+    vb::TestHook<void(int)> frameWait{};
+    bool operator==(const SplashState&) const = default;
+};
+SplashState& TheSplashState() { return vb::ProgramState<SplashState>(); }
+
+}  // namespace
+
+bool& gSplashLoaded = TheSplashState().splashLoaded;
+int& gSplashCenterX = TheSplashState().splashCenterX;
+int& gSplashCenterY = TheSplashState().splashCenterY;
+int& gSplashBannerY = TheSplashState().splashBannerY;
 
 namespace {
 
@@ -27,7 +42,7 @@ constexpr int kFrames = 30;
 constexpr qint64 kFrameMilliseconds = 100;
 constexpr int kTopGrey = 239;
 
-std::function<void(int)> g_frameWait;
+vb::TestHook<void(int)>& g_frameWait = TheSplashState().frameWait;
 
 // The logo: a five-petalled flower in greys, drawn once.
 vb::Picture SplashLogo()
@@ -247,14 +262,5 @@ void frmSplash::Form_Unload(int& cancel) { gSplashLoaded = false; }
 
 void SetSplashFrameWaitForTesting(std::function<void(int frame)> wait) { g_frameWait = std::move(wait); }
 
-void ResetSplashState()
-{
-    gSplashLoaded = false;
-    gSplashCenterX = 0;
-    gSplashCenterY = 0;
-    gSplashBannerY = 0;
-}
+void ResetSplashState() { TheSplashState() = {}; }
 
-namespace {
-const bool kResetSplashStateRegistered = RegisterStateReset(&ResetSplashState);
-}  // namespace

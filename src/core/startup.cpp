@@ -1,4 +1,5 @@
 #include "core/startup.h"
+#include "platform/program_state.h"
 
 #include <algorithm>
 #include <functional>
@@ -51,6 +52,7 @@ void CheckTimesNewRoman()
 // The windows ShutDownProgram is unloading at the moment, outermost first.
 std::vector<vb::Form*>& UnloadsUnderWay()
 {
+    // Kept across the reset: each unload takes itself out when it is done.
     static std::vector<vb::Form*> forms;
     return forms;
 }
@@ -135,7 +137,14 @@ void ShutDownProgram()
 }
 
 namespace {
-std::function<void()> g_splashShower;
+// What this file keeps between calls, put back as a whole by the reset.
+struct StartupState {
+    vb::TestHook<void()> splashShower{};
+    bool operator==(const StartupState&) const = default;
+};
+StartupState& TheStartupState() { return vb::ProgramState<StartupState>(); }
+
+vb::TestHook<void()>& g_splashShower = TheStartupState().splashShower;
 }  // namespace
 
 void SetSplashShowerForTesting(std::function<void()> shower) { g_splashShower = std::move(shower); }

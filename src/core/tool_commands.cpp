@@ -1,4 +1,5 @@
 #include "core/tool_commands.h"
+#include "platform/program_state.h"
 
 #include "core/frmMain.h"
 #include "shared/core_state.h"
@@ -129,12 +130,20 @@ void ShowCalculatorAfterNew()
         ShowCalculator();
 }
 
+namespace {
+// The main window's last window state, put back by the reset.
+struct MainWindowStateSeen {
+    int state = vb::vbNormal;
+    bool operator==(const MainWindowStateSeen&) const = default;
+};
+}  // namespace
+
 void FollowMainWindowState(int windowState)
 {
     // Only a main window coming back from the task bar brings the helpers
     // back: its own maximising at start-up leaves a helper the preferences
     // minimised alone.
-    static int lastState = vb::vbNormal;
+    int& lastState = vb::ProgramState<MainWindowStateSeen>().state;
     const bool restored = lastState == vb::vbMinimized && windowState == vb::vbMaximized;
     lastState = windowState;
     if (!IsWideScreen() || (windowState != vb::vbMinimized && !restored))

@@ -1,4 +1,5 @@
 #include "document/block_memory.h"
+#include "platform/program_state.h"
 
 #include "shared/document_state.h"
 #include "shared/error_report.h"
@@ -12,27 +13,54 @@
 #include "platform/errors.h"
 #include "platform/units.h"
 #include "shared/main_window_face.h"
-#include "shared/state_reset.h"
 
-std::array<int, 2> gSelFirst{-1, -1};
-std::array<int, 2> gSelLast{-1, -1};
-std::array<int, 2> gSelRightFirst{-1, -1};
-std::array<int, 2> gSelRightLast{-1, -1};
-bool gRightRunSelected = false;
-bool gSelAtTop = false;
-bool gSelAtBottom = false;
-PageWindow* gSelPage = nullptr;
+namespace {
 
-std::vector<QString> gMemText(1);
-std::vector<bool> gMemBold(1);
-std::vector<QString> gMemQty(1);
-std::vector<QString> gMemAmt(1);
-std::vector<QString> gMemRightText(1);
-std::vector<bool> gMemRightBold(1);
-std::vector<bool> gMemRightNoTax(1);
-int gMemLeftLast = 0;
-int gMemRightLast = 0;
-bool gMemHeld = false;
+// What this file keeps between calls, put back as a whole by the reset.
+struct BlockMemoryState {
+    std::array<int, 2> selFirst{-1, -1};
+    std::array<int, 2> selLast{-1, -1};
+    std::array<int, 2> selRightFirst{-1, -1};
+    std::array<int, 2> selRightLast{-1, -1};
+    bool rightRunSelected = false;
+    bool selAtTop = false;
+    bool selAtBottom = false;
+    PageWindow* selPage = nullptr;
+    std::vector<QString> memText = std::vector<QString>(1);
+    std::vector<bool> memBold = std::vector<bool>(1);
+    std::vector<QString> memQty = std::vector<QString>(1);
+    std::vector<QString> memAmt = std::vector<QString>(1);
+    std::vector<QString> memRightText = std::vector<QString>(1);
+    std::vector<bool> memRightBold = std::vector<bool>(1);
+    std::vector<bool> memRightNoTax = std::vector<bool>(1);
+    int memLeftLast = 0;
+    int memRightLast = 0;
+    bool memHeld = false;
+    bool operator==(const BlockMemoryState&) const = default;
+};
+BlockMemoryState& TheBlockMemoryState() { return vb::ProgramState<BlockMemoryState>(); }
+
+}  // namespace
+
+std::array<int, 2>& gSelFirst = TheBlockMemoryState().selFirst;
+std::array<int, 2>& gSelLast = TheBlockMemoryState().selLast;
+std::array<int, 2>& gSelRightFirst = TheBlockMemoryState().selRightFirst;
+std::array<int, 2>& gSelRightLast = TheBlockMemoryState().selRightLast;
+bool& gRightRunSelected = TheBlockMemoryState().rightRunSelected;
+bool& gSelAtTop = TheBlockMemoryState().selAtTop;
+bool& gSelAtBottom = TheBlockMemoryState().selAtBottom;
+PageWindow*& gSelPage = TheBlockMemoryState().selPage;
+
+std::vector<QString>& gMemText = TheBlockMemoryState().memText;
+std::vector<bool>& gMemBold = TheBlockMemoryState().memBold;
+std::vector<QString>& gMemQty = TheBlockMemoryState().memQty;
+std::vector<QString>& gMemAmt = TheBlockMemoryState().memAmt;
+std::vector<QString>& gMemRightText = TheBlockMemoryState().memRightText;
+std::vector<bool>& gMemRightBold = TheBlockMemoryState().memRightBold;
+std::vector<bool>& gMemRightNoTax = TheBlockMemoryState().memRightNoTax;
+int& gMemLeftLast = TheBlockMemoryState().memLeftLast;
+int& gMemRightLast = TheBlockMemoryState().memRightLast;
+bool& gMemHeld = TheBlockMemoryState().memHeld;
 
 namespace {
 
@@ -350,19 +378,7 @@ void ClearSelectionMemory()
 
 void ClearTextAreaHighlight(PageWindow& page, int area) { page.txt(area).SetBackColor(kAreaColor); }
 
-void ResetBlockMemory()
-{
-    gSelFirst = gSelLast = gSelRightFirst = gSelRightLast = {-1, -1};
-    gRightRunSelected = gSelAtTop = gSelAtBottom = false;
-    gSelPage = nullptr;
-    gBoxClipboard = false;
-    gCaseForm = nullptr;
-    EmptyMemory();
-}
-
-namespace {
-const bool kResetBlockMemoryRegistered = RegisterStateReset(&ResetBlockMemory);
-}  // namespace
+void ResetBlockMemory() { TheBlockMemoryState() = {}; }
 
 void DeSelectAllControls(vb::Form& page)
 {

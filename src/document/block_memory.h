@@ -15,28 +15,28 @@ class PageWindow;
 
 // Selection ranges. Element 0: the selected block (-1 for none); element 1:
 // where the last paste wrote the block.
-extern std::array<int, 2> gSelFirst;       // first row area of the block
-extern std::array<int, 2> gSelLast;        // last row area of the block
-extern std::array<int, 2> gSelRightFirst;  // first amount area of the block
-extern std::array<int, 2> gSelRightLast;   // last amount area of the block
-extern bool gRightRunSelected;  // the block has amounts
-extern bool gSelAtTop;          // the page's first item row is selected
-extern bool gSelAtBottom;       // the page's last item row is selected
+extern std::array<int, 2>& gSelFirst;       // first row area of the block
+extern std::array<int, 2>& gSelLast;        // last row area of the block
+extern std::array<int, 2>& gSelRightFirst;  // first amount area of the block
+extern std::array<int, 2>& gSelRightLast;   // last amount area of the block
+extern bool& gRightRunSelected;  // the block has amounts
+extern bool& gSelAtTop;          // the page's first item row is selected
+extern bool& gSelAtBottom;       // the page's last item row is selected
 // The page on which the ranges were last found (nullptr when none were).
-extern PageWindow* gSelPage;
+extern PageWindow*& gSelPage;
 
 // The block memory: element k of the left arrays is row gSelFirst(0) + k at
 // the time of the copy, element k of the right arrays amount gSelRightFirst(0) + k.
-extern std::vector<QString> gMemText;   // the row's text, untrimmed
-extern std::vector<bool> gMemBold;
-extern std::vector<QString> gMemQty;    // the row's quantity, or "Hide" for a row without columns
-extern std::vector<QString> gMemAmt;    // the row's unit amount ("" for a row without columns)
-extern std::vector<QString> gMemRightText;
-extern std::vector<bool> gMemRightBold;
-extern std::vector<bool> gMemRightNoTax;  // the amount's tax-exempt mark shows
-extern int gMemLeftLast;
-extern int gMemRightLast;
-extern bool gMemHeld;  // the memory holds a copied block (false while empty)
+extern std::vector<QString>& gMemText;   // the row's text, untrimmed
+extern std::vector<bool>& gMemBold;
+extern std::vector<QString>& gMemQty;    // the row's quantity, or "Hide" for a row without columns
+extern std::vector<QString>& gMemAmt;    // the row's unit amount ("" for a row without columns)
+extern std::vector<QString>& gMemRightText;
+extern std::vector<bool>& gMemRightBold;
+extern std::vector<bool>& gMemRightNoTax;  // the amount's tax-exempt mark shows
+extern int& gMemLeftLast;
+extern int& gMemRightLast;
+extern bool& gMemHeld;  // the memory holds a copied block (false while empty)
 
 // The message of a block whose rows or amounts have gaps in them.
 inline const QString kBlockGapMessage =

@@ -1,4 +1,5 @@
 #include "document/block_undo.h"
+#include "platform/program_state.h"
 
 #include <algorithm>
 
@@ -12,17 +13,35 @@
 #include "platform/controls.h"
 #include "platform/units.h"
 #include "storage/layout_props.h"
-#include "shared/state_reset.h"
 
-std::vector<QString> gUndoText(1);
-std::vector<bool> gUndoBold(1);
-std::vector<bool> gUndoTaxExempt(1);
-std::vector<QString> gUndoQty(1);
-std::vector<QString> gUndoAmt(1);
-std::vector<bool> gUndoEmptied(1);
-int gUndoLast = 0;
-int gUndoPage = 0;
-bool gUndoAvailable = false;
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct BlockUndoState {
+    std::vector<QString> undoText = std::vector<QString>(1);
+    std::vector<bool> undoBold = std::vector<bool>(1);
+    std::vector<bool> undoTaxExempt = std::vector<bool>(1);
+    std::vector<QString> undoQty = std::vector<QString>(1);
+    std::vector<QString> undoAmt = std::vector<QString>(1);
+    std::vector<bool> undoEmptied = std::vector<bool>(1);
+    int undoLast = 0;
+    int undoPage = 0;
+    bool undoAvailable = false;
+    bool operator==(const BlockUndoState&) const = default;
+};
+BlockUndoState& TheBlockUndoState() { return vb::ProgramState<BlockUndoState>(); }
+
+}  // namespace
+
+std::vector<QString>& gUndoText = TheBlockUndoState().undoText;
+std::vector<bool>& gUndoBold = TheBlockUndoState().undoBold;
+std::vector<bool>& gUndoTaxExempt = TheBlockUndoState().undoTaxExempt;
+std::vector<QString>& gUndoQty = TheBlockUndoState().undoQty;
+std::vector<QString>& gUndoAmt = TheBlockUndoState().undoAmt;
+std::vector<bool>& gUndoEmptied = TheBlockUndoState().undoEmptied;
+int& gUndoLast = TheBlockUndoState().undoLast;
+int& gUndoPage = TheBlockUndoState().undoPage;
+bool& gUndoAvailable = TheBlockUndoState().undoAvailable;
 
 namespace {
 
@@ -50,9 +69,6 @@ void DropUndoBuffer()
     gUndoAvailable = false;
 }
 
-namespace {
-const bool kDropUndoBufferRegistered = RegisterStateReset(&DropUndoBuffer);
-}  // namespace
 
 void DeleteTextContents(PageWindow& page)
 {

@@ -5,10 +5,12 @@
 
 #include <functional>
 
+#include "shared/seam.h"
+
 class PageWindow;
 
 struct DocumentServices {
     // Ends a print preview of `page` and shows its controls again.
-    std::function<void(PageWindow* page)> resumeEditing;
+    StartUpSeam<void(PageWindow* page)> resumeEditing{"gDocumentServices.resumeEditing"};
 };
 extern DocumentServices gDocumentServices;

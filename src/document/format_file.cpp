@@ -1,4 +1,5 @@
 #include "document/format_file.h"
+#include "platform/program_state.h"
 
 #include "shared/core_state.h"
 #include "shared/error_report.h"
@@ -6,7 +7,6 @@
 #include "shared/document_state.h"
 #include "pages/frmP1.h"
 #include "shared/page_data.h"
-#include "shared/state_reset.h"
 #include "pages/page_window.h"
 #include "pages/text_font.h"
 #include "platform/controls.h"
@@ -22,24 +22,29 @@
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
 
-QString gFormatFile;
-bool gSaveFormatAs = false;
-bool gSaveFormatAsDefault = false;
-bool gFormatLogoSet = false;
-bool gLogoChanged = false;
-
-void ResetFormatFileState()
-{
-    gFormatFile.clear();
-    gSaveFormatAs = false;
-    gSaveFormatAsDefault = false;
-    gFormatLogoSet = false;
-    gLogoChanged = false;
-}
-
 namespace {
-const bool kResetFormatFileStateRegistered = RegisterStateReset(&ResetFormatFileState);
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct FormatFileState {
+    QString formatFile{};
+    bool saveFormatAs = false;
+    bool saveFormatAsDefault = false;
+    bool formatLogoSet = false;
+    bool logoChanged = false;
+    bool operator==(const FormatFileState&) const = default;
+};
+FormatFileState& TheFormatFileState() { return vb::ProgramState<FormatFileState>(); }
+
 }  // namespace
+
+QString& gFormatFile = TheFormatFileState().formatFile;
+bool& gSaveFormatAs = TheFormatFileState().saveFormatAs;
+bool& gSaveFormatAsDefault = TheFormatFileState().saveFormatAsDefault;
+bool& gFormatLogoSet = TheFormatFileState().formatLogoSet;
+bool& gLogoChanged = TheFormatFileState().logoChanged;
+
+void ResetFormatFileState() { TheFormatFileState() = {}; }
+
 
 QString FormatCaption()
 {

@@ -12,15 +12,15 @@
                                          // the format's logo and its place in twips
 
 // The current format's file name with ".fmt"; "" while it has none.
-extern QString gFormatFile;
+extern QString& gFormatFile;
 // One-shot requests of the format commands, cleared at the end of every save.
-extern bool gSaveFormatAs;         // ask for a new name even when the format has one
-extern bool gSaveFormatAsDefault;  // record the saved file as the default format
+extern bool& gSaveFormatAs;         // ask for a new name even when the format has one
+extern bool& gSaveFormatAsDefault;  // record the saved file as the default format
 
 // A format line put a logo on page 1; the new-proposal reset takes it and clears this.
-extern bool gFormatLogoSet;
+extern bool& gFormatLogoSet;
 // The page-1 logo was moved, replaced or set by a format (the format counts as changed).
-extern bool gLogoChanged;
+extern bool& gLogoChanged;
 
 // Saves the layout on screen as the current format: asks for a name when the
 // format has none or gSaveFormatAs is set ("Please input the File Name

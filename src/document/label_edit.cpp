@@ -1,9 +1,9 @@
 #include "document/label_edit.h"
+#include "platform/program_state.h"
 
 #include <vector>
 
 #include "shared/document_state.h"
-#include "shared/state_reset.h"
 #include "pages/page_window.h"
 #include "pages/page_windows.h"
 #include "platform/errors.h"
@@ -11,24 +11,50 @@
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
 
-double gLabelNewLeft = 0;
-double gLabelNewTop = 0;
-QString gLabelCaption;
-QString gLabelFont;
-double gLabelSize = 0;
-bool gLabelBold = false;
-long gLabelColor = 0;
-bool gLabelItalic = false;
-bool gLabelUnderline = false;
+namespace {
 
-bool gLabelFontChanged = false;
-bool gLabelSizeChanged = false;
-bool gLabelBoldChanged = false;
-bool gLabelColorChanged = false;
-bool gLabelItalicChanged = false;
-bool gLabelUnderlineChanged = false;
+// What this file keeps between calls, put back as a whole by the reset.
+struct LabelEditState {
+    double labelNewLeft = 0;
+    double labelNewTop = 0;
+    QString labelCaption{};
+    QString labelFont{};
+    double labelSize = 0;
+    bool labelBold = false;
+    long labelColor = 0;
+    bool labelItalic = false;
+    bool labelUnderline = false;
+    bool labelFontChanged = false;
+    bool labelSizeChanged = false;
+    bool labelBoldChanged = false;
+    bool labelColorChanged = false;
+    bool labelItalicChanged = false;
+    bool labelUnderlineChanged = false;
+    bool labelChanged = false;
+    bool operator==(const LabelEditState&) const = default;
+};
+LabelEditState& TheLabelEditState() { return vb::ProgramState<LabelEditState>(); }
 
-bool gLabelChanged = false;
+}  // namespace
+
+double& gLabelNewLeft = TheLabelEditState().labelNewLeft;
+double& gLabelNewTop = TheLabelEditState().labelNewTop;
+QString& gLabelCaption = TheLabelEditState().labelCaption;
+QString& gLabelFont = TheLabelEditState().labelFont;
+double& gLabelSize = TheLabelEditState().labelSize;
+bool& gLabelBold = TheLabelEditState().labelBold;
+long& gLabelColor = TheLabelEditState().labelColor;
+bool& gLabelItalic = TheLabelEditState().labelItalic;
+bool& gLabelUnderline = TheLabelEditState().labelUnderline;
+
+bool& gLabelFontChanged = TheLabelEditState().labelFontChanged;
+bool& gLabelSizeChanged = TheLabelEditState().labelSizeChanged;
+bool& gLabelBoldChanged = TheLabelEditState().labelBoldChanged;
+bool& gLabelColorChanged = TheLabelEditState().labelColorChanged;
+bool& gLabelItalicChanged = TheLabelEditState().labelItalicChanged;
+bool& gLabelUnderlineChanged = TheLabelEditState().labelUnderlineChanged;
+
+bool& gLabelChanged = TheLabelEditState().labelChanged;
 
 namespace {
 
@@ -303,18 +329,5 @@ void CommitMovedLabel(int label, double left, double top)
     StoreMovedLabel(label);
 }
 
-void ResetLabelEditState()
-{
-    gLabelNewLeft = gLabelNewTop = 0;
-    gLabelCaption.clear();
-    gLabelFont.clear();
-    gLabelSize = 0;
-    gLabelBold = gLabelItalic = gLabelUnderline = false;
-    gLabelColor = 0;
-    ClearChangeFlags();
-    gLabelChanged = false;
-}
+void ResetLabelEditState() { TheLabelEditState() = {}; }
 
-namespace {
-const bool kResetLabelEditStateRegistered = RegisterStateReset(&ResetLabelEditState);
-}  // namespace

@@ -6,27 +6,27 @@
 #include <QString>
 
 // ---- The label edit buffer -------------------------------------------------------
-extern double gLabelNewLeft;  // twips
-extern double gLabelNewTop;   // twips
-extern QString gLabelCaption;
-extern QString gLabelFont;
-extern double gLabelSize;     // points
-extern bool gLabelBold;
-extern long gLabelColor;      // &H00BBGGRR
-extern bool gLabelItalic;
-extern bool gLabelUnderline;
+extern double& gLabelNewLeft;  // twips
+extern double& gLabelNewTop;   // twips
+extern QString& gLabelCaption;
+extern QString& gLabelFont;
+extern double& gLabelSize;     // points
+extern bool& gLabelBold;
+extern long& gLabelColor;      // &H00BBGGRR
+extern bool& gLabelItalic;
+extern bool& gLabelUnderline;
 
 // Which properties a group edit changed; the group commit applies only these.
-extern bool gLabelFontChanged;
-extern bool gLabelSizeChanged;
-extern bool gLabelBoldChanged;
-extern bool gLabelColorChanged;
-extern bool gLabelItalicChanged;
-extern bool gLabelUnderlineChanged;
+extern bool& gLabelFontChanged;
+extern bool& gLabelSizeChanged;
+extern bool& gLabelBoldChanged;
+extern bool& gLabelColorChanged;
+extern bool& gLabelItalicChanged;
+extern bool& gLabelUnderlineChanged;
 
 // The Changed mark of the current label as the properties window found it;
 // a cancelled single-label edit puts it back.
-extern bool gLabelChanged;
+extern bool& gLabelChanged;
 
 // A picked label: opaque on cyan. An unpicked one: transparent on button face.
 constexpr long kPickedLabelColor = 0xFFFF00;

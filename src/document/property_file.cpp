@@ -1,4 +1,5 @@
 #include "document/property_file.h"
+#include "platform/program_state.h"
 
 #include "shared/error_report.h"
 #include "shared/document_state.h"
@@ -92,8 +93,17 @@ struct PropertyFileRead {
     QStringList lines;
     int errorNumber = 0;  // the read failed with this error
     QString errorDescription;
+    bool operator==(const PropertyFileRead&) const = default;
 };
-PropertyFileRead gKeptPropertyRead;
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct PropertyFileState {
+    PropertyFileRead keptPropertyRead{};
+    bool operator==(const PropertyFileState&) const = default;
+};
+PropertyFileState& ThePropertyFileState() { return vb::ProgramState<PropertyFileState>(); }
+
+PropertyFileRead& gKeptPropertyRead = ThePropertyFileState().keptPropertyRead;
 
 // Reads the property file `folder` + `name` into `lines`; false when there
 // is none (another letter case or a hidden file counts as none).

@@ -1,9 +1,9 @@
 #include "document/search_highlight.h"
+#include "platform/program_state.h"
 
 #include "shared/error_report.h"
 #include "shared/main_window_face.h"
 #include "shared/document_state.h"
-#include "shared/state_reset.h"
 #include "document/page_switch.h"
 #include "pages/page_window.h"
 #include "platform/dialogs.h"
@@ -13,10 +13,24 @@
 #include "platform/system.h"
 #include "platform/vbformat.h"
 
-QString gSearchPhrase;
-bool gSearchAllPages = true;
-int gRecentSearchCount = 0;
-bool gSearchResultsOpen = false;
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct SearchHighlightState {
+    QString searchPhrase{};
+    bool searchAllPages = true;
+    int recentSearchCount = 0;
+    bool searchResultsOpen = false;
+    bool operator==(const SearchHighlightState&) const = default;
+};
+SearchHighlightState& TheSearchHighlightState() { return vb::ProgramState<SearchHighlightState>(); }
+
+}  // namespace
+
+QString& gSearchPhrase = TheSearchHighlightState().searchPhrase;
+bool& gSearchAllPages = TheSearchHighlightState().searchAllPages;
+int& gRecentSearchCount = TheSearchHighlightState().recentSearchCount;
+bool& gSearchResultsOpen = TheSearchHighlightState().searchResultsOpen;
 
 void ResetSearchState()
 {
@@ -27,9 +41,6 @@ void ResetSearchState()
     gRecentSearches = QStringList{QString()};
 }
 
-namespace {
-const bool kResetSearchStateRegistered = RegisterStateReset(&ResetSearchState);
-}  // namespace
 
 namespace {
 

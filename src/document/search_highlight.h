@@ -10,10 +10,10 @@ namespace vb {
 class ComboBox;
 }
 
-extern QString gSearchPhrase;     // the phrase searched for (the search box's text)
-extern bool gSearchAllPages;      // search all pages (else only the page shown)
-extern int gRecentSearchCount;    // phrases remembered in gRecentSearches
-extern bool gSearchResultsOpen;   // the search results window is loaded
+extern QString& gSearchPhrase;     // the phrase searched for (the search box's text)
+extern bool& gSearchAllPages;      // search all pages (else only the page shown)
+extern int& gRecentSearchCount;    // phrases remembered in gRecentSearches
+extern bool& gSearchResultsOpen;   // the search results window is loaded
 
 // Shows the page of `key`, puts the focus into its text area, selects the
 // first occurrence of gSearchPhrase there (any letter case) and scrolls the

@@ -1,4 +1,5 @@
 #include "document/term_lists.h"
+#include "platform/program_state.h"
 
 #include "shared/main_window_face.h"
 #include "shared/document_state.h"
@@ -10,22 +11,26 @@
 #include "platform/menu.h"
 #include "platform/vbstrings.h"
 #include "shared/preference_targets.h"
-#include "shared/state_reset.h"
 #include "storage/preferences.h"
 #include "storage/terms_file.h"
 
-int gFUTIndex = 0;
-std::function<TermsWindowParts()> gTermsWindowParts;
-
-void ResetTermListsState()
-{
-    gFUTIndex = 0;
-    gTermsWindowParts = nullptr;
-}
-
 namespace {
-const bool kResetTermListsStateRegistered = RegisterStateReset(&ResetTermListsState);
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct TermListsState {
+    int FUTIndex = 0;
+    MainWindowSeam<TermsWindowParts()> termsWindowParts{"gTermsWindowParts"};
+    bool operator==(const TermListsState&) const = default;
+};
+TermListsState& TheTermListsState() { return vb::ProgramState<TermListsState>(); }
+
 }  // namespace
+
+int& gFUTIndex = TheTermListsState().FUTIndex;
+MainWindowSeam<TermsWindowParts()>& gTermsWindowParts = TheTermListsState().termsWindowParts;
+
+void ResetTermListsState() { TheTermListsState() = {}; }
+
 
 namespace {
 

@@ -3,6 +3,8 @@
 // adding a page's selected words to the current terms.
 #pragma once
 
+#include "shared/seam.h"
+
 #include <functional>
 
 namespace vb {
@@ -13,7 +15,7 @@ class Menu;
 
 // The position in the terms window's file list of the file made current by
 // SelectFUTFile.
-extern int gFUTIndex;
+extern int& gFUTIndex;
 
 // The parts of the terms window these procedures work on. The window fills
 // the seam in when the program starts; asking for the parts loads the window
@@ -25,7 +27,7 @@ struct TermsWindowParts {
     vb::Menu* mnuFile = nullptr;
     vb::Menu* mnuFileDelete = nullptr;
 };
-extern std::function<TermsWindowParts()> gTermsWindowParts;
+extern MainWindowSeam<TermsWindowParts()>& gTermsWindowParts;
 
 // Lists the "*.fut" files of the proposals folder in place of the terms (only
 // while the terms window is visible) and gives that list the focus.

@@ -5,8 +5,10 @@
 
 #include <functional>
 
+#include "shared/seam.h"
+
 struct OutputServices {
     // The first font list is built: the splash says so.
-    std::function<void()> fontsLoaded;
+    StartUpSeam<void()> fontsLoaded{"gOutputServices.fontsLoaded"};
 };
 extern OutputServices gOutputServices;

@@ -1,4 +1,5 @@
 #include "output/page_renderer.h"
+#include "platform/program_state.h"
 
 #include <map>
 
@@ -21,11 +22,20 @@
 
 namespace {
 
-bool g_noPrinterOnLastPrint = false;
+// What this file keeps between calls, put back as a whole by the reset.
+struct PageRendererState {
+    bool noPrinterOnLastPrint = false;
+    bool printRunOpen = false;
+    std::map<const PageWindow*, std::map<const vb::Control*, bool>> previewVisibility{};
+    bool operator==(const PageRendererState&) const = default;
+};
+PageRendererState& ThePageRendererState() { return vb::ProgramState<PageRendererState>(); }
+
+bool& g_noPrinterOnLastPrint = ThePageRendererState().noPrinterOnLastPrint;
 
 // Each previewed page's controls and whether each was visible before the
 // preview hid it, so that resuming gives back exactly what was shown.
-std::map<const PageWindow*, std::map<const vb::Control*, bool>> g_previewVisibility;
+std::map<const PageWindow*, std::map<const vb::Control*, bool>>& g_previewVisibility = ThePageRendererState().previewVisibility;
 
 // Text areas whose text ends at the area's right edge: page 1's event time
 // and amounts, the item pages' amounts, every total of page 6 and its copy.
@@ -113,7 +123,7 @@ PageWindow* PageWindowNamed(const QString& name)
     return nullptr;
 }
 
-bool gPrintRunOpen = false;
+bool& gPrintRunOpen = ThePageRendererState().printRunOpen;
 
 void PrintTheForm(vb::DrawSurface& target, PageWindow*& page)
 {

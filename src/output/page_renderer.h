@@ -19,7 +19,7 @@ class PageWindow;
 void PrintTheForm(vb::DrawSurface& target, PageWindow*& page);
 
 // Set while Print All prints its pages into one job.
-extern bool gPrintRunOpen;
+extern bool& gPrintRunOpen;
 
 // True when the last PrintTheForm onto the printer stopped for want of a
 // printer (error 482); the print commands then stop printing further pages.

@@ -1,4 +1,5 @@
 #include "output/print_commands.h"
+#include "platform/program_state.h"
 
 #include "shared/document_state.h"
 #include "shared/error_report.h"
@@ -13,16 +14,28 @@
 #include "platform/printer.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
-#include "shared/state_reset.h"
-
-bool gPrintCancelled = false;
 
 namespace {
 
-std::function<void(const QString&)> g_observer;
+// What this file keeps between calls, put back as a whole by the reset.
+struct PrintCommandsState {
+    bool printCancelled = false;
+    bool stopPrintAll = false;
+    vb::TestHook<void(const QString&)> observer{};
+    bool operator==(const PrintCommandsState&) const = default;
+};
+PrintCommandsState& ThePrintCommandsState() { return vb::ProgramState<PrintCommandsState>(); }
+
+}  // namespace
+
+bool& gPrintCancelled = ThePrintCommandsState().printCancelled;
+
+namespace {
+
 
 // Print All stops when a page found no printer: one message is enough.
-bool g_stopPrintAll = false;
+bool& g_stopPrintAll = ThePrintCommandsState().stopPrintAll;
+vb::TestHook<void(const QString&)>& g_observer = ThePrintCommandsState().observer;
 
 QString PrintedFolder() { return gProposalsFolder + QStringLiteral("Printed/"); }
 
@@ -166,13 +179,5 @@ void PrintAllPages()
 
 void SetPrintObserverForTesting(std::function<void(const QString&)> observer) { g_observer = std::move(observer); }
 
-void ResetPrintCommandsState()
-{
-    gPrintCancelled = false;
-    g_stopPrintAll = false;
-    g_observer = nullptr;
-}
+void ResetPrintCommandsState() { ThePrintCommandsState() = {}; }
 
-namespace {
-const bool kResetPrintCommandsStateRegistered = RegisterStateReset(&ResetPrintCommandsState);
-}  // namespace

@@ -11,7 +11,7 @@
 
 // Set by Cancel Print; Print All stops before its next page when it is set.
 // Each Print All starts with it cleared, so a cancel stops only its own run.
-extern bool gPrintCancelled;
+extern bool& gPrintCancelled;
 
 // The progress dialog: "Printing", a centred message and Cancel Print.
 class frmDialog : public vb::Form {

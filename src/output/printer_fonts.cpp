@@ -1,9 +1,9 @@
 #include "output/printer_fonts.h"
+#include "platform/program_state.h"
 #include "output/output_links.h"
 
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
-#include "shared/state_reset.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -29,9 +29,18 @@ struct FontBuild {
     bool prepared = false;  // gFontNames is sized for this build
     int next = 0;           // the next index to read
     int generation = 0;
+    bool operator==(const FontBuild&) const = default;
 };
-FontBuild g_build;
-int g_generations = 0;
+// What this file keeps between calls, put back as a whole by the reset.
+struct PrinterFontsState {
+    FontBuild build{};
+    int generations = 0;
+    bool operator==(const PrinterFontsState&) const = default;
+};
+PrinterFontsState& ThePrinterFontsState() { return vb::ProgramState<PrinterFontsState>(); }
+
+FontBuild& g_build = ThePrinterFontsState().build;
+int& g_generations = ThePrinterFontsState().generations;
 
 void PrepareList()
 {
@@ -126,9 +135,6 @@ void ResetPrinterFontsState()
     gNoPrinter = false;
     gPrinterOffsetX = 0;
     gPrinterOffsetY = 0;
-    g_build = FontBuild{};
+    ThePrinterFontsState() = {};
 }
 
-namespace {
-const bool kResetPrinterFontsStateRegistered = RegisterStateReset(&ResetPrinterFontsState);
-}  // namespace

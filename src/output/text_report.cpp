@@ -1,4 +1,5 @@
 #include "output/text_report.h"
+#include "platform/program_state.h"
 
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
@@ -20,10 +21,21 @@
 #include "storage/file_names.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
-#include "shared/state_reset.h"
 
-bool gCopyToClipboard = false;
-bool gWordExport = false;
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct TextReportState {
+    bool copyToClipboard = false;
+    bool wordExport = false;
+    bool operator==(const TextReportState&) const = default;
+};
+TextReportState& TheTextReportState() { return vb::ProgramState<TextReportState>(); }
+
+}  // namespace
+
+bool& gCopyToClipboard = TheTextReportState().copyToClipboard;
+bool& gWordExport = TheTextReportState().wordExport;
 
 namespace {
 
@@ -229,12 +241,5 @@ void CopyProposalToMemory()
         CopyTextReportToClipboard();
 }
 
-void ResetTextReportState()
-{
-    gCopyToClipboard = false;
-    gWordExport = false;
-}
+void ResetTextReportState() { TheTextReportState() = {}; }
 
-namespace {
-const bool kResetTextReportStateRegistered = RegisterStateReset(&ResetTextReportState);
-}  // namespace

@@ -5,8 +5,8 @@
 
 #include <QString>
 
-extern bool gCopyToClipboard;  // the next report goes to "TempClipboardInfo.txt"
-extern bool gWordExport;       // the next report is for the word processor: no checks, no messages
+extern bool& gCopyToClipboard;  // the next report goes to "TempClipboardInfo.txt"
+extern bool& gWordExport;       // the next report is for the word processor: no checks, no messages
 
 inline const QString kClipboardReportFile = QStringLiteral("TempClipboardInfo.txt");
 

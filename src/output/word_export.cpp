@@ -1,4 +1,5 @@
 #include "output/word_export.h"
+#include "platform/program_state.h"
 
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
@@ -14,9 +15,19 @@
 #include "storage/file_names.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
-#include "shared/state_reset.h"
 
-std::shared_ptr<vb::WordProcessor> gWordObject;
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct WordExportState {
+    std::shared_ptr<vb::WordProcessor> wordObject{};
+    bool operator==(const WordExportState&) const = default;
+};
+WordExportState& TheWordExportState() { return vb::ProgramState<WordExportState>(); }
+
+}  // namespace
+
+std::shared_ptr<vb::WordProcessor>& gWordObject = TheWordExportState().wordObject;
 
 namespace {
 
@@ -102,8 +113,5 @@ void ExportProposalToWord()
     SaveAsWordDoc();
 }
 
-void ResetWordExportState() { gWordObject.reset(); }
+void ResetWordExportState() { TheWordExportState() = {}; }
 
-namespace {
-const bool kResetWordExportStateRegistered = RegisterStateReset(&ResetWordExportState);
-}  // namespace

@@ -12,7 +12,7 @@ class WordProcessor;
 
 // The automation object of the last export or spelling check; kept after an
 // export (the word processor stays open), released after a finished check.
-extern std::shared_ptr<vb::WordProcessor> gWordObject;
+extern std::shared_ptr<vb::WordProcessor>& gWordObject;
 
 // Reads the text report just written and puts it into a new document; any
 // failure (no report, no word processor) is reported as "SaveAsWordDoc".

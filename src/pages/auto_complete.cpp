@@ -3,6 +3,7 @@
 // word being typed from the frequent terms: the rest of the first term that
 // begins with the typed letters is written into the row and selected.
 #include "shared/main_window_face.h"
+#include "platform/program_state.h"
 #include "shared/document_state.h"
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
@@ -28,13 +29,22 @@ struct CompletionTerm {
     // The upper case of the text's first n characters is the first n
     // characters of `upper` (no character changes length or is split).
     bool upperByPrefix = true;
+    bool operator==(const CompletionTerm&) const = default;
 };
 
 // The terms list the forms were made from. It shares the list's data, so any
 // change to gTerms (reading a file, an edit in place) gives gTerms data of
 // its own: then the forms are made again.
-QStringList gCompletionSource;
-std::vector<CompletionTerm> gCompletionTerms;
+// What this file keeps between calls, put back as a whole by the reset.
+struct AutoCompleteState {
+    QStringList completionSource{};
+    std::vector<CompletionTerm> completionTerms{};
+    bool operator==(const AutoCompleteState&) const = default;
+};
+AutoCompleteState& TheAutoCompleteState() { return vb::ProgramState<AutoCompleteState>(); }
+
+QStringList& gCompletionSource = TheAutoCompleteState().completionSource;
+std::vector<CompletionTerm>& gCompletionTerms = TheAutoCompleteState().completionTerms;
 
 const std::vector<CompletionTerm>& CompletionTerms()
 {

@@ -7,23 +7,25 @@
 #include <QString>
 #include <functional>
 
+#include "shared/seam.h"
+
 class PageWindow;
 
 struct LabelEditorServices {
     // A press is about to make `label` of `page` the current label (the
     // label properties window keeps the edits of the label it leaves).
-    std::function<void(PageWindow& page, int label)> labelPressing;
+    StartUpSeam<void(PageWindow& page, int label)> labelPressing{"gLabelServices.labelPressing"};
     // Loads the label edit buffer from the current label (gCurrentForm,
     // gCurrentPage, gCurrentLabel) and records its look as its last one.
-    std::function<void()> loadLabelEditBuffer;
+    StartUpSeam<void()> loadLabelEditBuffer{"gLabelServices.loadLabelEditBuffer"};
     // Commits a label of the current page released at a new place.
-    std::function<void(int label, double left, double top)> storeMovedLabel;
+    StartUpSeam<void(int label, double left, double top)> storeMovedLabel{"gLabelServices.storeMovedLabel"};
     // Records where page 1's logo was released as the layout's logo place
     // (the logo counts as changed).
-    std::function<void(double left, double top)> logoPlaced;
+    StartUpSeam<void(double left, double top)> logoPlaced{"gLabelServices.logoPlaced"};
     // Pops up the main window's Label and Logo menus at the pointer.
-    std::function<void()> popupLabelMenu;
-    std::function<void()> popupLogoMenu;
+    StartUpSeam<void()> popupLabelMenu{"gLabelServices.popupLabelMenu"};
+    StartUpSeam<void()> popupLogoMenu{"gLabelServices.popupLogoMenu"};
 };
 extern LabelEditorServices gLabelServices;
 

@@ -1,4 +1,5 @@
 #include "pages/page1_builder.h"
+#include "platform/program_state.h"
 
 #include <QString>
 
@@ -10,9 +11,19 @@
 #include "shared/format_open.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
-#include "shared/state_reset.h"
 
-bool gFirmLayout = false;
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct Page1BuilderState {
+    bool firmLayout = false;
+    bool operator==(const Page1BuilderState&) const = default;
+};
+Page1BuilderState& ThePage1BuilderState() { return vb::ProgramState<Page1BuilderState>(); }
+
+}  // namespace
+
+bool& gFirmLayout = ThePage1BuilderState().firmLayout;
 
 namespace {
 
@@ -266,8 +277,5 @@ void SetPage1Defaults()
     PlaceLabel(page.lbl(33), 4860, 15030, QStringLiteral("Proposal for (Client's Name)"));
 }
 
-void ResetPage1BuilderState() { gFirmLayout = false; }
+void ResetPage1BuilderState() { ThePage1BuilderState() = {}; }
 
-namespace {
-const bool kResetPage1BuilderStateRegistered = RegisterStateReset(&ResetPage1BuilderState);
-}  // namespace

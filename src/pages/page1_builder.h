@@ -9,7 +9,7 @@
 // The firm layout (blank letterhead on page 1, the firm's contract text on
 // page 6): set once "FNW Settings.txt" was seen in the proposals folder;
 // never cleared while the program runs.
-extern bool gFirmLayout;
+extern bool& gFirmLayout;
 
 // Creates page 1's text areas, tax-exempt marks, labels and box lines, loads
 // the logo, places and tags the areas, then SetPage1Defaults and

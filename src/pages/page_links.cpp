@@ -1,25 +1,30 @@
 #include "pages/page_links.h"
+#include "platform/program_state.h"
 
-#include "shared/state_reset.h"
-
-PageEditorServices gPageServices;
-PageDocumentServices gPageDocument;
-int gMovedArea = 0;
-bool gBoxClipboard = false;
-int gCaseArea = 0;
-int gFocusArea = 0;
-PageWindow* gCaseForm = nullptr;
-
-void ResetPageLinks()
-{
-    gPageServices = PageEditorServices{};
-    gMovedArea = 0;
-    gBoxClipboard = false;
-    gCaseArea = 0;
-    gFocusArea = 0;
-    gCaseForm = nullptr;
-}
 
 namespace {
-const bool kResetPageLinksRegistered = RegisterStateReset(&ResetPageLinks);
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct PageLinksState {
+    PageEditorServices pageServices{};
+    int movedArea = 0;
+    bool boxClipboard = false;
+    int caseArea = 0;
+    int focusArea = 0;
+    PageWindow* caseForm = nullptr;
+    bool operator==(const PageLinksState&) const = default;
+};
+PageLinksState& ThePageLinksState() { return vb::ProgramState<PageLinksState>(); }
+
 }  // namespace
+
+PageEditorServices& gPageServices = ThePageLinksState().pageServices;
+PageDocumentServices gPageDocument;
+int& gMovedArea = ThePageLinksState().movedArea;
+bool& gBoxClipboard = ThePageLinksState().boxClipboard;
+int& gCaseArea = ThePageLinksState().caseArea;
+int& gFocusArea = ThePageLinksState().focusArea;
+PageWindow*& gCaseForm = ThePageLinksState().caseForm;
+
+void ResetPageLinks() { ThePageLinksState() = {}; }
+

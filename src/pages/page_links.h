@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+#include "shared/seam.h"
+
 class PageWindow;
 namespace vb {
 class Form;
@@ -15,31 +17,32 @@ class Form;
 struct PageEditorServices {
     // Block moves of the selected rows (Shift+Down, Shift+Up); each leaves
     // the text-area index it reached in gMovedArea.
-    std::function<void(PageWindow&)> moveContentsDown;
-    std::function<void(PageWindow&)> moveContentsUp;
+    MainWindowSeam<void(PageWindow&)> moveContentsDown{"gPageServices.moveContentsDown"};
+    MainWindowSeam<void(PageWindow&)> moveContentsUp{"gPageServices.moveContentsUp"};
     // Rewrites every text area of the current page so the change handlers take
     // in moved rows (the direction is not used).
-    std::function<void(int direction)> refreshTextAreas;
+    MainWindowSeam<void(int direction)> refreshTextAreas{"gPageServices.refreshTextAreas"};
     // Works out the Text Box menu's state (into `mode`) and enables its items.
-    std::function<void(QString& mode)> updateEditMenuState;
+    MainWindowSeam<void(QString& mode)> updateEditMenuState{"gPageServices.updateEditMenuState"};
     // Selects the areas inside the rubber band of the page in front.
-    std::function<void()> selectTextAreasInRectangle;
+    MainWindowSeam<void()> selectTextAreasInRectangle{"gPageServices.selectTextAreasInRectangle"};
     // The terms window's file list (F5) and the next terms file (F6).
-    std::function<void()> listFUTFiles;
-    std::function<void()> nextFUTFile;
+    MainWindowSeam<void()> listFUTFiles{"gPageServices.listFUTFiles"};
+    MainWindowSeam<void()> nextFUTFile{"gPageServices.nextFUTFile"};
+    bool operator==(const PageEditorServices&) const = default;
 };
-extern PageEditorServices gPageServices;
+extern PageEditorServices& gPageServices;
 
 // Block editing state read by the page handlers.
-extern int gMovedArea;      // the text-area index a block move reached
-extern bool gBoxClipboard;  // the block memory holds a copied block
+extern int& gMovedArea;      // the text-area index a block move reached
+extern bool& gBoxClipboard;  // the block memory holds a copied block
 
 // The area the Text Box menu's case commands work on, and the area that gets
 // the focus back after a Text Box menu command (set by a right click).
-extern int gCaseArea;
-extern int gFocusArea;
+extern int& gCaseArea;
+extern int& gFocusArea;
 // The page of that right click (nullptr before the first).
-extern PageWindow* gCaseForm;
+extern PageWindow*& gCaseForm;
 
 // Puts the services and the state above back to their start values (tests).
 void ResetPageLinks();
@@ -49,12 +52,12 @@ void ResetPageLinks();
 // labels, and hiding the splash while the pages load. Filled by start-up
 // (InstallSeams) and never cleared: the pages always run these steps.
 struct PageDocumentServices {
-    std::function<void()> updateTotals;
-    std::function<void(vb::Form& window, int keyCode)> scrollByKey;
-    std::function<void(int page)> updatePageButtons;
-    std::function<PageWindow&(int page)> pageWindowOf;
-    std::function<void()> backupThisFile;
-    std::function<void()> updateEventNameLabels;
-    std::function<void()> hideSplash;
+    StartUpSeam<void()> updateTotals{"gPageDocument.updateTotals"};
+    StartUpSeam<void(vb::Form& window, int keyCode)> scrollByKey{"gPageDocument.scrollByKey"};
+    StartUpSeam<void(int page)> updatePageButtons{"gPageDocument.updatePageButtons"};
+    StartUpSeam<PageWindow&(int page)> pageWindowOf{"gPageDocument.pageWindowOf"};
+    StartUpSeam<void()> backupThisFile{"gPageDocument.backupThisFile"};
+    StartUpSeam<void()> updateEventNameLabels{"gPageDocument.updateEventNameLabels"};
+    StartUpSeam<void()> hideSplash{"gPageDocument.hideSplash"};
 };
 extern PageDocumentServices gPageDocument;

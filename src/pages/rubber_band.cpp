@@ -1,31 +1,37 @@
 // The mouse on the background of pages 1 to 5 draws the rubber band; a click
 // on an amount's tax-exempt mark makes the amount taxable again.
 #include "pages/rubber_band.h"
+#include "platform/program_state.h"
 
 #include "shared/document_state.h"
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
 #include "pages/item_rows.h"
 #include "shared/page_data.h"
-#include "shared/state_reset.h"
 #include "pages/page_links.h"
 #include "platform/control.h"
 #include "platform/errors.h"
 #include "storage/layout_props.h"
 
-double gBandOriginX = 0;
-double gBandOriginY = 0;
-bool gBandDrawn = false;
-
-void ResetRubberBand()
-{
-    gBandOriginX = gBandOriginY = 0;
-    gBandDrawn = false;
-}
-
 namespace {
-const bool kResetRubberBandRegistered = RegisterStateReset(&ResetRubberBand);
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct RubberBandState {
+    double bandOriginX = 0;
+    double bandOriginY = 0;
+    bool bandDrawn = false;
+    bool operator==(const RubberBandState&) const = default;
+};
+RubberBandState& TheRubberBandState() { return vb::ProgramState<RubberBandState>(); }
+
 }  // namespace
+
+double& gBandOriginX = TheRubberBandState().bandOriginX;
+double& gBandOriginY = TheRubberBandState().bandOriginY;
+bool& gBandDrawn = TheRubberBandState().bandDrawn;
+
+void ResetRubberBand() { TheRubberBandState() = {}; }
+
 
 namespace {
 

@@ -3,9 +3,9 @@
 // has been drawn since.
 #pragma once
 
-extern double gBandOriginX;  // twips, in the page window
-extern double gBandOriginY;
-extern bool gBandDrawn;
+extern double& gBandOriginX;  // twips, in the page window
+extern double& gBandOriginY;
+extern bool& gBandDrawn;
 
 // Start values (tests).
 void ResetRubberBand();

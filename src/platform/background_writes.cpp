@@ -122,6 +122,8 @@ private:
 
 Writer& TheWriter()
 {
+    // Kept across the reset: the writer thread; the reset lets its writes
+    // finish first.
     static Writer writer;
     return writer;
 }

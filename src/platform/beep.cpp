@@ -2,9 +2,16 @@
 
 #include <QApplication>
 
+#include "platform/program_state.h"
+
 namespace vb {
 namespace {
-int g_beeps = 0;
+// The beeps of this run (tests count them), put back by the reset.
+struct BeepState {
+    int beeps = 0;
+    bool operator==(const BeepState&) const = default;
+};
+int& g_beeps = ProgramState<BeepState>().beeps;
 }
 
 void Beep()

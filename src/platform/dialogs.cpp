@@ -1,4 +1,5 @@
 #include "platform/dialogs.h"
+#include "platform/program_state.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -28,15 +29,18 @@ struct ResponderState {
 
 ResponderState& State()
 {
+    // Kept across the reset: the test program installs the scripted
+    // responder once, and each case scripts and clears its own answers.
     static ResponderState state;
     return state;
 }
 
-QString& TitleStore()
-{
-    static QString title = QStringLiteral("Ambrovel");
-    return title;
-}
+// The program's title (App.Title), put back by the reset.
+struct AppTitleState {
+    QString title = QStringLiteral("Ambrovel");
+    bool operator==(const AppTitleState&) const = default;
+};
+QString& TitleStore() { return ProgramState<AppTitleState>().title; }
 
 int FallbackAnswer(int buttons)
 {

@@ -1,4 +1,5 @@
 #include "platform/errors.h"
+#include "platform/program_state.h"
 
 #include <map>
 
@@ -54,11 +55,7 @@ void Raise(int number, const QString& description, const QString& source)
     throw Error(number, description, source);
 }
 
-ErrObject& Err()
-{
-    static ErrObject err;
-    return err;
-}
+ErrObject& Err() { return ProgramState<ErrObject>(); }
 
 void TakeCurrentError()
 {
@@ -104,11 +101,12 @@ bool Try(const std::function<void()>& body)
 
 namespace vb {
 namespace {
-std::function<void(const QString&)>& UnhandledReporter()
-{
-    static std::function<void(const QString&)> reporter;
-    return reporter;
-}
+// Who shows an error no handler took (start-up sets it), put back by the reset.
+struct UnhandledErrorState {
+    TestHook<void(const QString&)> reporter;
+    bool operator==(const UnhandledErrorState&) const = default;
+};
+TestHook<void(const QString&)>& UnhandledReporter() { return ProgramState<UnhandledErrorState>().reporter; }
 }  // namespace
 
 void SetUnhandledErrorReporter(std::function<void(const QString& where)> reporter)

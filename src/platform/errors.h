@@ -68,6 +68,7 @@ struct ErrObject {
     QString Source;
     void Clear() { Number = 0; Description.clear(); Source.clear(); }
     [[noreturn]] void Raise(int number, const QString& description = {}) const { vb::Raise(number, description); }
+    bool operator==(const ErrObject&) const = default;
 };
 ErrObject& Err();
 

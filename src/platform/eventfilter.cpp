@@ -14,18 +14,28 @@
 #include "platform/errors.h"
 #include "platform/form.h"
 #include "platform/menu.h"
-#include "platform/test_hooks.h"
+#include "platform/program_state.h"
 
 namespace vb {
 namespace {
 
+// Kept across the reset: the control with the focus follows the window system.
 Control* g_focused = nullptr;
 // The key event a control already dispatched; Qt hands an event the widget
 // did not use on to the window, which must not dispatch it a second time.
+// Kept across the reset: it lives only while the event is delivered.
 const QEvent* g_dispatchedKey = nullptr;
+// Kept across the reset: counts the FocusGuard objects alive.
 int g_focusGuard = 0;
+// Kept across the reset: set only while a drag runs.
 Control* g_dragSource = nullptr;
-std::function<void(Control*)> g_dragHook;
+
+// The drop a test makes of a drag, put back by the reset.
+struct DragTestHook {
+    TestHook<void(Control*)> hook;
+    bool operator==(const DragTestHook&) const = default;
+};
+TestHook<void(Control*)>& g_dragHook = ProgramState<DragTestHook>().hook;
 
 struct ShortcutEntry {
     QKeySequence key;
@@ -33,6 +43,7 @@ struct ShortcutEntry {
 };
 std::vector<ShortcutEntry>& Shortcuts()
 {
+    // Kept across the reset: the program's shortcuts, attached with its menus.
     static std::vector<ShortcutEntry> list;
     return list;
 }
@@ -45,7 +56,8 @@ struct WindowShortcut {
 std::vector<WindowShortcut>& WindowShortcuts()
 {
     // Never destroyed: menus of windows deleted at the program's exit still
-    // take their keys out of it.
+    // take their keys out of it. Kept across the reset: the shortcuts of
+    // the windows that are made.
     static auto* list = new std::vector<WindowShortcut>;
     return *list;
 }
@@ -60,7 +72,7 @@ bool RunWindowShortcut(Form* form, QKeyEvent* ke)
     return true;
 }
 
-const char* kDragMime = "application/x-ambrovel-control";
+const char* const kDragMime = "application/x-ambrovel-control";
 
 class ControlFilter : public QObject {
 public:
@@ -659,9 +671,6 @@ void StartControlDrag(Control* source)
 
 void SetDragHookForTesting(std::function<void(Control* source)> hook) { g_dragHook = std::move(hook); }
 
-namespace {
-const bool kDragHookReset = RegisterTestHookReset([] { SetDragHookForTesting(nullptr); });
-}  // namespace
 
 void RegisterShortcutKey(const QKeySequence& key, std::function<bool()> enabled)
 {

@@ -13,13 +13,20 @@
 
 #include "platform/elf_check.h"
 #include "platform/errors.h"
-#include "platform/test_hooks.h"
+#include "platform/program_state.h"
 
 namespace vb {
 
 namespace {
-std::function<bool(const QString&)> g_renameFails;
-bool g_noHardLinks = false;
+// The tests' stand-ins for a failing rename and a file system without hard
+// links, put back by the reset.
+struct FileSwapTestHooks {
+    TestHook<bool(const QString&)> renameFails;
+    bool noHardLinks = false;
+    bool operator==(const FileSwapTestHooks&) const = default;
+};
+TestHook<bool(const QString&)>& g_renameFails = ProgramState<FileSwapTestHooks>().renameFails;
+bool& g_noHardLinks = ProgramState<FileSwapTestHooks>().noHardLinks;
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
@@ -249,9 +256,5 @@ void SetNoHardLinksForTesting(bool none) { g_noHardLinks = none; }
 
 void SetRenameFailureForTesting(std::function<bool(const QString& to)> fails) { g_renameFails = std::move(fails); }
 
-namespace {
-const bool kRenameHookReset = RegisterTestHookReset([] { SetRenameFailureForTesting(nullptr); });
-const bool kHardLinksHookReset = RegisterTestHookReset([] { SetNoHardLinksForTesting(false); });
-}  // namespace
 
 }  // namespace vb

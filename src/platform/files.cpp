@@ -20,23 +20,23 @@
 #include "platform/ansi.h"
 #include "platform/background_writes.h"
 #include "platform/errors.h"
-#include "platform/test_hooks.h"
+#include "platform/program_state.h"
 
 namespace vb {
 
 namespace {
 
-std::function<int(const QString&, WriteStep)>& WriteStepHook()
-{
-    static std::function<int(const QString&, WriteStep)> hook;
-    return hook;
-}
+// The failures tests give the file procedures, put back by the reset.
+struct FileTestHooks {
+    TestHook<int(const QString&, WriteStep)> writeStep;
+    TestHook<int(const QString&)> read;
+    TestHook<void(const QString&)> beforeMkDir;
+    bool operator==(const FileTestHooks&) const = default;
+};
+FileTestHooks& TheFileTestHooks() { return ProgramState<FileTestHooks>(); }
 
-std::function<int(const QString&)>& ReadHook()
-{
-    static std::function<int(const QString&)> hook;
-    return hook;
-}
+TestHook<int(const QString&, WriteStep)>& WriteStepHook() { return TheFileTestHooks().writeStep; }
+TestHook<int(const QString&)>& ReadHook() { return TheFileTestHooks().read; }
 
 // Raises the failure a test wants a read of `path` to meet, if any.
 void InjectedReadFailure(const QString& path);
@@ -720,12 +720,7 @@ void FileCopy(const QString& src, const QString& dst)
 }
 
 namespace {
-std::function<void(const QString&)>& BeforeMkDirHook()
-{
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
-const bool kMkDirHookReset = RegisterTestHookReset([] { BeforeMkDirHook() = nullptr; });
+TestHook<void(const QString&)>& BeforeMkDirHook() { return TheFileTestHooks().beforeMkDir; }
 }  // namespace
 
 void MkDir(const QString& path)
@@ -929,9 +924,6 @@ void SetWriteFailureForTesting(std::function<bool(const QString& path)> fails)
     };
 }
 
-namespace {
-const bool kWriteHookReset = RegisterTestHookReset([] { SetWriteFailureForTesting(nullptr); });
-}  // namespace
 
 void SetWriteStepFailureForTesting(std::function<int(const QString& path, WriteStep step)> fails)
 {
@@ -1010,9 +1002,6 @@ int RemoveStaleFiles(const QString& folder, const std::function<bool(const QStri
 }
 
 void SetReadFailureForTesting(std::function<int(const QString& path)> fails) { ReadHook() = std::move(fails); }
-namespace {
-const bool kWriteStepHookReset = RegisterTestHookReset([] { SetWriteStepFailureForTesting(nullptr); });
-}  // namespace
 
 // ---- Names -------------------------------------------------------------------
 

@@ -29,7 +29,7 @@
 #include "platform/errors.h"
 #include "platform/eventfilter.h"
 #include "platform/menu.h"
-#include "platform/test_hooks.h"
+#include "platform/program_state.h"
 
 namespace vb {
 // The pixels a caption needs in its control, drawn in the control's font:
@@ -70,26 +70,39 @@ namespace {
 // are torn down before that (End, or the application object's clean-up).
 std::vector<Form*>& LoadedForms()
 {
+    // Kept across the reset: the windows that are loaded.
     static auto* forms = new std::vector<Form*>;
     return *forms;
 }
 
 std::map<std::type_index, std::unique_ptr<Form>>& InstanceMap()
 {
+    // Kept across the reset: the windows that are made.
     static auto* map = new std::map<std::type_index, std::unique_ptr<Form>>;
     return *map;
 }
 
 std::vector<std::unique_ptr<Form>>& Graveyard()
 {
+    // Kept across the reset: the windows waiting to be deleted.
     static auto* graves = new std::vector<std::unique_ptr<Form>>;
     return *graves;
 }
 
+// Kept across the reset: the loaded main window, which the other windows live in.
 Form* g_mdiParent = nullptr;
-std::function<void(Form&)> g_modalHook;
-bool g_endThrows = false;
-bool g_endCalled = false;
+
+// The modal hook of the dialog responder and the tests' End that throws
+// instead of ending the process, put back by the reset.
+struct FormTestHooks {
+    TestHook<void(Form&)> modalHook;
+    bool endThrows = false;
+    bool endCalled = false;
+    bool operator==(const FormTestHooks&) const = default;
+};
+TestHook<void(Form&)>& g_modalHook = ProgramState<FormTestHooks>().modalHook;
+bool& g_endThrows = ProgramState<FormTestHooks>().endThrows;
+bool& g_endCalled = ProgramState<FormTestHooks>().endCalled;
 
 class ClientArea : public QWidget {
 public:
@@ -109,6 +122,7 @@ private:
 };
 
 // The last window that took the activation and accepts the focus.
+// Kept across the reset: it follows the window system.
 QPointer<QWidget> g_lastActiveWindow;
 
 class WindowFilter : public QObject {
@@ -765,9 +779,6 @@ const std::vector<Form*>& Forms() { return LoadedForms(); }
 Form* MdiParent() { return g_mdiParent; }
 void SetModalHook(std::function<void(Form&)> hook) { g_modalHook = std::move(hook); }
 
-namespace {
-const bool kModalHookReset = RegisterTestHookReset([] { SetModalHook(nullptr); });
-}  // namespace
 
 namespace detail {
 
@@ -793,6 +804,7 @@ void DestroyAllFormsAtExit()
 
 void StoreInstance(std::type_index type, std::unique_ptr<Form> form)
 {
+    // Kept across the reset: the clean-up at exit is registered once.
     static bool cleanupRegistered = false;
     if (!cleanupRegistered && QCoreApplication::instance()) {
         qAddPostRoutine(DestroyAllFormsAtExit);
@@ -842,9 +854,6 @@ void SetEndThrowsForTesting(bool v)
     g_endCalled = false;
 }
 
-namespace {
-const bool kEndHookReset = RegisterTestHookReset([] { SetEndThrowsForTesting(false); });
-}  // namespace
 
 bool EndCalled() { return g_endCalled; }
 

@@ -8,7 +8,7 @@
 #include "platform/errors.h"
 #include "platform/eventfilter.h"
 #include "platform/form.h"
-#include "platform/test_hooks.h"
+#include "platform/program_state.h"
 
 namespace vb {
 
@@ -112,18 +112,15 @@ void Menu::DoClick()
 }
 
 namespace {
-std::function<void(const Menu&)>& PopupRecorder()
-{
-    static std::function<void(const Menu&)> recorder;
-    return recorder;
-}
+// The pop-up recorder of a test, put back by the reset.
+struct PopupTestHook {
+    TestHook<void(const Menu&)> recorder;
+    bool operator==(const PopupTestHook&) const = default;
+};
+TestHook<void(const Menu&)>& PopupRecorder() { return ProgramState<PopupTestHook>().recorder; }
 }  // namespace
 
 void SetPopupRecorderForTesting(std::function<void(const Menu&)> recorder) { PopupRecorder() = std::move(recorder); }
-
-namespace {
-const bool kPopupHookReset = RegisterTestHookReset([] { SetPopupRecorderForTesting(nullptr); });
-}  // namespace
 
 void Menu::Popup()
 {

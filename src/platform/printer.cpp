@@ -14,12 +14,21 @@
 #include <memory>
 
 #include "platform/errors.h"
-#include "platform/test_hooks.h"
+#include "platform/program_state.h"
 
 namespace vb {
 namespace {
 
-bool g_noPrinters = false;
+// The printer a run chose and the tests' stand-ins for a machine without
+// printers and a failing print step, put back by the reset.
+struct PrinterState {
+    QString deviceName;  // "" until first asked, then the chosen printer
+    bool noPrinters = false;
+    TestHook<bool(const QString&, PrintStep)> printFailure;
+    bool operator==(const PrinterState&) const = default;
+};
+PrinterState& ThePrinterState() { return ProgramState<PrinterState>(); }
+bool& g_noPrinters = ThePrinterState().noPrinters;
 
 // The system's print queues (CUPS), as the print system lists them.
 QStringList SystemPrinterNames()
@@ -70,6 +79,8 @@ QString DefaultPrinterName()
 
 Printer& ThePrinter()
 {
+    // Kept across the reset: the one printer object; the printer a run chose
+    // is kept in PrinterState.
     static Printer printer;
     return printer;
 }
@@ -88,20 +99,20 @@ void Printer::EnsureChosen() const
         Raise(errPrinterError);
     // The default printer is looked up once; asking the print system on
     // every question would cost a query per font of a font list.
-    if (deviceName_.isEmpty())
-        deviceName_ = DefaultPrinterName();
+    if (ThePrinterState().deviceName.isEmpty())
+        ThePrinterState().deviceName = DefaultPrinterName();
 }
 
 QString Printer::DeviceName() const
 {
     EnsureChosen();
-    return deviceName_;
+    return ThePrinterState().deviceName;
 }
 
 bool Printer::IsPdf() const
 {
     EnsureChosen();
-    return deviceName_ == kPdfPrinterName;
+    return ThePrinterState().deviceName == kPdfPrinterName;
 }
 
 int Printer::FontCount() const
@@ -129,12 +140,12 @@ bool SelectPrinter(const QString& deviceName)
 {
     if (!PrinterNames().contains(deviceName))
         return false;
-    ThePrinter().deviceName_ = deviceName;
+    ThePrinterState().deviceName = deviceName;
     return true;
 }
 
 namespace {
-std::function<bool(const QString&, PrintStep)> g_printFailure;
+TestHook<bool(const QString&, PrintStep)>& g_printFailure = ThePrinterState().printFailure;
 
 bool PrintStepFails(const QString& docName, PrintStep step) { return g_printFailure && g_printFailure(docName, step); }
 }  // namespace
@@ -144,19 +155,13 @@ void SetPrintFailureForTesting(std::function<bool(const QString& docName, PrintS
     g_printFailure = std::move(fails);
 }
 
-namespace {
-const bool kPrintFailureHookReset = RegisterTestHookReset([] { SetPrintFailureForTesting(nullptr); });
-}  // namespace
 
 void SetNoPrintersForTesting(bool none)
 {
     g_noPrinters = none;
-    ThePrinter().deviceName_.clear();
+    ThePrinterState().deviceName.clear();
 }
 
-namespace {
-const bool kNoPrintersHookReset = RegisterTestHookReset([] { SetNoPrintersForTesting(false); });
-}  // namespace
 
 // ---- Print jobs ----------------------------------------------------------------------
 
@@ -205,7 +210,7 @@ QPainter* Printer::BeginPaint()
         Raise(errPrinterError);
     auto job = std::make_unique<Job>();
     QPaintDevice* device = nullptr;
-    if (deviceName_ == kPdfPrinterName) {
+    if (ThePrinterState().deviceName == kPdfPrinterName) {
         QString folder = PdfFolder.isEmpty()
             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/')
             : PdfFolder;
@@ -225,7 +230,7 @@ QPainter* Printer::BeginPaint()
         device = job->pdf.get();
     } else {
         job->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        job->printer->setPrinterName(deviceName_);
+        job->printer->setPrinterName(ThePrinterState().deviceName);
         job->printer->setPageSize(QPageSize(QPageSize::Letter));
         job->printer->setDocName(DocName);
         if (!job->printer->isValid())

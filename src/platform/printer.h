@@ -84,7 +84,6 @@ private:
     friend void SetNoPrintersForTesting(bool none);
     void EnsureChosen() const;
     void RequireAPrinter() const;
-    mutable QString deviceName_;  // "" until first asked, then the chosen printer
     struct Job;
     std::unique_ptr<Job> job_;
     QStringList pdfFiles_;

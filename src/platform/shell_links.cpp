@@ -6,13 +6,19 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/test_hooks.h"
+#include "platform/program_state.h"
 
 namespace vb {
 
 namespace {
-QString g_desktopOverride;
-QString g_applicationsOverride;
+// The tests' folders for the desktop entries, put back by the reset.
+struct ShortcutFolderTestHooks {
+    QString desktopOverride;
+    QString applicationsOverride;
+    bool operator==(const ShortcutFolderTestHooks&) const = default;
+};
+QString& g_desktopOverride = ProgramState<ShortcutFolderTestHooks>().desktopOverride;
+QString& g_applicationsOverride = ProgramState<ShortcutFolderTestHooks>().applicationsOverride;
 
 // A value of a desktop entry: the escapes of the entry format.
 QString EscapeValue(const QString& value)
@@ -84,8 +90,5 @@ void SetShortcutFoldersForTesting(const QString& desktop, const QString& applica
     g_applicationsOverride = applications;
 }
 
-namespace {
-const bool kShortcutHookReset = RegisterTestHookReset([] { SetShortcutFoldersForTesting(QString(), QString()); });
-}  // namespace
 
 }  // namespace vb

@@ -1,5 +1,5 @@
 #include "platform/system.h"
-#include "platform/test_hooks.h"
+#include "platform/program_state.h"
 
 #include "platform/ansi.h"
 
@@ -17,10 +17,20 @@
 
 namespace vb {
 namespace {
-QString g_appPathOverride;
-std::function<void(const QString&)> g_shellRecorder;
-bool g_shellFails = false;
-std::unique_ptr<QLockFile> g_instanceLock;
+// The program folder, shell and single-instance lock of this run, with the
+// tests' stand-ins for them, put back by the reset.
+struct SystemState {
+    QString appPathOverride;
+    TestHook<void(const QString&)> shellRecorder;
+    bool shellFails = false;
+    std::unique_ptr<QLockFile> instanceLock;
+    bool operator==(const SystemState&) const = default;
+};
+SystemState& TheSystemState() { return ProgramState<SystemState>(); }
+QString& g_appPathOverride = TheSystemState().appPathOverride;
+TestHook<void(const QString&)>& g_shellRecorder = TheSystemState().shellRecorder;
+bool& g_shellFails = TheSystemState().shellFails;
+std::unique_ptr<QLockFile>& g_instanceLock = TheSystemState().instanceLock;
 }  // namespace
 
 QString AppPath()
@@ -32,9 +42,6 @@ QString AppPath()
 
 void SetAppPathForTesting(const QString& path) { g_appPathOverride = path; }
 
-namespace {
-const bool kAppPathHookReset = RegisterTestHookReset([] { SetAppPathForTesting(QString()); });
-}  // namespace
 
 bool PrevInstance(const QString& programKey)
 {
@@ -107,8 +114,5 @@ void SetShellFailureForTesting(bool fails) { g_shellFails = fails; }
 
 void SetShellRecorderForTesting(std::function<void(const QString&)> recorder) { g_shellRecorder = std::move(recorder); }
 
-namespace {
-const bool kShellHookReset = RegisterTestHookReset([] { SetShellRecorderForTesting(nullptr); });
-}  // namespace
 
 }  // namespace vb

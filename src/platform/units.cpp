@@ -1,7 +1,7 @@
 #include "platform/units.h"
 
 #include "platform/eventfilter.h"
-#include "platform/test_hooks.h"
+#include "platform/program_state.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -29,8 +29,16 @@ double LogicalDpiY()
     return 96.0;
 }
 
-int g_testScreenW = 0;
-int g_testScreenH = 0;
+// The tests' screen size and font list, put back by the reset.
+struct ScreenTestHooks {
+    int testScreenW = 0;
+    int testScreenH = 0;
+    QStringList testFonts;
+    bool operator==(const ScreenTestHooks&) const = default;
+};
+int& g_testScreenW = ProgramState<ScreenTestHooks>().testScreenW;
+int& g_testScreenH = ProgramState<ScreenTestHooks>().testScreenH;
+// Kept across the reset: mirrors the cursor the window system shows.
 int g_screenPointer = 0;
 
 }  // namespace
@@ -122,7 +130,7 @@ double Height()
 }
 
 namespace {
-QStringList g_testFonts;
+QStringList& g_testFonts = ProgramState<ScreenTestHooks>().testFonts;
 
 // Families with the same letter widths, as the font configuration's
 // metric aliases pair them.
@@ -146,15 +154,13 @@ QStringList FontList()
 {
     if (!g_testFonts.isEmpty())
         return g_testFonts;
+    // Kept across the reset: the installed fonts, read once.
     static QStringList families = QFontDatabase::families();
     return families;
 }
 
 void SetFontListForTesting(const QStringList& families) { g_testFonts = families; }
 
-namespace {
-const bool kFontListHookReset = RegisterTestHookReset([] { SetFontListForTesting({}); });
-}  // namespace
 
 bool FontAvailable(const QString& name)
 {
@@ -202,9 +208,6 @@ void SetSizeForTesting(int widthPixels, int heightPixels)
     g_testScreenH = heightPixels;
 }
 
-namespace {
-const bool kScreenSizeHookReset = RegisterTestHookReset([] { SetSizeForTesting(0, 0); });
-}  // namespace
 
 }  // namespace Screen
 }  // namespace vb

@@ -1,7 +1,7 @@
 #include "platform/vbdates.h"
 
 #include "platform/errors.h"
-#include "platform/test_hooks.h"
+#include "platform/program_state.h"
 
 #include <QElapsedTimer>
 #include <cmath>
@@ -11,11 +11,12 @@ namespace vb {
 
 namespace {
 
-std::optional<QDateTime>& NowOverride()
-{
-    static std::optional<QDateTime> now;
-    return now;
-}
+// The fixed time of a test, put back by the reset.
+struct NowTestHook {
+    std::optional<QDateTime> now;
+    bool operator==(const NowTestHook&) const = default;
+};
+std::optional<QDateTime>& NowOverride() { return ProgramState<NowTestHook>().now; }
 
 const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                "July",    "August",   "September", "October", "November", "December"};
@@ -654,9 +655,6 @@ void SetNowForTesting(std::optional<QDateTime> now)
     NowOverride() = std::move(now);
 }
 
-namespace {
-const bool kNowHookReset = RegisterTestHookReset([] { SetNowForTesting(std::nullopt); });
-}  // namespace
 
 bool IsDate(const QString& text)
 {

@@ -1,12 +1,17 @@
 #include "platform/word_processor.h"
 
 #include "platform/errors.h"
-#include "platform/test_hooks.h"
+#include "platform/program_state.h"
 
 namespace vb {
 
 namespace {
-std::function<std::shared_ptr<WordProcessor>()> g_factory;
+// The tests' stand-in word processor, put back by the reset.
+struct WordProcessorTestHook {
+    TestHook<std::shared_ptr<WordProcessor>()> factory;
+    bool operator==(const WordProcessorTestHook&) const = default;
+};
+TestHook<std::shared_ptr<WordProcessor>()>& g_factory = ProgramState<WordProcessorTestHook>().factory;
 }
 
 std::shared_ptr<WordProcessor> CreateWordProcessor()
@@ -24,8 +29,5 @@ void SetWordProcessorFactoryForTesting(std::function<std::shared_ptr<WordProcess
     g_factory = std::move(factory);
 }
 
-namespace {
-const bool kWordHookReset = RegisterTestHookReset([] { SetWordProcessorFactoryForTesting(nullptr); });
-}  // namespace
 
 }  // namespace vb

@@ -3,4 +3,4 @@
 // places page 6's remit-to box anew.
 #pragma once
 
-extern bool gCompanyInfoChanged;
+extern bool& gCompanyInfoChanged;

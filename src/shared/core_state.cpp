@@ -1,27 +1,32 @@
 #include "shared/core_state.h"
-#include "shared/state_reset.h"
+#include "platform/program_state.h"
 
 #include "platform/units.h"
 
-QString gProgramFolder;
-double gTwipsPerPixelX = 15;
-double gTwipsPerPixelY = 15;
-QString gComputerName;
-bool gFirstStart = false;
-bool gProgramEnding = false;
-
-void ResetCoreState()
-{
-    gProgramFolder.clear();
-    gTwipsPerPixelX = 15;
-    gTwipsPerPixelY = 15;
-    gComputerName.clear();
-    gFirstStart = false;
-    gProgramEnding = false;
-}
-
 namespace {
-const bool kResetCoreStateRegistered = RegisterStateReset(&ResetCoreState);
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct CoreState {
+    QString programFolder{};
+    double twipsPerPixelX = 15;
+    double twipsPerPixelY = 15;
+    QString computerName{};
+    bool firstStart = false;
+    bool programEnding = false;
+    bool operator==(const CoreState&) const = default;
+};
+CoreState& TheCoreState() { return vb::ProgramState<CoreState>(); }
+
 }  // namespace
+
+QString& gProgramFolder = TheCoreState().programFolder;
+double& gTwipsPerPixelX = TheCoreState().twipsPerPixelX;
+double& gTwipsPerPixelY = TheCoreState().twipsPerPixelY;
+QString& gComputerName = TheCoreState().computerName;
+bool& gFirstStart = TheCoreState().firstStart;
+bool& gProgramEnding = TheCoreState().programEnding;
+
+void ResetCoreState() { TheCoreState() = {}; }
+
 
 bool IsWideScreen() { return vb::Screen::Width() / gTwipsPerPixelX >= 1024; }

@@ -3,12 +3,12 @@
 
 #include <QString>
 
-extern QString gProgramFolder;   // the executable's folder, ending in "/"
-extern double gTwipsPerPixelX;
-extern double gTwipsPerPixelY;
-extern QString gComputerName;
-extern bool gFirstStart;         // this is the program's first start on this computer
-extern bool gProgramEnding;      // ShutDownProgram is unloading the windows
+extern QString& gProgramFolder;   // the executable's folder, ending in "/"
+extern double& gTwipsPerPixelX;
+extern double& gTwipsPerPixelY;
+extern QString& gComputerName;
+extern bool& gFirstStart;         // this is the program's first start on this computer
+extern bool& gProgramEnding;      // ShutDownProgram is unloading the windows
 
 // True when the screen is at least 1024 pixels wide: the floating tool
 // windows then stand at their own places, above the other windows.

@@ -6,4 +6,4 @@
 
 #include <QString>
 
-extern QString gDragText;
+extern QString& gDragText;

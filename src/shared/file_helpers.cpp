@@ -1,4 +1,5 @@
 #include "shared/file_helpers.h"
+#include "platform/program_state.h"
 
 #include <algorithm>
 #include <vector>
@@ -44,12 +45,12 @@ bool FolderExists(const QString& folder, const QString& name)
 
 namespace {
 
-// The windows minimised for the page being opened.
-std::vector<vb::Form*>& SteppedAside()
-{
-    static std::vector<vb::Form*> forms;
-    return forms;
-}
+// The windows minimised for the page being opened, put back by the reset.
+struct SteppedAsideState {
+    std::vector<vb::Form*> forms;
+    bool operator==(const SteppedAsideState&) const = default;
+};
+std::vector<vb::Form*>& SteppedAside() { return vb::ProgramState<SteppedAsideState>().forms; }
 
 void BringBackSteppedAside()
 {

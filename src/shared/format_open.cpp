@@ -1,10 +1,18 @@
 #include "shared/format_open.h"
-#include "shared/state_reset.h"
-
-bool gFormatOpen = false;
-
-void ResetFormatOpenState() { gFormatOpen = false; }
+#include "platform/program_state.h"
 
 namespace {
-const bool kResetFormatOpenStateRegistered = RegisterStateReset(&ResetFormatOpenState);
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct FormatOpenState {
+    bool formatOpen = false;
+    bool operator==(const FormatOpenState&) const = default;
+};
+FormatOpenState& TheFormatOpenState() { return vb::ProgramState<FormatOpenState>(); }
+
 }  // namespace
+
+bool& gFormatOpen = TheFormatOpenState().formatOpen;
+
+void ResetFormatOpenState() { TheFormatOpenState() = {}; }
+

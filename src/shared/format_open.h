@@ -2,7 +2,7 @@
 // item page is shown.
 #pragma once
 
-extern bool gFormatOpen;
+extern bool& gFormatOpen;
 
 // Puts the flag back to its start value (tests).
 void ResetFormatOpenState();

@@ -1,10 +1,24 @@
 #include "shared/main_menu.h"
-#include "shared/state_reset.h"
+#include "platform/program_state.h"
 
-bool gUnderlineCategories = true;
-bool gOverwriteFormatText = true;
-QString gFileDialogPattern = QStringLiteral("*.qef");
-bool gFileDialogOther = false;
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct MainMenuState {
+    bool underlineCategories = true;
+    bool overwriteFormatText = true;
+    QString fileDialogPattern = QStringLiteral("*.qef");
+    bool fileDialogOther = false;
+    bool operator==(const MainMenuState&) const = default;
+};
+MainMenuState& TheMainMenuState() { return vb::ProgramState<MainMenuState>(); }
+
+}  // namespace
+
+bool& gUnderlineCategories = TheMainMenuState().underlineCategories;
+bool& gOverwriteFormatText = TheMainMenuState().overwriteFormatText;
+QString& gFileDialogPattern = TheMainMenuState().fileDialogPattern;
+bool& gFileDialogOther = TheMainMenuState().fileDialogOther;
 
 std::vector<vb::Menu*> MainMenuBar::MenuItems()
 {
@@ -180,14 +194,5 @@ void EnableMenuCommand(vb::Menu& item, bool enabled)
     item.SetEnabled(enabled && static_cast<bool>(item.Click));
 }
 
-void ResetMainMenuState()
-{
-    gUnderlineCategories = true;
-    gOverwriteFormatText = true;
-    gFileDialogPattern = QStringLiteral("*.qef");
-    gFileDialogOther = false;
-}
+void ResetMainMenuState() { TheMainMenuState() = {}; }
 
-namespace {
-const bool kResetMainMenuStateRegistered = RegisterStateReset(&ResetMainMenuState);
-}  // namespace

@@ -13,13 +13,13 @@
 
 // Options of the Options menu that equal their items' check marks; both start
 // on and are not saved.
-extern bool gUnderlineCategories;  // "Underline Main Categories when Printing"
-extern bool gOverwriteFormatText;  // "Enable Overwriting of Format Text Areas"
+extern bool& gUnderlineCategories;  // "Underline Main Categories when Printing"
+extern bool& gOverwriteFormatText;  // "Enable Overwriting of Format Text Areas"
 
 // What the file browser lists and opens ("*.qef" unless a command sets
 // another), and whether it was opened for a file that is not a proposal.
-extern QString gFileDialogPattern;
-extern bool gFileDialogOther;
+extern QString& gFileDialogPattern;
+extern bool& gFileDialogOther;
 
 class MainMenuBar {
 private:

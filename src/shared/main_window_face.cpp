@@ -1,9 +1,10 @@
 #include "shared/main_window_face.h"
 
 #include "platform/errors.h"
+#include "shared/seam.h"
 
 namespace {
-MainWindowMaker gMainWindowMaker = nullptr;
+StartUpSeam<MainWindowFace&()> gMainWindowMaker{"the main window's maker (SetMainWindowMaker)"};
 }
 
 MainWindowFace::MainWindowFace()

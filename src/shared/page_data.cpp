@@ -1,45 +1,88 @@
 #include "shared/page_data.h"
-#include "shared/state_reset.h"
+#include "platform/program_state.h"
 
 #include "platform/vbstrings.h"
 
-Page1TextArray gPage1Texts;
-ItemPageTextArray gPage2Texts;
-ItemPageTextArray gPage3Texts;
-ItemPageTextArray gPage4Texts;
-ItemPageTextArray gPage5Texts;
-Page6TextArray gPage6Texts;
-Page1TextArray gPage1SavedTexts;
-ItemPageTextArray gPage2SavedTexts;
-ItemPageTextArray gPage3SavedTexts;
-ItemPageTextArray gPage4SavedTexts;
-ItemPageTextArray gPage5SavedTexts;
-Page6TextArray gPage6SavedTexts;
+namespace {
 
-PageAmountTable gItemAmounts{};
-PageAmountTable gItemTaxable{};
-std::array<double, 5> gPageSubTotals{};
-std::array<double, 5> gPageTaxable{};
+// What this file keeps between calls, put back as a whole by the reset.
+struct PageDataState {
+    Page1TextArray page1Texts{};
+    ItemPageTextArray page2Texts{};
+    ItemPageTextArray page3Texts{};
+    ItemPageTextArray page4Texts{};
+    ItemPageTextArray page5Texts{};
+    Page6TextArray page6Texts{};
+    Page1TextArray page1SavedTexts{};
+    ItemPageTextArray page2SavedTexts{};
+    ItemPageTextArray page3SavedTexts{};
+    ItemPageTextArray page4SavedTexts{};
+    ItemPageTextArray page5SavedTexts{};
+    Page6TextArray page6SavedTexts{};
+    PageAmountTable itemAmounts{};
+    PageAmountTable itemTaxable{};
+    std::array<double, 5> pageSubTotals{};
+    std::array<double, 5> pageTaxable{};
+    int caretPos = 0;
+    QString areaLimit{};
+    double areaWidth = 0;
+    QString pushText{};
+    QString areaKind{};
+    QString lastKeyChar{};
+    bool pushPending = false;
+    bool pushCaretStep = false;
+    bool pushFollows = false;
+    bool statusHold = false;
+    bool pageHasSelection = false;
+    bool page1ColumnsLoaded = false;
+    bool page2ColumnsLoaded = false;
+    bool page3ColumnsLoaded = false;
+    bool page4ColumnsLoaded = false;
+    bool page5ColumnsLoaded = false;
+    double snapStep = 180;
+    bool operator==(const PageDataState&) const = default;
+};
+PageDataState& ThePageDataState() { return vb::ProgramState<PageDataState>(); }
 
-int gCaretPos = 0;
-QString gAreaLimit;
-double gAreaWidth = 0;
-QString gPushText;
-QString gAreaKind;
-QString gLastKeyChar;
-bool gPushPending = false;
-bool gPushCaretStep = false;
-bool gPushFollows = false;
-bool gStatusHold = false;
-bool gPageHasSelection = false;
+}  // namespace
 
-bool gPage1ColumnsLoaded = false;
-bool gPage2ColumnsLoaded = false;
-bool gPage3ColumnsLoaded = false;
-bool gPage4ColumnsLoaded = false;
-bool gPage5ColumnsLoaded = false;
+Page1TextArray& gPage1Texts = ThePageDataState().page1Texts;
+ItemPageTextArray& gPage2Texts = ThePageDataState().page2Texts;
+ItemPageTextArray& gPage3Texts = ThePageDataState().page3Texts;
+ItemPageTextArray& gPage4Texts = ThePageDataState().page4Texts;
+ItemPageTextArray& gPage5Texts = ThePageDataState().page5Texts;
+Page6TextArray& gPage6Texts = ThePageDataState().page6Texts;
+Page1TextArray& gPage1SavedTexts = ThePageDataState().page1SavedTexts;
+ItemPageTextArray& gPage2SavedTexts = ThePageDataState().page2SavedTexts;
+ItemPageTextArray& gPage3SavedTexts = ThePageDataState().page3SavedTexts;
+ItemPageTextArray& gPage4SavedTexts = ThePageDataState().page4SavedTexts;
+ItemPageTextArray& gPage5SavedTexts = ThePageDataState().page5SavedTexts;
+Page6TextArray& gPage6SavedTexts = ThePageDataState().page6SavedTexts;
 
-double gSnapStep = 180;
+PageAmountTable& gItemAmounts = ThePageDataState().itemAmounts;
+PageAmountTable& gItemTaxable = ThePageDataState().itemTaxable;
+std::array<double, 5>& gPageSubTotals = ThePageDataState().pageSubTotals;
+std::array<double, 5>& gPageTaxable = ThePageDataState().pageTaxable;
+
+int& gCaretPos = ThePageDataState().caretPos;
+QString& gAreaLimit = ThePageDataState().areaLimit;
+double& gAreaWidth = ThePageDataState().areaWidth;
+QString& gPushText = ThePageDataState().pushText;
+QString& gAreaKind = ThePageDataState().areaKind;
+QString& gLastKeyChar = ThePageDataState().lastKeyChar;
+bool& gPushPending = ThePageDataState().pushPending;
+bool& gPushCaretStep = ThePageDataState().pushCaretStep;
+bool& gPushFollows = ThePageDataState().pushFollows;
+bool& gStatusHold = ThePageDataState().statusHold;
+bool& gPageHasSelection = ThePageDataState().pageHasSelection;
+
+bool& gPage1ColumnsLoaded = ThePageDataState().page1ColumnsLoaded;
+bool& gPage2ColumnsLoaded = ThePageDataState().page2ColumnsLoaded;
+bool& gPage3ColumnsLoaded = ThePageDataState().page3ColumnsLoaded;
+bool& gPage4ColumnsLoaded = ThePageDataState().page4ColumnsLoaded;
+bool& gPage5ColumnsLoaded = ThePageDataState().page5ColumnsLoaded;
+
+double& gSnapStep = ThePageDataState().snapStep;
 
 std::span<QString> PageTexts(int pageIndex)
 {
@@ -92,39 +135,5 @@ int WindowTagHighestIndex(const QString& windowTag)
     return ok ? n : 0;
 }
 
-void ResetPageData()
-{
-    for (int p = 0; p <= 5; ++p) {
-        for (QString& s : PageTexts(p))
-            s.clear();
-        for (QString& s : PageSavedTexts(p))
-            s.clear();
-    }
-    for (auto& row : gItemAmounts)
-        row.fill(0);
-    for (auto& row : gItemTaxable)
-        row.fill(0);
-    gPageSubTotals.fill(0);
-    gPageTaxable.fill(0);
-    gCaretPos = 0;
-    gAreaLimit.clear();
-    gAreaWidth = 0;
-    gPushText.clear();
-    gAreaKind.clear();
-    gLastKeyChar.clear();
-    gPushPending = false;
-    gPushCaretStep = false;
-    gPushFollows = false;
-    gStatusHold = false;
-    gPageHasSelection = false;
-    gPage1ColumnsLoaded = false;
-    gPage2ColumnsLoaded = false;
-    gPage3ColumnsLoaded = false;
-    gPage4ColumnsLoaded = false;
-    gPage5ColumnsLoaded = false;
-    gSnapStep = 180;
-}
+void ResetPageData() { ThePageDataState() = {}; }
 
-namespace {
-const bool kResetPageDataRegistered = RegisterStateReset(&ResetPageData);
-}  // namespace

@@ -32,18 +32,18 @@ using Page1TextArray = std::array<QString, kPage1LastArea + 1>;
 using ItemPageTextArray = std::array<QString, kItemPageLastArea + 1>;
 using Page6TextArray = std::array<QString, kPage6LastArea + 1>;
 
-extern Page1TextArray gPage1Texts;
-extern ItemPageTextArray gPage2Texts;
-extern ItemPageTextArray gPage3Texts;
-extern ItemPageTextArray gPage4Texts;
-extern ItemPageTextArray gPage5Texts;
-extern Page6TextArray gPage6Texts;
-extern Page1TextArray gPage1SavedTexts;
-extern ItemPageTextArray gPage2SavedTexts;
-extern ItemPageTextArray gPage3SavedTexts;
-extern ItemPageTextArray gPage4SavedTexts;
-extern ItemPageTextArray gPage5SavedTexts;
-extern Page6TextArray gPage6SavedTexts;
+extern Page1TextArray& gPage1Texts;
+extern ItemPageTextArray& gPage2Texts;
+extern ItemPageTextArray& gPage3Texts;
+extern ItemPageTextArray& gPage4Texts;
+extern ItemPageTextArray& gPage5Texts;
+extern Page6TextArray& gPage6Texts;
+extern Page1TextArray& gPage1SavedTexts;
+extern ItemPageTextArray& gPage2SavedTexts;
+extern ItemPageTextArray& gPage3SavedTexts;
+extern ItemPageTextArray& gPage4SavedTexts;
+extern ItemPageTextArray& gPage5SavedTexts;
+extern Page6TextArray& gPage6SavedTexts;
 
 // The text array of page index 0 to 5 (page 1 to page 6); an empty span for any other index.
 std::span<QString> PageTexts(int pageIndex);
@@ -52,10 +52,10 @@ std::span<QString> PageSavedTexts(int pageIndex);
 // Amounts of pages 1 to 5, by (page index, text-area index). Only the amount
 // boxes' own indexes are used: 20 to 29 on page 1, 33 to 65 on pages 2 to 5.
 using PageAmountTable = std::array<std::array<double, kItemPageLastArea + 1>, 5>;
-extern PageAmountTable gItemAmounts;   // the box's value; 0 while it is empty
-extern PageAmountTable gItemTaxable;   // the same, or 0 while the box is marked tax-exempt
-extern std::array<double, 5> gPageSubTotals;  // each page's sum of amounts
-extern std::array<double, 5> gPageTaxable;    // each page's sum of taxable amounts
+extern PageAmountTable& gItemAmounts;   // the box's value; 0 while it is empty
+extern PageAmountTable& gItemTaxable;   // the same, or 0 while the box is marked tax-exempt
+extern std::array<double, 5>& gPageSubTotals;  // each page's sum of amounts
+extern std::array<double, 5>& gPageTaxable;    // each page's sum of taxable amounts
 
 // The stored text of an item row whose quantity columns show:
 // U+00A5 qty U+00A5 trimmed-text U+00A7 unit-amount (bytes A5 and A7 in files).
@@ -72,27 +72,27 @@ QString WindowTagName(const QString& windowTag);
 int WindowTagHighestIndex(const QString& windowTag);
 
 // Editing state shared by the page handlers (only one text area has the focus at a time).
-extern int gCaretPos;           // caret position in the current text area
-extern QString gAreaLimit;      // limit digits of the Tag of the area last focused, changed, keyed or left
-extern double gAreaWidth;       // width in twips of the area last focused, changed or keyed up
-extern QString gPushText;       // the area's whole text at its last change, before any push
-extern QString gAreaKind;       // first four letters of the changed area's Tag
-extern QString gLastKeyChar;    // the character of the last key pressed in a text area
-extern bool gPushPending;       // the overflowing row is to push its last words on
-extern bool gPushCaretStep;     // the push follows a space typed inside the row
-extern bool gPushFollows;       // the push follows typing at the end of the row
-extern bool gStatusHold;        // a right click: the next focus leaves the status line alone
-extern bool gPageHasSelection;  // the page's key handler found a block-selected area
+extern int& gCaretPos;           // caret position in the current text area
+extern QString& gAreaLimit;      // limit digits of the Tag of the area last focused, changed, keyed or left
+extern double& gAreaWidth;       // width in twips of the area last focused, changed or keyed up
+extern QString& gPushText;       // the area's whole text at its last change, before any push
+extern QString& gAreaKind;       // first four letters of the changed area's Tag
+extern QString& gLastKeyChar;    // the character of the last key pressed in a text area
+extern bool& gPushPending;       // the overflowing row is to push its last words on
+extern bool& gPushCaretStep;     // the push follows a space typed inside the row
+extern bool& gPushFollows;       // the push follows typing at the end of the row
+extern bool& gStatusHold;        // a right click: the next focus leaves the status line alone
+extern bool& gPageHasSelection;  // the page's key handler found a block-selected area
 
 // Quantity columns of pages 1 to 5 exist (set by their column loaders).
-extern bool gPage1ColumnsLoaded;
-extern bool gPage2ColumnsLoaded;
-extern bool gPage3ColumnsLoaded;
-extern bool gPage4ColumnsLoaded;
-extern bool gPage5ColumnsLoaded;
+extern bool& gPage1ColumnsLoaded;
+extern bool& gPage2ColumnsLoaded;
+extern bool& gPage3ColumnsLoaded;
+extern bool& gPage4ColumnsLoaded;
+extern bool& gPage5ColumnsLoaded;
 
 // The step in twips in which labels and page 1's logo are dragged and the grid drawn.
-extern double gSnapStep;
+extern double& gSnapStep;
 
 // Puts every page text, amount and editing value back to its start value (tests).
 void ResetPageData();

@@ -1,31 +1,36 @@
 #include "shared/preference_targets.h"
-#include "shared/state_reset.h"
-
-QString gPageTitle;
-QString gLogoFile;
-QString gFormatLogoFile;
-double gFormatLogoLeft = 0;
-double gFormatLogoTop = 0;
-QString gFUTFile;
-bool gUsePrefFUTFile = false;
-bool gAutoComplete = false;
-int gAutoCompleteStart = 0;
-double gBalance = 0;
-
-void ResetPreferenceTargets()
-{
-    gPageTitle.clear();
-    gLogoFile.clear();
-    gFormatLogoFile.clear();
-    gFormatLogoLeft = 0;
-    gFormatLogoTop = 0;
-    gFUTFile.clear();
-    gUsePrefFUTFile = false;
-    gAutoComplete = false;
-    gAutoCompleteStart = 0;
-    gBalance = 0;
-}
+#include "platform/program_state.h"
 
 namespace {
-const bool kResetPreferenceTargetsRegistered = RegisterStateReset(&ResetPreferenceTargets);
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct PreferenceTargetsState {
+    QString pageTitle{};
+    QString logoFile{};
+    QString formatLogoFile{};
+    double formatLogoLeft = 0;
+    double formatLogoTop = 0;
+    QString FUTFile{};
+    bool usePrefFUTFile = false;
+    bool autoComplete = false;
+    int autoCompleteStart = 0;
+    double balance = 0;
+    bool operator==(const PreferenceTargetsState&) const = default;
+};
+PreferenceTargetsState& ThePreferenceTargetsState() { return vb::ProgramState<PreferenceTargetsState>(); }
+
 }  // namespace
+
+QString& gPageTitle = ThePreferenceTargetsState().pageTitle;
+QString& gLogoFile = ThePreferenceTargetsState().logoFile;
+QString& gFormatLogoFile = ThePreferenceTargetsState().formatLogoFile;
+double& gFormatLogoLeft = ThePreferenceTargetsState().formatLogoLeft;
+double& gFormatLogoTop = ThePreferenceTargetsState().formatLogoTop;
+QString& gFUTFile = ThePreferenceTargetsState().FUTFile;
+bool& gUsePrefFUTFile = ThePreferenceTargetsState().usePrefFUTFile;
+bool& gAutoComplete = ThePreferenceTargetsState().autoComplete;
+int& gAutoCompleteStart = ThePreferenceTargetsState().autoCompleteStart;
+double& gBalance = ThePreferenceTargetsState().balance;
+
+void ResetPreferenceTargets() { ThePreferenceTargetsState() = {}; }
+

@@ -6,20 +6,20 @@
 
 #include <QString>
 
-extern QString gPageTitle;        // the proposal's title line
+extern QString& gPageTitle;        // the proposal's title line
 
-extern QString gLogoFile;         // the logo picture of page 1 (a full path)
-extern QString gFormatLogoFile;   // the logo of the format in effect
-extern double gFormatLogoLeft;    // its place on page 1, twips
-extern double gFormatLogoTop;
+extern QString& gLogoFile;         // the logo picture of page 1 (a full path)
+extern QString& gFormatLogoFile;   // the logo of the format in effect
+extern double& gFormatLogoLeft;    // its place on page 1, twips
+extern double& gFormatLogoTop;
 
-extern QString gFUTFile;          // the current terms file (name only, in the proposals folder)
-extern bool gUsePrefFUTFile;      // the preferences name the terms file to load
+extern QString& gFUTFile;          // the current terms file (name only, in the proposals folder)
+extern bool& gUsePrefFUTFile;      // the preferences name the terms file to load
 
-extern bool gAutoComplete;        // auto-complete from the terms is on
-extern int gAutoCompleteStart;    // characters of a word typed before completion starts
+extern bool& gAutoComplete;        // auto-complete from the terms is on
+extern int& gAutoCompleteStart;    // characters of a word typed before completion starts
 
-extern double gBalance;           // the balance due of the proposal's totals
+extern double& gBalance;           // the balance due of the proposal's totals
 
 // Puts these settings back to their start values (tests).
 void ResetPreferenceTargets();

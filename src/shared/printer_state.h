@@ -7,11 +7,11 @@
 #include <QString>
 #include <QStringList>
 
-extern QStringList gFontNames;     // 0 .. gFontLast, in the order the printer (or screen) lists them
-extern int gFontLast;
-extern bool gPreferredFontFound;   // the default text font name is among them (exact case)
-extern bool gFontsLoaded;          // a build has finished
-extern bool gPrinterAvailable;     // False when the list came from the screen
-extern bool gNoPrinter;            // there is no default printer; never cleared
-extern double gPrinterOffsetX;     // twips
-extern double gPrinterOffsetY;
+extern QStringList& gFontNames;     // 0 .. gFontLast, in the order the printer (or screen) lists them
+extern int& gFontLast;
+extern bool& gPreferredFontFound;   // the default text font name is among them (exact case)
+extern bool& gFontsLoaded;          // a build has finished
+extern bool& gPrinterAvailable;     // False when the list came from the screen
+extern bool& gNoPrinter;            // there is no default printer; never cleared
+extern double& gPrinterOffsetX;     // twips
+extern double& gPrinterOffsetY;

@@ -1,49 +1,54 @@
 #include "shared/proposal_state.h"
-#include "shared/state_reset.h"
-
-QString gProposalFileName;
-QString gProposalBaseName;
-QString gTextFileName;
-QString gFootnoteFileName;
-QString gDepositFileName;
-QString gSelectedFile;
-bool gFileOpen = false;
-bool gViewingBackup = false;
-QString gBackupSourcePath;
-QString gProposalType = QStringLiteral("Event");
-QString gProposalStampPath;
-vb::FileStamp gProposalStamp;
-bool gSaveCancelled = false;
-bool gNewCancelled = false;
-bool gLoadingFile = false;
-QString gFootnoteText;
-QString gFootnoteSavedText;
-double gDepositTotal = 0;
-bool gDepositsChanged = false;
-
-void ResetProposalState()
-{
-    gProposalFileName.clear();
-    gProposalBaseName.clear();
-    gTextFileName.clear();
-    gFootnoteFileName.clear();
-    gDepositFileName.clear();
-    gSelectedFile.clear();
-    gFileOpen = false;
-    gViewingBackup = false;
-    gBackupSourcePath.clear();
-    gProposalType = QStringLiteral("Event");
-    gProposalStampPath.clear();
-    gProposalStamp = {};
-    gSaveCancelled = false;
-    gNewCancelled = false;
-    gLoadingFile = false;
-    gFootnoteText.clear();
-    gFootnoteSavedText.clear();
-    gDepositTotal = 0;
-    gDepositsChanged = false;
-}
+#include "platform/program_state.h"
 
 namespace {
-const bool kResetProposalStateRegistered = RegisterStateReset(&ResetProposalState);
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct ProposalState {
+    QString proposalFileName{};
+    QString proposalBaseName{};
+    QString textFileName{};
+    QString footnoteFileName{};
+    QString depositFileName{};
+    QString selectedFile{};
+    bool fileOpen = false;
+    bool viewingBackup = false;
+    QString backupSourcePath{};
+    QString proposalType = QStringLiteral("Event");
+    QString proposalStampPath{};
+    vb::FileStamp proposalStamp{};
+    bool saveCancelled = false;
+    bool newCancelled = false;
+    bool loadingFile = false;
+    QString footnoteText{};
+    QString footnoteSavedText{};
+    double depositTotal = 0;
+    bool depositsChanged = false;
+    bool operator==(const ProposalState&) const = default;
+};
+ProposalState& TheProposalState() { return vb::ProgramState<ProposalState>(); }
+
 }  // namespace
+
+QString& gProposalFileName = TheProposalState().proposalFileName;
+QString& gProposalBaseName = TheProposalState().proposalBaseName;
+QString& gTextFileName = TheProposalState().textFileName;
+QString& gFootnoteFileName = TheProposalState().footnoteFileName;
+QString& gDepositFileName = TheProposalState().depositFileName;
+QString& gSelectedFile = TheProposalState().selectedFile;
+bool& gFileOpen = TheProposalState().fileOpen;
+bool& gViewingBackup = TheProposalState().viewingBackup;
+QString& gBackupSourcePath = TheProposalState().backupSourcePath;
+QString& gProposalType = TheProposalState().proposalType;
+QString& gProposalStampPath = TheProposalState().proposalStampPath;
+vb::FileStamp& gProposalStamp = TheProposalState().proposalStamp;
+bool& gSaveCancelled = TheProposalState().saveCancelled;
+bool& gNewCancelled = TheProposalState().newCancelled;
+bool& gLoadingFile = TheProposalState().loadingFile;
+QString& gFootnoteText = TheProposalState().footnoteText;
+QString& gFootnoteSavedText = TheProposalState().footnoteSavedText;
+double& gDepositTotal = TheProposalState().depositTotal;
+bool& gDepositsChanged = TheProposalState().depositsChanged;
+
+void ResetProposalState() { TheProposalState() = {}; }
+

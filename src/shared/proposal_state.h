@@ -10,44 +10,44 @@
 
 // The proposal's file name (base name + ".qef"), the base name, and the names
 // of its text report (".txt"), footnote file (".qxt") and deposit file (".dep").
-extern QString gProposalFileName;
-extern QString gProposalBaseName;
-extern QString gTextFileName;
-extern QString gFootnoteFileName;
-extern QString gDepositFileName;
+extern QString& gProposalFileName;
+extern QString& gProposalBaseName;
+extern QString& gTextFileName;
+extern QString& gFootnoteFileName;
+extern QString& gDepositFileName;
 
 // The file name (no folder) that OpenEventFile opens from gCurrentFolder.
-extern QString gSelectedFile;
+extern QString& gSelectedFile;
 
 // The displayed proposal has a file (opened or saved at least once).
-extern bool gFileOpen;
+extern bool& gFileOpen;
 // The displayed proposal was opened from the proposals folder's "Backup/"
 // folder; gBackupSourcePath is then the path of that copy.
-extern bool gViewingBackup;
-extern QString gBackupSourcePath;
+extern bool& gViewingBackup;
+extern QString& gBackupSourcePath;
 
 // "Event" or "Wedding": the kind of the opened proposal.
-extern QString gProposalType;
+extern QString& gProposalType;
 
 // The proposal file as this program last read or wrote it: its path and its
 // size and time then. A save that finds the file changed since asks before
 // replacing another computer's work.
-extern QString gProposalStampPath;
-extern vb::FileStamp gProposalStamp;
+extern QString& gProposalStampPath;
+extern vb::FileStamp& gProposalStamp;
 // The user refused to replace an existing file; the caller clears it.
-extern bool gSaveCancelled;
+extern bool& gSaveCancelled;
 // The user cancelled the save question; the calling command clears it.
-extern bool gNewCancelled;
+extern bool& gNewCancelled;
 // Set while a proposal file is read into the pages: the page change handlers
 // ignore the program's own edits.
-extern bool gLoadingFile;
+extern bool& gLoadingFile;
 
 // Footnotes as typed and as last read or saved.
-extern QString gFootnoteText;
-extern QString gFootnoteSavedText;
+extern QString& gFootnoteText;
+extern QString& gFootnoteSavedText;
 // Sum of the deposit list; the list changed since it was read or saved.
-extern double gDepositTotal;
-extern bool gDepositsChanged;
+extern double& gDepositTotal;
+extern bool& gDepositsChanged;
 
 // Puts every value above back to its start value (tests).
 void ResetProposalState();

@@ -1,32 +1,14 @@
 #include "shared/state_reset.h"
 
-#include <vector>
-
-#include "platform/test_hooks.h"
-
-namespace {
-
-// Made on first use, so modules can register while the program's statics
-// are being initialised, in any order.
-std::vector<StateReset>& Resets()
-{
-    static std::vector<StateReset> resets;
-    return resets;
-}
-
-}  // namespace
-
-bool RegisterStateReset(StateReset reset)
-{
-    Resets().push_back(reset);
-    return true;
-}
+#include "platform/background_writes.h"
+#include "platform/program_state.h"
 
 void ResetProgramState()
 {
-    for (StateReset reset : Resets())
-        reset();
-    vb::ResetTestHooks();
+    // No case leaves a write behind for the next one to meet, nor a write
+    // running while the state or the hooks it may read are put back.
+    vb::FinishBackgroundWrites();
+    vb::ResetProgramStates();
 }
 
-int RegisteredStateResetCount() { return static_cast<int>(Resets().size()); }
+int RegisteredStateResetCount() { return vb::ProgramStateCount(); }

@@ -1,23 +1,14 @@
-// The one reset of the program-wide state. Each module that keeps state
-// between calls (the g… globals) registers the function that puts its state
-// back to the start of a run, beside the state itself:
-//
-//     namespace { const bool kStateReset = RegisterStateReset(&ResetDocumentState); }
-//
-// ResetProgramState runs every registered reset and then puts the layer's
-// test hooks back (vb::ResetTestHooks). Tests run it before and after each
-// case, so a global a test changed cannot reach the next one.
+// The one reset of the program-wide state. Every module keeps what it holds
+// between calls in one struct reached through vb::ProgramState
+// (platform/program_state.h), which registers it with this reset the first
+// time it is reached; the layer's test hooks are kept the same way.
+// ResetProgramState puts every one back to the start of a run. Tests run it
+// before and after each case, so a global a test changed cannot reach the
+// next one.
 #pragma once
 
-using StateReset = void (*)();
-
-// Adds `reset` to the resets ResetProgramState runs; returns true, so it can
-// initialise a constant at namespace scope.
-bool RegisterStateReset(StateReset reset);
-
-// Every registered reset, in the order they were registered, then the layer's
-// test hooks.
+// Lets the background writes finish, then puts every registered state back.
 void ResetProgramState();
 
-// How many resets are registered (tests).
+// How many states the reset puts back (tests).
 int RegisteredStateResetCount();

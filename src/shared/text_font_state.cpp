@@ -1,21 +1,26 @@
 #include "shared/text_font_state.h"
-#include "shared/state_reset.h"
-
-QString gFontName = QStringLiteral("Arial");
-double gFontSize = 10;
-long gFontColor = 0;
-bool gFontItalic = false;
-bool gFontUpdate = false;
-
-void ResetTextFontState()
-{
-    gFontName = QStringLiteral("Arial");
-    gFontSize = 10;
-    gFontColor = 0;
-    gFontItalic = false;
-    gFontUpdate = false;
-}
+#include "platform/program_state.h"
 
 namespace {
-const bool kResetTextFontStateRegistered = RegisterStateReset(&ResetTextFontState);
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct TextFontState {
+    QString fontName = QStringLiteral("Arial");
+    double fontSize = 10;
+    long fontColor = 0;
+    bool fontItalic = false;
+    bool fontUpdate = false;
+    bool operator==(const TextFontState&) const = default;
+};
+TextFontState& TheTextFontState() { return vb::ProgramState<TextFontState>(); }
+
 }  // namespace
+
+QString& gFontName = TheTextFontState().fontName;
+double& gFontSize = TheTextFontState().fontSize;
+long& gFontColor = TheTextFontState().fontColor;
+bool& gFontItalic = TheTextFontState().fontItalic;
+bool& gFontUpdate = TheTextFontState().fontUpdate;
+
+void ResetTextFontState() { TheTextFontState() = {}; }
+

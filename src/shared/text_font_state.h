@@ -4,13 +4,13 @@
 
 #include <QString>
 
-extern QString gFontName;
-extern double gFontSize;   // points
-extern long gFontColor;    // colour number
-extern bool gFontItalic;
+extern QString& gFontName;
+extern double& gFontSize;   // points
+extern long& gFontColor;    // colour number
+extern bool& gFontItalic;
 
 // True while ApplyTextFont runs; the page change handlers ignore its edits.
-extern bool gFontUpdate;
+extern bool& gFontUpdate;
 
 // Puts the common text font back to its start value (tests).
 void ResetTextFontState();

@@ -31,6 +31,7 @@ enum AddressField {
 // One record: the eleven field texts (as stored, blanks included, when read).
 struct AddressRecord {
     std::array<QString, kAddressFieldCount> fields;
+    bool operator==(const AddressRecord&) const = default;
 };
 
 int AddressFieldOffset(int field);

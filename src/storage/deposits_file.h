@@ -8,14 +8,16 @@
 #include <QStringList>
 #include <functional>
 
+#include "shared/seam.h"
+
 // What the deposit procedures need of the deposits window frmDeposits. The
 // window fills this in when it is built; a missing piece is skipped.
 struct DepositsWindowLink {
-    std::function<QString()> payer;                       // txtName
-    std::function<void(const QString&)> setPayer;
-    std::function<QStringList()> listItems;               // the lines of lst in list order
-    std::function<void(const QString&)> addListItem;
-    std::function<void(const QString&)> setTotalCaption;  // lblTotal
+    WindowSeam<QString()> payer{"gDepositsWindow.payer"};                       // txtName
+    WindowSeam<void(const QString&)> setPayer{"gDepositsWindow.setPayer"};
+    WindowSeam<QStringList()> listItems{"gDepositsWindow.listItems"};               // the lines of lst in list order
+    WindowSeam<void(const QString&)> addListItem{"gDepositsWindow.addListItem"};
+    WindowSeam<void(const QString&)> setTotalCaption{"gDepositsWindow.setTotalCaption"};  // lblTotal
 };
 extern DepositsWindowLink gDepositsWindow;
 

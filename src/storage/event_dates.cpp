@@ -1,4 +1,5 @@
 #include "storage/event_dates.h"
+#include "platform/program_state.h"
 
 #include <QDate>
 #include <algorithm>
@@ -6,7 +7,6 @@
 #include <vector>
 
 #include "shared/error_report.h"
-#include "shared/state_reset.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -17,9 +17,22 @@
 #include "platform/vbformat.h"
 #include "storage/preferences.h"
 
-bool gShowExpiredOnly = false;
-bool gShowNext10Days = false;
-QStringList gEventDateLines;
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct EventDatesState {
+    bool showExpiredOnly = false;
+    bool showNext10Days = false;
+    QStringList eventDateLines{};
+    bool operator==(const EventDatesState&) const = default;
+};
+EventDatesState& TheEventDatesState() { return vb::ProgramState<EventDatesState>(); }
+
+}  // namespace
+
+bool& gShowExpiredOnly = TheEventDatesState().showExpiredOnly;
+bool& gShowNext10Days = TheEventDatesState().showNext10Days;
+QStringList& gEventDateLines = TheEventDatesState().eventDateLines;
 
 namespace {
 
@@ -168,13 +181,5 @@ void ReadEventDates()
         });
 }
 
-void ResetEventDatesState()
-{
-    gShowExpiredOnly = false;
-    gShowNext10Days = false;
-    gEventDateLines.clear();
-}
+void ResetEventDatesState() { TheEventDatesState() = {}; }
 
-namespace {
-const bool kResetEventDatesStateRegistered = RegisterStateReset(&ResetEventDatesState);
-}  // namespace

@@ -9,13 +9,13 @@
 
 // The view the next scan builds (the callers set them first). Both False: all
 // proposals; gShowExpiredOnly wins when both are True.
-extern bool gShowExpiredOnly;
-extern bool gShowNext10Days;
+extern bool& gShowExpiredOnly;
+extern bool& gShowNext10Days;
 
 // The lines the event dates window shows, in date order: the event date as
 // "mmm/dd/yyyy", a TAB and the proposal's file name with its extension.
 // Proposals of the same date are ordered by file name, letter case ignored.
-extern QStringList gEventDateLines;
+extern QStringList& gEventDateLines;
 
 // The file name of a list line: the text after its first TAB.
 QString EventDateLineFileName(const QString& line);

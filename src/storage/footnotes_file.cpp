@@ -1,4 +1,5 @@
 #include "storage/footnotes_file.h"
+#include "platform/program_state.h"
 
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
@@ -9,7 +10,18 @@
 #include "shared/proposal_state.h"
 
 FootnotesWindowLink gFootnotesWindow;
-bool gNotesOpen = false;
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct FootnotesFileState {
+    bool notesOpen = false;
+    bool operator==(const FootnotesFileState&) const = default;
+};
+FootnotesFileState& TheFootnotesFileState() { return vb::ProgramState<FootnotesFileState>(); }
+
+}  // namespace
+
+bool& gNotesOpen = TheFootnotesFileState().notesOpen;
 
 bool FootnoteFileExists()
 {

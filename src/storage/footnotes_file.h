@@ -5,23 +5,25 @@
 #include <QString>
 #include <functional>
 
+#include "shared/seam.h"
+
 // What the footnote procedures need of the footnotes window frmNotes and of
 // the main window's footnote indicator. The windows fill this in when they are
 // built; a missing piece is skipped.
 struct FootnotesWindowLink {
-    std::function<void(const QString&)> setNotesText;  // txtNotes
-    std::function<void()> show;                        // shows the window modeless
+    WindowSeam<void(const QString&)> setNotesText{"gFootnotesWindow.setNotesText"};  // txtNotes
+    WindowSeam<void()> show{"gFootnotesWindow.show"};                        // shows the window modeless
     // The main window's footnote icon: true = the look of a proposal with notes
     // (imgFNote(1)), false = without (imgFNote(0)).
-    std::function<void(bool)> showFootnoteIcon;
+    MainWindowSeam<void(bool)> showFootnoteIcon{"gFootnotesWindow.showFootnoteIcon"};
     // Closes the window as the user does (asking to save changed notes);
     // false when the user kept it open.
-    std::function<bool()> close;
+    WindowSeam<bool()> close{"gFootnotesWindow.close"};
 };
 extern FootnotesWindowLink gFootnotesWindow;
 
 // The footnotes window is loaded.
-extern bool gNotesOpen;
+extern bool& gNotesOpen;
 
 // True when gFootnoteFileName is in the proposals folder, spelled exactly so,
 // and not hidden.

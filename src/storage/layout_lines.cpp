@@ -1,15 +1,29 @@
 #include "storage/layout_lines.h"
+#include "platform/program_state.h"
 
-#include "shared/state_reset.h"
 
 #include "platform/errors.h"
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
 
-QStringList gPropLines;
-int gPropLineLast = -1;
-QStringList gFormatLines;
-int gFormatLineLast = -1;
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct LayoutLinesState {
+    QStringList propLines{};
+    int propLineLast = -1;
+    QStringList formatLines{};
+    int formatLineLast = -1;
+    bool operator==(const LayoutLinesState&) const = default;
+};
+LayoutLinesState& TheLayoutLinesState() { return vb::ProgramState<LayoutLinesState>(); }
+
+}  // namespace
+
+QStringList& gPropLines = TheLayoutLinesState().propLines;
+int& gPropLineLast = TheLayoutLinesState().propLineLast;
+QStringList& gFormatLines = TheLayoutLinesState().formatLines;
+int& gFormatLineLast = TheLayoutLinesState().formatLineLast;
 
 void ClearPropLines()
 {
@@ -23,15 +37,8 @@ void ClearFormatLines()
     gFormatLineLast = -1;
 }
 
-void ResetLayoutLinesState()
-{
-    ClearPropLines();
-    ClearFormatLines();
-}
+void ResetLayoutLinesState() { TheLayoutLinesState() = {}; }
 
-namespace {
-const bool kResetLayoutLinesStateRegistered = RegisterStateReset(&ResetLayoutLinesState);
-}  // namespace
 
 // ---- Values ------------------------------------------------------------------
 

@@ -14,10 +14,10 @@
 // The line lists: the property file and the format file being built or read.
 // The "last" index names the last line, -1 when the list is empty; writers
 // and readers keep it equal to the list's size minus one.
-extern QStringList gPropLines;
-extern int gPropLineLast;
-extern QStringList gFormatLines;
-extern int gFormatLineLast;
+extern QStringList& gPropLines;
+extern int& gPropLineLast;
+extern QStringList& gFormatLines;
+extern int& gFormatLineLast;
 
 // Empties one list (last index -1).
 void ClearPropLines();

@@ -1,14 +1,29 @@
 #include "storage/layout_props.h"
+#include "platform/program_state.h"
 
-#include "shared/state_reset.h"
 
 #include "platform/errors.h"
 
-TextPropsTable gTextProps;
-TextPropsTable gFormatTextProps;
-LabelPropsTable gLabelProps;
-LabelPropsTable gFormatLabelProps;
-LabelPropsTable gLabelPropsSaved;
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct LayoutPropsState {
+    TextPropsTable textProps{};
+    TextPropsTable formatTextProps{};
+    LabelPropsTable labelProps{};
+    LabelPropsTable formatLabelProps{};
+    LabelPropsTable labelPropsSaved{};
+    bool operator==(const LayoutPropsState&) const = default;
+};
+LayoutPropsState& TheLayoutPropsState() { return vb::ProgramState<LayoutPropsState>(); }
+
+}  // namespace
+
+TextPropsTable& gTextProps = TheLayoutPropsState().textProps;
+TextPropsTable& gFormatTextProps = TheLayoutPropsState().formatTextProps;
+LabelPropsTable& gLabelProps = TheLayoutPropsState().labelProps;
+LabelPropsTable& gFormatLabelProps = TheLayoutPropsState().formatLabelProps;
+LabelPropsTable& gLabelPropsSaved = TheLayoutPropsState().labelPropsSaved;
 
 void RaiseLayoutSubscript()
 {
@@ -24,11 +39,5 @@ void DimensionLayoutTables()
     gLabelPropsSaved.Clear();
 }
 
-void ResetLayoutPropsState()
-{
-    DimensionLayoutTables();
-}
+void ResetLayoutPropsState() { TheLayoutPropsState() = {}; }
 
-namespace {
-const bool kResetLayoutPropsStateRegistered = RegisterStateReset(&ResetLayoutPropsState);
-}  // namespace

@@ -17,6 +17,7 @@ struct TextAreaProps {
     QString QtyValue;            // the row's quantity text
     QString AmtValue;            // the row's unit-amount text
     bool QtyPending = false;     // collected for a save and not listed since
+    bool operator==(const TextAreaProps&) const = default;
 };
 
 // Layout of one page label.
@@ -32,6 +33,7 @@ struct LabelProps {
     bool FontItalic = false;
     bool FontUnderline = false;
     bool Listed = false;    // the current values are in the line list or the file
+    bool operator==(const LabelProps&) const = default;
 };
 
 // Raises run-time error 9 for an index outside a layout table.
@@ -57,6 +59,7 @@ public:
     }
     // Re-dimensions the table empty: every Boolean False, number 0, text empty.
     void Clear() { rows_ = {}; }
+    bool operator==(const LayoutTable&) const = default;
 
 private:
     std::array<std::array<Record, LastIndex + 1>, kLayoutPages> rows_{};
@@ -65,11 +68,11 @@ private:
 using TextPropsTable = LayoutTable<TextAreaProps, kLayoutLastArea>;
 using LabelPropsTable = LayoutTable<LabelProps, kLayoutLastLabel>;
 
-extern TextPropsTable gTextProps;          // the open proposal's text areas
-extern TextPropsTable gFormatTextProps;    // the open format's text areas, template texts included
-extern LabelPropsTable gLabelProps;        // the open proposal's labels
-extern LabelPropsTable gFormatLabelProps;  // the open format's labels
-extern LabelPropsTable gLabelPropsSaved;   // each label's last committed look
+extern TextPropsTable& gTextProps;          // the open proposal's text areas
+extern TextPropsTable& gFormatTextProps;    // the open format's text areas, template texts included
+extern LabelPropsTable& gLabelProps;        // the open proposal's labels
+extern LabelPropsTable& gFormatLabelProps;  // the open format's labels
+extern LabelPropsTable& gLabelPropsSaved;   // each label's last committed look
 
 // Dimensions all five tables empty (the main window's load).
 void DimensionLayoutTables();

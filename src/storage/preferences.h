@@ -5,49 +5,49 @@
 #include <QString>
 #include <QStringList>
 
-extern QStringList gPrefs;   // the lines as last read or set, key and value together
-extern int gPrefLast;        // index of the last line
-extern bool gPrefsLoaded;
+extern QStringList& gPrefs;   // the lines as last read or set, key and value together
+extern int& gPrefLast;        // index of the last line
+extern bool& gPrefsLoaded;
 
-extern QString gSharedRoot;       // root of the shared proposals folder ("" = local)
-extern QString gProposalsFolder;  // ends in "/"
-extern QString gCurrentFolder;    // where proposals are opened from and saved into
-extern QString gFormatFolder;     // where format files are
+extern QString& gSharedRoot;       // root of the shared proposals folder ("" = local)
+extern QString& gProposalsFolder;  // ends in "/"
+extern QString& gCurrentFolder;    // where proposals are opened from and saved into
+extern QString& gFormatFolder;     // where format files are
 
-extern QString gCompanyName;
-extern QString gCompanyAddress1;
-extern QString gCompanyAddress2;
-extern QString gCompanyCityStateZip;
-extern QString gCompanyPhone;
-extern QString gCompanyFax;
-extern QString gCompanyWebsite;
-extern QString gCompanyEmail;
-extern QString gCompanyPageTitle;
-extern QString gPrefLogoFile;
-extern double gPrefLogoLeft;
-extern double gPrefLogoTop;
-extern bool gPrefAutoComplete;
-extern int gPrefAutoStartPos;
-extern bool gPrefShowFUT;
-extern bool gPrefMinimizeFUT;
-extern bool gPrefShowCalc;
-extern QString gDefaultFormatFile;
-extern bool gLoadDefaultFormat;
-extern QString gDefaultPrinter;
-extern QString gCurrencySymbol;
-extern QString gPrefFUTFile;
-extern bool gPrefLoadFUT;
-extern QString gDefaultPageTitle;
-extern QString gFUTPositionText;
-extern double gFUTLeft;
-extern double gFUTTop;
-extern double gFUTWidth;
-extern double gFUTHeight;
-extern QString gDefaultFontName;
-extern double gDefaultFontSize;
-extern long gDefaultFontColor;
-extern bool gDefaultFontItalic;
-extern bool gLogoVisible;
+extern QString& gCompanyName;
+extern QString& gCompanyAddress1;
+extern QString& gCompanyAddress2;
+extern QString& gCompanyCityStateZip;
+extern QString& gCompanyPhone;
+extern QString& gCompanyFax;
+extern QString& gCompanyWebsite;
+extern QString& gCompanyEmail;
+extern QString& gCompanyPageTitle;
+extern QString& gPrefLogoFile;
+extern double& gPrefLogoLeft;
+extern double& gPrefLogoTop;
+extern bool& gPrefAutoComplete;
+extern int& gPrefAutoStartPos;
+extern bool& gPrefShowFUT;
+extern bool& gPrefMinimizeFUT;
+extern bool& gPrefShowCalc;
+extern QString& gDefaultFormatFile;
+extern bool& gLoadDefaultFormat;
+extern QString& gDefaultPrinter;
+extern QString& gCurrencySymbol;
+extern QString& gPrefFUTFile;
+extern bool& gPrefLoadFUT;
+extern QString& gDefaultPageTitle;
+extern QString& gFUTPositionText;
+extern double& gFUTLeft;
+extern double& gFUTTop;
+extern double& gFUTWidth;
+extern double& gFUTHeight;
+extern QString& gDefaultFontName;
+extern double& gDefaultFontSize;
+extern long& gDefaultFontColor;
+extern bool& gDefaultFontItalic;
+extern bool& gLogoVisible;
 
 // The preferences file has (at least) this many positional lines.
 inline constexpr int kPrefLineCount = 34;

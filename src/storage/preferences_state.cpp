@@ -1,95 +1,99 @@
 #include "storage/preferences.h"
+#include "platform/program_state.h"
 
-#include "shared/state_reset.h"
-
-QStringList gPrefs;
-int gPrefLast = -1;
-bool gPrefsLoaded = false;
-QString gSharedRoot;
-QString gProposalsFolder;
-QString gCurrentFolder;
-QString gFormatFolder;
-QString gCompanyName;
-QString gCompanyAddress1;
-QString gCompanyAddress2;
-QString gCompanyCityStateZip;
-QString gCompanyPhone;
-QString gCompanyFax;
-QString gCompanyWebsite;
-QString gCompanyEmail;
-QString gCompanyPageTitle;
-QString gPrefLogoFile;
-double gPrefLogoLeft = 0;
-double gPrefLogoTop = 0;
-bool gPrefAutoComplete = false;
-int gPrefAutoStartPos = 0;
-bool gPrefShowFUT = false;
-bool gPrefMinimizeFUT = false;
-bool gPrefShowCalc = false;
-QString gDefaultFormatFile;
-bool gLoadDefaultFormat = false;
-QString gDefaultPrinter;
-QString gCurrencySymbol;
-QString gPrefFUTFile;
-bool gPrefLoadFUT = false;
-QString gDefaultPageTitle;
-QString gFUTPositionText;
-double gFUTLeft = 0;
-double gFUTTop = 0;
-double gFUTWidth = 0;
-double gFUTHeight = 0;
-QString gDefaultFontName;
-double gDefaultFontSize = 0;
-long gDefaultFontColor = 0;
-bool gDefaultFontItalic = false;
-bool gLogoVisible = false;
-
-void ResetPreferencesState()
-{
-    gPrefs.clear();
-    gPrefLast = 0;
-    gPrefsLoaded = false;
-    gSharedRoot.clear();
-    gProposalsFolder.clear();
-    gCurrentFolder.clear();
-    gFormatFolder.clear();
-    gCompanyName.clear();
-    gCompanyAddress1.clear();
-    gCompanyAddress2.clear();
-    gCompanyCityStateZip.clear();
-    gCompanyPhone.clear();
-    gCompanyFax.clear();
-    gCompanyWebsite.clear();
-    gCompanyEmail.clear();
-    gCompanyPageTitle.clear();
-    gPrefLogoFile.clear();
-    gPrefLogoLeft = 0;
-    gPrefLogoTop = 0;
-    gPrefAutoComplete = false;
-    gPrefAutoStartPos = 0;
-    gPrefShowFUT = false;
-    gPrefMinimizeFUT = false;
-    gPrefShowCalc = false;
-    gDefaultFormatFile.clear();
-    gLoadDefaultFormat = false;
-    gDefaultPrinter.clear();
-    gCurrencySymbol.clear();
-    gPrefFUTFile.clear();
-    gPrefLoadFUT = false;
-    gDefaultPageTitle.clear();
-    gFUTPositionText.clear();
-    gFUTLeft = 0;
-    gFUTTop = 0;
-    gFUTWidth = 0;
-    gFUTHeight = 0;
-    gDefaultFontName.clear();
-    gDefaultFontSize = 0;
-    gDefaultFontColor = 0;
-    gDefaultFontItalic = false;
-    gLogoVisible = false;
-    gPrefLast = -1;
-}
 
 namespace {
-const bool kResetPreferencesStateRegistered = RegisterStateReset(&ResetPreferencesState);
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct PreferencesState {
+    QStringList prefs{};
+    int prefLast = -1;
+    bool prefsLoaded = false;
+    QString sharedRoot{};
+    QString proposalsFolder{};
+    QString currentFolder{};
+    QString formatFolder{};
+    QString companyName{};
+    QString companyAddress1{};
+    QString companyAddress2{};
+    QString companyCityStateZip{};
+    QString companyPhone{};
+    QString companyFax{};
+    QString companyWebsite{};
+    QString companyEmail{};
+    QString companyPageTitle{};
+    QString prefLogoFile{};
+    double prefLogoLeft = 0;
+    double prefLogoTop = 0;
+    bool prefAutoComplete = false;
+    int prefAutoStartPos = 0;
+    bool prefShowFUT = false;
+    bool prefMinimizeFUT = false;
+    bool prefShowCalc = false;
+    QString defaultFormatFile{};
+    bool loadDefaultFormat = false;
+    QString defaultPrinter{};
+    QString currencySymbol{};
+    QString prefFUTFile{};
+    bool prefLoadFUT = false;
+    QString defaultPageTitle{};
+    QString FUTPositionText{};
+    double FUTLeft = 0;
+    double FUTTop = 0;
+    double FUTWidth = 0;
+    double FUTHeight = 0;
+    QString defaultFontName{};
+    double defaultFontSize = 0;
+    long defaultFontColor = 0;
+    bool defaultFontItalic = false;
+    bool logoVisible = false;
+    bool operator==(const PreferencesState&) const = default;
+};
+PreferencesState& ThePreferencesState() { return vb::ProgramState<PreferencesState>(); }
+
 }  // namespace
+
+QStringList& gPrefs = ThePreferencesState().prefs;
+int& gPrefLast = ThePreferencesState().prefLast;
+bool& gPrefsLoaded = ThePreferencesState().prefsLoaded;
+QString& gSharedRoot = ThePreferencesState().sharedRoot;
+QString& gProposalsFolder = ThePreferencesState().proposalsFolder;
+QString& gCurrentFolder = ThePreferencesState().currentFolder;
+QString& gFormatFolder = ThePreferencesState().formatFolder;
+QString& gCompanyName = ThePreferencesState().companyName;
+QString& gCompanyAddress1 = ThePreferencesState().companyAddress1;
+QString& gCompanyAddress2 = ThePreferencesState().companyAddress2;
+QString& gCompanyCityStateZip = ThePreferencesState().companyCityStateZip;
+QString& gCompanyPhone = ThePreferencesState().companyPhone;
+QString& gCompanyFax = ThePreferencesState().companyFax;
+QString& gCompanyWebsite = ThePreferencesState().companyWebsite;
+QString& gCompanyEmail = ThePreferencesState().companyEmail;
+QString& gCompanyPageTitle = ThePreferencesState().companyPageTitle;
+QString& gPrefLogoFile = ThePreferencesState().prefLogoFile;
+double& gPrefLogoLeft = ThePreferencesState().prefLogoLeft;
+double& gPrefLogoTop = ThePreferencesState().prefLogoTop;
+bool& gPrefAutoComplete = ThePreferencesState().prefAutoComplete;
+int& gPrefAutoStartPos = ThePreferencesState().prefAutoStartPos;
+bool& gPrefShowFUT = ThePreferencesState().prefShowFUT;
+bool& gPrefMinimizeFUT = ThePreferencesState().prefMinimizeFUT;
+bool& gPrefShowCalc = ThePreferencesState().prefShowCalc;
+QString& gDefaultFormatFile = ThePreferencesState().defaultFormatFile;
+bool& gLoadDefaultFormat = ThePreferencesState().loadDefaultFormat;
+QString& gDefaultPrinter = ThePreferencesState().defaultPrinter;
+QString& gCurrencySymbol = ThePreferencesState().currencySymbol;
+QString& gPrefFUTFile = ThePreferencesState().prefFUTFile;
+bool& gPrefLoadFUT = ThePreferencesState().prefLoadFUT;
+QString& gDefaultPageTitle = ThePreferencesState().defaultPageTitle;
+QString& gFUTPositionText = ThePreferencesState().FUTPositionText;
+double& gFUTLeft = ThePreferencesState().FUTLeft;
+double& gFUTTop = ThePreferencesState().FUTTop;
+double& gFUTWidth = ThePreferencesState().FUTWidth;
+double& gFUTHeight = ThePreferencesState().FUTHeight;
+QString& gDefaultFontName = ThePreferencesState().defaultFontName;
+double& gDefaultFontSize = ThePreferencesState().defaultFontSize;
+long& gDefaultFontColor = ThePreferencesState().defaultFontColor;
+bool& gDefaultFontItalic = ThePreferencesState().defaultFontItalic;
+bool& gLogoVisible = ThePreferencesState().logoVisible;
+
+void ResetPreferencesState() { ThePreferencesState() = {}; }
+

@@ -1,4 +1,5 @@
 #include "storage/sales_tax.h"
+#include "platform/program_state.h"
 
 #include <cmath>
 
@@ -12,13 +13,25 @@
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
 #include "shared/preference_targets.h"
-#include "shared/state_reset.h"
 #include "storage/preferences.h"
 #include "storage/storage_links.h"
 
-QString gTaxRateText = QStringLiteral("     ");
-double gTaxRate = 0;
-bool gTaxFormLoaded = false;
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct SalesTaxState {
+    QString taxRateText = QStringLiteral("     ");
+    double taxRate = 0;
+    bool taxFormLoaded = false;
+    bool operator==(const SalesTaxState&) const = default;
+};
+SalesTaxState& TheSalesTaxState() { return vb::ProgramState<SalesTaxState>(); }
+
+}  // namespace
+
+QString& gTaxRateText = TheSalesTaxState().taxRateText;
+double& gTaxRate = TheSalesTaxState().taxRate;
+bool& gTaxFormLoaded = TheSalesTaxState().taxFormLoaded;
 
 namespace {
 const QString kTaxFile = QStringLiteral("SalesTax.txt");
@@ -135,13 +148,5 @@ void SaveTaxRate()
     });
 }
 
-void ResetSalesTaxState()
-{
-    gTaxRateText = QStringLiteral("     ");
-    gTaxRate = 0;
-    gTaxFormLoaded = false;
-}
+void ResetSalesTaxState() { TheSalesTaxState() = {}; }
 
-namespace {
-const bool kResetSalesTaxStateRegistered = RegisterStateReset(&ResetSalesTaxState);
-}  // namespace

@@ -7,14 +7,16 @@
 #include <QString>
 #include <functional>
 
+#include "shared/seam.h"
+
 struct StorageServices {
     // Sets the caption of the main window's tax rate button.
-    std::function<void(const QString& caption)> setTaxRateCaption;
+    StartUpSeam<void(const QString& caption)> setTaxRateCaption{"gStorageServices.setTaxRateCaption"};
     // Paints the main window's Recalculate button (a colour number).
-    std::function<void(long colour)> setRecalculateColor;
+    StartUpSeam<void(long colour)> setRecalculateColor{"gStorageServices.setRecalculateColor"};
     // Shows the sales tax window, modal or modeless.
-    std::function<void(bool modal)> showTaxWindow;
+    StartUpSeam<void(bool modal)> showTaxWindow{"gStorageServices.showTaxWindow"};
     // Puts the deposits' total into page 6's deposit box.
-    std::function<void(double total)> showDepositTotal;
+    StartUpSeam<void(double total)> showDepositTotal{"gStorageServices.showDepositTotal"};
 };
 extern StorageServices gStorageServices;

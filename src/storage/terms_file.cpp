@@ -1,4 +1,5 @@
 #include "storage/terms_file.h"
+#include "platform/program_state.h"
 
 #include <algorithm>
 
@@ -12,14 +13,28 @@
 #include "platform/vbstrings.h"
 #include "storage/file_names.h"
 #include "shared/preference_targets.h"
-#include "shared/state_reset.h"
 #include "storage/preferences.h"
 
-QStringList gTerms;
-int gTermCount = -1;
-bool gNewFUTCreated = false;
-int gPendingTermsCase = 0;
-TermsWindowLink gTermsWindow;
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct TermsFileState {
+    QStringList terms{};
+    int termCount = -1;
+    bool newFUTCreated = false;
+    int pendingTermsCase = 0;
+    TermsWindowLink termsWindow{};
+    bool operator==(const TermsFileState&) const = default;
+};
+TermsFileState& TheTermsFileState() { return vb::ProgramState<TermsFileState>(); }
+
+}  // namespace
+
+QStringList& gTerms = TheTermsFileState().terms;
+int& gTermCount = TheTermsFileState().termCount;
+bool& gNewFUTCreated = TheTermsFileState().newFUTCreated;
+int& gPendingTermsCase = TheTermsFileState().pendingTermsCase;
+TermsWindowLink& gTermsWindow = TheTermsFileState().termsWindow;
 
 namespace {
 
@@ -82,18 +97,8 @@ QStringList TermsFileNow()
 
 }  // namespace
 
-void ResetTermsState()
-{
-    gTerms.clear();
-    gTermCount = -1;
-    gNewFUTCreated = false;
-    gPendingTermsCase = 0;
-    gTermsWindow = {};
-}
+void ResetTermsState() { TheTermsFileState() = {}; }
 
-namespace {
-const bool kResetTermsStateRegistered = RegisterStateReset(&ResetTermsState);
-}  // namespace
 
 bool FUTFileExists()
 {

@@ -8,24 +8,27 @@
 #include <QStringList>
 #include <functional>
 
+#include "shared/seam.h"
+
 // The terms of the current file in file order, and the highest index in use
 // (-1 when there is none).
-extern QStringList gTerms;
-extern int gTermCount;
+extern QStringList& gTerms;
+extern int& gTermCount;
 // The last CreateNewFUTFile call created a file.
-extern bool gNewFUTCreated;
+extern bool& gNewFUTCreated;
 
 // What the terms files need of the terms window frmFUT. The window fills this
 // in when it is built; while a piece is missing, that step is skipped (no
 // window: reading still fills gTerms, saving finds no terms to save).
 struct TermsWindowLink {
-    std::function<bool()> isOpen;                      // the window is loaded (gFUTOpen)
-    std::function<void(const QString&)> setCaption;    // caption; loads the window when not loaded
-    std::function<void()> enableFileMenu;              // its File menu
-    std::function<QStringList()> listItems;            // the items of lstFUT in list order
-    std::function<void(const QStringList&)> fillList;  // empties lstFUT and adds these
+    MainWindowSeam<bool()> isOpen{"gTermsWindow.isOpen"};                      // the window is loaded (gFUTOpen)
+    MainWindowSeam<void(const QString&)> setCaption{"gTermsWindow.setCaption"};    // caption; loads the window when not loaded
+    MainWindowSeam<void()> enableFileMenu{"gTermsWindow.enableFileMenu"};              // its File menu
+    MainWindowSeam<QStringList()> listItems{"gTermsWindow.listItems"};            // the items of lstFUT in list order
+    MainWindowSeam<void(const QStringList&)> fillList{"gTermsWindow.fillList"};  // empties lstFUT and adds these
+    bool operator==(const TermsWindowLink&) const = default;
 };
-extern TermsWindowLink gTermsWindow;
+extern TermsWindowLink& gTermsWindow;
 
 // Reads gFUTFile of the proposals folder into gTerms (creating it empty when
 // missing), captions the terms window and refills its list when it is open.
@@ -57,7 +60,7 @@ bool SaveFrequentlyUsedTerms(const TermsEdit& edit);
 // vbUpperCase) shown in the terms window but not yet written: the next
 // SaveFrequentlyUsedTerms writes it with its own change. Reading the terms
 // file again drops it.
-extern int gPendingTermsCase;
+extern int& gPendingTermsCase;
 // True when gFUTFile is in the proposals folder, spelled exactly so, and not hidden.
 bool FUTFileExists();
 // True when an item of the terms list, trimmed, equals `term` ignoring letter case.

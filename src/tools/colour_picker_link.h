@@ -22,12 +22,12 @@ inline constexpr ColourButton kColourButtons[9] = {
 
 // Set while the colour picker serves the label properties window; clear
 // while it serves the common text font window.
-extern bool gColorForLabels;
+extern bool& gColorForLabels;
 
 // The window the colour picker works for. A picker opened by one window
 // serves that window and closes with it.
 enum class ColourTarget { None, Labels, TextFont };
-extern ColourTarget gColourTarget;
+extern ColourTarget& gColourTarget;
 
 // Shows the colour picker for `target` (bringing it forward when it is open).
 void ShowColourPicker(ColourTarget target);

@@ -1,4 +1,5 @@
 #include "tools/frmCalc.h"
+#include "platform/program_state.h"
 
 #include <cmath>
 
@@ -13,16 +14,30 @@
 #include "tools/calc_equation.h"
 #include "tools/dialog_helpers.h"
 #include "shared/drag_text.h"
-#include "shared/state_reset.h"
-
-bool gCalcOpen = false;
-double gCalcLastResult = 0;
-QString gCalcMemory;
-bool gCalcResultFocused = false;
 
 namespace {
 
-bool gCalcDragArmed = false;
+// What this file keeps between calls, put back as a whole by the reset.
+struct FrmCalcState {
+    bool calcOpen = false;
+    double calcLastResult = 0;
+    QString calcMemory{};
+    bool calcResultFocused = false;
+    bool calcDragArmed = false;
+    bool operator==(const FrmCalcState&) const = default;
+};
+FrmCalcState& TheFrmCalcState() { return vb::ProgramState<FrmCalcState>(); }
+
+}  // namespace
+
+bool& gCalcOpen = TheFrmCalcState().calcOpen;
+double& gCalcLastResult = TheFrmCalcState().calcLastResult;
+QString& gCalcMemory = TheFrmCalcState().calcMemory;
+bool& gCalcResultFocused = TheFrmCalcState().calcResultFocused;
+
+namespace {
+
+bool& gCalcDragArmed = TheFrmCalcState().calcDragArmed;
 
 // Digit buttons: caption i at these places (twips).
 const double kDigitLeft[] = {120, 120, 540, 960, 120, 540, 960, 120, 540, 960};
@@ -33,18 +48,8 @@ const double kMemTop[] = {2460, 2160, 1860};
 
 }  // namespace
 
-void ResetCalcState()
-{
-    gCalcOpen = false;
-    gCalcLastResult = 0;
-    gCalcMemory.clear();
-    gCalcResultFocused = false;
-    gCalcDragArmed = false;
-}
+void ResetCalcState() { TheFrmCalcState() = {}; }
 
-namespace {
-const bool kResetCalcStateRegistered = RegisterStateReset(&ResetCalcState);
-}  // namespace
 
 frmCalc::frmCalc() : vb::Form(QStringLiteral("frmCalc"))
 {

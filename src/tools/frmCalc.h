@@ -8,12 +8,12 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
-extern bool gCalcOpen;  // the calculator is loaded
+extern bool& gCalcOpen;  // the calculator is loaded
 
 // What the calculator keeps for the whole run, also while it is closed.
-extern double gCalcLastResult;   // the last evaluated result (ANS, chaining)
-extern QString gCalcMemory;      // MC empties, M+ sets, MR appends
-extern bool gCalcResultFocused;  // the next key typed into the equation first empties it
+extern double& gCalcLastResult;   // the last evaluated result (ANS, chaining)
+extern QString& gCalcMemory;      // MC empties, M+ sets, MR appends
+extern bool& gCalcResultFocused;  // the next key typed into the equation first empties it
 
 class frmCalc : public vb::Form {
 public:

@@ -1,4 +1,5 @@
 #include "tools/frmDeposits.h"
+#include "platform/program_state.h"
 
 #include "document/page_guides.h"
 #include "platform/dialogs.h"
@@ -10,14 +11,27 @@
 #include "storage/deposits_file.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
-#include "shared/state_reset.h"
 #include "tools/dialog_helpers.h"
 #include "tools/tool_printing.h"
 
-bool gDepositDateFormatting = true;
-bool gDepositEditing = false;
-QString gDepositDateText;
-QString gDepositAmountText;
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct FrmDepositsState {
+    bool depositDateFormatting = true;
+    bool depositEditing = false;
+    QString depositDateText{};
+    QString depositAmountText{};
+    bool operator==(const FrmDepositsState&) const = default;
+};
+FrmDepositsState& TheFrmDepositsState() { return vb::ProgramState<FrmDepositsState>(); }
+
+}  // namespace
+
+bool& gDepositDateFormatting = TheFrmDepositsState().depositDateFormatting;
+bool& gDepositEditing = TheFrmDepositsState().depositEditing;
+QString& gDepositDateText = TheFrmDepositsState().depositDateText;
+QString& gDepositAmountText = TheFrmDepositsState().depositAmountText;
 
 namespace {
 
@@ -290,14 +304,5 @@ void frmDeposits::mnuOptFormat_Click()
     mnuOptFormat.SetCaption(gDepositDateFormatting ? kFormattingOn : kFormattingOff);
 }
 
-void ResetDepositsWindowState()
-{
-    gDepositDateFormatting = true;
-    gDepositEditing = false;
-    gDepositDateText.clear();
-    gDepositAmountText.clear();
-}
+void ResetDepositsWindowState() { TheFrmDepositsState() = {}; }
 
-namespace {
-const bool kResetDepositsWindowStateRegistered = RegisterStateReset(&ResetDepositsWindowState);
-}  // namespace

@@ -9,12 +9,12 @@
 #include "platform/menu.h"
 
 // The date box rewrites a recognised date when it loses the focus.
-extern bool gDepositDateFormatting;
+extern bool& gDepositDateFormatting;
 // Set between Edit Selected Item and the Add to List that replaces the line.
-extern bool gDepositEditing;
+extern bool& gDepositEditing;
 // The date box's text, and the amount box's text formatted "##,###,##0.00".
-extern QString gDepositDateText;
-extern QString gDepositAmountText;
+extern QString& gDepositDateText;
+extern QString& gDepositAmountText;
 
 class frmDeposits : public vb::Form {
 public:

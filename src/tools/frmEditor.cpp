@@ -1,11 +1,11 @@
 #include "tools/frmEditor.h"
+#include "platform/program_state.h"
 
 #include <cmath>
 
 #include "shared/core_state.h"
 #include "document/page_guides.h"
 #include "shared/printer_state.h"
-#include "shared/state_reset.h"
 #include "pages/frmP6.h"
 #include "pages/frmP6_1.h"
 #include "pages/text_font.h"
@@ -19,8 +19,20 @@
 #include "storage/preferences.h"
 #include "tools/dialog_helpers.h"
 
-QStringList gContractLines;
-int gContractLineCount = 0;
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct FrmEditorState {
+    QStringList contractLines{};
+    int contractLineCount = 0;
+    bool operator==(const FrmEditorState&) const = default;
+};
+FrmEditorState& TheFrmEditorState() { return vb::ProgramState<FrmEditorState>(); }
+
+}  // namespace
+
+QStringList& gContractLines = TheFrmEditorState().contractLines;
+int& gContractLineCount = TheFrmEditorState().contractLineCount;
 
 namespace {
 
@@ -461,12 +473,5 @@ void frmEditor::UpdateMyContract()
 
 void OpenContractEditor() { vb::Instance<frmEditor>().Show(); }
 
-void ResetContractEditorState()
-{
-    gContractLines.clear();
-    gContractLineCount = 0;
-}
+void ResetContractEditorState() { TheFrmEditorState() = {}; }
 
-namespace {
-const bool kResetContractEditorStateRegistered = RegisterStateReset(&ResetContractEditorState);
-}  // namespace

@@ -13,8 +13,8 @@
 
 // The visual lines taken by the last reflow or export attempt; they live for
 // the whole run, also while the editor is closed.
-extern QStringList gContractLines;
-extern int gContractLineCount;
+extern QStringList& gContractLines;
+extern int& gContractLineCount;
 
 // The first contract label of page 6 and how many lines the page has.
 inline constexpr int kFirstContractLabel = 13;

@@ -1,4 +1,5 @@
 #include "tools/frmFUT.h"
+#include "platform/program_state.h"
 
 #include <cmath>
 
@@ -22,22 +23,26 @@
 #include "storage/terms_file.h"
 #include "tools/dialog_helpers.h"
 #include "shared/drag_text.h"
-#include "shared/state_reset.h"
 #include "tools/frmFile.h"
 #include "tools/term_dialogs.h"
 
-bool gFUTOpen = false;
-bool gFUTListArrowKeys = false;
-
-void ResetTermsWindowState()
-{
-    gFUTOpen = false;
-    gFUTListArrowKeys = false;
-}
-
 namespace {
-const bool kResetTermsWindowStateRegistered = RegisterStateReset(&ResetTermsWindowState);
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct FrmFUTState {
+    bool FUTOpen = false;
+    bool FUTListArrowKeys = false;
+    bool operator==(const FrmFUTState&) const = default;
+};
+FrmFUTState& TheFrmFUTState() { return vb::ProgramState<FrmFUTState>(); }
+
 }  // namespace
+
+bool& gFUTOpen = TheFrmFUTState().FUTOpen;
+bool& gFUTListArrowKeys = TheFrmFUTState().FUTListArrowKeys;
+
+void ResetTermsWindowState() { TheFrmFUTState() = {}; }
+
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "platform/lists.h"
 #include "platform/menu.h"
 
-extern bool gFUTOpen;           // the terms window is loaded
-extern bool gFUTListArrowKeys;  // the arrow keys move through the file list: its clicks load nothing
+extern bool& gFUTOpen;           // the terms window is loaded
+extern bool& gFUTListArrowKeys;  // the arrow keys move through the file list: its clicks load nothing
 
 class frmFUT : public vb::Form {
 public:

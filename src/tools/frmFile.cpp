@@ -1,4 +1,5 @@
 #include "tools/frmFile.h"
+#include "platform/program_state.h"
 
 #include "shared/main_window_face.h"
 #include "shared/file_helpers.h"
@@ -20,8 +21,20 @@
 #include "tools/colour_picker_link.h"
 #include "tools/dialog_helpers.h"
 
-bool gIgnoreProperties = false;
-bool gFileDeleteMode = false;
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct FrmFileState {
+    bool ignoreProperties = false;
+    bool fileDeleteMode = false;
+    bool operator==(const FrmFileState&) const = default;
+};
+FrmFileState& TheFrmFileState() { return vb::ProgramState<FrmFileState>(); }
+
+}  // namespace
+
+bool& gIgnoreProperties = TheFrmFileState().ignoreProperties;
+bool& gFileDeleteMode = TheFrmFileState().fileDeleteMode;
 FileBrowserServices gFileBrowserServices;
 
 namespace {

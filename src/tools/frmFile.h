@@ -8,23 +8,25 @@
 #include <QString>
 #include <functional>
 
+#include "shared/seam.h"
+
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/lists.h"
 
 // Mirrors the "Ignore Associated Properties" box; set False each time the
 // browser loads and kept after it closes.
-extern bool gIgnoreProperties;
+extern bool& gIgnoreProperties;
 // Delete mode: OK deletes the picked proposal with its companion files
 // instead of opening it. Set by the Administrator's "Delete Old Files"; the
 // browser's close ends it.
-extern bool gFileDeleteMode;
+extern bool& gFileDeleteMode;
 
 // What the browser asks of printing and the report: showing a chosen text
 // file. Start-up (InstallSeams) fills it in; while it is missing the file is
 // not shown.
 struct FileBrowserServices {
-    std::function<void(const QString& folder)> readTextFile;
+    StartUpSeam<void(const QString& folder)> readTextFile{"gFileBrowserServices.readTextFile"};
 };
 extern FileBrowserServices gFileBrowserServices;
 

@@ -1,4 +1,5 @@
 #include "tools/frmLabelProps.h"
+#include "platform/program_state.h"
 
 #include <cmath>
 
@@ -17,9 +18,22 @@
 #include "tools/colour_picker_link.h"
 #include "tools/dialog_helpers.h"
 
-bool gLabelPropsOpen = false;
-frmLabelProps* gLabelPropsForm = nullptr;
-bool gLabelEditCancelled = false;
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct FrmLabelPropsState {
+    bool labelPropsOpen = false;
+    frmLabelProps* labelPropsForm = nullptr;
+    bool labelEditCancelled = false;
+    bool operator==(const FrmLabelPropsState&) const = default;
+};
+FrmLabelPropsState& TheFrmLabelPropsState() { return vb::ProgramState<FrmLabelPropsState>(); }
+
+}  // namespace
+
+bool& gLabelPropsOpen = TheFrmLabelPropsState().labelPropsOpen;
+frmLabelProps*& gLabelPropsForm = TheFrmLabelPropsState().labelPropsForm;
+bool& gLabelEditCancelled = TheFrmLabelPropsState().labelEditCancelled;
 
 namespace {
 const char* const kSizes[] = {"6", "8", "10", "12", "14", "16", "18", "20", "24"};

@@ -11,9 +11,9 @@
 
 class frmLabelProps;
 
-extern bool gLabelPropsOpen;              // the window is loaded
-extern frmLabelProps* gLabelPropsForm;    // the window in use
-extern bool gLabelEditCancelled;          // Cancel closes the window: restore, don't commit
+extern bool& gLabelPropsOpen;              // the window is loaded
+extern frmLabelProps*& gLabelPropsForm;    // the window in use
+extern bool& gLabelEditCancelled;          // Cancel closes the window: restore, don't commit
 
 class frmLabelProps : public vb::Form {
 public:

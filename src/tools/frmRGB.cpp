@@ -1,4 +1,5 @@
 #include "tools/frmRGB.h"
+#include "platform/program_state.h"
 
 #include "shared/core_state.h"
 #include "shared/error_report.h"
@@ -16,8 +17,20 @@
 #include "tools/frmLabelProps.h"
 #include "tools/frmTextProps.h"
 
-bool gColorForLabels = false;
-ColourTarget gColourTarget = ColourTarget::None;
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct FrmRGBState {
+    bool colorForLabels = false;
+    ColourTarget colourTarget = ColourTarget::None;
+    bool operator==(const FrmRGBState&) const = default;
+};
+FrmRGBState& TheFrmRGBState() { return vb::ProgramState<FrmRGBState>(); }
+
+}  // namespace
+
+bool& gColorForLabels = TheFrmRGBState().colorForLabels;
+ColourTarget& gColourTarget = TheFrmRGBState().colourTarget;
 
 namespace {
 
