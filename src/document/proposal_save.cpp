@@ -30,7 +30,7 @@
 #include "storage/proposal_format.h"
 #include "document/collect_features.h"
 #include "shared/proposal_state.h"
-#include "shared/state_reset.h"
+#include "platform/program_state.h"
 
 #include <mutex>
 #include <optional>
@@ -160,16 +160,18 @@ struct OwnBackupWrite {
     QString path;
     vb::FileStamp before;
     vb::FileStamp after;
+    bool operator==(const OwnBackupWrite&) const = default;
 };
 // The writes since the last save, oldest first; a few days of typing.
 constexpr size_t kMostOwnBackupWrites = 4096;
+// Kept across the reset: it guards the list between the writer thread and
+// this one (the reset lets the writes finish first).
 std::mutex gOwnBackupMutex;
-std::vector<OwnBackupWrite> gOwnBackupWrites;
-
-const bool kOwnBackupWritesReset = RegisterStateReset([] {
-    const std::lock_guard<std::mutex> hold(gOwnBackupMutex);
-    gOwnBackupWrites.clear();
-});
+struct OwnBackupWritesState {
+    std::vector<OwnBackupWrite> writes;
+    bool operator==(const OwnBackupWritesState&) const = default;
+};
+std::vector<OwnBackupWrite>& gOwnBackupWrites = vb::ProgramState<OwnBackupWritesState>().writes;
 
 void RecordOwnBackupWrite(const QString& path, const vb::FileStamp& before, const vb::FileStamp& after)
 {

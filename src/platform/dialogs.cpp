@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
-#include "platform/test_hooks.h"
 
 namespace vb {
 namespace {
@@ -24,8 +23,15 @@ struct ResponderState {
     std::deque<ScriptedAnswer> answers;
     std::vector<AskedDialog> asked;
     std::function<void(const AskedDialog&)> unexpected;
-    std::function<void(const AskedDialog&)> asking;
 };
+
+// The hook a test gives to hear of each dialog as it is asked, put back by
+// the reset.
+struct AskedTestHook {
+    TestHook<void(const AskedDialog&)> asking;
+    bool operator==(const AskedTestHook&) const = default;
+};
+TestHook<void(const AskedDialog&)>& Asking() { return ProgramState<AskedTestHook>().asking; }
 
 ResponderState& State()
 {
@@ -142,8 +148,8 @@ int MsgBox(const QString& prompt, int buttons, const QString& title)
     ResponderState& s = State();
     if (!s.installed)
         return ShowRealMessageBox(prompt, buttons, asked.title);
-    if (s.asking)
-        s.asking(asked);
+    if (Asking())
+        Asking()(asked);
     if (!s.answers.empty() && s.answers.front().kind == AskedDialog::Message) {
         asked.answer = s.answers.front().button;
         s.answers.pop_front();
@@ -173,8 +179,8 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
         dialog.setTextValue(defaultText);
         return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
     }
-    if (s.asking)
-        s.asking(asked);
+    if (Asking())
+        Asking()(asked);
     if (!s.answers.empty() && s.answers.front().kind == AskedDialog::Input) {
         asked.text = s.answers.front().text;
         s.answers.pop_front();
@@ -203,10 +209,6 @@ void DialogResponder::SetUnexpectedHook(std::function<void(const AskedDialog&)> 
 {
     State().unexpected = std::move(hook);
 }
-void DialogResponder::SetAskedHook(std::function<void(const AskedDialog&)> hook) { State().asking = std::move(hook); }
-
-namespace {
-const bool kAskedHookReset = RegisterTestHookReset([] { DialogResponder::SetAskedHook(nullptr); });
-}  // namespace
+void DialogResponder::SetAskedHook(std::function<void(const AskedDialog&)> hook) { Asking() = std::move(hook); }
 
 }  // namespace vb

@@ -32,6 +32,8 @@ void PauseBeforeNextTry(const QDeadlineTimer& deadline)
 
 std::function<void(const QString&)>& LockLeftReporter()
 {
+    // Kept across the reset: the error reporter fills it as the program
+    // starts (shared/error_report.cpp); a test that swaps it puts it back.
     static std::function<void(const QString&)> reporter;
     return reporter;
 }
