@@ -31,8 +31,6 @@ public:
     void txt_KeyDown(int Index, int& KeyCode, int Shift) override;
     void txt_LostFocus(int Index) override;
     void txt_DblClick(int Index) override;
-    // Page 1's labels have a change handler that does nothing.
-    void lbl_Change(int Index) {}
 
     // Mouse on the logo: a right press pops up the Logo menu, another press
     // starts a drag in snap steps, every release records the logo's place,

@@ -39,5 +39,3 @@ void ShowTextOverflow()
         });
     }
 }
-
-void RowPageWindow::ResetMyTextBoxColors() { ShowTextOverflow(); }

@@ -48,8 +48,6 @@ public:
     void txtAmt_KeyPress(int Index, int& KeyAscii);
     void txtAmt_LostFocus(int Index);
     void txtAmt_MouseDown(int Index, int Button, int Shift, double X, double Y);
-    // Repaints the overflow colours of the page in front.
-    void ResetMyTextBoxColors();
     // The rubber band on the page background and the tax-exempt marks.
     void Form_MouseDown(int Button, int Shift, double X, double Y) override;
     void Form_MouseMove(int Button, int Shift, double X, double Y) override;

@@ -87,10 +87,6 @@ QFont FontSpec::ToQFont() const
     return f;
 }
 
-double TextWidthTwips(const FontSpec& font, const QString& text) { return FontMetricsCache().WidthTwips(font, text); }
-
-double TextHeightTwips(const FontSpec& font, const QString& text) { return FontMetricsCache().HeightTwips(font, text); }
-
 const QFontMetricsF& FontMetricsCache::For(const FontSpec& font)
 {
     if (!metrics_ || !(font == font_)) {

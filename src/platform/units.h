@@ -55,10 +55,6 @@ struct FontSpec {
     bool operator==(const FontSpec&) const = default;
 };
 
-// Width and height in twips of a text in a font, as drawn on the screen.
-double TextWidthTwips(const FontSpec& font, const QString& text);
-double TextHeightTwips(const FontSpec& font, const QString& text = QStringLiteral("X"));
-
 // The metrics of one font, made again only when the font asked for differs
 // from the last one: a control or surface that measures many texts in the
 // same font measures with one set of metrics until its font changes.
@@ -68,7 +64,7 @@ public:
     using FontMaker = QFont (*)(const FontSpec&);
     explicit FontMetricsCache(FontMaker makeFont = &ScreenFontOf) : makeFont_(makeFont) {}
     const QFontMetricsF& For(const FontSpec& font);
-    // As TextWidthTwips and TextHeightTwips, with the cached metrics.
+    // Width and height in twips of a text in a font, as drawn on the screen.
     double WidthTwips(const FontSpec& font, const QString& text);
     double HeightTwips(const FontSpec& font, const QString& text);
 

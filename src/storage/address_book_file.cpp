@@ -28,7 +28,6 @@ bool StillHolds(const QByteArray& now, const QByteArray& shown)
 }
 }  // namespace
 
-int AddressFieldOffset(int field) { return kOffsets[field]; }
 int AddressFieldWidth(int field) { return kWidths[field]; }
 
 QByteArray EncodeAddressRecord(const AddressRecord& record)

@@ -34,7 +34,6 @@ struct AddressRecord {
     bool operator==(const AddressRecord&) const = default;
 };
 
-int AddressFieldOffset(int field);
 int AddressFieldWidth(int field);
 
 // The 520 bytes of a record: each text cut to its field's width or padded
