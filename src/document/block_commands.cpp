@@ -90,49 +90,30 @@ bool MemoryRowPriced(int k)
 
 enum class Direction { Down, Up };
 
-void MoveBlock(PageWindow& page, Direction dir)
+// Whether the selected block may move one row down or up: room on the page,
+// empty rows where it goes, and a memory that holds this block. A refusal with
+// a reason is told.
+bool BlockMayMove(PageWindow& page, const RowPage& rows, bool down)
 {
-    gMovePending = true;
-    // A move that ends early leaves nothing to complete: the flag goes at
-    // once, so a Shift release lost to a message box never blocks typing.
-    const auto endEarly = [] { gMovePending = false; };
-    FindSelectionRanges(page);
-    if (gSelFirst[0] == -1) {
-        endEarly();
-        return;
-    }
-    const RowPage rows = BlockRows(page);
-    const bool down = dir == Direction::Down;
-    const int step = down ? 1 : -1;
     const int highest = WindowTagHighestIndex(page.Tag());
-    const auto refuse = [&](const QString& message) {
+    const auto refuse = [](const QString& message) {
         vb::MsgBox(message);
-        endEarly();
+        return false;
     };
-    if (down ? gSelAtBottom : gSelAtTop) {
-        refuse(down ? QStringLiteral("Cannot move contents down. Out of space.")
-                    : QStringLiteral("Cannot move contents up any higher."));
-        return;
-    }
+    if (down ? gSelAtBottom : gSelAtTop)
+        return refuse(down ? QStringLiteral("Cannot move contents down. Out of space.")
+                           : QStringLiteral("Cannot move contents up any higher."));
     const QString occupied = down ? QStringLiteral("Cannot move contents down. Text exists in destination.")
                                   : QStringLiteral("Cannot move contents up. Text exists in destination.");
     const int leftDest = down ? gSelLast[0] + 1 : gSelFirst[0] - 1;
     const int rightDest = down ? gSelRightLast[0] + 1 : gSelRightFirst[0] - 1;
-    if (leftDest < 0 || leftDest > rows.lastRow || (gRightRunSelected && (rightDest < 0 || rightDest > highest))) {
-        endEarly();
-        return;
-    }
-    if (RowHoldsText(rows, leftDest)) {
-        refuse(occupied);
-        return;
-    }
+    if (leftDest < 0 || leftDest > rows.lastRow || (gRightRunSelected && (rightDest < 0 || rightDest > highest)))
+        return false;
+    if (RowHoldsText(rows, leftDest))
+        return refuse(occupied);
     const int leftCount = gSelLast[0] - gSelFirst[0];
-    if (gRightRunSelected) {
-        if (!page.txt(rightDest).Text().isEmpty()) {
-            refuse(occupied);
-            return;
-        }
-    }
+    if (gRightRunSelected && !page.txt(rightDest).Text().isEmpty())
+        return refuse(occupied);
     // The memory must hold this block; and rows whose columns price them
     // move only with their amounts, or the page would count each amount twice.
     bool countsMatch = gMemLeftLast == leftCount && (!gRightRunSelected || gMemLeftLast == gMemRightLast);
@@ -140,12 +121,16 @@ void MoveBlock(PageWindow& page, Direction dir)
         for (int k = 0; k <= gMemLeftLast && countsMatch; ++k)
             countsMatch = !MemoryRowPriced(k);
     }
-    if (!countsMatch) {
-        refuse(QStringLiteral("Cannot move text. The number of right-hand boxes") + QStringLiteral("\r\n")
-               + QStringLiteral("must match the number of left-hand boxes."));
-        return;
-    }
+    if (!countsMatch)
+        return refuse(QStringLiteral("Cannot move text. The number of right-hand boxes") + QStringLiteral("\r\n")
+                      + QStringLiteral("must match the number of left-hand boxes."));
+    return true;
+}
 
+// The remembered rows of the left run written one row further; the row left
+// behind is emptied.
+void WriteLeftRunMoved(const RowPage& rows, bool down, int step)
+{
     for (int k = 0; k <= gMemLeftLast; ++k) {
         const size_t e = static_cast<size_t>(k);
         const int d = gSelFirst[0] + k + step;
@@ -163,20 +148,42 @@ void MoveBlock(PageWindow& page, Direction dir)
         BlueBox(area);
     }
     EmptyRow(rows, down ? gSelFirst[0] : gSelLast[0]);
-    if (gRightRunSelected) {
-        EmptyAmount(page, down ? gSelRightFirst[0] : gSelRightLast[0]);
-        for (int k = 0; k <= gMemRightLast; ++k) {
-            const size_t e = static_cast<size_t>(k);
-            const int d = gSelRightFirst[0] + k + step;
-            vb::TextBox& area = page.txt(d);
-            area.SetText(gMemRightText[e]);
-            area.SetFontBold(gMemRightBold[e]);
-            SetNoTaxMark(page, d, gMemRightNoTax[e]);
-            BlueBox(area);
-        }
-        gSelRightFirst[0] += step;
-        gSelRightLast[0] += step;
+}
+
+// The remembered amounts of the right run written one row further, with
+// their tax marks; the amount left behind is emptied.
+void WriteRightRunMoved(PageWindow& page, bool down, int step)
+{
+    EmptyAmount(page, down ? gSelRightFirst[0] : gSelRightLast[0]);
+    for (int k = 0; k <= gMemRightLast; ++k) {
+        const size_t e = static_cast<size_t>(k);
+        const int d = gSelRightFirst[0] + k + step;
+        vb::TextBox& area = page.txt(d);
+        area.SetText(gMemRightText[e]);
+        area.SetFontBold(gMemRightBold[e]);
+        SetNoTaxMark(page, d, gMemRightNoTax[e]);
+        BlueBox(area);
     }
+    gSelRightFirst[0] += step;
+    gSelRightLast[0] += step;
+}
+
+void MoveBlock(PageWindow& page, Direction dir)
+{
+    gMovePending = true;
+    FindSelectionRanges(page);
+    const bool down = dir == Direction::Down;
+    const RowPage rows = gSelFirst[0] == -1 ? RowPage{} : BlockRows(page);
+    if (gSelFirst[0] == -1 || !BlockMayMove(page, rows, down)) {
+        // A move that ends early leaves nothing to complete: the flag goes at
+        // once, so a Shift release lost to a message box never blocks typing.
+        gMovePending = false;
+        return;
+    }
+    const int step = down ? 1 : -1;
+    WriteLeftRunMoved(rows, down, step);
+    if (gRightRunSelected)
+        WriteRightRunMoved(page, down, step);
     gSelFirst[0] += step;
     gSelLast[0] += step;
     gMovedArea = down ? gSelLast[0] : gSelFirst[0];

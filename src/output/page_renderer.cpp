@@ -125,14 +125,48 @@ PageWindow* PageWindowNamed(const QString& name)
 
 bool& gPrintRunOpen = ThePageRendererState().printRunOpen;
 
-void PrintTheForm(vb::DrawSurface& target, PageWindow*& page)
-{
-    vb::Printer& printer = vb::ThePrinter();
-    const bool toPrinter = &target == static_cast<vb::DrawSurface*>(&printer);
-    MainWindowFace& main = MainWindow();
-    if (toPrinter)
-        g_noPrinterOnLastPrint = false;
+namespace {
 
+// The steps of drawing one page. A missing printer is told once and the page
+// is given up: every further step would fail the same way. Any other failure
+// is reported and ends the drawing (thrown on as an int).
+class PageDrawSteps {
+public:
+    explicit PageDrawSteps(bool toPrinter) : toPrinter_(toPrinter) {}
+    bool Told() const { return told_; }
+    void Run(const std::function<void()>& body)
+    {
+        if (told_)
+            return;
+        vb::TryCatch(body, [&] {
+            if (vb::Err().Number == vb::errPrinterError) {
+                TellNoPrinter();
+            } else {
+                ShowProgramError(QStringLiteral("PrintTheForm"));
+                throw 0;  // any other failure ends the drawing
+            }
+        });
+    }
+
+private:
+    void TellNoPrinter()
+    {
+        if (toPrinter_)
+            g_noPrinterOnLastPrint = true;
+        if (!told_)
+            vb::MsgBox(QStringLiteral("An error occurred trying to access the system default printer."));
+        told_ = true;
+    }
+
+    bool toPrinter_;
+    bool told_ = false;
+};
+
+// The totals are brought up to date and, for a preview, the shown page is
+// cleared; the page windows' events rest while the page is drawn.
+void PrepareToDraw(bool toPrinter)
+{
+    MainWindowFace& main = MainWindow();
     if (main.cmdReCalc.BackColor() == kRecalcNeededColor)
         UpdateTotals();
     // While a page prints, the progress dialog is the window in front, so
@@ -140,78 +174,77 @@ void PrintTheForm(vb::DrawSurface& target, PageWindow*& page)
     if (!toPrinter && main.ActiveForm())
         main.ActiveForm()->Cls();
     gSuppressPageEvents = true;
+}
 
-    // The letter page of the page windows is the printer's page already
-    // (12240 x 15840 twips onto the printable area); the offsets move it.
-    bool told = false;
-    const auto tellNoPrinter = [&told, toPrinter] {
-        if (toPrinter)
-            g_noPrinterOnLastPrint = true;
-        if (!told)
-            vb::MsgBox(QStringLiteral("An error occurred trying to access the system default printer."));
-        told = true;
-    };
+// The letter page of the page windows is the printer's page already
+// (12240 x 15840 twips onto the printable area); the offsets move it.
+void StartPrinterPage(vb::Printer& printer)
+{
+    printer.DeviceName();  // 482 when the printer is gone
+    // A page after the first of a run starts the run's next sheet.
+    if (printer.JobOpen())
+        printer.NewPage();
+    printer.CurrentX = 0;
+    printer.CurrentY = 0;
+    // Set on every page, so offsets put back to 0 print unshifted.
+    printer.ScaleLeft = gPrinterOffsetX;
+    printer.ScaleTop = gPrinterOffsetY;
+}
 
-    // A missing printer is told once and the page is given up: every further
-    // step would fail the same way.
-    const auto step = [&](const std::function<void()>& body) -> bool {
-        if (told)
-            return false;
-        bool ok = true;
-        vb::TryCatch(body, [&] {
-            ok = false;
-            if (vb::Err().Number == vb::errPrinterError) {
-                tellNoPrinter();
-            } else {
-                ShowProgramError(QStringLiteral("PrintTheForm"));
-                throw 0;  // any other failure ends the drawing
-            }
-        });
-        return ok;
-    };
-
-    try {
-        if (toPrinter) {
-            step([&] {
-                printer.DeviceName();  // 482 when the printer is gone
-                // A page after the first of a run starts the run's next sheet.
-                if (printer.JobOpen())
-                    printer.NewPage();
-                printer.CurrentX = 0;
-                printer.CurrentY = 0;
-                // Set on every page, so offsets put back to 0 print unshifted.
-                printer.ScaleLeft = gPrinterOffsetX;
-                printer.ScaleTop = gPrinterOffsetY;
-            });
+// Draws every shown control; a preview hides the controls it drew over,
+// remembering whether each was shown.
+void DrawPageControls(vb::DrawSurface& target, PageWindow& page, bool toPrinter, PageDrawSteps& steps)
+{
+    const vb::FontSpec pageFont = page.SurfaceFont();
+    for (vb::Control* c : page.Controls()) {
+        if (c->Tag() == kHideTag)
+            continue;
+        if (!steps.Told())
+            steps.Run([&] { DrawControl(target, page, c); });
+        if (!toPrinter) {
+            g_previewVisibility[&page].try_emplace(c, c->Visible());
+            c->SetVisible(false);
         }
+    }
+    page.SetSurfaceFont(pageFont);
+}
+
+// A page printed on its own ends its job; the printer's font goes back to
+// page 1's first text.
+void FinishPrinterPage(vb::Printer& printer, PageDrawSteps& steps)
+{
+    gHoverSuppressed = false;
+    if (!steps.Told() && !gPrintRunOpen)
+        steps.Run([&] { printer.EndDoc(); });
+    const vb::TextBox& first = vb::Instance<frmP1>().txt(0);
+    vb::FontSpec font = printer.SurfaceFont();
+    font.Name = first.FontName();
+    font.Size = first.FontSize();
+    font.Bold = font.Italic = font.Underline = false;
+    printer.SetSurfaceFont(font);
+}
+
+}  // namespace
+
+void PrintTheForm(vb::DrawSurface& target, PageWindow*& page)
+{
+    vb::Printer& printer = vb::ThePrinter();
+    const bool toPrinter = &target == static_cast<vb::DrawSurface*>(&printer);
+    if (toPrinter)
+        g_noPrinterOnLastPrint = false;
+    PrepareToDraw(toPrinter);
+    PageDrawSteps steps(toPrinter);
+    try {
+        if (toPrinter)
+            steps.Run([&] { StartPrinterPage(printer); });
         vb::DoEvents();  // a click on Cancel Print is handled here
 
         page = PageWindowNamed(gPrintFormName);
         if (!page)
             vb::Raise(vb::errSubscriptOutOfRange);
-        const vb::FontSpec pageFont = page->SurfaceFont();
-        for (vb::Control* c : page->Controls()) {
-            if (c->Tag() == kHideTag)
-                continue;
-            if (!told)
-                step([&] { DrawControl(target, *page, c); });
-            if (!toPrinter) {
-                g_previewVisibility[page].try_emplace(c, c->Visible());
-                c->SetVisible(false);
-            }
-        }
-        page->SetSurfaceFont(pageFont);
-        if (toPrinter) {
-            gHoverSuppressed = false;
-            if (!told && !gPrintRunOpen)
-                step([&] { printer.EndDoc(); });
-            const vb::TextBox& first = vb::Instance<frmP1>().txt(0);
-            vb::FontSpec font = printer.SurfaceFont();
-            font.Name = first.FontName();
-            font.Size = first.FontSize();
-            font.Bold = font.Italic = font.Underline = false;
-            printer.SetSurfaceFont(font);
-        }
+        DrawPageControls(target, *page, toPrinter, steps);
+        if (toPrinter)
+            FinishPrinterPage(printer, steps);
     } catch (int) {
         // Reported already. The half-drawn job is closed so that the next
         // page does not land in it (a run's next page takes a sheet of its own).

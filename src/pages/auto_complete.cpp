@@ -66,48 +66,52 @@ const std::vector<CompletionTerm>& CompletionTerms()
     return gCompletionTerms;
 }
 
-void RowAreaKeyUp(const RowPage& rows, int i, int KeyCode)
+// The caret's place on the status line and the area's focus or overflow colour.
+void ShowAreaState(PageWindow& w, int i)
 {
-    if (gBoxSelectMode)
-        return;
-    PageWindow& w = *rows.window;
     vb::TextBox& area = w.txt(i);
-
     gCaretPos = area.SelStart();
     ShowCaretLocation(gCaretPos);
     gAreaWidth = area.Width();
     area.SetBackColor(AreaOverflows(w, i) ? kOverflowColor : kFocusColor);
     ShowPrinterTextPosition(area, gCaretPos);
+}
 
-    if (!gAutoComplete)
-        return;
+// Keys that take letters away or move back complete nothing.
+bool KeyMayComplete(int KeyCode)
+{
     switch (KeyCode) {
     case vb::vbKeyBack:
     case vb::vbKeyDelete:
     case vb::vbKeyShift:
     case vb::vbKeyLeft:
     case vb::vbKeyUp:
-        return;
+        return false;
     default:
-        break;
+        return true;
     }
-    const QString text = area.Text();
-    if (gCaretPos != text.size() && area.SelLength() == 0)
-        return;  // typing inside the text
+}
 
-    if (w.CompletionPending && (KeyCode == vb::vbKeyRight || KeyCode == vb::vbKeyInsert)) {
-        w.CompletionPending = false;
-        // Writing the text back lets the change handling take in the
-        // accepted term (a text box raises no change for the same text).
-        area.SetText(text);
-        if (area.Events.Change)
-            area.Events.Change(i);
-        const int end = static_cast<int>(area.Text().size());
-        area.SetSelStart(end);
-        gCaretPos = end;
-    }
+// Right or Insert takes the completion on offer.
+void AcceptOfferedCompletion(PageWindow& w, int i, const QString& text, int KeyCode)
+{
+    if (!w.CompletionPending || (KeyCode != vb::vbKeyRight && KeyCode != vb::vbKeyInsert))
+        return;
+    vb::TextBox& area = w.txt(i);
+    w.CompletionPending = false;
+    // Writing the text back lets the change handling take in the
+    // accepted term (a text box raises no change for the same text).
+    area.SetText(text);
+    if (area.Events.Change)
+        area.Events.Change(i);
+    const int end = static_cast<int>(area.Text().size());
+    area.SetSelStart(end);
+    gCaretPos = end;
+}
 
-    // Word tracking: the first character of a text, or a space, begins a word.
+// Word tracking: the first character of a text, or a space, begins a word.
+void TrackWordStart(PageWindow& w, int KeyCode)
+{
     if (gCaretPos == 1) {
         w.WordBegun = true;
         w.WordStart = 0;
@@ -119,18 +123,34 @@ void RowAreaKeyUp(const RowPage& rows, int i, int KeyCode)
         w.WordBegun = false;
         w.WordOpen = true;
     }
-    if (!rows.IsRow(i) || !w.WordOpen)
-        return;
+}
 
-    w.WordLength = gCaretPos - w.WordStart;
-    if (w.WordLength <= 0)
-        return;
-    const QString current = area.Text();
-    const QString head = vb::Left(current, w.WordStart);
-    w.TypedWord = vb::Mid(current, w.WordStart + 1, w.WordLength);
-    if (w.WordLength <= gAutoCompleteStart)
-        return;
+// Writes `term` after `head` in the case the typed word was written in.
+void OfferTerm(PageWindow& w, vb::TextBox& area, const QString& head, const CompletionTerm& candidate, bool sameCase)
+{
+    const QString& term = candidate.text;
+    w.CompletionTerm = term;
+    w.CompletionPrice = candidate.price;
+    w.CompletionPending = true;
+    if (sameCase) {
+        area.SetText(head + term);
+    } else {
+        const QString& typed = w.TypedWord;
+        if (typed == vb::LCase(typed))
+            area.SetText(head + vb::LCase(term));
+        else if (typed == vb::StrConv(typed, vb::vbProperCase))
+            area.SetText(head + vb::StrConv(term, vb::vbProperCase));
+        else if (typed == vb::UCase(typed))
+            area.SetText(head + vb::UCase(term));
+        // Any other mix of capitals leaves the text as typed.
+    }
+    area.SetSelStart(w.WordStart + w.WordLength);
+    area.SetSelLength(static_cast<int>(w.CompletionTerm.size()));
+}
 
+// Offers the first term that begins with the typed word, in either case.
+void CompleteTypedWord(PageWindow& w, vb::TextBox& area, const QString& head)
+{
     const QString typedUpper = vb::UCase(w.TypedWord);
     const std::vector<CompletionTerm>& terms = CompletionTerms();
     for (int t = 0; t <= gTermCount && t < static_cast<int>(terms.size()); ++t) {
@@ -142,25 +162,7 @@ void RowAreaKeyUp(const RowPage& rows, int i, int KeyCode)
                                                            : vb::UCase(start.toString()) == typedUpper);
         if (!sameCase && !otherCase)
             continue;
-        const QString& term = candidate.text;
-        w.CompletionTerm = term;
-        w.CompletionPrice = candidate.price;
-        if (sameCase) {
-            w.CompletionPending = true;
-            area.SetText(head + term);
-        } else {
-            w.CompletionPending = true;
-            const QString& typed = w.TypedWord;
-            if (typed == vb::LCase(typed))
-                area.SetText(head + vb::LCase(term));
-            else if (typed == vb::StrConv(typed, vb::vbProperCase))
-                area.SetText(head + vb::StrConv(term, vb::vbProperCase));
-            else if (typed == vb::UCase(typed))
-                area.SetText(head + vb::UCase(term));
-            // Any other mix of capitals leaves the text as typed.
-        }
-        area.SetSelStart(w.WordStart + w.WordLength);
-        area.SetSelLength(static_cast<int>(w.CompletionTerm.size()));
+        OfferTerm(w, area, head, candidate, sameCase);
         return;
     }
     // No term matched: the last one compared stays the remembered term, as
@@ -170,6 +172,34 @@ void RowAreaKeyUp(const RowPage& rows, int i, int KeyCode)
         w.CompletionTerm = terms[static_cast<size_t>(last)].text;
         w.CompletionPrice = terms[static_cast<size_t>(last)].price;
     }
+}
+
+void RowAreaKeyUp(const RowPage& rows, int i, int KeyCode)
+{
+    if (gBoxSelectMode)
+        return;
+    PageWindow& w = *rows.window;
+    vb::TextBox& area = w.txt(i);
+    ShowAreaState(w, i);
+    if (!gAutoComplete || !KeyMayComplete(KeyCode))
+        return;
+    const QString text = area.Text();
+    if (gCaretPos != text.size() && area.SelLength() == 0)
+        return;  // typing inside the text
+    AcceptOfferedCompletion(w, i, text, KeyCode);
+    TrackWordStart(w, KeyCode);
+    if (!rows.IsRow(i) || !w.WordOpen)
+        return;
+
+    w.WordLength = gCaretPos - w.WordStart;
+    if (w.WordLength <= 0)
+        return;
+    const QString current = area.Text();
+    const QString head = vb::Left(current, w.WordStart);
+    w.TypedWord = vb::Mid(current, w.WordStart + 1, w.WordLength);
+    if (w.WordLength <= gAutoCompleteStart)
+        return;
+    CompleteTypedWord(w, area, head);
 }
 
 }  // namespace

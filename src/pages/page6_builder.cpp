@@ -114,10 +114,9 @@ void SetLabel(vb::Label& label, double left, double top, const QString& caption,
     label.SetFontBold(bold);
 }
 
-void SetPage6WindowDefaults(Page6Window& page, const QString& subtitle)
+// Every area and label hidden; the labels in the page 6 font, black.
+void HideAreasAndLabels(Page6Window& page)
 {
-    const bool hasAddress2 = !gCompanyAddress2.isEmpty();
-
     for (int i = 0; i <= kPage6LastArea; ++i) {
         page.txt(i).SetFontBold(false);
         page.txt(i).SetVisible(false);
@@ -135,7 +134,11 @@ void SetPage6WindowDefaults(Page6Window& page, const QString& subtitle)
         label.SetFont(font);
         label.SetForeColor(vb::vbBlack);
     }
+}
 
+// The heading and the totals' captions with their currency signs.
+void SetTotalsLabels(Page6Window& page)
+{
     // The heading's text is written by the page numbering.
     vb::Label& heading = page.lbl(0);
     heading.Move(3060, 540);
@@ -155,7 +158,12 @@ void SetPage6WindowDefaults(Page6Window& page, const QString& subtitle)
     SetLabel(page.lbl(10), 9720, 1440, cur, true);
     SetLabel(page.lbl(11), 9720, 1800, cur, true);
     SetLabel(page.lbl(12), 9720, 2160, cur, true);
+}
 
+// The contract lines: the placeholders, or the firm's own lines; one line
+// pitch apart.
+void SetContractLabels(Page6Window& page)
+{
     page.lbl(kFirstContractLabel).Move(720, 2880);
     if (!gFirmLayout) {
         for (int i = kFirstContractLabel; i <= kLastContractLabel; ++i) {
@@ -173,7 +181,12 @@ void SetPage6WindowDefaults(Page6Window& page, const QString& subtitle)
     }
     for (int i = kFirstContractLabel + 1; i <= kLastContractLabel; ++i)
         page.lbl(i).Move(720, page.lbl(i - 1).Top() + kLinePitch);
+}
 
+// The signature lines, the remit-to box and the page's foot.
+void SetSignatureAndRemitLabels(Page6Window& page, const QString& subtitle)
+{
+    const bool hasAddress2 = !gCompanyAddress2.isEmpty();
     const QString longLine(44, QLatin1Char('_'));
     const QString shortLine(15, QLatin1Char('_'));
     SetLabel(page.lbl(48), 720, 12960, longLine, false);
@@ -199,6 +212,14 @@ void SetPage6WindowDefaults(Page6Window& page, const QString& subtitle)
         for (int i = 60; i <= 62; ++i)
             page.lbl(i).SetTop(page.lbl(i).Top() + kLinePitch);
     }
+}
+
+void SetPage6WindowDefaults(Page6Window& page, const QString& subtitle)
+{
+    HideAreasAndLabels(page);
+    SetTotalsLabels(page);
+    SetContractLabels(page);
+    SetSignatureAndRemitLabels(page, subtitle);
 }
 
 }  // namespace

@@ -506,6 +506,91 @@ std::vector<FTok> Lex(const QString& pattern)
     return toks;
 }
 
+// The nearest field before (step -1) or after (step +1) token i.
+QString FieldNear(const std::vector<FTok>& toks, size_t i, int step)
+{
+    for (qsizetype k = static_cast<qsizetype>(i) + step; k >= 0 && k < static_cast<qsizetype>(toks.size()); k += step)
+        if (toks[k].kind == FTok::Field)
+            return toks[k].text;
+    return {};
+}
+
+// "AM"/"PM" or "A"/"P", in the case the pattern wrote it.
+QString AmPmMark(const QString& text, const QTime& time)
+{
+    const bool pm = time.hour() >= 12;
+    const bool upper = text.at(0).isUpper();
+    QString mark = text.size() == 3 ? (pm ? QStringLiteral("P") : QStringLiteral("A"))
+                                    : (pm ? QStringLiteral("PM") : QStringLiteral("AM"));
+    return upper ? mark : mark.toLower();
+}
+
+// A field of the time of day: hours, minutes ("n"), seconds, the long time.
+QString TimeField(const QString& f, const QDateTime& value, bool twelveHour)
+{
+    const QTime time = value.time();
+    if (f == u"h" || f == u"hh") {
+        int h = time.hour();
+        if (twelveHour) {
+            h %= 12;
+            if (h == 0)
+                h = 12;
+        }
+        return f.size() == 2 ? TwoDigits(h) : QString::number(h);
+    }
+    if (f == u"n")
+        return QString::number(time.minute());
+    if (f == u"nn")
+        return TwoDigits(time.minute());
+    if (f == u"s")
+        return QString::number(time.second());
+    if (f == u"ss")
+        return TwoDigits(time.second());
+    if (f == u"ttttt")
+        return Expand(value, QStringLiteral("Long Time"));
+    return {};
+}
+
+// A field of the date: days, weekdays, weeks, month names, quarters, years,
+// the short, long and general dates.
+QString DateField(const QString& f, const QDateTime& value)
+{
+    const QDate date = value.date();
+    if (f == u"d")
+        return QString::number(date.day());
+    if (f == u"dd")
+        return TwoDigits(date.day());
+    if (f == u"ddd")
+        return WeekdayName(Weekday(date), true);
+    if (f == u"dddd")
+        return WeekdayName(Weekday(date));
+    if (f == u"ddddd")
+        return Expand(value, QStringLiteral("Short Date"));
+    if (f == u"dddddd")
+        return Expand(value, QStringLiteral("Long Date"));
+    if (f == u"w")
+        return QString::number(Weekday(date));
+    if (f == u"ww") {
+        const int jan1 = Weekday(QDate(date.year(), 1, 1));
+        return QString::number((date.dayOfYear() + jan1 - 2) / 7 + 1);
+    }
+    if (f == u"mmm")
+        return MonthName(date.month(), true);
+    if (f == u"mmmm")
+        return MonthName(date.month());
+    if (f == u"q")
+        return QString::number((date.month() - 1) / 3 + 1);
+    if (f == u"y")
+        return QString::number(date.dayOfYear());
+    if (f == u"yy")
+        return TwoDigits(date.year() % 100);
+    if (f == u"yyyy")
+        return QString::number(date.year());
+    if (f == u"c")
+        return Expand(value, QStringLiteral("General Date"));
+    return {};
+}
+
 QString Expand(const QDateTime& value, const QString& rawPattern)
 {
     bool named = false;
@@ -517,87 +602,23 @@ QString Expand(const QDateTime& value, const QString& rawPattern)
         if (t.kind == FTok::AmPm)
             twelveHour = true;
 
-    const QDate date = value.date();
-    const QTime time = value.time();
-    auto fieldAt = [&](size_t i, int step) -> QString {
-        for (qsizetype k = static_cast<qsizetype>(i) + step; k >= 0 && k < static_cast<qsizetype>(toks.size());
-             k += step)
-            if (toks[k].kind == FTok::Field)
-                return toks[k].text;
-        return {};
-    };
-
     QString out;
     for (size_t i = 0; i < toks.size(); ++i) {
         const FTok& t = toks[i];
+        const QString& f = t.text;
         if (t.kind == FTok::Literal) {
             out += t.text;
-            continue;
-        }
-        if (t.kind == FTok::AmPm) {
-            const bool pm = time.hour() >= 12;
-            const bool upper = t.text.at(0).isUpper();
-            QString mark = t.text.size() == 3 ? (pm ? QStringLiteral("P") : QStringLiteral("A"))
-                                              : (pm ? QStringLiteral("PM") : QStringLiteral("AM"));
-            out += upper ? mark : mark.toLower();
-            continue;
-        }
-        const QString& f = t.text;
-        if (f == u"d") {
-            out += QString::number(date.day());
-        } else if (f == u"dd") {
-            out += TwoDigits(date.day());
-        } else if (f == u"ddd") {
-            out += WeekdayName(Weekday(date), true);
-        } else if (f == u"dddd") {
-            out += WeekdayName(Weekday(date));
-        } else if (f == u"ddddd") {
-            out += Expand(value, QStringLiteral("Short Date"));
-        } else if (f == u"dddddd") {
-            out += Expand(value, QStringLiteral("Long Date"));
-        } else if (f == u"w") {
-            out += QString::number(Weekday(date));
-        } else if (f == u"ww") {
-            const int jan1 = Weekday(QDate(date.year(), 1, 1));
-            out += QString::number((date.dayOfYear() + jan1 - 2) / 7 + 1);
+        } else if (t.kind == FTok::AmPm) {
+            out += AmPmMark(t.text, value.time());
         } else if (f == u"m" || f == u"mm") {
-            const QString before = fieldAt(i, -1);
-            const QString after = fieldAt(i, +1);
-            const bool minutes = before.startsWith(u'h') || after.startsWith(u's');
-            const int n = minutes ? time.minute() : date.month();
+            // Minutes after hours or before seconds, the month elsewhere.
+            const bool minutes = FieldNear(toks, i, -1).startsWith(u'h') || FieldNear(toks, i, +1).startsWith(u's');
+            const int n = minutes ? value.time().minute() : value.date().month();
             out += f.size() == 2 ? TwoDigits(n) : QString::number(n);
-        } else if (f == u"mmm") {
-            out += MonthName(date.month(), true);
-        } else if (f == u"mmmm") {
-            out += MonthName(date.month());
-        } else if (f == u"q") {
-            out += QString::number((date.month() - 1) / 3 + 1);
-        } else if (f == u"y") {
-            out += QString::number(date.dayOfYear());
-        } else if (f == u"yy") {
-            out += TwoDigits(date.year() % 100);
-        } else if (f == u"yyyy") {
-            out += QString::number(date.year());
-        } else if (f == u"h" || f == u"hh") {
-            int h = time.hour();
-            if (twelveHour) {
-                h %= 12;
-                if (h == 0)
-                    h = 12;
-            }
-            out += f.size() == 2 ? TwoDigits(h) : QString::number(h);
-        } else if (f == u"n") {
-            out += QString::number(time.minute());
-        } else if (f == u"nn") {
-            out += TwoDigits(time.minute());
-        } else if (f == u"s") {
-            out += QString::number(time.second());
-        } else if (f == u"ss") {
-            out += TwoDigits(time.second());
-        } else if (f == u"ttttt") {
-            out += Expand(value, QStringLiteral("Long Time"));
-        } else if (f == u"c") {
-            out += Expand(value, QStringLiteral("General Date"));
+        } else if (f.startsWith(u'h') || f.startsWith(u'n') || f.startsWith(u's') || f == u"ttttt") {
+            out += TimeField(f, value, twelveHour);
+        } else {
+            out += DateField(f, value);
         }
     }
     return out;

@@ -197,6 +197,70 @@ Section ParseSection(const QString& pattern)
     return s;
 }
 
+// The digit placeholders of a section's integer part: where they stand, where
+// the point stands, and how many digits the "0" placeholders ask for (from
+// the first one on).
+struct IntegerSlots {
+    std::vector<size_t> places;
+    size_t pointIndex = 0;
+    int minDigits = 0;
+};
+
+IntegerSlots FindIntegerSlots(const Section& s)
+{
+    IntegerSlots found;
+    found.pointIndex = s.tokens.size();
+    bool seenZero = false;
+    for (size_t t = 0; t < s.tokens.size(); ++t) {
+        const Token& tok = s.tokens[t];
+        if (tok.kind == Token::Point) {
+            found.pointIndex = t;
+            break;
+        }
+        if (tok.kind == Token::Zero)
+            seenZero = true;
+        if (tok.kind == Token::Zero || tok.kind == Token::Hash) {
+            found.places.push_back(t);
+            if (seenZero)
+                ++found.minDigits;
+        }
+    }
+    return found;
+}
+
+// Fraction digits shown: all up to the last "0", then up to the last
+// non-zero digit.
+int ShownDecimals(const Section& s, size_t pointIndex, const Decimal& d)
+{
+    int lastZero = -1;
+    int k = 0;
+    for (size_t t = pointIndex + 1; t < s.tokens.size(); ++t) {
+        if (s.tokens[t].kind == Token::Zero)
+            lastZero = k;
+        if (s.tokens[t].kind == Token::Zero || s.tokens[t].kind == Token::Hash)
+            ++k;
+    }
+    int lastNonZero = -1;
+    for (int i = 0; i < s.decimals; ++i)
+        if (FractionDigit(d, i) != '0')
+            lastNonZero = i;
+    return std::max(lastZero, lastNonZero) + 1;
+}
+
+// digits[from, to), with the thousands separators of a grouping section.
+QString DigitRun(const std::string& digits, int from, int to, bool grouping)
+{
+    const int n = static_cast<int>(digits.size());
+    QString out;
+    for (int i = from; i < to; ++i) {
+        out += QLatin1Char(digits[i]);
+        const int fromRight = n - 1 - i;
+        if (grouping && fromRight > 0 && fromRight % 3 == 0)
+            out += u',';
+    }
+    return out;
+}
+
 // Formats the non-negative value with one parsed section; tells whether the
 // rounded value is zero.
 QString FormatSection(double magnitude, int significant, const Section& s, bool* roundedZero)
@@ -212,59 +276,18 @@ QString FormatSection(double magnitude, int significant, const Section& s, bool*
         *roundedZero = d.digits.empty();
 
     // Integer digits, padded to the "0" placeholders from the first one on.
-    std::vector<size_t> intSlots;
-    size_t pointIndex = s.tokens.size();
-    int minDigits = 0;
-    bool seenZero = false;
-    for (size_t t = 0; t < s.tokens.size(); ++t) {
-        const Token& tok = s.tokens[t];
-        if (tok.kind == Token::Point) {
-            pointIndex = t;
-            break;
-        }
-        if (tok.kind == Token::Zero)
-            seenZero = true;
-        if (tok.kind == Token::Zero || tok.kind == Token::Hash) {
-            intSlots.push_back(t);
-            if (seenZero)
-                ++minDigits;
-        }
-    }
+    const IntegerSlots integer = FindIntegerSlots(s);
+    const std::vector<size_t>& intSlots = integer.places;
+    const size_t pointIndex = integer.pointIndex;
     std::string digits = IntegerDigits(d);
-    if (static_cast<int>(digits.size()) < minDigits)
-        digits.insert(0, minDigits - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < integer.minDigits)
+        digits.insert(0, integer.minDigits - digits.size(), '0');
 
     // Which digits each integer placeholder shows: one each from the right,
     // the leftmost takes all that remain.
     const int n = static_cast<int>(digits.size());
-    auto digitRun = [&](int from, int to) {  // digits[from, to), grouped
-        QString out;
-        for (int i = from; i < to; ++i) {
-            out += QLatin1Char(digits[i]);
-            const int fromRight = n - 1 - i;
-            if (s.grouping && fromRight > 0 && fromRight % 3 == 0)
-                out += u',';
-        }
-        return out;
-    };
-
-    // Fraction digits shown: all up to the last "0", then up to the last
-    // non-zero digit.
-    int lastZero = -1;
-    {
-        int k = 0;
-        for (size_t t = pointIndex + 1; t < s.tokens.size(); ++t) {
-            if (s.tokens[t].kind == Token::Zero)
-                lastZero = k;
-            if (s.tokens[t].kind == Token::Zero || s.tokens[t].kind == Token::Hash)
-                ++k;
-        }
-    }
-    int lastNonZero = -1;
-    for (int i = 0; i < s.decimals; ++i)
-        if (FractionDigit(d, i) != '0')
-            lastNonZero = i;
-    const int shownDecimals = std::max(lastZero, lastNonZero) + 1;
+    const auto digitRun = [&](int from, int to) { return DigitRun(digits, from, to, s.grouping); };
+    const int shownDecimals = ShownDecimals(s, pointIndex, d);
 
     QString out;
     const int slotCount = static_cast<int>(intSlots.size());
@@ -407,6 +430,108 @@ bool ParseDecimalText(const std::string& text, double* out)
     return true;
 }
 
+// The marks around a number's digits: a dollar sign, a plus or minus sign,
+// and parentheses for a negative amount.
+struct NumberMarks {
+    bool dollar = false;
+    bool sign = false;
+    bool negative = false;
+    bool paren = false;
+};
+
+bool IsDigitAt(const QString& s, qsizetype k) { return k < s.size() && s.at(k) >= u'0' && s.at(k) <= u'9'; }
+
+// The marks before the digits; returns where the digits begin.
+qsizetype ReadLeadingMarks(const QString& s, NumberMarks& m)
+{
+    qsizetype i = 0;
+    while (i < s.size()) {
+        const QChar c = s.at(i);
+        if (c == u'$' && !m.dollar) {
+            m.dollar = true;
+        } else if ((c == u'+' || c == u'-') && !m.sign) {
+            m.sign = true;
+            m.negative = c == u'-';
+        } else if (c == u'(' && !m.paren && !m.sign) {
+            m.paren = true;
+        } else if (IsBlank(c) && (m.dollar || m.sign || m.paren)) {
+        } else {
+            break;
+        }
+        ++i;
+    }
+    return i;
+}
+
+// The digits with their thousands commas and a decimal point, appended to
+// `text` without the commas; tells whether there was a digit.
+bool ReadMantissa(const QString& s, qsizetype& i, std::string& text)
+{
+    bool anyDigit = false;
+    while (IsDigitAt(s, i) || (i < s.size() && s.at(i) == u',' && anyDigit)) {
+        if (s.at(i) != u',') {
+            text += static_cast<char>(s.at(i).unicode());
+            anyDigit = true;
+        }
+        ++i;
+    }
+    if (i < s.size() && s.at(i) == u'.') {
+        text += '.';
+        ++i;
+        while (IsDigitAt(s, i)) {
+            text += static_cast<char>(s.at(i).unicode());
+            anyDigit = true;
+            ++i;
+        }
+    }
+    return anyDigit;
+}
+
+// An exponent (E or D, a sign, digits) appended to `text`; false when the
+// letter has no digits after it.
+bool ReadExponent(const QString& s, qsizetype& i, std::string& text)
+{
+    if (i >= s.size() || !QStringLiteral("eEdD").contains(s.at(i)))
+        return true;
+    std::string exp = "e";
+    qsizetype j = i + 1;
+    if (j < s.size() && (s.at(j) == u'+' || s.at(j) == u'-'))
+        exp += static_cast<char>(s.at(j++).unicode());
+    bool expDigit = false;
+    while (IsDigitAt(s, j)) {
+        exp += static_cast<char>(s.at(j++).unicode());
+        expDigit = true;
+    }
+    if (!expDigit)
+        return false;
+    text += exp;
+    i = j;
+    return true;
+}
+
+// The marks after the digits, to the end; false on anything else or on an
+// open parenthesis left unclosed.
+bool ReadTrailingMarks(const QString& s, qsizetype i, NumberMarks& m)
+{
+    for (; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (IsBlank(c)) {
+        } else if (c == u'$' && !m.dollar) {
+            m.dollar = true;
+        } else if ((c == u'+' || c == u'-') && !m.sign && !m.paren) {
+            m.sign = true;
+            m.negative = c == u'-';
+        } else if (c == u')' && m.paren) {
+            m.paren = false;
+            m.negative = true;
+            m.sign = true;
+        } else {
+            return false;
+        }
+    }
+    return !m.paren;
+}
+
 bool ParseNumeric(const QString& input, double* out)
 {
     qsizetype b = 0, e = input.size();
@@ -426,82 +551,15 @@ bool ParseNumeric(const QString& input, double* out)
         return ParseRadix(s.mid(1), 8, out);
     }
 
-    qsizetype i = 0;
-    bool dollar = false, sign = false, negative = false, paren = false;
-    while (i < s.size()) {
-        const QChar c = s.at(i);
-        if (c == u'$' && !dollar) {
-            dollar = true;
-        } else if ((c == u'+' || c == u'-') && !sign) {
-            sign = true;
-            negative = c == u'-';
-        } else if (c == u'(' && !paren && !sign) {
-            paren = true;
-        } else if (IsBlank(c) && (dollar || sign || paren)) {
-        } else {
-            break;
-        }
-        ++i;
-    }
+    NumberMarks marks;
+    qsizetype i = ReadLeadingMarks(s, marks);
     std::string text;
-    bool anyDigit = false;
-    auto isDigit = [&](qsizetype k) { return k < s.size() && s.at(k) >= u'0' && s.at(k) <= u'9'; };
-    while (isDigit(i) || (i < s.size() && s.at(i) == u',' && anyDigit)) {
-        if (s.at(i) != u',') {
-            text += static_cast<char>(s.at(i).unicode());
-            anyDigit = true;
-        }
-        ++i;
-    }
-    if (i < s.size() && s.at(i) == u'.') {
-        text += '.';
-        ++i;
-        while (isDigit(i)) {
-            text += static_cast<char>(s.at(i).unicode());
-            anyDigit = true;
-            ++i;
-        }
-    }
-    if (!anyDigit)
-        return false;
-    if (i < s.size() && QStringLiteral("eEdD").contains(s.at(i))) {
-        std::string exp = "e";
-        qsizetype j = i + 1;
-        if (j < s.size() && (s.at(j) == u'+' || s.at(j) == u'-'))
-            exp += static_cast<char>(s.at(j++).unicode());
-        bool expDigit = false;
-        while (isDigit(j)) {
-            exp += static_cast<char>(s.at(j++).unicode());
-            expDigit = true;
-        }
-        if (!expDigit)
-            return false;
-        text += exp;
-        i = j;
-    }
-    while (i < s.size()) {
-        const QChar c = s.at(i);
-        if (IsBlank(c)) {
-        } else if (c == u'$' && !dollar) {
-            dollar = true;
-        } else if ((c == u'+' || c == u'-') && !sign && !paren) {
-            sign = true;
-            negative = c == u'-';
-        } else if (c == u')' && paren) {
-            paren = false;
-            negative = true;
-            sign = true;
-        } else {
-            return false;
-        }
-        ++i;
-    }
-    if (paren)
+    if (!ReadMantissa(s, i, text) || !ReadExponent(s, i, text) || !ReadTrailingMarks(s, i, marks))
         return false;
     double v = 0;
     if (!ParseDecimalText(text, &v))
         return false;
-    *out = negative ? -v : v;
+    *out = marks.negative ? -v : v;
     return true;
 }
 
