@@ -37,12 +37,14 @@ const QString kBusinessCaptions[kAddressFieldCount] = {
 // Where the record holding exactly `bytes` lies in the book as read now. A
 // record only moves towards the start (another computer deleted one before
 // it), so the search goes down from where it was written; when it is gone,
-// the nearest record that exists is shown.
+// the nearest record that exists is shown. A book that cannot be read for the
+// search is reported: the record then shown is only the nearest one.
 long WhereRecordLies(const QByteArray& bytes, long written)
 {
     const long start = std::min(written, gRecordCount);
     QByteArray book;
-    vb::Try([&] { book = vb::ReadAllBytes(AddressBookPath(gAddressBookFile)); });
+    RunReported(QStringLiteral("SaveCurrentRecord"),
+                [&] { book = vb::ReadAllBytes(AddressBookPath(gAddressBookFile)); });
     for (long n = start; n >= 1; --n)
         if (book.mid(qsizetype(n - 1) * kAddressRecordLength, kAddressRecordLength) == bytes)
             return n;
@@ -262,7 +264,7 @@ void BeginNewRecord()
                  (gRecordCount == 1 ? QStringLiteral(" Record Exists") : QStringLiteral(" Records Exist")));
     // Only the focus: a window that cannot give it to the name box yet loses nothing.
     if (w.Visible() && w.txt(0).Visible() && w.txt(0).Enabled())
-        vb::TryCatch([&] { w.txt(0).SetFocus(); }, [] {});
+        vb::Try([&] { w.txt(0).SetFocus(); });
 }
 
 void DecrementRecordCount()
@@ -371,7 +373,7 @@ void DeleteCurrentRecord()
     AddressView& w = TheAddressView();
     if (vb::MsgBox(QStringLiteral("Delete this record?"), vb::vbYesNo) != vb::vbYes) {
         // Only the focus goes back to the box it came from; nothing else rides on it.
-        vb::TryCatch([&] { w.txt(gLastField).SetFocus(); }, [] {});
+        vb::Try([&] { w.txt(gLastField).SetFocus(); });
         return;
     }
     ReloadBookIfChangedElsewhere();

@@ -260,7 +260,7 @@ void frmAddress::MoveFocusTo(int index)
     if (index < 0)
         return;
     // Only the focus: a box hidden in the company role leaves it where it was.
-    vb::TryCatch([&] { txt(index).SetFocus(); }, [] {});
+    vb::Try([&] { txt(index).SetFocus(); });
 }
 
 void frmAddress::txt_KeyDown(int index, int& keyCode, int)

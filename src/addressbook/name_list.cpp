@@ -64,8 +64,8 @@ void LoadNameList()
     // A book that cannot be read is said so, and shows no names rather than
     // a list of blank ones.
     if (gRecordCount > 0 &&
-        !vb::TryCatch([&] { bytes = vb::ReadAllBytes(AddressBookPath(gAddressBookFile)); },
-                      [] { ShowProgramError(QStringLiteral("LoadNameList")); }))
+        !RunReported(QStringLiteral("LoadNameList"),
+                     [&] { bytes = vb::ReadAllBytes(AddressBookPath(gAddressBookFile)); }))
         gRecordCount = 0;
     // The names and the count come from the same reading of the book.
     if (gRecordCount > 0)

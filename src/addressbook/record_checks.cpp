@@ -76,6 +76,6 @@ bool RecordFitsTheBook()
                vb::vbOKOnly | vb::vbExclamation);
     // Only the focus: the message has already named the boxes to correct.
     if (w.Visible() && w.txt(first).Visible())
-        vb::TryCatch([&] { w.txt(first).SetFocus(); }, [] {});
+        vb::Try([&] { w.txt(first).SetFocus(); });
     return false;
 }

@@ -171,7 +171,7 @@ void PrintAllPages()
         PrintPageNumber(number);
     }
     gPrintRunOpen = false;
-    vb::TryCatch([&] { printer.EndDoc(); }, [] { ShowProgramError(QStringLiteral("PrintAllPages")); });
+    RunReported(QStringLiteral("PrintAllPages"), [&] { printer.EndDoc(); });
     ShowPdfWritten(written);
     gPrintCancelled = false;
     g_stopPrintAll = false;

@@ -35,7 +35,7 @@ namespace {
 template <class F>
 void PassOver(F&& call)
 {
-    vb::TryCatch([&] { call(); }, [] {});
+    vb::Try([&] { call(); });
 }
 
 void CheckArea(vb::TextBox& area)

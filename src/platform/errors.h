@@ -76,21 +76,35 @@ ErrObject& Err();
 // A std::exception that is not an Error counts as error 5 with its message.
 void TakeCurrentError();
 
+// Three ways to run code that may raise, each with one meaning:
+//  - RunReported (shared/error_report.h): run and report. An error is shown
+//    and logged with the procedure's name. The usual choice.
+//  - Try (below): run and pass over. For what is deliberately passed over: a
+//    focus that cannot be set, a window already gone, a log line that cannot
+//    be written. Never for a read or a load whose failure would leave a wrong value
+//    behind as if it had worked.
+//  - TryCatch (below): run with a handler of its own, when the failure has a
+//    message or a consequence of its own (a box with its own text, a flag).
+// GuardEvent (further down) is the layer's boundary around every event; the
+// program's code does not call it.
+
 // Runs `body`; an error it raises is put into Err() and passed to `handler`.
 // Returns true when the body ran to its end.
 bool TryCatch(const std::function<void()>& body, const std::function<void()>& handler);
 
-// Runs `body` ignoring every error it raises ("go on with the next statement"
-// for a single statement). Returns true when no error was raised.
+// Run and pass over: runs `body` ignoring every error it raises ("go on with
+// the next statement" for a single statement). The error stays readable in
+// Err(). Returns true when no error was raised.
 bool Try(const std::function<void()>& body);
 
 }  // namespace vb
 
 namespace vb {
 
-// The boundary of an event: an error that escapes the program's handler is
-// caught here and passed to the unhandled-error reporter with the handler's
-// name, so the program never dies of it.
+// The boundary of an event, used by the layer only: an error that escapes the
+// program's handler is caught here and passed to the unhandled-error reporter
+// (start-up sets it to the program's error report) with the handler's name,
+// so the program never dies of it.
 void GuardEvent(const QString& where, const std::function<void()>& handler);
 void SetUnhandledErrorReporter(std::function<void(const QString& where)> reporter);
 

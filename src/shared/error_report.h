@@ -10,7 +10,9 @@ void ShowProgramError(const QString& name);
 // Appends `text` unchanged at the end of "Error.log"; never fails towards its caller.
 void AppendErrorLog(const QString& text);
 
-// Runs `body` as a procedure with an error handler: an error it raises is
-// reported through ShowProgramError with the procedure's name. Returns true
-// when the body ran to its end.
+// Run and report: runs `body` as a procedure with an error handler; an error
+// it raises is reported through ShowProgramError with the procedure's name.
+// Returns true when the body ran to its end. The one way to run a step whose
+// failure the user must hear of; vb::Try is the one way to pass one over
+// (platform/errors.h).
 bool RunReported(const QString& name, const std::function<void()>& body);

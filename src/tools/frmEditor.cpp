@@ -43,9 +43,6 @@ const QString kResumeEditing = QStringLiteral("Resume Editing");
 constexpr double kTextBoxWidth = 11190;
 constexpr int kPage6 = 5;
 
-// A step that fails leaves only its own property unchanged.
-void Step(const std::function<void()>& body) { vb::TryCatch(body, [] {}); }
-
 vb::Form* LoadedForm(const QString& name)
 {
     for (vb::Form* form : vb::Forms())
@@ -61,7 +58,7 @@ void WriteContractRecord(int k)
 {
     const vb::Label& label = vb::Instance<frmP6>().lbl(k);
     for (LabelPropsTable* table : {&gLabelProps, &gFormatLabelProps}) {
-        Step([&] {
+        vb::Try([&] {
             LabelProps& r = (*table)(kPage6, k);
             r.Left = label.Left();
             r.Top = label.Top();
@@ -189,19 +186,19 @@ void frmEditor::Form_Load()
     notExported_ = false;
     exporting_ = false;
     stash_.clear();
-    Step([this] {
+    vb::Try([this] {
         // A screen at least 1024 pixels wide takes the editor maximised.
         if (vb::Screen::Width() / gTwipsPerPixelX >= 1024)
             SetWindowState(vb::vbMaximized);
         else
             SetWidth(12000);
     });
-    Step([] {
+    vb::Try([] {
         if (vb::Form* terms = LoadedForm(QStringLiteral("frmFUT")))
             terms->SetWindowState(vb::vbMinimized);
     });
     SetEditorFont(gFontName, gFontSize, gFontItalic);
-    Step([this] {
+    vb::Try([this] {
         picMain.SetWidth(std::max(0.0, ScaleWidth() - 255));
         picMain.SetHeight(900);
         framTop.SetWidth(std::max(0.0, ScaleWidth() - 120));
@@ -273,7 +270,7 @@ void frmEditor::Form_Unload(int&)
 {
     // The clipboard is the user's: what Copy Contract to Memory put there stays.
     if (vb::Form* terms = LoadedForm(QStringLiteral("frmFUT")); terms && !gPrefMinimizeFUT)
-        Step([terms] { terms->SetWindowState(vb::vbNormal); });
+        vb::Try([terms] { terms->SetWindowState(vb::vbNormal); });
     notExported_ = false;
     exporting_ = false;
 }
@@ -283,7 +280,7 @@ void frmEditor::SetEditorFont(const QString& name, double size, bool italic)
     fontName_ = name;
     fontSize_ = size;
     fontItalic_ = italic;
-    Step([&] {
+    vb::Try([&] {
         vb::FontSpec font = SurfaceFont();
         font.Name = name;
         font.Size = size;
@@ -414,8 +411,8 @@ void frmEditor::mnuEditRemoveCRLF_Click() { ReplaceLinefeeds(); }
 
 void frmEditor::mnuEditCopy_Click()
 {
-    Step([] { vb::Clipboard::Clear(); });
-    Step([this] { vb::Clipboard::SetText(txtCharCount.Text()); });
+    vb::Try([] { vb::Clipboard::Clear(); });
+    vb::Try([this] { vb::Clipboard::SetText(txtCharCount.Text()); });
 }
 
 void frmEditor::mnuHelpContents_Click()
@@ -440,7 +437,7 @@ void frmEditor::UpdateMyContract()
         vb::MsgBox(QStringLiteral("You have developed more than 35 lines for the contract language.") + kCrLf
                    + QStringLiteral("Eliminate unnecessary line feeds or choose a smaller font. Use") + kCrLf
                    + QStringLiteral("\"Show Line Count\" to keep track of the number of lines."));
-        Step([this] { txtCharCount.SetFocus(); });
+        vb::Try([this] { txtCharCount.SetFocus(); });
         return;
     }
     frmP6& page6 = vb::Instance<frmP6>();
@@ -449,22 +446,22 @@ void frmEditor::UpdateMyContract()
     for (int i = 0; i < n; ++i) {
         const int k = kFirstContractLabel + i;
         for (vb::Label* label : {&page6.lbl(k), &copy.lbl(k)}) {
-            Step([&] { label->SetCaption(lines[i]); });
-            Step([&] { label->SetFontName(fontName_); });
-            Step([&] { label->SetFontItalic(fontItalic_); });
-            Step([&] { label->SetFontSize(fontSize_); });
-            Step([&] { label->SetFontBold(false); });
+            vb::Try([&] { label->SetCaption(lines[i]); });
+            vb::Try([&] { label->SetFontName(fontName_); });
+            vb::Try([&] { label->SetFontItalic(fontItalic_); });
+            vb::Try([&] { label->SetFontSize(fontSize_); });
+            vb::Try([&] { label->SetFontBold(false); });
         }
         WriteContractRecord(k);
         for (LabelPropsTable* table : {&gLabelProps, &gFormatLabelProps})
-            Step([&] { (*table)(kPage6, k).FontName = fontName_; });
+            vb::Try([&] { (*table)(kPage6, k).FontName = fontName_; });
     }
     for (int k = kFirstContractLabel + n; k < kFirstContractLabel + kContractSlots; ++k) {
         for (vb::Label* label : {&page6.lbl(k), &copy.lbl(k)})
-            Step([&] { label->SetCaption(QString()); });
+            vb::Try([&] { label->SetCaption(QString()); });
         WriteContractRecord(k);
         for (LabelPropsTable* table : {&gLabelProps, &gFormatLabelProps})
-            Step([&] { (*table)(kPage6, k).FontName = fontName_; });
+            vb::Try([&] { (*table)(kPage6, k).FontName = fontName_; });
     }
     notExported_ = false;
     exporting_ = true;

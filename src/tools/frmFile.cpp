@@ -1,6 +1,7 @@
 #include "tools/frmFile.h"
 #include "platform/program_state.h"
 
+#include "shared/error_report.h"
 #include "shared/main_window_face.h"
 #include "shared/file_helpers.h"
 #include "shared/main_menu.h"
@@ -268,8 +269,9 @@ void frmFile::cmdOpenOK_Click()
         if (HoldsControlCharacter(path)) {
             vb::MsgBox(QStringLiteral("The logo's file name can't hold a line break or other control character."),
                        vb::vbOKOnly | vb::vbExclamation);
-        } else {
-            vb::Try([&] { vb::Instance<frmP1>().pic.SetPicture(vb::LoadPicture(path)); });
+        } else if (RunReported(QStringLiteral("cmdOpenOK_Click"),
+                               [&] { vb::Instance<frmP1>().pic.SetPicture(vb::LoadPicture(path)); })) {
+            // Only a picture that loaded becomes the logo the files name.
             gLogoFile = path;
             gFormatLogoFile = path;
             gLogoChanged = true;

@@ -125,7 +125,7 @@ bool frmPOffsets::BoxesHoldOffsets()
             vb::MsgBox(QStringLiteral("Please enter each offset in inches as a number, for example 0.25 or -0.1."));
             // Only the focus: a box that cannot take it (the window is going
             // away) changes nothing the user must learn of.
-            vb::TryCatch([box] { box->SetFocus(); }, [] {});
+            vb::Try([box] { box->SetFocus(); });
             box->SetSelStart(0);
             box->SetSelLength(static_cast<int>(box->Text().size()));
             return false;

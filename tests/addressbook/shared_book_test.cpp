@@ -105,6 +105,29 @@ TEST_F(SharedBookTest, ANewRecordGoesAfterWhatAnotherComputerAddedAndTheBookIsRe
     EXPECT_TRUE(dialogs.Asked().empty());
 }
 
+TEST_F(SharedBookTest, ABookThatCannotBeReadToFindTheSavedRecordAgainIsReported)
+{
+    OpenWith(Named("Ann Lee") + Named("Bo Day"));
+    ClickEntry(EntryIndex("Day, Bo"));
+    OtherComputerWrites(Named("Ann Lee") + Named("Bo Day") + Named("Cy Ro"));
+    // The save reads the record it replaces, the reload reads the names; the
+    // third read, the one that looks for the saved record, fails.
+    int reads = 0;
+    vb::SetReadFailureForTesting([&reads](const QString& path) {
+        return path.endsWith("PerAdd.apx") && ++reads == 3 ? EACCES : 0;
+    });
+    TypeInto(4, "555-0100");
+    dialogs.Answer(vb::vbOK);
+    Window().mnuFileSave.DoClick();
+    EXPECT_EQ(Personal(), Named("Ann Lee") + Named("Bo Day", "555-0100") + Named("Cy Ro"));
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].title, "Program Error");
+    EXPECT_TRUE(dialogs.Asked()[0].prompt.contains(
+        "An error occurred in SaveCurrentRecord.\r\nError Number: 70\r\nError Description: Permission denied\r\n"))
+        << dialogs.Asked()[0].prompt.toStdString();
+    EXPECT_EQ(ListEntries(), QStringList({"Day, Bo", "Lee, Ann", "Ro, Cy"}));
+}
+
 TEST_F(SharedBookTest, AnEditOfARecordMovedOnAnotherComputerIsRefusedAndTheBookReloaded)
 {
     OpenWith(Named("Ann Lee") + Named("Bo Day") + Named("Cy Ro"));
