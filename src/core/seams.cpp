@@ -27,7 +27,6 @@ void InstallSeams()
     gPageDocument.updateTotals = [] { UpdateTotals(); };
     gPageDocument.scrollByKey = [](vb::Form& window, int keyCode) { ScrollByKey(window, keyCode); };
     gPageDocument.updatePageButtons = [](int page) { UpdatePageButtons(page); };
-    gPageDocument.pageWindowOf = [](int page) -> PageWindow& { return PageWindowOf(page); };
     gPageDocument.backupThisFile = [] { BackupThisFile(); };
     gPageDocument.updateEventNameLabels = [] { UpdateEventNameLabels(); };
     gPageDocument.hideSplash = [] {

@@ -55,7 +55,7 @@ void SetBold(bool bold)
         gFormatTextProps(gCurrentPage, gCurrentArea).FontBold = bold;
     }
     if (page->Name() == QLatin1String("frmP6"))
-        AllPageWindows()[6]->txt(gCurrentArea).SetFontBold(bold);
+        PageWindowOf(6).txt(gCurrentArea).SetFontBold(bold);
     page->txt(ClickedArea(*page, gFocusArea)).SetFocus();
 }
 

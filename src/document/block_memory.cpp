@@ -342,9 +342,8 @@ void SelectTextAreasInRectangle()
 
 void ClearSelectionMemory()
 {
-    const std::vector<PageWindow*> pages = AllPageWindows();
     for (int p = 0; p <= 4; ++p) {
-        PageWindow& page = *pages[static_cast<size_t>(p)];
+        PageWindow& page = PageWindowOf(p);
         RowPage rows = BlockRows(page);
         for (int i = 0; i <= rows.lastArea; ++i) {
             if (page.txt.Exists(i))

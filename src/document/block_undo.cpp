@@ -139,7 +139,7 @@ void UndoDelete()
 {
     if (!gUndoAvailable)
         return;
-    PageWindow& page = *AllPageWindows()[static_cast<size_t>(gUndoPage)];
+    PageWindow& page = PageWindowOf(gUndoPage);
     const RowPage rows = BlockRows(page);
     // Decided before anything is written: a row given back its columns
     // writes its amount, which must still count as emptied by the Delete.

@@ -1,5 +1,6 @@
 #include "document/collect_features.h"
 
+#include "pages/page_windows.h"
 #include "shared/error_report.h"
 #include "shared/page_data.h"
 #include "pages/page_window.h"
@@ -17,7 +18,7 @@ bool InQtyMode(const vb::TextBox& row)
 
 void CollectRows(int page, int firstRow, int lastRow)
 {
-    PageWindow& window = LayoutPageWindow(page);
+    PageWindow& window = PageWindowOf(page);
     const RowColumns columns = PageRowColumns(page);
     const std::span<QString> texts = PageTexts(page);
     for (int row = firstRow; row <= lastRow; ++row) {
@@ -42,7 +43,7 @@ void SaveTextBoxFeatures()
 {
     RunReported(QStringLiteral("SaveTextBoxFeatures"), [] {
         for (int page = 0; page <= 4; ++page) {
-            PageWindow& window = LayoutPageWindow(page);
+            PageWindow& window = PageWindowOf(page);
             const int last = LayoutLastArea(page);
             for (int area = 0; area <= last; ++area) {
                 const bool bold = window.txt(area).FontBold();

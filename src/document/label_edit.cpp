@@ -126,9 +126,8 @@ void LoadLabelEditBuffer()
 bool MultipleLabelsSelected()
 {
     int count = 0;
-    const std::vector<PageWindow*> pages = AllPageWindows();
     for (int p = 0; p <= 5; ++p) {
-        PageWindow& page = *pages[static_cast<size_t>(p)];
+        PageWindow& page = PageWindowOf(p);
         for (int i = 0; i <= LayoutLastLabel(p); ++i) {
             if (page.lbl.Exists(i) && IsPicked(page.lbl(i)) && ++count >= 2)
                 return true;

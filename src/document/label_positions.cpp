@@ -7,9 +7,8 @@
 void StoreLabelPositions()
 {
     const int lastLabel[6] = {33, 36, 36, 36, 36, 64};
-    const std::vector<PageWindow*> pages = AllPageWindows();
     for (int p = 0; p <= 5; ++p) {
-        PageWindow& page = *pages[static_cast<size_t>(p)];
+        PageWindow& page = PageWindowOf(p);
         for (int i = 0; i <= lastLabel[p]; ++i) {
             gLabelProps(p, i).Left = page.lbl(i).Left();
             gLabelProps(p, i).Top = page.lbl(i).Top();

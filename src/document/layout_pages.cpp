@@ -1,5 +1,6 @@
 #include "document/layout_pages.h"
 
+#include "pages/page_windows.h"
 #include "pages/frmP1.h"
 #include "pages/frmP6.h"
 #include "pages/frmP6_1.h"
@@ -8,25 +9,9 @@
 #include "platform/errors.h"
 #include "storage/layout_props.h"
 #include "pages/columns.h"
+#include "pages/item_rows.h"
 #include "pages/text_font.h"
 #include "shared/text_font_state.h"
-
-PageWindow& LayoutPageWindow(int page)
-{
-    switch (page) {
-    case 0:
-        return vb::Instance<frmP1>();
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-        return ItemPageWindow(page + 1);
-    case 5:
-        return vb::Instance<frmP6>();
-    default:
-        vb::Raise(vb::errSubscriptOutOfRange);
-    }
-}
 
 PageWindow& LayoutPage6Copy()
 {
@@ -71,58 +56,44 @@ bool IsQtyRow(int page, int area)
 
 RowColumns PageRowColumns(int page)
 {
-    if (page == 0) {
-        frmP1& p = vb::Instance<frmP1>();
-        return {&p.txtQty, &p.txtAmt, &p.lblAt, &p.lblEach};
-    }
-    if (page >= 1 && page <= 4) {
-        ItemPage& p = ItemPageWindow(page + 1);
-        return {&p.txtQty, &p.txtAmt, &p.lblAt, &p.lblEach};
-    }
-    vb::Raise(vb::errSubscriptOutOfRange);
+    const RowPage rows = RowPageOfIndex(page);
+    return {rows.txtQty, rows.txtAmt, rows.lblAt, rows.lblEach};
 }
 
-bool PageColumnsLoaded(int page)
+void ForEachQtyRow(TextPropsTable& props, const std::function<void(int page, int area, const TextAreaProps&)>& add)
 {
-    switch (page) {
-    case 0:
-        return gPage1ColumnsLoaded;
-    case 1:
-        return gPage2ColumnsLoaded;
-    case 2:
-        return gPage3ColumnsLoaded;
-    case 3:
-        return gPage4ColumnsLoaded;
-    case 4:
-        return gPage5ColumnsLoaded;
-    default:
-        return false;
+    for (int page = 0; page <= 4; ++page) {
+        for (int area = 0; area <= kLayoutLastArea; ++area) {
+            TextAreaProps& rec = props(page, area);
+            if (rec.QtyBox) {
+                add(page, area, rec);
+                rec.QtyPending = false;
+            }
+        }
     }
 }
+
+void ForEachChangedLabel(LabelPropsTable& props,
+                         const std::function<void(int page, int label, const LabelProps&)>& add)
+{
+    for (int page = 0; page <= 5; ++page) {
+        for (int label = 0; label <= kLayoutLastLabel; ++label) {
+            LabelProps& rec = props(page, label);
+            if (rec.Changed) {
+                add(page, label, rec);
+                rec.Listed = true;
+            }
+        }
+    }
+}
+
+bool PageColumnsLoaded(int page) { return page >= 0 && page <= 4 && RowPage::ColumnsLoadedFlag(page); }
 
 void EnsurePageColumns(int page)
 {
-    if (PageColumnsLoaded(page))
-        return;
-    switch (page) {
-    case 0:
-        LoadPage1Columns();
-        break;
-    case 1:
-        LoadPage2Columns();
-        break;
-    case 2:
-        LoadPage3Columns();
-        break;
-    case 3:
-        LoadPage4Columns();
-        break;
-    case 4:
-        LoadPage5Columns();
-        break;
-    default:
-        vb::Raise(vb::errSubscriptOutOfRange);
-    }
+    const RowPage rows = RowPageOfIndex(page);
+    if (!rows.ColumnsLoaded())
+        rows.LoadColumns();
 }
 
 void ShowRowColumns(int page, int area, bool show)
@@ -132,7 +103,7 @@ void ShowRowColumns(int page, int area, bool show)
     (*c.txtAmt)(area).SetVisible(show);
     (*c.lblAt)(area).SetVisible(show);
     (*c.lblEach)(area).SetVisible(show);
-    vb::TextBox& row = LayoutPageWindow(page).txt(area);
+    vb::TextBox& row = PageWindowOf(page).txt(area);
     row.SetLeft(show ? kQtyRowLeft : kPlainRowLeft);
     row.SetWidth(show ? kQtyRowWidth : kPlainRowWidth);
     const QString tag = show ? QString() : kHideTag;
@@ -161,14 +132,14 @@ void SetLabelLook(vb::Label& l, const LabelProps& look)
 
 void ApplyLabelLook(int page, int label, const LabelProps& look)
 {
-    SetLabelLook(LayoutPageWindow(page).lbl(label), look);
+    SetLabelLook(PageWindowOf(page).lbl(label), look);
     if (page == 5)
         SetLabelLook(LayoutPage6Copy().lbl(label), look);
 }
 
 void CurrentLabelStyle(int page, int label, bool& italic, bool& underline)
 {
-    const vb::Label& l = LayoutPageWindow(page).lbl(label);
+    const vb::Label& l = PageWindowOf(page).lbl(label);
     italic = l.FontItalic();
     underline = l.FontUnderline();
 }

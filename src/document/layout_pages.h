@@ -1,6 +1,9 @@
-// How the layout files reach the page windows: the window of a page index,
-// the controls that exist on each page, and an item row's quantity columns.
+// How the layout files reach the page windows: the controls that exist on
+// each page and an item row's quantity columns (the window of a page index is
+// PageWindowOf, pages/page_window.h).
 #pragma once
+
+#include <functional>
 
 #include "storage/layout_lines.h"
 #include "storage/layout_props.h"
@@ -9,10 +12,8 @@
 #include "platform/controls.h"
 #include "storage/layout_props.h"
 
-class PageWindow;
+#include "pages/page_windows.h"
 
-// The page window of page index 0 to 5 (frmP1 to frmP6); raises 9 for any other.
-PageWindow& LayoutPageWindow(int page);
 // The client copy of page 6.
 PageWindow& LayoutPage6Copy();
 
@@ -35,6 +36,15 @@ struct RowColumns {
     vb::ControlArray<vb::Label>* lblEach = nullptr;
 };
 RowColumns PageRowColumns(int page);
+
+// The walks the proposal's property lines and the format's lines share. Each
+// item row that shows its quantity columns in `props` (page index 0 to 4, in
+// area order) goes to `add`, and its pending mark is cleared after.
+void ForEachQtyRow(TextPropsTable& props, const std::function<void(int page, int area, const TextAreaProps&)>& add);
+// Each label changed in `props` (page index 0 to 5, in label order) goes to
+// `add`, and is marked as listed after.
+void ForEachChangedLabel(LabelPropsTable& props,
+                         const std::function<void(int page, int label, const LabelProps&)>& add);
 
 // The page's columns-loaded flag, and building the columns when they were
 // never built (page index 0 to 4).

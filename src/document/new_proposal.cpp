@@ -37,11 +37,6 @@ namespace {
 
 const QString kProcedure = QStringLiteral("StartNewFile");
 
-// One step of the reset: a failure is reported and the reset goes on.
-void Step(const std::function<void()>& body)
-{
-    vb::TryCatch(body, [] { ShowProgramError(kProcedure); });
-}
 
 // A stored path names a folder when it holds either separator.
 bool HoldsFolder(const QString& path)
@@ -99,9 +94,8 @@ void ResetLogo()
 
 void HideCurrencyLabels()
 {
-    const std::vector<PageWindow*> pages = AllPageWindows();
     for (int p = 0; p <= 4; ++p) {
-        PageWindow& page = *pages[static_cast<size_t>(p)];
+        PageWindow& page = PageWindowOf(p);
         for (int i = 0; i <= page.lbl.UBound(); ++i) {
             if (page.lbl.Exists(i) && page.lbl(i).Caption() == gCurrencySymbol) {
                 page.lbl(i).SetVisible(false);
@@ -117,7 +111,7 @@ namespace {
 // saved under the old proposal's name before they are cleared.
 void CloseFootnotesWindow()
 {
-    Step([] {
+    RunReported(kProcedure, [] {
         if (gNotesOpen && gFootnotesWindow.close)
             gFootnotesWindow.close();
     });
@@ -126,7 +120,7 @@ void CloseFootnotesWindow()
 // The proposal has no file and no name.
 void ForgetTheProposalFile()
 {
-    Step([] {
+    RunReported(kProcedure, [] {
         if (!gFileOpen)
             gViewingBackup = false;
         gProposalSubtitle.clear();
@@ -146,13 +140,13 @@ void ForgetTheProposalFile()
 // is current, with no block selected and no delete to undo.
 void ResetTitlesAndPosition()
 {
-    Step(SetDefaultPageTitle);
-    Step(UpdateEventNameLabels);
-    Step([] { MainWindow().SetCaption(QStringLiteral("Ambrovel")); });
-    Step([] { gSelectedCount = 0; });
-    Step(ClearSelectionMemory);
-    Step(DropUndoBuffer);
-    Step([] {
+    RunReported(kProcedure, SetDefaultPageTitle);
+    RunReported(kProcedure, UpdateEventNameLabels);
+    RunReported(kProcedure, [] { MainWindow().SetCaption(QStringLiteral("Ambrovel")); });
+    RunReported(kProcedure, [] { gSelectedCount = 0; });
+    RunReported(kProcedure, ClearSelectionMemory);
+    RunReported(kProcedure, DropUndoBuffer);
+    RunReported(kProcedure, [] {
         gCurrentForm = &vb::Instance<frmP1>();
         gCurrentArea = 0;
         gCurrentLabel = 0;
@@ -163,19 +157,19 @@ void ResetTitlesAndPosition()
 // font. From here on the page change handlers ignore the program's edits.
 void RestoreDefaultLayout()
 {
-    Step([] { gSuppressPageEvents = true; });
+    RunReported(kProcedure, [] { gSuppressPageEvents = true; });
     // While the main window loads, the builders have just set the defaults.
     if (!gMainLoading) {
         for (void (*setDefaults)() : {SetPage1Defaults, SetPage2Defaults, SetPage3Defaults, SetPage4Defaults,
                                       SetPage5Defaults, SetPage6Defaults, SetPage6CopyDefaults})
-            Step(setDefaults);
+            RunReported(kProcedure, setDefaults);
     }
-    Step([] { gPageCount = 6; });
-    Step([] {
+    RunReported(kProcedure, [] { gPageCount = 6; });
+    RunReported(kProcedure, [] {
         MainWindowFace& main = MainWindow();
         main.imgFootNotes.SetPicture(main.imgFNote(0).Picture());
     });
-    Step([] {
+    RunReported(kProcedure, [] {
         gFormatTextProps.Clear();
         gTextProps.Clear();
         gLabelProps.Clear();
@@ -183,7 +177,7 @@ void RestoreDefaultLayout()
         gPropLines = QStringList{QString()};
         gPropLineLast = 0;
     });
-    Step([] {
+    RunReported(kProcedure, [] {
         gFontName = gDefaultFontName;
         gFontSize = gDefaultFontSize;
         gFontColor = gDefaultFontColor;
@@ -196,39 +190,37 @@ void RestoreDefaultLayout()
 void EmptyTextAreas()
 {
     const QString blanks(120, QLatin1Char(' '));
-    const std::vector<PageWindow*> pages = AllPageWindows();
     for (int p = 0; p <= 5; ++p) {
-        PageWindow& page = *pages[static_cast<size_t>(p)];
+        PageWindow& page = PageWindowOf(p);
         const std::span<QString> texts = PageTexts(p);
         const std::span<QString> saved = PageSavedTexts(p);
         for (int i = 0; i <= page.HighestArea(); ++i) {
             // Page 6's change handling copies each emptied box into its stored
             // text whatever the guard flags say, so the blanks come last.
-            Step([&] { page.txt(i).SetText(QString()); });
-            Step([&] { page.txt(i).SetFontBold(false); });
-            Step([&] {
+            RunReported(kProcedure, [&] { page.txt(i).SetText(QString()); });
+            RunReported(kProcedure, [&] { page.txt(i).SetFontBold(false); });
+            RunReported(kProcedure, [&] {
                 texts[static_cast<size_t>(i)] = blanks;
                 saved[static_cast<size_t>(i)] = blanks;
             });
         }
     }
-    PageWindow& copy = *pages[6];
+    PageWindow& copy = PageWindowOf(6);
     for (int i = 0; i <= kPage6LastArea; ++i) {
-        Step([&] { copy.txt(i).SetText(QString()); });
-        Step([&] { copy.txt(i).SetFontBold(false); });
+        RunReported(kProcedure, [&] { copy.txt(i).SetText(QString()); });
+        RunReported(kProcedure, [&] { copy.txt(i).SetFontBold(false); });
     }
 }
 
 // Every label of the seven pages untagged and visible.
 void ShowEveryLabel()
 {
-    const std::vector<PageWindow*> pages = AllPageWindows();
     const int lastLabel[7] = {33, 36, 36, 36, 36, 64, 64};
     for (int p = 0; p <= 6; ++p) {
-        PageWindow& page = *pages[static_cast<size_t>(p)];
+        PageWindow& page = PageWindowOf(p);
         for (int i = 0; i <= lastLabel[p]; ++i) {
-            Step([&] { page.lbl(i).SetTag(QString()); });
-            Step([&] { page.lbl(i).SetVisible(true); });
+            RunReported(kProcedure, [&] { page.lbl(i).SetTag(QString()); });
+            RunReported(kProcedure, [&] { page.lbl(i).SetVisible(true); });
         }
     }
 }
@@ -236,9 +228,9 @@ void ShowEveryLabel()
 // No currency label or tax-exempt mark shows, every amount and total is 0.
 void ZeroAmountsAndTotals()
 {
-    Step(HideCurrencyLabels);
-    Step(HideNoTaxImages);
-    Step([] {
+    RunReported(kProcedure, HideCurrencyLabels);
+    RunReported(kProcedure, HideNoTaxImages);
+    RunReported(kProcedure, [] {
         gPageSubTotals = {};
         gPageTaxable = {};
         for (auto& row : gItemAmounts)
@@ -247,7 +239,7 @@ void ZeroAmountsAndTotals()
             row.fill(0);
         gSubTotal = gTaxableSubTotal = gSalesTax = gTotal = gDeposit = gBalance = 0;
     });
-    Step([] {
+    RunReported(kProcedure, [] {
         MainWindowFace& main = MainWindow();
         ShowRunningSubTotal(0);
         main.cmdReCalc.SetBackColor(kButtonFaceColor);
@@ -259,7 +251,7 @@ void ZeroAmountsAndTotals()
 // format already open is laid over the empty pages; then page 1's logo.
 void ApplyFormatAndLogo()
 {
-    Step([] {
+    RunReported(kProcedure, [] {
         if (gDefaultFormatFile.isEmpty() || !gLoadDefaultFormat)
             return;
         const QString path = gDefaultFormatFile;
@@ -268,29 +260,29 @@ void ApplyFormatAndLogo()
         gFormatFile = path.mid(cut + 1);
         gFormatOpen = true;
     });
-    Step([] {
+    RunReported(kProcedure, [] {
         if (gFormatOpen)
             OpenFormatFile();
     });
-    Step(ResetLogo);
+    RunReported(kProcedure, ResetLogo);
 }
 
 // The page change handlers take edits again; page 1 is shown with its page
 // numbers and the Text Box menu for no selection.
 void ShowPageOne()
 {
-    Step([] { gSuppressPageEvents = false; });
-    Step(UpdatePageNumbers);
-    Step([] { UpdatePageButtons(0); });
+    RunReported(kProcedure, [] { gSuppressPageEvents = false; });
+    RunReported(kProcedure, UpdatePageNumbers);
+    RunReported(kProcedure, [] { UpdatePageButtons(0); });
     // Edited company data: the remit-to box fits the new address lines.
-    Step([] {
+    RunReported(kProcedure, [] {
         if (gCompanyInfoChanged) {
             gCompanyInfoChanged = false;
             SetRemitBoxLines();
         }
     });
-    Step([] { vb::Instance<frmP1>().SetVisible(true); });
-    Step([] {
+    RunReported(kProcedure, [] { vb::Instance<frmP1>().SetVisible(true); });
+    RunReported(kProcedure, [] {
         QString mode = QStringLiteral("NothingSelected");
         if (gPageServices.updateEditMenuState)
             gPageServices.updateEditMenuState(mode);

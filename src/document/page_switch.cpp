@@ -37,13 +37,6 @@ constexpr double kScrollEnd = kSheetHeight + 30;
 
 }  // namespace
 
-PageWindow& PageWindowOf(int page)
-{
-    if (page < 0 || page > kClientCopy)
-        vb::Raise(vb::errSubscriptOutOfRange);
-    return *AllPageWindows()[static_cast<size_t>(page)];
-}
-
 void ResetPageButtonImages()
 {
     MainWindowFace& main = MainWindow();

@@ -32,5 +32,3 @@ void ScrollPage(vb::Form& window);
 // moves the shown page.
 void ScrollByKey(vb::Form& window, int keyCode);
 
-// The page window of page index 0 to 6.
-PageWindow& PageWindowOf(int page);

@@ -1,6 +1,7 @@
 #include "document/property_file.h"
 #include "platform/program_state.h"
 
+#include "pages/page_windows.h"
 #include "shared/error_report.h"
 #include "shared/document_state.h"
 #include "document/page_titles.h"
@@ -45,24 +46,10 @@ void AssignPropChanges()
                     AddPropLine(BoldAreaLine(page, area));
             }
         }
-        for (int page = 0; page <= 4; ++page) {
-            for (int area = 0; area <= kLayoutLastArea; ++area) {
-                TextAreaProps& rec = gTextProps(page, area);
-                if (rec.QtyBox) {
-                    AddPropLine(PropertyQtyLine(page, area));
-                    rec.QtyPending = false;
-                }
-            }
-        }
-        for (int page = 0; page <= 5; ++page) {
-            for (int label = 0; label <= kLayoutLastLabel; ++label) {
-                LabelProps& rec = gLabelProps(page, label);
-                if (rec.Changed) {
-                    AddPropLine(LabelLine(page, label, rec));
-                    rec.Listed = true;
-                }
-            }
-        }
+        ForEachQtyRow(gTextProps,
+                      [](int page, int area, const TextAreaProps&) { AddPropLine(PropertyQtyLine(page, area)); });
+        ForEachChangedLabel(gLabelProps,
+                            [](int page, int label, const LabelProps& rec) { AddPropLine(LabelLine(page, label, rec)); });
         if (!gFontName.isEmpty() && gFontSize != 0)
             AddPropLine(TextFontLine(gFontName, gFontSize, gFontColor, gFontItalic));
         for (int page = 0; page <= 4; ++page) {
@@ -168,7 +155,7 @@ void ApplyPropertyLine(int page, const QString& kind, const QString& line)
         const AreaLineValues v = ParseAreaLine(line);
         if (v.key != AreaLineValues::FontBold)
             vb::Raise(vb::errTypeMismatch);
-        LayoutPageWindow(page).txt(area).SetFontBold(v.value);
+        PageWindowOf(page).txt(area).SetFontBold(v.value);
         TextAreaProps& rec = gTextProps(page, area);
         rec.FontBold = v.value;
         rec.Changed = false;
@@ -216,7 +203,7 @@ void ParsePropertyFile()
         // line is passed over.
         if (kind.isEmpty() || (kind != QStringLiteral("UDP") && page < 0))
             continue;
-        vb::TryCatch([&] { ApplyPropertyLine(page, kind, line); }, [&] { ShowProgramError(where); });
+        RunReported(where, [&] { ApplyPropertyLine(page, kind, line); });
     }
     vb::TryCatch(
         [] {

@@ -1,5 +1,7 @@
 #include "document/proposal_open.h"
 
+#include "pages/page_windows.h"
+#include "pages/item_rows.h"
 #include "shared/error_report.h"
 #include "shared/main_window_face.h"
 #include "shared/document_state.h"
@@ -38,68 +40,22 @@ namespace {
 
 const QString kMoney = QStringLiteral("##,##0.00");
 
-PageWindow& PageOf(int page)
-{
-    if (page == 0) return vb::Instance<frmP1>();
-    if (page == 5) return vb::Instance<frmP6>();
-    return ItemPageWindow(page + 1);
-}
-
-struct RowColumnArrays {
-    vb::ControlArray<vb::TextBox>* qty;
-    vb::ControlArray<vb::TextBox>* amt;
-    vb::ControlArray<vb::Label>* at;
-    vb::ControlArray<vb::Label>* each;
-};
-
-RowColumnArrays ColumnsOf(int page)
-{
-    if (page == 0) {
-        frmP1& p = vb::Instance<frmP1>();
-        return {&p.txtQty, &p.txtAmt, &p.lblAt, &p.lblEach};
-    }
-    ItemPage& p = ItemPageWindow(page + 1);
-    return {&p.txtQty, &p.txtAmt, &p.lblAt, &p.lblEach};
-}
-
-bool& ColumnsLoaded(int page)
-{
-    switch (page) {
-    case 0: return gPage1ColumnsLoaded;
-    case 1: return gPage2ColumnsLoaded;
-    case 2: return gPage3ColumnsLoaded;
-    case 3: return gPage4ColumnsLoaded;
-    default: return gPage5ColumnsLoaded;
-    }
-}
-
-void LoadColumns(int page)
-{
-    switch (page) {
-    case 0: LoadPage1Columns(); break;
-    case 1: LoadPage2Columns(); break;
-    case 2: LoadPage3Columns(); break;
-    case 3: LoadPage4Columns(); break;
-    default: LoadPage5Columns(); break;
-    }
-}
-
 // Shows a stored quantity row: its quantity and unit amount in their boxes,
 // the four column controls shown, the row's text beside them.
 void ShowPackedRow(PageWindow& window, int page, int area, const PackedRowParts& parts)
 {
-    if (!ColumnsLoaded(page)) LoadColumns(page);
-    const RowColumnArrays cols = ColumnsOf(page);
-    (*cols.qty)(area).SetText(parts.qty);
-    (*cols.amt)(area).SetText(parts.amt);
-    (*cols.qty)(area).SetTag(QString());
-    (*cols.amt)(area).SetTag(QString());
-    (*cols.at)(area).SetTag(QString());
-    (*cols.each)(area).SetTag(QString());
-    (*cols.qty)(area).SetVisible(true);
-    (*cols.amt)(area).SetVisible(true);
-    (*cols.at)(area).SetVisible(true);
-    (*cols.each)(area).SetVisible(true);
+    const RowPage rows = RowPageOfIndex(page);
+    if (!rows.ColumnsLoaded()) rows.LoadColumns();
+    rows.Qty(area).SetText(parts.qty);
+    rows.Amt(area).SetText(parts.amt);
+    rows.Qty(area).SetTag(QString());
+    rows.Amt(area).SetTag(QString());
+    (*rows.lblAt)(area).SetTag(QString());
+    (*rows.lblEach)(area).SetTag(QString());
+    rows.Qty(area).SetVisible(true);
+    rows.Amt(area).SetVisible(true);
+    (*rows.lblAt)(area).SetVisible(true);
+    (*rows.lblEach)(area).SetVisible(true);
     vb::TextBox& row = window.txt(area);
     row.SetText(parts.text);
     row.SetLeft(1440);
@@ -111,7 +67,7 @@ double NumberOf(const QString& text) { return vb::CDbl(text); }
 // Pages 1 to 5: one area's field.
 void FillArea(int page, int area, const QString& field)
 {
-    PageWindow& window = PageOf(page);
+    PageWindow& window = PageWindowOf(page);
     const std::span<QString> texts = PageTexts(page);
     const std::span<QString> saved = PageSavedTexts(page);
 

@@ -1,6 +1,7 @@
 #include "document/search_highlight.h"
 #include "platform/program_state.h"
 
+#include "pages/page_windows.h"
 #include "shared/error_report.h"
 #include "shared/main_window_face.h"
 #include "shared/document_state.h"

@@ -106,9 +106,8 @@ void RecalculateTotals()
 
     double subTotal = 0;
     double taxable = 0;
-    const std::vector<PageWindow*> pages = AllPageWindows();
     for (int p = 0; p <= 4; ++p) {
-        PageWindow& page = *pages[static_cast<size_t>(p)];
+        PageWindow& page = PageWindowOf(p);
         for (int i = 0; i <= page.txt.UBound(); ++i) {
             if (!page.txt.Exists(i) || !page.txt(i).Tag().startsWith(QStringLiteral("Amou")))
                 continue;
@@ -151,9 +150,8 @@ void RecalculateTotals()
 
 void FindHighestPage()
 {
-    const std::vector<PageWindow*> pages = AllPageWindows();
     for (int p = 4; p >= 0; --p) {
-        const int last = WindowTagHighestIndex(pages[static_cast<size_t>(p)]->Tag());
+        const int last = WindowTagHighestIndex(PageWindowOf(p).Tag());
         const std::span<QString> texts = PageTexts(p);
         for (int i = 0; i <= last && i < static_cast<int>(texts.size()); ++i) {
             if (!vb::Trim(texts[static_cast<size_t>(i)]).isEmpty()) {

@@ -56,15 +56,15 @@ void LoadColumns(Page& page, int highest, bool& loaded)
 
 // Page 1's column elements stand beside text areas 0 to 19; those of rows 10
 // to 19 serve its item rows.
-void LoadPage1Columns() { LoadColumns(vb::Instance<frmP1>(), 19, gPage1ColumnsLoaded); }
-void LoadPage2Columns() { LoadColumns(vb::Instance<frmP2>(), 32, gPage2ColumnsLoaded); }
-void LoadPage3Columns() { LoadColumns(vb::Instance<frmP3>(), 32, gPage3ColumnsLoaded); }
-void LoadPage4Columns() { LoadColumns(vb::Instance<frmP4>(), 32, gPage4ColumnsLoaded); }
-void LoadPage5Columns() { LoadColumns(vb::Instance<frmP5>(), 32, gPage5ColumnsLoaded); }
+void LoadPage1Columns() { LoadColumns(vb::Instance<frmP1>(), 19, RowPage::ColumnsLoadedFlag(0)); }
+void LoadPage2Columns() { LoadColumns(vb::Instance<frmP2>(), 32, RowPage::ColumnsLoadedFlag(1)); }
+void LoadPage3Columns() { LoadColumns(vb::Instance<frmP3>(), 32, RowPage::ColumnsLoadedFlag(2)); }
+void LoadPage4Columns() { LoadColumns(vb::Instance<frmP4>(), 32, RowPage::ColumnsLoadedFlag(3)); }
+void LoadPage5Columns() { LoadColumns(vb::Instance<frmP5>(), 32, RowPage::ColumnsLoadedFlag(4)); }
 
 // A row page's columns, loaded here with the other pages' so that the rows
 // need not know how each page makes them.
-void RowPage::LoadColumns() const
+void RowPage::LoadColumnsOfPage(int page)
 {
     switch (page) {
     case 0: LoadPage1Columns(); break;
@@ -191,7 +191,7 @@ void ColumnChange(const RowPage& rows, int i)
         return;
     if (vb::IsNumeric(rows.Qty(i).Text()) && vb::IsNumeric(rows.Amt(i).Text())) {
         LineComputingScope computing;
-        vb::TryCatch([&] { WriteRowProduct(rows, i); }, [] {});
+        vb::Try([&] { WriteRowProduct(rows, i); });
     }
     MarkRowOverflow(rows, i);
 }

@@ -1,5 +1,7 @@
 #include "pages/item_page_builder.h"
 
+#include "pages/item_rows.h"
+
 #include "shared/document_state.h"
 #include "pages/item_page.h"
 #include "shared/page_data.h"
@@ -21,16 +23,6 @@ constexpr double kAmountWidth = 1260;
 constexpr double kAreaHeight = 255;
 constexpr double kMarkGap = 90;       // between an area's right edge and its tax-exempt mark
 constexpr double kFooterTop = 15030;
-
-bool& ColumnsLoaded(const ItemPage& page)
-{
-    switch (page.PageNumber()) {
-    case 2: return gPage2ColumnsLoaded;
-    case 3: return gPage3ColumnsLoaded;
-    case 4: return gPage4ColumnsLoaded;
-    default: return gPage5ColumnsLoaded;
-    }
-}
 
 // The default label font of the item pages, set at once so the label is
 // measured once.
@@ -110,7 +102,7 @@ void SetItemPageDefaults(ItemPage& page)
         page.txt(k).SetLeft(kRowLeft);
         page.txt(k).SetWidth(kRowWidth);
     }
-    if (ColumnsLoaded(page)) {
+    if (RowPage::ColumnsLoadedFlag(page.PageIndex())) {
         for (int k = 0; k <= kLastRow; ++k) {
             page.txtQty(k).SetText(QStringLiteral("Qty."));
             page.txtAmt(k).SetText(QStringLiteral("Amt."));

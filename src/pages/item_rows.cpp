@@ -15,7 +15,7 @@
 
 vb::TextBox& RowPage::Area(int i) const { return window->txt(i); }
 
-bool RowPage::ColumnsLoaded() const
+bool& RowPage::ColumnsLoadedFlag(int page)
 {
     switch (page) {
     case 0: return gPage1ColumnsLoaded;

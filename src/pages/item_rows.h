@@ -39,8 +39,15 @@ struct RowPage {
     vb::TextBox& Amt(int i) const { return (*txtAmt)(i); }
     // Row i shows its quantity columns (its quantity box is visible).
     bool ShowsColumns(int i) const { return txtQty->Exists(i) && (*txtQty)(i).Visible(); }
-    bool ColumnsLoaded() const;
-    void LoadColumns() const;
+    // Whether the page's column controls are made, and making them.
+    bool ColumnsLoaded() const { return ColumnsLoadedFlag(page); }
+    void LoadColumns() const { LoadColumnsOfPage(page); }
+    // The columns-loaded flag of page index 0 to 4 (gPage1ColumnsLoaded to
+    // gPage5ColumnsLoaded), and the making of a page's columns
+    // (LoadPage1Columns to LoadPage5Columns): the one place each that maps a
+    // page index to them. Past page index 4 the last item page's.
+    static bool& ColumnsLoadedFlag(int page);
+    static void LoadColumnsOfPage(int page);
 };
 
 RowPage RowPageOf(frmP1& page);

@@ -3,6 +3,7 @@
 // Tab and the arrows walking the page, the status line, numeric paste and
 // accepting a completion) and key press (the amount boxes' character filter).
 #include "shared/main_window_face.h"
+#include "pages/page_windows.h"
 #include "shared/document_state.h"
 #include "pages/columns.h"
 #include "pages/frmP1.h"
@@ -155,7 +156,7 @@ void CountKeyForBackup(const RowPage& rows, int i, bool mayBackUp)
 void GoToNextPage(int pageIndex)
 {
     gPageDocument.updatePageButtons(pageIndex);
-    gPageDocument.pageWindowOf(pageIndex).txt(0).SetFocus();
+    PageWindowOf(pageIndex).txt(0).SetFocus();
 }
 
 // A numeric price of the accepted term goes into the row's unit-amount box

@@ -55,7 +55,6 @@ struct PageDocumentServices {
     StartUpSeam<void()> updateTotals{"gPageDocument.updateTotals"};
     StartUpSeam<void(vb::Form& window, int keyCode)> scrollByKey{"gPageDocument.scrollByKey"};
     StartUpSeam<void(int page)> updatePageButtons{"gPageDocument.updatePageButtons"};
-    StartUpSeam<PageWindow&(int page)> pageWindowOf{"gPageDocument.pageWindowOf"};
     StartUpSeam<void()> backupThisFile{"gPageDocument.backupThisFile"};
     StartUpSeam<void()> updateEventNameLabels{"gPageDocument.updateEventNameLabels"};
     StartUpSeam<void()> hideSplash{"gPageDocument.hideSplash"};

@@ -1,5 +1,6 @@
 #include "tools/search.h"
 
+#include "pages/page_windows.h"
 #include "shared/core_state.h"
 #include "shared/main_window_face.h"
 #include "shared/document_state.h"

@@ -1,6 +1,7 @@
 // The Text Box menu on the real pages: which items a right click leaves
 // enabled for each kind of area, and the commands that act on one area
 // (bold, case, tax marks), also when chosen from the menu bar.
+#include "pages/page_windows.h"
 #include "document/block_fixture.h"
 
 #include <tuple>

@@ -1,6 +1,7 @@
 // Copy, cut and paste of a selected block with the Text Box menu's keys on
 // the real pages: where a block lands, the refusals, the overwrite question,
 // and what a cut and a paste carry (columns, amounts, marks, bold, totals).
+#include "pages/page_windows.h"
 #include "document/block_fixture.h"
 
 namespace {

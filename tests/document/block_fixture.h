@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include "pages/page_windows.h"
 #include "core/text_box_commands.h"
 #include "document/block_commands.h"
 #include "document/block_memory.h"

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "pages/page_windows.h"
 #include "shared/main_menu.h"
 #include "shared/document_state.h"
 #include "pages/item_page_builder.h"
@@ -97,7 +98,7 @@ void LayoutPagesFixture::SetQtyRow(int page, int row, bool on, const QString& qt
 
 void LayoutPagesFixture::SetTaxExempt(int page, int area)
 {
-    vb::Image& mark = LayoutPageWindow(page).imgNoTax(area);
+    vb::Image& mark = PageWindowOf(page).imgNoTax(area);
     mark.SetVisible(true);
     mark.SetTag(QString());
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "shared/document_state.h"
+#include "pages/page_windows.h"
 #include "shared/page_data.h"
 #include "pages/text_font.h"
 #include "platform/dialogs.h"
@@ -109,7 +110,7 @@ TEST_F(PropertyFileTest, KnownLayoutIsWrittenExactlyAndReadBackOntoFreshPages)
     // Quantity rows: page 3's columns were built for it.
     EXPECT_TRUE(gPage3ColumnsLoaded);
     for (auto [page, row] : {std::pair{0, 15}, std::pair{2, 7}}) {
-        const vb::TextBox& area = LayoutPageWindow(page).txt(row);
+        const vb::TextBox& area = PageWindowOf(page).txt(row);
         EXPECT_EQ(area.Left(), 1440);
         EXPECT_EQ(area.Width(), 6270);
         const RowColumns c = PageRowColumns(page);

@@ -4,6 +4,7 @@
 // packed form the row is stored in.
 #include <gtest/gtest.h>
 
+#include "pages/page_windows.h"
 #include "pages/columns.h"
 #include "pages/frmP1.h"
 #include "pages/item_page.h"

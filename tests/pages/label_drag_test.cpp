@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "pages/page_windows.h"
 #include "core/label_commands.h"
 #include "document/label_edit.h"
 #include "pages/label_links.h"

@@ -4,6 +4,7 @@
 // leaving an amount box; F8; the block-move and term-file keys.
 #include <gtest/gtest.h>
 
+#include "pages/page_windows.h"
 #include "pages/columns.h"
 #include "pages/item_page.h"
 #include "platform/files.h"

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "pages/page_windows.h"
 #include "document/main_window_fixture.h"
 #include "document/page_switch.h"
 #include "pages/item_rows.h"
