@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "document/preference_reading.h"
 #include "core/seams.h"
 #include "shared/core_state.h"
 #include "output/printer_fonts.h"

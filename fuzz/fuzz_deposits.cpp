@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "document/companion_files.h"
 #include "fuzz_support.h"
 #include "storage/deposits_file.h"
 #include "shared/proposal_state.h"

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "document/event_date_list.h"
 #include "fuzz_support.h"
 #include "storage/event_dates.h"
 

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "document/preference_reading.h"
 #include "fuzz_support.h"
 #include "storage/preferences.h"
 

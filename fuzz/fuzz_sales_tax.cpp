@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "document/tax_rate.h"
 #include "fuzz_support.h"
 #include "storage/sales_tax.h"
 

@@ -1,5 +1,6 @@
 #include "addressbook/company_info.h"
 
+#include "document/preference_reading.h"
 #include "addressbook/address_state.h"
 #include "addressbook/address_view.h"
 #include "document/page_guides.h"

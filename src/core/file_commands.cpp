@@ -1,5 +1,6 @@
 #include "core/file_commands.h"
 
+#include "document/preference_reading.h"
 #include "core/frmMain.h"
 #include "core/tool_commands.h"
 #include "shared/error_report.h"

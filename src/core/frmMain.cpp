@@ -1,7 +1,8 @@
 #include "core/frmMain.h"
 
-#include <functional>
-
+#include "document/preference_reading.h"
+#include "document/event_date_list.h"
+#include "document/tax_rate.h"
 #include "shared/core_state.h"
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
@@ -49,6 +50,8 @@
 #include "tools/companion_commands.h"
 
 namespace {
+
+const QString kLoad = QStringLiteral("MDIForm_Load");
 
 // Bars that take room from the page area when they are shown.
 double TopBarsHeight(const MainWindowBars& bars)
@@ -119,59 +122,72 @@ void frmMain::LayOutBars()
     SetMdiAreaGeometry(0, top, std::max(0.0, width - kScrollBarWidth), pagesHeight);
 }
 
+// Each step of the load runs on its own: a step that fails is reported and
+// the load goes on, so the window always opens.
 void frmMain::MDIForm_Load()
 {
-    // Each step of the load runs on its own: a step that fails is reported
-    // and the load goes on, so the window always opens.
-    const auto step = [](const std::function<void()>& body) {
-        vb::TryCatch(body, [] { ShowProgramError(QStringLiteral("MDIForm_Load")); });
-    };
-
     gMainLoading = true;
-    step([this] {
-        // The bars and their controls come up with the window.
-        for (vb::PictureBox* bar : {&picTop, &picInfo, &picBottom, &picScroll})
-            bar->SetVisible(true);
-        for (vb::Control* c : Controls()) {
-            if (c->Visible() && c->Container() && c->Container()->Visible())
-                c->SetVisible(true);
-        }
-        // The hover frames and the folder's tooltip follow the mouse without a button held.
-        for (vb::Control* c : std::initializer_list<vb::Control*>{&imgNew, &imgOpen, &imgSave, &imgSaveAs,
-                                                                   &imgSpellCheck, &imgSearch, &imgPrint,
-                                                                   &imgFootNotes, &picTop, &picInfo, &lblDir})
-            c->Widget()->setMouseTracking(true);
-        DisableCommandsNotBuilt();
-        EnableToolbarImages();
-        SetWindowState(vb::vbMaximized);
-        ArrangeBars();
-    });
-    step([] {
+    RunReported(kLoad, [this] { ShowBarsAndControls(); });
+    ReadStartingSettings();
+    SetStartingModes();
+    BuildHiddenPages();
+    StartFirstProposal();
+    ShowCommandsAndColumns();
+    gMainLoading = false;
+}
+
+void frmMain::ShowBarsAndControls()
+{
+    // The bars and their controls come up with the window.
+    for (vb::PictureBox* bar : {&picTop, &picInfo, &picBottom, &picScroll})
+        bar->SetVisible(true);
+    for (vb::Control* c : Controls()) {
+        if (c->Visible() && c->Container() && c->Container()->Visible())
+            c->SetVisible(true);
+    }
+    // The hover frames and the folder's tooltip follow the mouse without a button held.
+    for (vb::Control* c : std::initializer_list<vb::Control*>{&imgNew, &imgOpen, &imgSave, &imgSaveAs,
+                                                               &imgSpellCheck, &imgSearch, &imgPrint,
+                                                               &imgFootNotes, &picTop, &picInfo, &lblDir})
+        c->Widget()->setMouseTracking(true);
+    DisableCommandsNotBuilt();
+    EnableToolbarImages();
+    SetWindowState(vb::vbMaximized);
+    ArrangeBars();
+}
+
+void frmMain::ReadStartingSettings()
+{
+    RunReported(kLoad, [] {
         if (!gPrefsLoaded)
             GetUserPreferences();
     });
     // The stored printer offsets hold from the first print of the run.
-    step(ReadPrinterOffsets);
-    step([] {
+    RunReported(kLoad, ReadPrinterOffsets);
+    RunReported(kLoad, [] {
         if (!gFontsLoaded)
             LoadTheFonts();
     });
     gPageCenterX = 6120;
-    step(GetTaxRate);
+    RunReported(kLoad, GetTaxRate);
     gFileDialogPattern = QStringLiteral("*.qef");
     gProposalType = QStringLiteral("Event");
-    step([] {
+    RunReported(kLoad, [] {
         const QString first = gRecentSearches.isEmpty() ? QString() : gRecentSearches.first();
         gRecentSearches = QStringList{first};
     });
-    step(DimensionLayoutTables);
-    step(ApplyTextFont);
+    RunReported(kLoad, DimensionLayoutTables);
+    RunReported(kLoad, ApplyTextFont);
+}
+
+void frmMain::SetStartingModes()
+{
     gSuppressPageEvents = true;
     mnuOptCopyToBusinessAddressBook.SetEnabled(false);
     mnuOptCopyToPersonalAddressBook.SetEnabled(false);
     gAutoComplete = gPrefAutoComplete;
     gAutoCompleteStart = gPrefAutoStartPos;
-    step([this] { LoadPageButtonCursors(); });
+    RunReported(kLoad, [this] { LoadPageButtonCursors(); });
     for (vb::Menu* item : {&mnuAdminConvert, &mnuAdminPrintAll, &mnuAdminRecalc, &mnuEditTextDeselect,
                            &mnuEditTextMoveDown, &mnuEditTextMoveUp, &mnuEditTextPaste, &mnuEditTextUndo,
                            &mnuFileRestoreFromBackup})
@@ -180,33 +196,40 @@ void frmMain::MDIForm_Load()
     mnuOptUnderline.SetChecked(true);
     gUnderlineCategories = true;
     gOverwriteFormatText = true;
+}
 
+void frmMain::BuildHiddenPages()
+{
     // The seven page windows, hidden, the client's copy first.
-    step([] { vb::Instance<frmP6_1>().SetVisible(false); });
-    step([] { vb::Instance<frmP6>().SetVisible(false); });
+    RunReported(kLoad, [] { vb::Instance<frmP6_1>().SetVisible(false); });
+    RunReported(kLoad, [] { vb::Instance<frmP6>().SetVisible(false); });
     for (int number = 5; number >= 2; --number)
-        step([number] { ItemPageWindow(number).SetVisible(false); });
-    step([] { vb::Instance<frmP1>().SetVisible(false); });
-    step(InitPageCaptions);
-    step(ConvertOldFiles);
-    step([] { RemoveStaleTemporaryFiles(); });
+        RunReported(kLoad, [number] { ItemPageWindow(number).SetVisible(false); });
+    RunReported(kLoad, [] { vb::Instance<frmP1>().SetVisible(false); });
+    RunReported(kLoad, InitPageCaptions);
+    RunReported(kLoad, ConvertOldFiles);
+    RunReported(kLoad, [] { RemoveStaleTemporaryFiles(); });
     vb::DoEvents();
     for (void (*build)() : {LoadPage1Controls, LoadPage2Controls, LoadPage3Controls, LoadPage4Controls,
                             LoadPage5Controls, LoadPage6Controls, LoadPage6CopyControls})
-        step(build);
-    step(StartNewFile);
-    step(StoreLabelPositions);
+        RunReported(kLoad, build);
+}
+
+void frmMain::StartFirstProposal()
+{
+    RunReported(kLoad, StartNewFile);
+    RunReported(kLoad, StoreLabelPositions);
     if (!gUsePrefFUTFile)
         gFUTFile = QStringLiteral("Default Terms.fut");
-    step(OpenFloatingHelpers);
+    RunReported(kLoad, OpenFloatingHelpers);
     // Without the terms window (a narrow screen) the terms are read as a new
     // proposal reads them, so the first proposal completes words as every
     // later one does.
     if (gPrefShowFUT && !gFUTOpen)
-        step(ReadFrequentlyUsedTerms);
-    step([] { vb::Instance<frmP1>().txt(0).SetFocus(); });
-    step([this] { SetWindowState(vb::vbMaximized); });
-    step([] {
+        RunReported(kLoad, ReadFrequentlyUsedTerms);
+    RunReported(kLoad, [] { vb::Instance<frmP1>().txt(0).SetFocus(); });
+    RunReported(kLoad, [this] { SetWindowState(vb::vbMaximized); });
+    RunReported(kLoad, [] {
         if (!gPrinterAvailable)
             return;
         const vb::TextBox& first = vb::Instance<frmP1>().txt(0);
@@ -217,8 +240,12 @@ void frmMain::MDIForm_Load()
         font.Bold = false;
         printer.SetSurfaceFont(font);
     });
+}
+
+void frmMain::ShowCommandsAndColumns()
+{
     gSuppressPageEvents = false;
-    step([this] {
+    RunReported(kLoad, [this] {
         cmdReCalc.SetVisible(true);
         cmdTaxRate.SetVisible(true);
         cmdClearMem.SetVisible(true);
@@ -226,11 +253,10 @@ void frmMain::MDIForm_Load()
     lblDir.SetCaption(QStringLiteral("Current Folder = ") + gCurrentFolder);
     if (gComputerName != QStringLiteral("RTLV")) {
         for (void (*columns)() : {LoadPage2Columns, LoadPage3Columns, LoadPage4Columns, LoadPage5Columns})
-            step(columns);
+            RunReported(kLoad, columns);
     }
-    step(LoadPage1Columns);
-    step(ReadEventDates);
-    gMainLoading = false;
+    RunReported(kLoad, LoadPage1Columns);
+    RunReported(kLoad, ReadEventDates);
 }
 
 void frmMain::MDIForm_QueryUnload(int& cancel, int)

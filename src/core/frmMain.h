@@ -74,6 +74,13 @@ public:
     void EnableToolbarImages();
 
 private:
+    // The load's steps, in their order.
+    void ShowBarsAndControls();
+    void ReadStartingSettings();
+    void SetStartingModes();
+    void BuildHiddenPages();
+    void StartFirstProposal();
+    void ShowCommandsAndColumns();
     // The bars' design, one bar after another.
     void DesignBars();
     void DesignToolbarImages();

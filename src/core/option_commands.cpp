@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "document/preference_reading.h"
 #include "shared/core_state.h"
 #include "core/frmMain.h"
 #include "shared/document_state.h"
@@ -88,7 +89,7 @@ void CheckAddition()
     if (!vb::IsNumeric(entry))
         return;  // nothing to add up
     const float v = static_cast<float>(vb::Val(entry));
-    PageWindow& page2 = *AllPageWindows()[1];
+    PageWindow& page2 = PageWindowOf(1);
     for (int k = 34; k <= 65; ++k)
         page2.txt(k).SetText(QString());
     page2.txt(33).SetText(vb::CStrSingle(v));
@@ -115,11 +116,12 @@ void Logon(frmMain& main)
 
 void ShowAllLabels()
 {
-    const std::vector<PageWindow*> pages = AllPageWindows();
-    for (int p = 0; p < 6; ++p)
-        for (int i = 0; i <= pages[p]->lbl.UBound(); ++i)
-            if (pages[p]->lbl.Exists(i))
-                pages[p]->lbl(i).SetVisible(true);
+    for (int p = 0; p < 6; ++p) {
+        PageWindow& page = PageWindowOf(p);
+        for (int i = 0; i <= page.lbl.UBound(); ++i)
+            if (page.lbl.Exists(i))
+                page.lbl(i).SetVisible(true);
+    }
 }
 
 void DeleteOldFiles()
@@ -208,7 +210,7 @@ void EmptyBackupFolder()
     int left = 0;
     for (const QString& name : files) {
         // Only the copies themselves: a link is left where it is.
-        const bool deleted = vb::IsPlainFile(folder + name) && vb::TryCatch([&] { vb::Kill(folder + name); }, [] {});
+        const bool deleted = vb::IsPlainFile(folder + name) && vb::Try([&] { vb::Kill(folder + name); });
         if (!deleted)
             ++left;
     }

@@ -1,6 +1,7 @@
 #include "core/splash.h"
 #include "platform/program_state.h"
 
+#include "document/preference_reading.h"
 
 #include "core/frmMain.h"
 #include "output/printer_fonts.h"

@@ -1,6 +1,7 @@
 #include "core/tool_commands.h"
 #include "platform/program_state.h"
 
+#include "document/terms_edits.h"
 #include "core/frmMain.h"
 #include "shared/core_state.h"
 #include "shared/document_state.h"

@@ -1,6 +1,7 @@
 #include "document/format_file.h"
 #include "platform/program_state.h"
 
+#include "document/preference_reading.h"
 #include "shared/core_state.h"
 #include "shared/error_report.h"
 #include "shared/main_menu.h"
@@ -15,6 +16,7 @@
 #include "platform/form.h"
 #include "platform/vbstrings.h"
 #include "document/collect_features.h"
+#include "document/file_name_prompts.h"
 #include "storage/file_names.h"
 #include "storage/layout_file_io.h"
 #include "storage/layout_lines.h"
@@ -137,7 +139,7 @@ void AssignFormatPropChanges()
 {
     RunReported(QStringLiteral("AssignFormatPropChanges"), [] {
         for (int page = 0; page <= 4; ++page) {
-            PageWindow& window = LayoutPageWindow(page);
+            PageWindow& window = PageWindowOf(page);
             const int last = LayoutLastArea(page);
             for (int area = 0; area <= last; ++area) {
                 const vb::TextBox& box = window.txt(area);
@@ -165,24 +167,11 @@ void BuildFormatLines()
                 AddFormatLine(TaxExemptLine(page, area));
         }
     }
-    for (int page = 0; page <= 4; ++page) {
-        for (int area = 0; area <= kLayoutLastArea; ++area) {
-            TextAreaProps& rec = gFormatTextProps(page, area);
-            if (rec.QtyBox) {
-                AddFormatLine(FormatQtyLine(page, area, rec.QtyValue, rec.AmtValue));
-                rec.QtyPending = false;
-            }
-        }
-    }
-    for (int page = 0; page <= 5; ++page) {
-        for (int label = 0; label <= kLayoutLastLabel; ++label) {
-            LabelProps& rec = gFormatLabelProps(page, label);
-            if (rec.Changed) {
-                AddFormatLine(LabelLine(page, label, rec));
-                rec.Listed = true;
-            }
-        }
-    }
+    ForEachQtyRow(gFormatTextProps, [](int page, int area, const TextAreaProps& rec) {
+        AddFormatLine(FormatQtyLine(page, area, rec.QtyValue, rec.AmtValue));
+    });
+    ForEachChangedLabel(gFormatLabelProps,
+                        [](int page, int label, const LabelProps& rec) { AddFormatLine(LabelLine(page, label, rec)); });
     if (!gFormatLogoFile.isEmpty())
         AddFormatLine(LogoLine(gFormatLogoFile, gFormatLogoLeft, gFormatLogoTop));
     if (!gFontName.isEmpty() && gFontSize != 0)
@@ -220,7 +209,7 @@ void ApplyFormatAreaLine(int page, const QString& line)
 {
     const int area = CheckedLayoutLineIndex(line, LastListedArea(page));
     const AreaLineValues v = ParseAreaLine(line);
-    PageWindow& window = LayoutPageWindow(page);
+    PageWindow& window = PageWindowOf(page);
     TextAreaProps& rec = gFormatTextProps(page, area);
     switch (v.key) {
     case AreaLineValues::FontBold:
@@ -349,7 +338,7 @@ void ParseFormatFile()
 void ApplyFormatBold()
 {
     for (int page = 0; page <= 4; ++page) {
-        PageWindow& window = LayoutPageWindow(page);
+        PageWindow& window = PageWindowOf(page);
         const int last = LayoutLastArea(page);
         for (int area = 0; area <= last; ++area) {
             if (gFormatTextProps(page, area).FontBold)

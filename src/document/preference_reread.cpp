@@ -1,5 +1,6 @@
 #include "document/preference_reread.h"
 
+#include "document/preference_reading.h"
 #include "shared/text_font_state.h"
 #include "shared/preference_targets.h"
 #include "storage/preferences.h"

@@ -21,6 +21,7 @@
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
 #include "document/change_check.h"
+#include "document/file_name_prompts.h"
 #include "storage/file_names.h"
 #include "storage/footnotes_file.h"
 #include "storage/kept_file.h"

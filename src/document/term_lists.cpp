@@ -1,6 +1,7 @@
 #include "document/term_lists.h"
 #include "platform/program_state.h"
 
+#include "document/terms_edits.h"
 #include "shared/main_window_face.h"
 #include "shared/document_state.h"
 #include "pages/page_window.h"

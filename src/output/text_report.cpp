@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/vbformat.h"
+#include "document/file_name_prompts.h"
 #include "storage/file_names.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"

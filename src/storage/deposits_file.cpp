@@ -2,17 +2,14 @@
 
 #include <cmath>
 
-#include "shared/error_report.h"
 #include "shared/file_helpers.h"
 #include "shared/document_state.h"
 #include "platform/ansi.h"
-#include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
 #include "storage/file_names.h"
 #include "storage/preferences.h"
-#include "storage/storage_links.h"
 #include "shared/proposal_state.h"
 
 DepositsWindowLink gDepositsWindow;
@@ -49,10 +46,10 @@ double DepositLineAmount(const QString& line)
     return vb::IsNumeric(amount) ? vb::CDbl(amount) : 0.0;
 }
 
-void ReadDepositInfo()
+DepositsRead ReadDepositFile()
 {
     gDepositTotal = 0;
-    if (gDepositFileName.isEmpty() || !FileExists(gCurrentFolder, gDepositFileName)) return;
+    if (gDepositFileName.isEmpty() || !FileExists(gCurrentFolder, gDepositFileName)) return DepositsRead::NoFile;
     const QStringList lines = ReadFileLines(RealPathOf(gCurrentFolder, gDepositFileName));
     if (!lines.isEmpty()) {
         if (gDepositsWindow.setPayer) gDepositsWindow.setPayer(lines.first());
@@ -62,8 +59,7 @@ void ReadDepositInfo()
         gDepositTotal = SumDeposits(lines.mid(1));
     }
     ShowDepositTotal();
-    if (Cents(gDepositTotal) != Cents(gDeposit))
-        vb::MsgBox(QStringLiteral("This deposit does not match with the one in the proposal."), vb::vbOKOnly);
+    return Cents(gDepositTotal) != Cents(gDeposit) ? DepositsRead::DifferFromProposal : DepositsRead::MatchProposal;
 }
 
 void RecalcDepositTotal()
@@ -72,31 +68,15 @@ void RecalcDepositTotal()
     ShowDepositTotal();
 }
 
-void SaveDepositInfo()
+CompanionWrite WriteDepositFile()
 {
-    RunReported(QStringLiteral("SaveDepositInfo"), [] {
-        if (gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
-        // A proposal without a name has no deposit file to write.
-        if (CompanionNameMissing(gDepositFileName)) return;
-        // The name comes from the client's name: it must stay a file of the
-        // proposal's folder.
-        if (!IsLegalFileName(gDepositFileName)) {
-            IllegalFileName(gDepositFileName);  // tells the user, unless the name is empty
-            return;
-        }
-        const QStringList lines = DepositLines();
-        const bool fileThere = FileExists(gCurrentFolder, gDepositFileName);
-        if (lines.isEmpty() && !fileThere) {
-            vb::MsgBox(QStringLiteral("There are no Deposits to save."), vb::vbOKOnly);
-        } else {
-            // An emptied list is written too (the payer line alone), so that
-            // removed deposits do not come back with the old file.
-            const QString payer = gDepositsWindow.payer ? gDepositsWindow.payer() : QString();
-            const QString text = (QStringList{payer} + lines).join(QStringLiteral("\r\n"));
-            ReplaceSharedFile(gCurrentFolder, gDepositFileName, vb::ToAnsi(text));
-        }
-        if (gStorageServices.showDepositTotal)
-            gStorageServices.showDepositTotal(gDepositTotal);
-        gDepositsChanged = false;
-    });
+    if (gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
+    const CompanionWrite named = CheckCompanionName(gDepositFileName);
+    if (named != CompanionWrite::Written) return named;
+    const QStringList lines = DepositLines();
+    if (lines.isEmpty() && !FileExists(gCurrentFolder, gDepositFileName)) return CompanionWrite::NothingToWrite;
+    const QString payer = gDepositsWindow.payer ? gDepositsWindow.payer() : QString();
+    const QString text = (QStringList{payer} + lines).join(QStringLiteral("\r\n"));
+    ReplaceSharedFile(gCurrentFolder, gDepositFileName, vb::ToAnsi(text));
+    return CompanionWrite::Written;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "shared/seam.h"
+#include "storage/file_names.h"
 
 // What the deposit procedures need of the deposits window frmDeposits. The
 // window fills this in when it is built; a missing piece is skipped.
@@ -26,11 +27,18 @@ extern DepositsWindowLink gDepositsWindow;
 // allowed. A text that is no number counts as 0.
 double DepositLineAmount(const QString& line);
 
+// What reading the deposit file found.
+enum class DepositsRead { NoFile, MatchProposal, DifferFromProposal };
 // Fills the deposits window from the deposit file of gCurrentFolder and sums
-// gDepositTotal; warns when it differs from the proposal's deposit.
-void ReadDepositInfo();
+// gDepositTotal; tells whether the total differs from the proposal's deposit.
+// The warning is ReadDepositInfo's (document/companion_files.h).
+DepositsRead ReadDepositFile();
 // Sums the deposits window's list into gDepositTotal and shows it.
 void RecalcDepositTotal();
-// Writes the deposit file from the window, puts the total into page 6's
-// deposit box and clears gDepositsChanged.
-void SaveDepositInfo();
+// Writes the deposit file from the window: an emptied list too (the payer
+// line alone), so that removed deposits do not come back with the old file.
+// Nothing is written for a proposal without a usable name, nor when there are
+// no deposits and no file (NothingToWrite). Raises on a failed write. The
+// messages and the rest of a save are SaveDepositInfo's
+// (document/companion_files.h).
+CompanionWrite WriteDepositFile();

@@ -8,7 +8,6 @@
 
 #include "shared/error_report.h"
 #include "platform/ansi.h"
-#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/file_heads.h"
 #include "platform/files.h"
@@ -107,19 +106,17 @@ QString EventDateLineFileName(const QString& line)
     return tab < 0 ? QString() : line.mid(tab + 1);
 }
 
-void ReadEventDates()
+EventDatesFound ListEventDates()
 {
     vb::Screen::SetMousePointer(vb::vbHourglass);
     gEventDateLines.clear();
+    EventDatesFound found = EventDatesFound::Listed;
     vb::TryCatch(
-        [] {
+        [&found] {
             // The names in any order: the list is sorted once, at its end.
             const QStringList files = vb::DirUnsorted(gProposalsFolder, QStringLiteral("*.qef"), vb::vbNormal);
             if (files.isEmpty()) {
-                vb::MsgBox(QStringLiteral("No Events Found"), vb::vbOKOnly);
-                vb::Screen::SetMousePointer(vb::vbDefault);
-                gShowExpiredOnly = false;
-                gShowNext10Days = false;
+                found = EventDatesFound::NoProposals;
                 return;
             }
 
@@ -171,14 +168,14 @@ void ReadEventDates()
             for (qsizetype f = 0; f < files.size(); ++f) {
                 if (!failures[f])
                     continue;
-                vb::TryCatch([&] { vb::Raise(failures[f]); },
-                             [&] { ShowProgramError(files[f] + QStringLiteral(":ReadEventDates")); });
+                RunReported(files[f] + QStringLiteral(":ReadEventDates"), [&] { vb::Raise(failures[f]); });
             }
         },
         [] {
             vb::Screen::SetMousePointer(vb::vbDefault);
             ShowProgramError(QStringLiteral("ReadEventDates"));
         });
+    return found;
 }
 
 void ResetEventDatesState() { TheEventDatesState() = {}; }

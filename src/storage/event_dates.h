@@ -20,13 +20,16 @@ extern QStringList& gEventDateLines;
 // The file name of a list line: the text after its first TAB.
 QString EventDateLineFileName(const QString& line);
 
+// Whether the proposals folder held a proposal file to list.
+enum class EventDatesFound { Listed, NoProposals };
 // Fills gEventDateLines from the "*.qef" files of gProposalsFolder for the
 // chosen view. A file whose date box holds no recognisable date is in no view.
-// With no proposal file at all: shows "No Events Found", leaves the list empty
-// and sets both view flags False. The mouse pointer is the hourglass while it
-// runs. Errors are reported as "ReadEventDates"; the list then keeps what was
-// added before the error.
-void ReadEventDates();
+// With no proposal file at all the list stays empty, the mouse pointer stays
+// the hourglass and NoProposals is returned: ReadEventDates
+// (document/event_date_list.h) says so. Otherwise the mouse pointer is the
+// hourglass while it runs. Errors are reported as "ReadEventDates"; the list
+// then keeps what was added before the error.
+EventDatesFound ListEventDates();
 
 // Puts the view flags and the list back to their start values (tests).
 void ResetEventDatesState();

@@ -4,18 +4,14 @@
 #include "shared/core_state.h"
 #include "shared/error_report.h"
 #include "platform/background_writes.h"
-#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/units.h"
-#include "platform/vbdates.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 // ".qef", ".txt": a file name whose base is empty.
 bool IsBareExtension(const QString& name)
@@ -34,31 +30,23 @@ bool IsLegalFileName(const QString& name)
     return vb::IsSafeFileName(name);
 }
 
-bool CompanionNameMissing(const QString& companionName)
+CompanionWrite CheckCompanionName(const QString& companionName)
 {
     const qsizetype dot = companionName.lastIndexOf(u'.');
     const QString base = dot < 0 ? companionName : companionName.left(dot);
-    if (!vb::Trim(base).isEmpty())
-        return false;
-    vb::MsgBox(QStringLiteral("Please enter the client's name in the appropriate area and save the proposal first."),
-               vb::vbOKOnly);
-    return true;
+    if (vb::Trim(base).isEmpty())
+        return CompanionWrite::NoProposalName;
+    // The name comes from the client's name: it must stay a file of the
+    // proposal's folder.
+    return IsLegalFileName(companionName) ? CompanionWrite::Written : CompanionWrite::IllegalName;
 }
 
-bool IllegalFileName(const QString& name)
+bool FileNameRefused(const QString& name)
 {
-    bool illegal = false;
-    RunReported(QStringLiteral("IllegalFileName"), [&] {
-        // An empty name, also one that is nothing but its extension (".qef" of
-        // a proposal without a client's name), is refused by each caller with
-        // its own message.
-        if (name.isEmpty() || IsBareExtension(name) || IsLegalFileName(name)) return;
-        vb::MsgBox(QStringLiteral("Action Cancelled. File Name cannot include any of ") + kCrLf
-                       + QStringLiteral("the following characters: / \\ : * ? < > |"),
-                   vb::vbOKOnly);
-        illegal = true;
-    });
-    return illegal;
+    // An empty name, also one that is nothing but its extension (".qef" of
+    // a proposal without a client's name), is refused by each caller with
+    // its own message.
+    return !name.isEmpty() && !IsBareExtension(name) && !IsLegalFileName(name);
 }
 
 void RequireFolder(const QString& folder)
@@ -112,27 +100,6 @@ QString ProposalBackupFolder()
 QByteArray ReadFileBytes(const QString& path) { return vb::ReadAllBytes(path); }
 
 QStringList ReadFileLines(const QString& path) { return vb::ReadLines(path); }
-
-void ShowDuplicateFileOptions(const QString& name)
-{
-    RunReported(QStringLiteral("ShowDuplicateFileOptions"), [&] {
-        const QString path = RealPathOf(gCurrentFolder, name);
-        const QString when = vb::FormatDate(vb::FileDateTime(path), QStringLiteral("General Date"));
-        const int answer = vb::MsgBox(QStringLiteral("A file with this name (") + name + QStringLiteral(")") + kCrLf
-                                          + QStringLiteral("already exists. Do you want to replace the") + kCrLf
-                                          + QStringLiteral("existing file, created on:") + kCrLf + kCrLf + when
-                                          + kCrLf + kCrLf + QStringLiteral("with this one?"),
-                                      vb::vbYesNo, QStringLiteral("Duplicate File Name on Record"));
-        if (answer == vb::vbYes) {
-            // The file is not deleted here: the save that follows replaces it
-            // atomically, so a failed save still leaves it whole.
-            vb::ClearAttributes(path);
-        } else {
-            vb::MsgBox(QStringLiteral("File not saved."), vb::vbOKOnly);
-            gSaveCancelled = true;
-        }
-    });
-}
 
 void ConvertOldFiles()
 {

@@ -1,37 +1,42 @@
-// The checks a typed name passes before it becomes a file name, and the
-// question before an existing proposal file is replaced. The proposal saver,
-// the terms file creator, the format saver and the text report use them.
+// The checks a typed name passes before it becomes a file name (the messages
+// that go with them are in document/file_name_prompts.h), and the writes that
+// replace a file whole.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-// True, after telling the user, when `name` may not become a file name: it
-// holds one of / \ : * ? < > |, a control character, DEL or NUL, starts with
-// "." (a hidden file, "." and ".." among them), or is too long for the
-// temporary file its replacement is written to. The one validator for every
-// typed name that names a file; callers pass the whole file name, extension
-// included (a client's name comes trimmed at both ends, as its text is kept
-// and reopened). An empty name, also
-// an extension alone (".qef" of an empty client's name), passes here: every
-// caller refuses it with a message of its own.
-bool IllegalFileName(const QString& name);
+// True when `name` may not become a file name: it holds one of
+// / \ : * ? < > |, a control character, DEL or NUL, starts with "." (a hidden
+// file, "." and ".." among them), or is too long for the temporary file its
+// replacement is written to. The one validator for every typed name that
+// names a file; callers pass the whole file name, extension included (a
+// client's name comes trimmed at both ends, as its text is kept and
+// reopened). An empty name, also an extension alone (".qef" of an empty
+// client's name), is not refused here: every caller refuses it with a
+// message of its own. The message for a refused name is IllegalFileName's
+// (document/file_name_prompts.h).
+bool FileNameRefused(const QString& name);
 
-// The validator without the message; an empty name is not legal here.
+// The validator of FileNameRefused; an empty name is not legal here.
 bool IsLegalFileName(const QString& name);
 
-// True, after telling the user, when a companion file's name (the proposal's
-// base name and an extension, as "Jane Smith.dep") has no base name: the
-// proposal has no name yet, so its companion cannot be written.
-bool CompanionNameMissing(const QString& companionName);
-
-// Asks whether to replace the existing file `name` of gCurrentFolder, naming
-// its date. Yes clears the file's read-only attribute so that the write that
-// follows can replace it (the replacement is atomic: the old file stays whole
-// until the new one is complete); No shows "File not saved." and sets
-// gSaveCancelled.
-void ShowDuplicateFileOptions(const QString& name);
+// What became of the write of a companion file of the proposal (deposits,
+// footnotes): written, or not, and why.
+enum class CompanionWrite {
+    Written,
+    // The name (the proposal's base name and an extension, as "Jane
+    // Smith.dep") has no base name: the proposal has no name yet.
+    NoProposalName,
+    // The base name cannot be a file's (FileNameRefused, or empty).
+    IllegalName,
+    // There was nothing to write and no file to empty.
+    NothingToWrite,
+};
+// NoProposalName or IllegalName for a companion name that cannot be written,
+// else Written.
+CompanionWrite CheckCompanionName(const QString& companionName);
 
 // Raises 76 for an empty folder: files are written only into a folder the
 // program has set up, never into the process's working folder (an empty

@@ -51,19 +51,12 @@ void OpenFootnoteFile()
     });
 }
 
-void SaveFootnoteFile()
+CompanionWrite WriteFootnoteFile()
 {
-    RunReported(QStringLiteral("SaveFootnoteFile"), [] {
-        // A proposal without a name has no footnote file to write.
-        if (CompanionNameMissing(gFootnoteFileName)) return;
-        // The name comes from the client's name: it must stay a file of the
-        // proposals folder.
-        if (!IsLegalFileName(gFootnoteFileName)) {
-            IllegalFileName(gFootnoteFileName);  // tells the user, unless the name is empty
-            return;
-        }
-        ReplaceSharedFile(gProposalsFolder, gFootnoteFileName, vb::ToAnsi(gFootnoteText));
-        gFootnoteSavedText = gFootnoteText;
-        if (gFootnotesWindow.showFootnoteIcon) gFootnotesWindow.showFootnoteIcon(true);
-    });
+    const CompanionWrite named = CheckCompanionName(gFootnoteFileName);
+    if (named != CompanionWrite::Written) return named;
+    ReplaceSharedFile(gProposalsFolder, gFootnoteFileName, vb::ToAnsi(gFootnoteText));
+    gFootnoteSavedText = gFootnoteText;
+    if (gFootnotesWindow.showFootnoteIcon) gFootnotesWindow.showFootnoteIcon(true);
+    return CompanionWrite::Written;
 }

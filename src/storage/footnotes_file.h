@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "shared/seam.h"
+#include "storage/file_names.h"
 
 // What the footnote procedures need of the footnotes window frmNotes and of
 // the main window's footnote indicator. The windows fill this in when they are
@@ -32,7 +33,9 @@ bool FootnoteFileExists();
 // into gFootnoteText, gFootnoteSavedText and the window, and shows the window.
 void OpenFootnoteFile();
 // Writes gFootnoteText as the footnote file (an atomic replace) and marks the
-// proposal as having notes.
-void SaveFootnoteFile();
+// proposal as having notes; nothing for a proposal without a usable name.
+// Raises on a failed write. The messages are SaveFootnoteFile's
+// (document/companion_files.h).
+CompanionWrite WriteFootnoteFile();
 // Sets the footnote icon from FootnoteFileExists.
 void ShowFootnoteIndicator();

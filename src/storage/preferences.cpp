@@ -3,7 +3,6 @@
 #include "shared/file_helpers.h"
 #include "shared/text_font_state.h"
 #include "platform/ansi.h"
-#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/printer.h"
@@ -16,7 +15,6 @@
 namespace {
 
 const QString kPrefsFile = QStringLiteral("UserPreferences.txt");
-const QString kCrLf = QStringLiteral("\r\n");
 
 const char* const kKeys[kPrefLineCount] = {
     "App First Instance:",      "Shared Directory:",     "Company Name:",         "Company Address 1:",
@@ -148,7 +146,7 @@ void SetProposalsFolder(const QString& folder)
 
 // Where the proposals live: the shared folder named by line 1 (offering to
 // create its "Proposals" folder when missing), else under the program folder.
-void ChooseProposalsFolder(const QString& sharedValue)
+void ChooseProposalsFolder(const QString& sharedValue, const PreferenceQuestions& ask)
 {
     const QString local = gProgramFolder + RealFolderName(gProgramFolder, QStringLiteral("Proposals")) + u'/';
     if (sharedValue.isEmpty()) {
@@ -160,19 +158,15 @@ void ChooseProposalsFolder(const QString& sharedValue)
         SetProposalsFolder(gSharedRoot + RealFolderName(gSharedRoot, QStringLiteral("Proposals")) + u'/');
         return;
     }
-    const int answer = vb::MsgBox(
-        QStringLiteral("Could not find the folder \"Proposals\" on the shared") + kCrLf
-            + QStringLiteral("network drive. This is the network folder where all the Proposal") + kCrLf
-            + QStringLiteral("files normally reside. Would you like to create the folder now?"),
-        vb::vbYesNo, QStringLiteral("Proposals Folder Not Found"));
-    if (answer != vb::vbYes) {
+    if (!ask.createSharedProposalsFolder || !ask.createSharedProposalsFolder()) {
         // Line 1 keeps the shared folder, so the next reading asks again.
         SetProposalsFolder(local);
         return;
     }
     MakeFolderUnlessThere(gSharedRoot, QStringLiteral("Proposals"));
     SetProposalsFolder(gSharedRoot + QStringLiteral("Proposals/"));
-    vb::MsgBox(QStringLiteral("Proposals Folder Successfully Created."));
+    if (ask.sharedProposalsFolderCreated)
+        ask.sharedProposalsFolderCreated();
     const QString starterFolder = local;
     for (const QString& name : {QStringLiteral("Default Terms.fut"), QStringLiteral("Wedding Terms.fut"),
                                QStringLiteral("SalesTax.txt")}) {
@@ -267,7 +261,7 @@ void ApplyDefaults()
 
 // 8. The preferred printer, when it is installed. A printer error is told
 // and the reading goes on.
-void SelectPreferredPrinter()
+void SelectPreferredPrinter(const PreferenceQuestions& ask)
 {
     if (gDefaultPrinter.isEmpty())
         return;
@@ -278,7 +272,8 @@ void SelectPreferredPrinter()
     } catch (const vb::Error& e) {
         if (e.Number() != vb::errPrinterError)
             throw;
-        vb::MsgBox(QStringLiteral("Printer error."));
+        if (ask.printerError)
+            ask.printerError();
     }
 }
 
@@ -294,16 +289,18 @@ void ReadTermsWindowPlace()
 
 }  // namespace
 
-void ReadPreferences()
+}  // namespace
+
+void ReadPreferences(const PreferenceQuestions& ask)
 {
     ReadPreferenceLines();
     NoteFirstStart();
     ReadSettingLines();
     ApplyDefaults();
-    SelectPreferredPrinter();
+    SelectPreferredPrinter(ask);
 
     // 9. and 10. The folders and auto-complete.
-    ChooseProposalsFolder(Value(1));
+    ChooseProposalsFolder(Value(1), ask);
     gFormatFolder = gProposalsFolder;
     gAutoCompleteStart = gPrefAutoStartPos;
     gAutoComplete = gPrefAutoComplete;
@@ -340,21 +337,11 @@ QString SharedFolderFromEntry(const QString& entry)
     return clean;
 }
 
-}  // namespace
-
 QString PreferenceKey(int line)
 {
     if (line < 0 || line >= kPrefLineCount)
         return {};
     return QString::fromLatin1(kKeys[line]);
-}
-
-void GetUserPreferences()
-{
-    vb::TryCatch(ReadPreferences, [] {
-        gPrefsLoaded = false;
-        ShowProgramError(QStringLiteral("GetUserPreferences"));
-    });
 }
 
 void SaveUserPreferences()
@@ -379,34 +366,11 @@ void SaveUserPreferences()
     });
 }
 
-void RequestNetworkSharePath()
+void StoreSharedFolder(const QString& root)
 {
-    RunReported(QStringLiteral("RequestNetworkSharePath"), [] {
-        const QString answer = vb::InputBox(
-            QStringLiteral("Please enter the network share FOLDER PATH now, in full from the root... "
-                           "i.e., /mnt/share, /media/office, etc.")
-                + kCrLf + kCrLf
-                + QStringLiteral("The network share folder is the folder where the Proposal Files will now reside "
-                                 "to be shared within the network. If this install is on a stand alone system "
-                                 "(non-network), the folder will likely be your home folder, otherwise it could "
-                                 "be \"/mnt/share\" or any other folder of the network.")
-                + kCrLf + kCrLf
-                + QStringLiteral("If you're unsure of the network share folder, press Cancel to resume the current "
-                                 "Proposal Folder."),
-            QStringLiteral("Proposal Directory Setup"));
-        const QString root = SharedFolderFromEntry(answer);
-        if (root.isEmpty()) {
-            vb::MsgBox(QStringLiteral("You have not entered a valid Folder Path. Please") + kCrLf
-                       + QStringLiteral("contact the Help File for assistance in setting up") + kCrLf
-                       + QStringLiteral("a network share path."));
-            return;
-        }
-        if (gPrefLast < 1 || gPrefs.size() < 2)
-            vb::Raise(vb::errSubscriptOutOfRange);
-        gSharedRoot = root;
-        gProposalsFolder = root;
-        gPrefs[1] = PreferenceKey(1) + root;
-        SaveUserPreferences();
-        GetUserPreferences();
-    });
+    if (gPrefLast < 1 || gPrefs.size() < 2)
+        vb::Raise(vb::errSubscriptOutOfRange);
+    gSharedRoot = root;
+    gProposalsFolder = root;
+    gPrefs[1] = PreferenceKey(1) + root;
 }

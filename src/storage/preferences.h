@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 extern QStringList& gPrefs;   // the lines as last read or set, key and value together
 extern int& gPrefLast;        // index of the last line
@@ -55,17 +56,32 @@ inline constexpr int kPrefLineCount = 34;
 // "" for the reserved line 23 and for lines past the last key.
 QString PreferenceKey(int line);
 
+// What reading the preferences must ask the user, answered by the floor that
+// reads them (GetUserPreferences, document/preference_reading.h). A question
+// without an answer counts as No.
+struct PreferenceQuestions {
+    // The shared folder of line 1 holds no "Proposals" folder: true to create it.
+    std::function<bool()> createSharedProposalsFolder;
+    // The shared "Proposals" folder was created.
+    std::function<void()> sharedProposalsFolderCreated;
+    // The preferred printer could not be reached; the reading goes on.
+    std::function<void()> printerError;
+};
+
 // Reads "UserPreferences.txt" of the program folder into gPrefs and the
 // settings, sets the proposals, current and format folders, the default text
-// font, the printer, and stores the first start. Sets gPrefsLoaded; errors are
-// reported as "GetUserPreferences".
-void GetUserPreferences();
+// font, the printer, and stores the first start. Sets gPrefsLoaded; raises on
+// an error.
+void ReadPreferences(const PreferenceQuestions& ask);
 // Writes gPrefs(0 .. gPrefLast) to "UserPreferences.txt", replacing it. A value
 // never spreads over two lines: line breaks inside a line are dropped.
 void SaveUserPreferences();
-// Asks for the shared folder that is to hold the proposals ("Proposals/"
-// under it), stores it as line 1, writes and reads the preferences.
-void RequestNetworkSharePath();
+// A typed shared folder: a full path from the root ("/"), returned cleaned
+// and ending in "/"; "" when the entry is no such path.
+QString SharedFolderFromEntry(const QString& entry);
+// Makes `root` the shared folder and the proposals folder, and preference
+// line 1; raises 9 when the preferences were never read.
+void StoreSharedFolder(const QString& root);
 
 // Puts every preference setting back to its start value (tests).
 void ResetPreferencesState();

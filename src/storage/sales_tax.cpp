@@ -1,12 +1,8 @@
 #include "storage/sales_tax.h"
 #include "platform/program_state.h"
 
-#include <cmath>
-
-#include "shared/error_report.h"
 #include "shared/file_helpers.h"
 #include "platform/ansi.h"
-#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/units.h"
@@ -14,7 +10,6 @@
 #include "platform/vbstrings.h"
 #include "shared/preference_targets.h"
 #include "storage/preferences.h"
-#include "storage/storage_links.h"
 
 namespace {
 
@@ -85,67 +80,33 @@ bool SalesTaxFileExists()
 
 QString TaxRateCaption() { return QStringLiteral("Tax Rate: ") + vb::CStrNum(gTaxRate) + QStringLiteral(" %"); }
 
-void GetTaxRate()
+void ReadTaxRateFile()
 {
-    vb::TryCatch(
-        [] {
-            RequireProposalsFolder();
-            if (!SalesTaxFileExists() && vb::ResolveName(gProposalsFolder, kTaxFile).isEmpty())
-                vb::WriteAllBytes(gProposalsFolder + kTaxFile, QByteArray());
-            const QString real = vb::ResolveName(gProposalsFolder, kTaxFile);
-            const QString path = gProposalsFolder + (real.isEmpty() ? kTaxFile : real);
-            gTaxRateText = QString(kRateWidth, QLatin1Char(' '));
-            if (real.isEmpty())
-                vb::Raise(vb::errFileNotFound);
-            gTaxRateText = vb::PadRight(vb::FromAnsi(vb::ReadBytes(path, 0, kRateWidth)), kRateWidth);
-
-            if (LeadingNumber(gTaxRateText) == 0) {
-                const int answer =
-                    vb::MsgBox(QStringLiteral("The current sales tax rate is 0%. Do you want to change it now?"),
-                               vb::vbYesNo, QStringLiteral("Sales Tax Rate is 0.0%"));
-                if (answer == vb::vbYes) {
-                    gTaxRateText = QStringLiteral("0.00 ");
-                    gTaxRate = 0;
-                    if (gStorageServices.showTaxWindow)
-                        gStorageServices.showTaxWindow(true);
-                    return;
-                }
-            }
-            const QString trimmed = vb::Trim(gTaxRateText);
-            gTaxRate = trimmed.isEmpty() ? 0 : vb::CDbl(trimmed);
-            if (gStorageServices.setTaxRateCaption)
-                gStorageServices.setTaxRateCaption(TaxRateCaption());
-        },
-        [] {
-            if (vb::Err().Number == vb::errFileNotFound) {
-                if (!gTaxFormLoaded && gStorageServices.showTaxWindow)
-                    gStorageServices.showTaxWindow(false);
-                return;
-            }
-            ShowProgramError(QStringLiteral("GetTaxRate"));
-        });
+    RequireProposalsFolder();
+    if (!SalesTaxFileExists() && vb::ResolveName(gProposalsFolder, kTaxFile).isEmpty())
+        vb::WriteAllBytes(gProposalsFolder + kTaxFile, QByteArray());
+    const QString real = vb::ResolveName(gProposalsFolder, kTaxFile);
+    const QString path = gProposalsFolder + (real.isEmpty() ? kTaxFile : real);
+    gTaxRateText = QString(kRateWidth, QLatin1Char(' '));
+    if (real.isEmpty())
+        vb::Raise(vb::errFileNotFound);
+    gTaxRateText = vb::PadRight(vb::FromAnsi(vb::ReadBytes(path, 0, kRateWidth)), kRateWidth);
 }
 
-void SaveTaxRate()
+void TakeTaxRateText()
 {
-    RunReported(QStringLiteral("SaveTaxRate"), [] {
-        RequireProposalsFolder();
-        if (FileExists(gProposalsFolder, kTaxFile))
-            vb::ClearAttributes(gProposalsFolder + vb::ResolveName(gProposalsFolder, kTaxFile));
-        // The new file replaces the old one (of whatever letter case) only
-        // once it is written whole.
-        vb::WriteAllBytes(gProposalsFolder + kTaxFile, vb::ToAnsi(vb::PadRight(gTaxRateText, kRateWidth)));
+    const QString trimmed = vb::Trim(gTaxRateText);
+    gTaxRate = trimmed.isEmpty() ? 0 : vb::CDbl(trimmed);
+}
 
-        vb::MsgBox(QStringLiteral("New Sales Tax Rate is ")
-                   + vb::Format(vb::Trim(gTaxRateText), QStringLiteral("##.00")) + QStringLiteral(" %."));
-        if (gStorageServices.setTaxRateCaption)
-            gStorageServices.setTaxRateCaption(TaxRateCaption());
-        if (std::llround(gBalance * 100) != 0) {
-            if (gStorageServices.setRecalculateColor)
-                gStorageServices.setRecalculateColor(vb::vbRed);
-            vb::MsgBox(QStringLiteral("Please click Recalculate to update the totals."));
-        }
-    });
+void WriteTaxRateFile()
+{
+    RequireProposalsFolder();
+    if (FileExists(gProposalsFolder, kTaxFile))
+        vb::ClearAttributes(gProposalsFolder + vb::ResolveName(gProposalsFolder, kTaxFile));
+    // The new file replaces the old one (of whatever letter case) only
+    // once it is written whole.
+    vb::WriteAllBytes(gProposalsFolder + kTaxFile, vb::ToAnsi(vb::PadRight(gTaxRateText, kRateWidth)));
 }
 
 void ResetSalesTaxState() { TheSalesTaxState() = {}; }

@@ -22,15 +22,16 @@ double LeadingNumber(const QString& text);
 // "SalesTax.txt", letter case included.
 bool SalesTaxFileExists();
 
-// Reads the rate (creating an empty file when there is none), asks about a
-// rate of 0 and sets the main window's tax rate button. Errors are reported
-// as "GetTaxRate".
-void GetTaxRate();
+// Reads the rate file's five characters into gTaxRateText, creating an empty
+// file when there is none; raises 53 when the file cannot be found after all,
+// and on a failed read. GetTaxRate (document/tax_rate.h) asks about a rate of 0.
+void ReadTaxRateFile();
+// Takes gTaxRateText as the rate: gTaxRate.
+void TakeTaxRateText();
 
-// Writes gTaxRateText as the rate file, confirms the new rate, sets the tax
-// rate button and asks for a recalculation when totals exist. Errors are
-// reported as "SaveTaxRate".
-void SaveTaxRate();
+// Writes gTaxRateText as the rate file, replacing it whole; raises on a
+// failed write. SaveTaxRate (document/tax_rate.h) says what follows.
+void WriteTaxRateFile();
 
 // The caption of the main window's tax rate button for the current rate.
 QString TaxRateCaption();

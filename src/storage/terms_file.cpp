@@ -6,7 +6,6 @@
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
 #include "platform/ansi.h"
-#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
@@ -62,24 +61,22 @@ void InsertSorted(QStringList& items, const QString& term)
     items.insert(std::upper_bound(items.begin(), items.end(), term, ListOrder), term);
 }
 
-enum class EditOutcome { Written, Unchanged, AlreadyListed, ListFull, NothingToSave };
-
 // Applies `edit` to the terms `items` hold now. Unchanged when a replaced or
 // removed term is no longer listed (for a replace: the new text is added).
-EditOutcome ApplyTermsEdit(QStringList& items, const TermsEdit& edit)
+TermsEditOutcome ApplyTermsEdit(QStringList& items, const TermsEdit& edit)
 {
     if (edit.kind == TermsEdit::Add) {
-        if (items.size() >= kMaxTerms) return EditOutcome::ListFull;
-        if (ListedIgnoringCase(items, items.size(), edit.term)) return EditOutcome::AlreadyListed;
+        if (items.size() >= kMaxTerms) return TermsEditOutcome::ListFull;
+        if (ListedIgnoringCase(items, items.size(), edit.term)) return TermsEditOutcome::AlreadyListed;
         InsertSorted(items, edit.term);
-        return EditOutcome::Written;
+        return TermsEditOutcome::Written;
     }
     const QString& gone = edit.kind == TermsEdit::Remove ? edit.term : edit.replaced;
     const qsizetype at = items.indexOf(gone);
     if (at >= 0) items.removeAt(at);
-    if (edit.kind == TermsEdit::Remove) return at >= 0 ? EditOutcome::Written : EditOutcome::Unchanged;
+    if (edit.kind == TermsEdit::Remove) return at >= 0 ? TermsEditOutcome::Written : TermsEditOutcome::Unchanged;
     InsertSorted(items, edit.term);
-    return EditOutcome::Written;
+    return TermsEditOutcome::Written;
 }
 
 // The current terms file as it is now, in the sorted list's order, with a
@@ -135,63 +132,35 @@ void ReadFrequentlyUsedTerms()
     });
 }
 
-bool SaveFrequentlyUsedTerms(const TermsEdit& edit)
+TermsEditOutcome WriteTermsEdit(const TermsEdit& edit, bool* written)
 {
-    EditOutcome outcome = EditOutcome::Unchanged;
-    bool written = false;
-    RunReported(QStringLiteral("SaveFrequentlyUsedTerms"), [&] {
-        RequireFolder(gProposalsFolder);
-        if (gFUTFile.isEmpty()) vb::Raise(vb::errBadFileName);
-        const vb::HeldFileLock lock(gProposalsFolder + gFUTFile);
-        QStringList items = TermsFileNow();
-        outcome = ApplyTermsEdit(items, edit);
-        const bool write =
-            outcome == EditOutcome::Written || (outcome == EditOutcome::Unchanged && gPendingTermsCase != 0);
-        // An empty list is never written: the file keeps its last term.
-        if (write && items.isEmpty()) outcome = EditOutcome::NothingToSave;
-        // A term removed elsewhere already still lets a case change through.
-        else if (write) {
-            ReplaceFileAtomically(gProposalsFolder, gFUTFile, vb::ToAnsi(items.join(QStringLiteral("\r\n"))));
-            written = true;
-        }
-    });
-    // The messages wait until the lock is given back. A refused add leaves
-    // the list as shown, a case change not yet written included.
-    if (outcome == EditOutcome::ListFull || outcome == EditOutcome::AlreadyListed) {
-        vb::MsgBox(outcome == EditOutcome::ListFull ? QStringLiteral("List is full, term cannot be added.")
-                                                    : QStringLiteral("Term already in the list."),
-                   vb::vbOKOnly);
-        return false;
+    RequireFolder(gProposalsFolder);
+    if (gFUTFile.isEmpty()) vb::Raise(vb::errBadFileName);
+    const vb::HeldFileLock lock(gProposalsFolder + gFUTFile);
+    QStringList items = TermsFileNow();
+    const TermsEditOutcome outcome = ApplyTermsEdit(items, edit);
+    // A term removed elsewhere already still lets a case change through.
+    const bool write =
+        outcome == TermsEditOutcome::Written || (outcome == TermsEditOutcome::Unchanged && gPendingTermsCase != 0);
+    // An empty list is never written: the file keeps its last term.
+    if (write && items.isEmpty())
+        return TermsEditOutcome::NothingToSave;
+    if (write) {
+        ReplaceFileAtomically(gProposalsFolder, gFUTFile, vb::ToAnsi(items.join(QStringLiteral("\r\n"))));
+        *written = true;
     }
-    if (outcome == EditOutcome::NothingToSave)
-        vb::MsgBox(QStringLiteral("There are no Frequently Used Terms to save."), vb::vbOKOnly);
-    ReadFrequentlyUsedTerms();
-    return written;
+    return outcome;
 }
 
 bool TermAlreadyInList(const QString& term) { return ListedIgnoringCase(TermsListItems(), gTermCount + 1, term); }
 
-void CreateNewFUTFile()
+void StartTermsFile(const QString& name)
 {
-    RunReported(QStringLiteral("CreateNewFUTFile"), [] {
-        const QString answer = vb::InputBox(QStringLiteral("Please enter a name for the Frequent Terms File."),
-                                            QStringLiteral("Starting New Frequent Terms File"));
-        gNewFUTCreated = false;
-        if (answer.isEmpty()) return;
-        const QString name = answer + QStringLiteral(".fut");
-        if (IllegalFileName(name)) return;
-        const bool exists = FileExists(gProposalsFolder, name);
-        if (exists) {
-            const int reply = vb::MsgBox(QStringLiteral("File already exists. Overwrite?"), vb::vbYesNo,
-                                         QStringLiteral("Duplicate Frequent Terms File Exists"));
-            if (reply != vb::vbYes) return;
-        }
-        ReplaceFileAtomically(gProposalsFolder, name, QByteArray());
-        gFUTFile = name;
-        // The new list is empty: no old term may complete a word any more.
-        gTermCount = -1;
-        gNewFUTCreated = true;
-    });
+    ReplaceFileAtomically(gProposalsFolder, name, QByteArray());
+    gFUTFile = name;
+    // The new list is empty: no old term may complete a word any more.
+    gTermCount = -1;
+    gNewFUTCreated = true;
 }
 
 bool SplitTermPrice(const QString& term, QString* text, QString* price)

@@ -41,20 +41,31 @@ struct TermsEdit {
     QString replaced;  // Replace: the term as it was listed
 };
 
+// What became of one edit of the terms file.
+enum class TermsEditOutcome {
+    Written,
+    // A removed or replaced term was no longer listed: nothing to change.
+    Unchanged,
+    // An add refused: the term is listed already, or the list is full.
+    AlreadyListed,
+    ListFull,
+    // The edit would leave the list empty: an empty list is never written.
+    NothingToSave,
+};
+
 // Writes one add, edit or removal to gFUTFile, which other computers sharing
 // the proposals folder may have changed since it was read here: under the
 // file's lock it reads the file as it is now, applies the one change (and a
 // case change made with the terms window's case buttons since), keeps the
 // terms in the order the sorted list shows them and replaces the file
-// atomically; then reads the list as written (ReadFrequentlyUsedTerms). An
-// add of a term already listed, ignoring letter case and the blanks around
-// listed terms, or to a full list is refused with a message. An empty list
-// is never written: removing the last term says "There are no Frequently Used
-// Terms to save." and the file keeps it; removing a term another computer
-// removed already changes nothing. Returns true when the file was written. Errors,
-// and a file in use on another computer past the wait, are reported as
-// "SaveFrequentlyUsedTerms".
-bool SaveFrequentlyUsedTerms(const TermsEdit& edit);
+// atomically. An add of a term already listed, ignoring letter case and the
+// blanks around listed terms, or to a full list is refused (nothing written).
+// An empty list is never written: removing the last term is NothingToSave and
+// the file keeps it; removing a term another computer removed already changes
+// nothing. Sets *written when the file was
+// written. Raises on an error, and for a file in use on another computer past
+// the wait. SaveFrequentlyUsedTerms (document/terms_edits.h) says what follows.
+TermsEditOutcome WriteTermsEdit(const TermsEdit& edit, bool* written);
 
 // A change of case of every term (vb::vbLowerCase, vbProperCase or
 // vbUpperCase) shown in the terms window but not yet written: the next
@@ -67,8 +78,10 @@ bool FUTFileExists();
 bool TermAlreadyInList(const QString& term);
 // The most terms a list holds: an add is refused once it holds this many.
 inline constexpr int kMaxTerms = 32001;
-// Asks for a name and makes a new, empty terms file the current one.
-void CreateNewFUTFile();
+// Makes `name`, a new and empty terms file (an existing one is emptied), the
+// current one; raises on a failed write. CreateNewFUTFile
+// (document/terms_edits.h) asks for the name.
+void StartTermsFile(const QString& name);
 
 // A term's text and its price: a term holding "[" and, after it, "]" has the
 // price between the first "[" and the first "]" and the text before the "[".

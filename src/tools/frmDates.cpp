@@ -1,5 +1,6 @@
 #include "tools/frmDates.h"
 
+#include "document/event_date_list.h"
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
 #include "shared/main_menu.h"

@@ -1,6 +1,7 @@
 #include "tools/frmDeposits.h"
 #include "platform/program_state.h"
 
+#include "document/companion_files.h"
 #include "document/page_guides.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -243,7 +244,7 @@ void frmDeposits::mnuEditItem_Click()
     txtAmount.SetText(blank < 0 ? QString() : line.mid(blank + 1));
     SelectAll(txtDate);
     // Only the focus: the message below tells the user what to do either way.
-    vb::TryCatch([this] { txtDate.SetFocus(); }, [] {});
+    vb::Try([this] { txtDate.SetFocus(); });
     Deselect(txtAmount);
     Deselect(txtName);
     vb::MsgBox(QStringLiteral("The selected item has been placed in the Date Received and Amount boxes. Edit in "

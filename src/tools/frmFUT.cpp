@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "document/preference_reading.h"
+#include "document/terms_edits.h"
 #include "shared/core_state.h"
 #include "shared/main_window_face.h"
 #include "shared/main_menu.h"
@@ -323,7 +325,7 @@ void frmFUT::mnuFileDelete_Click()
     // Only a terms file of the proposals folder, named exactly, is deleted;
     // a failure is told below with the missing file's message.
     const bool deleted = DeletableTermsFile(gFUTFile) &&
-                         vb::TryCatch([] { vb::Kill(gProposalsFolder + gFUTFile); }, [] {});
+                         vb::Try([] { vb::Kill(gProposalsFolder + gFUTFile); });
     if (!deleted) {
         vb::MsgBox(QStringLiteral("File not Found."));
         return;

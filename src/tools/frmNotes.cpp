@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "document/companion_files.h"
 #include "document/page_guides.h"
 #include "shared/printer_state.h"
 #include "platform/dialogs.h"

@@ -1,5 +1,6 @@
 #include "tools/frmPref.h"
 
+#include "document/preference_reading.h"
 #include "document/page_guides.h"
 #include "platform/dialogs.h"
 #include "shared/preference_targets.h"

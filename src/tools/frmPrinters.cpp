@@ -1,5 +1,6 @@
 #include "tools/frmPrinters.h"
 
+#include "document/preference_reading.h"
 #include "document/page_guides.h"
 #include "shared/printer_state.h"
 #include "platform/dialogs.h"

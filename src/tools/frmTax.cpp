@@ -1,5 +1,6 @@
 #include "tools/frmTax.h"
 
+#include "document/tax_rate.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
 #include "platform/vbformat.h"

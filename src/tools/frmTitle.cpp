@@ -1,5 +1,6 @@
 #include "tools/frmTitle.h"
 
+#include "document/preference_reading.h"
 #include "shared/document_state.h"
 #include "document/page_titles.h"
 #include "pages/frmP1.h"

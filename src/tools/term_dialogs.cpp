@@ -1,5 +1,6 @@
 #include "tools/term_dialogs.h"
 
+#include "document/terms_edits.h"
 #include "document/page_guides.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

@@ -2,6 +2,7 @@
 // preference lines 2 to 10, its keys, and the next new proposal's page 6.
 #include <gtest/gtest.h>
 
+#include "document/preference_reading.h"
 #include "platform/dialogs.h"
 
 #include "address_fixture.h"

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "document/preference_reading.h"
 #include "core/option_commands.h"
 #include "document/proposal_save.h"
 #include "document/main_window_fixture.h"

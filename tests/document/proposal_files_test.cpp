@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <functional>
 
+#include "document/companion_files.h"
 #include "document/main_window_fixture.h"
 #include "document/new_proposal.h"
 #include "platform/background_writes.h"

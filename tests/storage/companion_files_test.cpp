@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <functional>
 
+#include "document/companion_files.h"
 #include "shared/document_state.h"
 #include "pages/frmP6.h"
 #include "pages/page6_builder.h"

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "document/event_date_list.h"
 #include "platform/dialogs.h"
 #include "platform/units.h"
 #include "platform/vbdates.h"

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "document/preference_reading.h"
 #include "shared/core_state.h"
 #include "pages/text_font.h"
 #include "platform/ansi.h"

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "document/tax_rate.h"
 #include "core/frmMain.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"

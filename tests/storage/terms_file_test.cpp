@@ -3,6 +3,7 @@
 // stand-in for the terms window's list.
 #include <gtest/gtest.h>
 
+#include "document/terms_edits.h"
 #include "platform/dialogs.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"

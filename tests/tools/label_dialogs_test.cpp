@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QTest>
 
+#include "pages/page_window.h"
 #include "core/label_commands.h"
 #include "document/label_edit.h"
 #include "shared/printer_state.h"
@@ -568,6 +569,28 @@ TEST_F(LabelDialogsTest, APictureNameWithAControlCharacterNeverBecomesTheLogo)
     EXPECT_EQ(dialogs.Asked().back().prompt, "The logo's file name can't hold a line break or other control character.");
     EXPECT_EQ(gLogoFile, before);
     EXPECT_FALSE(gLogoChanged);
+}
+
+TEST_F(LabelDialogsTest, APictureThatCannotBeReadIsReportedAndNeverBecomesTheLogo)
+{
+    WriteFile("Proposals/broken.png", "not a picture");
+    gLogoFile = "/pictures/shop.png";
+    gFormatLogoFile = "/pictures/shop.png";
+    gLogoChanged = false;
+    Main().mnuEditLogoOpen.DoClick();
+    frmFile& browser = vb::Instance<frmFile>();
+    ASSERT_EQ(browser.FileList1.ListCount(), 1);
+    browser.FileList1.SetListIndex(0);
+    dialogs.Answer(vb::vbOK);
+    browser.cmdOpenOK.DoClick();
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked().back().title, "Program Error");
+    EXPECT_TRUE(dialogs.Asked().back().prompt.contains("An error occurred in cmdOpenOK_Click.\r\nError Number: 481"))
+        << dialogs.Asked().back().prompt.toStdString();
+    EXPECT_EQ(gLogoFile, "/pictures/shop.png");
+    EXPECT_EQ(gFormatLogoFile, "/pictures/shop.png");
+    EXPECT_FALSE(gLogoChanged);
+    EXPECT_FALSE(vb::InstanceExists<frmFile>()) << "OK closes the browser as before";
 }
 
 }  // namespace

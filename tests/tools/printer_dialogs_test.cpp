@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include "document/preference_reading.h"
 #include "output/print_commands.h"
 #include "output/printer_fonts.h"
 #include "storage/preferences.h"

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "document/preference_reading.h"
 #include "core/tool_commands.h"
 #include "document/term_lists.h"
 #include "pages/item_page.h"

@@ -2,6 +2,7 @@
 // preference lines they write, and the titles they put on the pages.
 #include <gtest/gtest.h>
 
+#include "document/preference_reading.h"
 #include "shared/preference_targets.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"

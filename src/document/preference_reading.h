@@ -1,0 +1,13 @@
+// Reading the preferences as the user meets it: the questions the reading
+// asks (a shared folder without its "Proposals" folder, a printer error) and
+// the setting of the shared folder. The file itself is storage/preferences.h's.
+#pragma once
+
+// Reads "UserPreferences.txt" of the program folder (ReadPreferences), asking
+// what the reading needs to know. Sets gPrefsLoaded; errors are reported as
+// "GetUserPreferences".
+void GetUserPreferences();
+
+// Asks for the shared folder that is to hold the proposals ("Proposals/"
+// under it), stores it as line 1, writes and reads the preferences.
+void RequestNetworkSharePath();

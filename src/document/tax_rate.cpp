@@ -1,0 +1,60 @@
+#include "document/tax_rate.h"
+
+#include <cmath>
+
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/units.h"
+#include "platform/vbformat.h"
+#include "platform/vbstrings.h"
+#include "shared/error_report.h"
+#include "shared/preference_targets.h"
+#include "storage/sales_tax.h"
+#include "storage/storage_links.h"
+
+void GetTaxRate()
+{
+    vb::TryCatch(
+        [] {
+            ReadTaxRateFile();
+            if (LeadingNumber(gTaxRateText) == 0) {
+                const int answer =
+                    vb::MsgBox(QStringLiteral("The current sales tax rate is 0%. Do you want to change it now?"),
+                               vb::vbYesNo, QStringLiteral("Sales Tax Rate is 0.0%"));
+                if (answer == vb::vbYes) {
+                    gTaxRateText = QStringLiteral("0.00 ");
+                    gTaxRate = 0;
+                    if (gStorageServices.showTaxWindow)
+                        gStorageServices.showTaxWindow(true);
+                    return;
+                }
+            }
+            TakeTaxRateText();
+            if (gStorageServices.setTaxRateCaption)
+                gStorageServices.setTaxRateCaption(TaxRateCaption());
+        },
+        [] {
+            if (vb::Err().Number == vb::errFileNotFound) {
+                if (!gTaxFormLoaded && gStorageServices.showTaxWindow)
+                    gStorageServices.showTaxWindow(false);
+                return;
+            }
+            ShowProgramError(QStringLiteral("GetTaxRate"));
+        });
+}
+
+void SaveTaxRate()
+{
+    RunReported(QStringLiteral("SaveTaxRate"), [] {
+        WriteTaxRateFile();
+        vb::MsgBox(QStringLiteral("New Sales Tax Rate is ")
+                   + vb::Format(vb::Trim(gTaxRateText), QStringLiteral("##.00")) + QStringLiteral(" %."));
+        if (gStorageServices.setTaxRateCaption)
+            gStorageServices.setTaxRateCaption(TaxRateCaption());
+        if (std::llround(gBalance * 100) != 0) {
+            if (gStorageServices.setRecalculateColor)
+                gStorageServices.setRecalculateColor(vb::vbRed);
+            vb::MsgBox(QStringLiteral("Please click Recalculate to update the totals."));
+        }
+    });
+}

@@ -1,0 +1,45 @@
+#include "document/terms_edits.h"
+
+#include "document/file_name_prompts.h"
+#include "platform/dialogs.h"
+#include "shared/error_report.h"
+#include "shared/file_helpers.h"
+#include "storage/preferences.h"
+
+bool SaveFrequentlyUsedTerms(const TermsEdit& edit)
+{
+    TermsEditOutcome outcome = TermsEditOutcome::Unchanged;
+    bool written = false;
+    RunReported(QStringLiteral("SaveFrequentlyUsedTerms"), [&] { outcome = WriteTermsEdit(edit, &written); });
+    // The messages wait until the lock is given back. A refused add leaves
+    // the list as shown, a case change not yet written included.
+    if (outcome == TermsEditOutcome::ListFull || outcome == TermsEditOutcome::AlreadyListed) {
+        vb::MsgBox(outcome == TermsEditOutcome::ListFull ? QStringLiteral("List is full, term cannot be added.")
+                                                         : QStringLiteral("Term already in the list."),
+                   vb::vbOKOnly);
+        return false;
+    }
+    if (outcome == TermsEditOutcome::NothingToSave)
+        vb::MsgBox(QStringLiteral("There are no Frequently Used Terms to save."), vb::vbOKOnly);
+    ReadFrequentlyUsedTerms();
+    return written;
+}
+
+void CreateNewFUTFile()
+{
+    RunReported(QStringLiteral("CreateNewFUTFile"), [] {
+        const QString answer = vb::InputBox(QStringLiteral("Please enter a name for the Frequent Terms File."),
+                                            QStringLiteral("Starting New Frequent Terms File"));
+        gNewFUTCreated = false;
+        if (answer.isEmpty()) return;
+        const QString name = answer + QStringLiteral(".fut");
+        if (IllegalFileName(name)) return;
+        const bool exists = FileExists(gProposalsFolder, name);
+        if (exists) {
+            const int reply = vb::MsgBox(QStringLiteral("File already exists. Overwrite?"), vb::vbYesNo,
+                                         QStringLiteral("Duplicate Frequent Terms File Exists"));
+            if (reply != vb::vbYes) return;
+        }
+        StartTermsFile(name);
+    });
+}

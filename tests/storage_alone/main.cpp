@@ -1,0 +1,36 @@
+// The main of the storage test program: the file formats and their readers
+// and writers with nothing above them linked in. No window is made: a gui
+// application on the offscreen platform for the fonts the preferences name,
+// and the dialog responder installed so that any box a reader or writer tried
+// to show fails the case.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QLocale>
+
+#include "platform/dialogs.h"
+#include "shared/state_reset.h"
+
+namespace {
+
+class StateResetListener : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { ResetProgramState(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { ResetProgramState(); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QGuiApplication app(argc, argv);
+    vb::DialogResponder::Install();
+    vb::DialogResponder::SetUnexpectedHook([](const vb::AskedDialog& d) {
+        ADD_FAILURE() << "A storage procedure showed a box: title \"" << d.title.toStdString() << "\", prompt \""
+                      << d.prompt.toStdString() << "\"";
+    });
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StateResetListener);
+    return RUN_ALL_TESTS();
+}
