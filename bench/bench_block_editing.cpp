@@ -26,6 +26,7 @@
 #include <functional>
 #include <vector>
 
+#include "pages/page_windows.h"
 #include "bench_proposal.h"
 #include "shared/core_state.h"
 #include "core/frmMain.h"

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "pages/page_windows.h"
 #include "bench_proposal.h"
 #include "shared/core_state.h"
 #include "core/frmMain.h"

@@ -47,6 +47,7 @@
 #include <functional>
 #include <vector>
 
+#include "pages/page_windows.h"
 #include "bench_support.h"
 #include "shared/core_state.h"
 #include "core/frmMain.h"

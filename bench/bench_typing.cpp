@@ -37,6 +37,7 @@
 #include <functional>
 #include <vector>
 
+#include "pages/page_windows.h"
 #include "bench_support.h"
 #include "bench_proposal.h"
 #include "shared/core_state.h"
