@@ -7,6 +7,7 @@
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
 #include "pages/frmP1.h"
+#include "pages/item_rows.h"
 #include "shared/page_data.h"
 #include "shared/format_open.h"
 #include "storage/layout_props.h"
@@ -228,7 +229,7 @@ void SetPage1Defaults()
         page.txt(i).SetLeft(900);
         page.txt(i).SetWidth(8640);
     }
-    if (gPage1ColumnsLoaded) {
+    if (RowPage::ColumnsLoadedFlag(0)) {
         for (int i = 0; i <= 19; ++i) {
             page.txtQty(i).SetText(QString());
             page.txtAmt(i).SetText(QString());

@@ -17,7 +17,7 @@ const QString kBlanks(120, u' ');
 
 class NewProposalTest : public MainWindowFixture {
 protected:
-    static PageWindow& PageAt(int index) { return *AllPageWindows()[static_cast<size_t>(index)]; }
+    static PageWindow& PageAt(int index) { return PageWindowOf(index); }
 
     // Leaves traces of a proposal everywhere the reset is to clear.
     void DirtyEverything()
