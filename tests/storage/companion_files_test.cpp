@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "document/companion_files.h"
+#include "document/terms_edits.h"
 #include "shared/document_state.h"
 #include "pages/frmP6.h"
 #include "pages/page6_builder.h"
