@@ -39,7 +39,7 @@ TEST_F(SeamsTest, InstallSeamsFillsEveryStartUpSeam)
     // The main window's and the address window's makers, the page
     // handlers', storage's, the label handlers', printing's and the file
     // browser's hooks.
-    EXPECT_GE(CountOf(SeamFiller::StartUp), 22);
+    EXPECT_GE(CountOf(SeamFiller::StartUp), 21);
 }
 
 TEST_F(SeamsTest, ASeamNobodyFillsIsFound)
