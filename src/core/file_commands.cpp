@@ -63,6 +63,8 @@ void DropCurrentFormat()
     StartNewFile();
 }
 
+void LayOutNewProposalTitle();
+
 }  // namespace
 
 void NewProposalFile()
@@ -72,8 +74,17 @@ void NewProposalFile()
     gProposalType = QStringLiteral("Event");
     StartNewFile();
     // A format lays out the title and the labels itself.
-    if (gLoadDefaultFormat || gFormatOpen)
-        return;
+    if (!gLoadDefaultFormat && !gFormatOpen) {
+        LayOutNewProposalTitle();
+        ShowCalculatorAfterNew();
+    }
+    FocusFirstArea();
+}
+
+namespace {
+
+void LayOutNewProposalTitle()
+{
     gPageTitle = !gDefaultPageTitle.isEmpty() ? gDefaultPageTitle
                                               : gCompanyName + QStringLiteral(" - ") + QStringLiteral("Contract Proposal") + QStringLiteral(" - ");
     frmP1& page1 = vb::Instance<frmP1>();
@@ -87,8 +98,9 @@ void NewProposalFile()
         if (gPrefShowFUT)
             ReadFrequentlyUsedTerms();
     }
-    ShowCalculatorAfterNew();
 }
+
+}  // namespace
 
 void OpenProposalFile()
 {

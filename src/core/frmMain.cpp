@@ -227,7 +227,7 @@ void frmMain::StartFirstProposal()
     // later one does.
     if (gPrefShowFUT && !gFUTOpen)
         RunReported(kLoad, ReadFrequentlyUsedTerms);
-    RunReported(kLoad, [] { vb::Instance<frmP1>().txt(0).SetFocus(); });
+    RunReported(kLoad, FocusFirstArea);
     RunReported(kLoad, [this] { SetWindowState(vb::vbMaximized); });
     RunReported(kLoad, [] {
         if (!gPrinterAvailable)

@@ -303,3 +303,8 @@ void StartNewFile()
     ApplyFormatAndLogo();
     ShowPageOne();
 }
+
+void FocusFirstArea()
+{
+    vb::TryCatch([] { vb::Instance<frmP1>().txt(0).SetFocus(); }, [] {});
+}

@@ -8,6 +8,11 @@
 // the next step, so it always ends with page 1 shown.
 void StartNewFile();
 
+// Gives the keyboard to page 1's first area (Event Date), page 1's window
+// active, as at start-up: after a new proposal and after an open, the user
+// types on there. Nothing happens when that area cannot take the focus.
+void FocusFirstArea();
+
 // Hides every label of pages 1 to 5 whose caption is exactly the currency
 // symbol and tags it "Hide"; the page editor shows it again beside an amount
 // that gets a value.

@@ -121,6 +121,7 @@ void frmDates::mnuFileOpen_Click()
     OpenEventFile();
     if (!gIgnoreProperties)
         ReadFileProperties();
+    FocusFirstArea();
 }
 
 void frmDates::mnuFilePrint_Click()

@@ -238,7 +238,8 @@ void frmFile::cmdOpenOK_Click()
         return;
     }
     const QString pattern = gFileDialogPattern;
-    if (pattern == QStringLiteral("*.qef")) {
+    const bool proposal = pattern == QStringLiteral("*.qef");
+    if (proposal) {
         gCurrentFolder = folder_;
         gFileOpen = true;
         StartNewFile();
@@ -279,6 +280,9 @@ void frmFile::cmdOpenOK_Click()
         }
     }
     Unload();
+    // With the browser gone the user types on in the proposal opened.
+    if (proposal)
+        FocusFirstArea();
 }
 
 void frmFile::Form_Unload(int&)
