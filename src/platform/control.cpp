@@ -12,6 +12,10 @@
 
 namespace vb {
 
+// Gives the captions within a control shown late their room (form.cpp).
+void FitCaptionsWithin(QWidget* w);
+
+
 Control::Control(Form* form, const QString& name, int index) : form_(form), name_(name), index_(index)
 {
     if (form_)
@@ -137,6 +141,10 @@ void Control::SetVisible(bool v)
     if (v)
         Widget();
     ApplyVisible();
+    // Controls that come up on a window already shown (a panel opened over
+    // it) get the room for their captions as the window's own did.
+    if (v && widget_ && widget_->isVisible() && form_ && form_->Kind() == kTopLevel)
+        FitCaptionsWithin(widget_.data());
     if (!v && FocusedControl() == this)
         SetFocusedControlNoEvents(nullptr);
 }

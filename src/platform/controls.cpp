@@ -25,6 +25,10 @@
 
 namespace vb {
 
+// Shrinks the font of a word-wrapped label until its text fits (form.cpp).
+void FitWrappedText(QWidget* w);
+
+
 // ---------------------------------------------------------------- Picture
 
 double Picture::WidthTwips() const { return image.isNull() ? 0 : PixelsToTwipsX(image.width()); }
@@ -535,6 +539,9 @@ void Label::SetCaption(const QString& c)
     caption_ = c;
     Resize();
     ApplyText();
+    // A word-wrapped caption set on a shown window keeps all its lines.
+    if (widget_ && widget_->isVisible() && form_ && form_->Kind() == kTopLevel)
+        FitWrappedText(widget_.data());
     // A label's Change runs when its caption changes (a self-sizing label
     // has its new width by then).
     if (changed && Events.Change)
@@ -820,6 +827,7 @@ void GiveCaptionRoom(QWidget* w)
     if (room > w->width())
         w->resize(room, w->height());
 }
+
 
 }  // namespace
 

@@ -36,6 +36,9 @@ struct DragTestHook {
     bool operator==(const DragTestHook&) const = default;
 };
 TestHook<void(Control*)>& g_dragHook = ProgramState<DragTestHook>().hook;
+// Counts the drags begun, so a mouse handler that started one shows it; only
+// its change during one event is read, so no reset needs to put it back.
+int g_dragsStarted = 0;
 
 struct ShortcutEntry {
     QKeySequence key;
@@ -337,7 +340,14 @@ bool ControlFilter::Filter(Control* c, QWidget* w, QEvent* ev)
     case QEvent::MouseMove: {
         auto* me = static_cast<QMouseEvent*>(ev);
         const bool keep = KeepsMouse(c);
+        const int dragsBefore = g_dragsStarted;
         c->DispatchMouse(1, me);
+        // The move that started a drag belongs to the drag: a list would
+        // otherwise select the item the mouse had reached.
+        if (g_dragsStarted != dragsBefore) {
+            me->accept();
+            return true;
+        }
         return Kept(me, keep);
     }
     case QEvent::MouseButtonRelease: {
@@ -623,6 +633,8 @@ void MoveFocusTo(Control* c)
     if (old == c)
         return;
     g_focused = c;
+    if (c && c->Parent())
+        c->Parent()->NoteActiveControl(c);
     if (old)
         old->RaiseLostFocus();
     if (c && g_focused == c)
@@ -656,6 +668,7 @@ void StartControlDrag(Control* source)
     if (!w)
         return;
     g_dragSource = source;
+    ++g_dragsStarted;
     if (g_dragHook) {
         g_dragHook(source);
         g_dragSource = nullptr;

@@ -62,6 +62,21 @@ int CaptionRoomPixels(QWidget* w)
     return w->fontMetrics().horizontalAdvance(text) + beside;
 }
 
+// A word-wrapped label whose text needs more lines than its height holds
+// (the installed font is wider than the one the window was designed for)
+// takes a smaller font, half a point at a time, down to 6 points.
+void FitWrappedText(QWidget* w)
+{
+    auto* l = qobject_cast<QLabel*>(w);
+    if (!l || !l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText)
+        return;
+    QFont font = l->font();
+    while (l->heightForWidth(l->width()) > l->height() && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        l->setFont(font);
+    }
+}
+
 namespace {
 
 // The window registries live until the process is gone: destroyed with the
@@ -120,6 +135,34 @@ protected:
 private:
     Form* form_;
 };
+
+}  // namespace
+
+// Gives `w` and the controls inside it the room their captions need (see
+// FitCaptions); for controls shown after their window was. A panel or frame
+// that would then cut a widened control grows with it.
+void FitCaptionsWithin(QWidget* w)
+{
+    QList<QWidget*> widgets = w->findChildren<QWidget*>();
+    widgets.prepend(w);
+    for (QWidget* child : widgets) {
+        if (!child->isVisible())
+            continue;
+        FitWrappedText(child);
+        const int room = CaptionRoomPixels(child);
+        if (room <= child->width())
+            continue;
+        child->resize(room, child->height());
+        QWidget* holder = child->parentWidget();
+        if (!holder || holder->isWindow() || dynamic_cast<ClientArea*>(holder))
+            continue;
+        const int inner = holder->contentsRect().right();
+        if (child->geometry().right() > inner)
+            holder->resize(holder->width() + child->geometry().right() - inner, holder->height());
+    }
+}
+
+namespace {
 
 // The last window that took the activation and accepts the focus.
 // Kept across the reset: it follows the window system.
@@ -180,10 +223,11 @@ private:
 
 // The windows here were designed for a narrower system font than the one
 // installed: a caption that does not fit its control widens the control
-// (its place stays), and the window widens to hold a control so widened and
-// to show its title whole. Where the text fits, nothing moves.
+// (its place stays), and the window widens to hold a control so widened.
+// Where the text fits, nothing moves. A title never widens its window: the
+// window manager shortens a title that does not fit, as on any desktop.
 // Returns the pixels the window must grow by (0 when all fits).
-int FitCaptions(QWidget* window, QWidget* client, const QString& title, bool titleBar)
+int FitCaptions(QWidget* window, QWidget* client)
 {
     if (!window || !client)
         return 0;
@@ -191,22 +235,21 @@ int FitCaptions(QWidget* window, QWidget* client, const QString& title, bool tit
     for (QWidget* child : client->findChildren<QWidget*>()) {
         if (!child->isVisibleTo(client))
             continue;
+        FitWrappedText(child);
         const int room = CaptionRoomPixels(child);
         if (room <= child->width())
             continue;
         const bool inside = child->geometry().right() < window->width();
         child->resize(room, child->height());
         // Only a control the widening pushed past the edge makes the window
-        // grow; a design that lets the edge cut a control keeps it so.
-        if (inside && child->parentWidget() == client)
-            right = std::max(right, child->geometry().right() + 1);
+        // grow; a design that lets the edge cut a control keeps it so, as
+        // far as its caption shows whole.
+        if (child->parentWidget() == client)
+            right = std::max(right, inside ? child->geometry().right() + 1 : child->x() + room);
     }
     // The client area spans the window's width (it is laid out only when
     // shown, so the window's own width is the measure here).
-    int width = std::max(window->width(), right);
-    if (titleBar)
-        width = std::max(width, TitleBarWidthFor(title));
-    return std::max(0, width - window->width());
+    return std::max(0, right - window->width());
 }
 
 }  // namespace
@@ -233,6 +276,8 @@ void Form::RegisterControl(Control* c) { controls_.push_back(c); }
 
 void Form::ForgetControl(Control* c)
 {
+    if (activeControl_ == c)
+        activeControl_ = nullptr;
     controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
 }
 
@@ -420,19 +465,15 @@ void Form::Show(int modal)
         ApplyGeometry();
     }
     positioned_ = true;
-    if (kind_ == kTopLevel && !topMost_ && !window_->isVisible()) {
+    const bool comingUp = !window_->isVisible();
+    if (kind_ == kTopLevel && !topMost_ && comingUp) {
         if (QWidget* active = QApplication::activeWindow(); active && active != window_)
             opener_ = active;
-        // A window the program opens beside its main window (a dialog, a
-        // companion window) comes up above the floating tool windows, which
-        // would otherwise cover its buttons.
-        if (g_mdiParent && g_mdiParent != this)
-            window_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }
     if (kind_ == kMdiParent) {
-        FitCaptions(window_, client_, caption_, false);  // the bars: the window keeps its size
+        FitCaptions(window_, client_);  // the bars: the window keeps its size
     } else if (kind_ == kTopLevel) {
-        if (const int grow = FitCaptions(window_, client_, caption_, borderStyle_ != 0); grow > 0) {
+        if (const int grow = FitCaptions(window_, client_); grow > 0) {
             // A centred window stays centred; another keeps its left edge.
             const bool centred = std::abs(left_ + width_ / 2 - Screen::Width() / 2) <= PixelsToTwipsX(1);
             width_ += PixelsToTwipsX(grow);
@@ -440,10 +481,21 @@ void Form::Show(int modal)
                 left_ = std::max(0.0, (Screen::Width() - width_) / 2);
             ApplyGeometry();
         }
+        if (comingUp && windowState_ == vbNormal)
+            KeepOnScreen();
     }
     visible_ = true;
-    if (kind_ == kTopLevel && modal == vbModal)
+    if (kind_ == kTopLevel && modal == vbModal) {
         window_->setWindowModality(Qt::ApplicationModal);
+        // A modal window waits for an answer: while it is shown it comes up
+        // above the floating tool windows, which would otherwise cover it.
+        if (!topMost_ && comingUp) {
+            window_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            modalAbove_ = true;
+        }
+    }
+    if (topMost_)
+        RefuseFocusWhenShown();
     if (windowState_ == vbMaximized)
         window_->showMaximized();
     else if (windowState_ == vbMinimized)
@@ -455,10 +507,8 @@ void Form::Show(int modal)
     if (!topMost_) {
         window_->raise();
         window_->activateWindow();
-    } else if (QWindow* handle = window_->windowHandle()) {
-        // Each showing comes up without the focus (a click into the window
-        // lifts this: see the mouse handling of the event filters).
-        handle->setFlags(handle->flags() | Qt::WindowDoesNotAcceptFocus);
+    } else {
+        RefuseFocusWhenShown();
     }
     NotifyActivated();
     if (modal == vbModal) {
@@ -481,6 +531,41 @@ void Form::Show(int modal)
         }
         if (window_)
             window_->setWindowModality(Qt::NonModal);
+        if (window_ && !window_->isVisible())
+            EndModalStanding();
+    }
+}
+
+void Form::RefuseFocusWhenShown()
+{
+    // Each showing and each restoring comes up without the focus (a click
+    // into the window lifts this: see the mouse handling of the event
+    // filters), so the keys stay where the user was typing.
+    if (QWindow* handle = window_ ? window_->windowHandle() : nullptr)
+        handle->setFlags(handle->flags() | Qt::WindowDoesNotAcceptFocus);
+}
+
+void Form::KeepOnScreen()
+{
+    // A window that would stand partly off the screen is moved onto it,
+    // keeping its size.
+    const double left = std::max(0.0, std::min(left_, Screen::Width() - width_));
+    const double top = std::max(0.0, std::min(top_, Screen::Height() - height_));
+    if (left != left_ || top != top_) {
+        left_ = left;
+        top_ = top;
+        ApplyGeometry();
+    }
+}
+
+void Form::EndModalStanding()
+{
+    if (!modalAbove_)
+        return;
+    modalAbove_ = false;
+    if (window_) {
+        window_->setWindowModality(Qt::NonModal);
+        window_->setWindowFlag(Qt::WindowStaysOnTopHint, false);
     }
 }
 
@@ -490,6 +575,7 @@ void Form::Hide()
     visible_ = false;
     if (window_)
         window_->hide();
+    EndModalStanding();
     if (wasActive)
         HandActivationBack();
 }
@@ -553,6 +639,7 @@ bool Form::Unload(int unloadMode)
         SetFocusedControlNoEvents(nullptr);
     if (window_) {
         window_->hide();
+        EndModalStanding();
         window_->deleteLater();
     }
     if (g_mdiParent == this)
@@ -568,14 +655,6 @@ void Form::SetCaption(const QString& c)
     caption_ = c;
     if (window_)
         window_->setWindowTitle(c);
-    // A longer title on a shown window: the window grows to show it whole.
-    if (window_ && visible_ && kind_ == kTopLevel && borderStyle_ != 0 && windowState_ == vbNormal) {
-        const int grow = TitleBarWidthFor(c) - window_->width();
-        if (grow > 0) {
-            width_ += PixelsToTwipsX(grow);
-            ApplyGeometry();
-        }
-    }
 }
 
 void Form::SetLeft(double v) { left_ = v; positioned_ = true; ApplyGeometry(); }
@@ -629,6 +708,8 @@ void Form::SetWindowState(int s)
     if (!window_ || !visible_)
         return;
     const bool changed = (s == vbMaximized) != window_->isMaximized() || (s == vbMinimized) != window_->isMinimized();
+    if (topMost_ && s != vbMinimized)
+        RefuseFocusWhenShown();
     if (s == vbMaximized)
         window_->showMaximized();
     else if (s == vbMinimized)
@@ -670,6 +751,12 @@ void Form::SetFocus()
 {
     if (!visible_)
         Raise(errInvalidProcedureCall);
+    // The control that had the focus last takes it again, as a click into
+    // the window would give it back.
+    if (Control* c = activeControl_; c && c->Visible() && c->Enabled()) {
+        c->SetFocus();
+        return;
+    }
     if (window_) {
         window_->activateWindow();
         FocusGuard guard;

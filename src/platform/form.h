@@ -95,7 +95,12 @@ public:
     void SetTopMost(bool v);  // stays above the other windows; shown without taking the focus, takes it when clicked into
     bool AutoRedraw = true;
 
+    // Activates the window and gives the focus back to the control of it that
+    // had it last (the window itself when none can take it).
     void SetFocus();
+    // The control of this window that had the focus last (none yet: null).
+    Control* ActiveControl() const { return activeControl_; }
+    void NoteActiveControl(Control* c) { activeControl_ = c; }
     void ZOrder(int position = 0);
     void Refresh();
     void PopupMenu(Menu& menu);
@@ -183,6 +188,13 @@ private:
     QMenuBar* menuBar_ = nullptr;
     Control* wheelTarget_ = nullptr;
     bool positioned_ = false;
+    Control* activeControl_ = nullptr;
+    // A modal window stays above the floating tool windows while it is
+    // shown; the mark goes when it is hidden.
+    bool modalAbove_ = false;
+    void EndModalStanding();
+    void RefuseFocusWhenShown();
+    void KeepOnScreen();
     // The window that was active when this one was shown: it gets the keys
     // back when this one goes.
     QPointer<QWidget> opener_;

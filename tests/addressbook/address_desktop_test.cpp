@@ -12,9 +12,15 @@
 #include <QTest>
 
 #include "address_fixture.h"
+#include "document/page_switch.h"
 #include "platform/eventfilter.h"
+#include "support/desktop_session.h"
 
 using testing_support::AddressFixture;
+using testing_support::BecomesWmActive;
+using testing_support::OnXcb;
+using testing_support::PressOnDesktop;
+using testing_support::TypeOnDesktop;
 
 namespace {
 
@@ -102,6 +108,73 @@ TEST_F(AddressDesktopTest, ADoubleClickKeepsTheSelectionTheWindowSets)
             EXPECT_EQ(edit->selectedText(), "") << c.box;
             EXPECT_EQ(edit->cursorPosition(), static_cast<int>(QString::fromLatin1(c.shown).size())) << c.box;
         }
+    }
+}
+
+// The page areas painted in the focus colour.
+QStringList AreasInFocusColour(PageWindow& page)
+{
+    QStringList painted;
+    for (vb::Control* c : page.Controls())
+        if (auto* box = dynamic_cast<vb::TextBox*>(c); box && box->Visible() && box->BackColor() == kFocusColor)
+            painted << box->Name() + QString::number(box->Index());
+    return painted;
+}
+
+// Keys typed on the desktop after a hand-over land in `area`, where the
+// caret shows, in the active window.
+void ExpectKeysLandIn(vb::TextBox& area, const QString& typed, const char* how)
+{
+    EXPECT_TRUE(BecomesWmActive(area.Widget()->window())) << how;
+    EXPECT_EQ(QApplication::focusWidget(), area.Widget()) << how;
+    EXPECT_EQ(vb::FocusedControl(), &area) << how;
+    const QString before = area.Text();
+    ASSERT_TRUE(TypeOnDesktop(typed)) << how;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.Text() == before + typed; }, 5000))
+        << how << ": \"" << area.Text().toStdString() << "\"";
+}
+
+TEST_F(AddressDesktopTest, ClosingTheBookGivesTheKeysBackToThePageAreaThatHadThem)
+{
+    struct CloseCase {
+        const char* how;
+        std::function<void()> close;
+    };
+    const CloseCase cases[] = {
+        {"Exit without Saving", [] { QTest::mouseClick(Window().cmdExit.Widget(), Qt::LeftButton); }},
+        // The window manager's close (openbox closes the active window on Alt+F4).
+        {"close box", [] {
+             if (OnXcb())
+                 PressOnDesktop(Qt::Key_F4, Qt::AltModifier);
+             else
+                 Window().WindowWidget()->close();
+         }},
+    };
+    ItemPage& page = ItemPageNumber(2);
+    UpdatePageButtons(1);
+    int row = 3;
+    for (const CloseCase& c : cases) {
+        // A click into a row of the page, a few keys there, then Ctrl+B.
+        Main().WindowWidget()->activateWindow();
+        ASSERT_TRUE(BecomesWmActive(Main().WindowWidget())) << c.how;
+        QTest::mouseClick(page.txt(row).Widget(), Qt::LeftButton);
+        ExpectKeysLandIn(page.txt(row), QStringLiteral("Oak"), c.how);
+        ASSERT_TRUE(PressOnDesktop(Qt::Key_B, Qt::ControlModifier)) << c.how;
+        ASSERT_TRUE(QTest::qWaitFor([] { return vb::InstanceExists<frmAddress>() && Window().Visible(); }, 5000))
+            << c.how;
+        ASSERT_TRUE(BecomesWmActive(Window().WindowWidget())) << c.how;
+        ASSERT_TRUE(TypeOnDesktop(QStringLiteral("Ann"))) << c.how;
+        EXPECT_TRUE(QTest::qWaitFor([] { return Box(0) == QStringLiteral("Ann"); }, 5000)) << c.how;
+
+        c.close();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !vb::InstanceExists<frmAddress>(); }, 5000)) << c.how;
+        ExpectKeysLandIn(page.txt(row), QStringLiteral(" Leaf"), c.how);
+        EXPECT_EQ(page.txt(row).Text(), "Oak Leaf") << c.how;
+        EXPECT_EQ(AreasInFocusColour(page), QStringList{QStringLiteral("txt%1").arg(row)}) << c.how;
+        // On to the next row: only that one shows the focus colour.
+        QTest::mouseClick(page.txt(row + 1).Widget(), Qt::LeftButton);
+        EXPECT_EQ(AreasInFocusColour(page), QStringList{QStringLiteral("txt%1").arg(row + 1)}) << c.how;
+        row += 2;
     }
 }
 

@@ -33,10 +33,9 @@ TEST_F(CompanyInfoTest, TheEditorShowsTheStoredCompanyDataInItsOwnLayout)
     frmAddress& w = Window();
     EXPECT_TRUE(gCompanyInfoMode);
     EXPECT_EQ(w.Caption(), "Company Information");
-    // The designed 4290 twips, or wider where the title needs the room in
-    // the fonts here.
-    EXPECT_GE(w.Width(), 4290);
-    EXPECT_GE(w.WindowWidget()->width(), vb::TitleBarWidthFor("Company Information"));
+    // The designed 4290 twips: a title wider than that is the window
+    // manager's to shorten.
+    EXPECT_EQ(w.Width(), 4290);
     EXPECT_EQ(w.Height(), 6300);
     EXPECT_EQ(w.cmdSave.Caption(), "Save and Exit");
     EXPECT_EQ(w.cmdSave.Top(), 4980);

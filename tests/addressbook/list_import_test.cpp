@@ -3,6 +3,11 @@
 // saves, skips and ends.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+
 #include "addressbook/csv_import.h"
 #include "address_fixture.h"
 #include "platform/system.h"
@@ -200,6 +205,53 @@ TEST_F(ListImportTest, ThePanelOpensOverTheRecordViewWithAllCategoriesChosen)
     EXPECT_FALSE(w.picImport.Visible());
     EXPECT_TRUE(w.lstNames.Visible());
     EXPECT_TRUE(w.optList(0).Value());
+}
+
+// The panel opened with its key shows every text whole in the fonts
+// installed here: all lines of the instructions and of the category note,
+// each list type's caption, and the batch bar's buttons.
+TEST_F(ListImportTest, ThePanelShowsItsTextsWhole)
+{
+    Choose(Main().mnuFileOpenAddressBook);
+    dialogs.Answer(vb::vbYes);
+    frmAddress& w = Window();
+    QTest::keyClick(w.txt(0).Widget(), Qt::Key_I, Qt::ControlModifier);
+    ASSERT_TRUE(w.picImport.Visible());
+    const struct {
+        vb::Label& label;
+        const char* lastWords;
+    } wrapped[] = {{w.lblMain, "End Batch Process."}, {w.lblCat, "\"Name\" is mandatory."}};
+    for (const auto& c : wrapped) {
+        auto* l = qobject_cast<QLabel*>(c.label.Widget());
+        ASSERT_TRUE(l->isVisible());
+        EXPECT_TRUE(l->text().endsWith(QString::fromLatin1(c.lastWords)));
+        // The lines the text wraps into all fit the label's height.
+        EXPECT_LE(l->heightForWidth(l->width()), l->height()) << c.lastWords;
+    }
+    const char* types[] = {"Fields Separated by Carriage Returns", "Fields Separated by Commas",
+                           "Fields Separated by Tabs", "Microsoft CSV Address Book"};
+    const auto showsWhole = [](QAbstractButton* b) {
+        int need = b->fontMetrics().horizontalAdvance(b->text());
+        if (qobject_cast<QRadioButton*>(b))
+            need += b->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b)
+                    + b->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b);
+        else
+            need += 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+        // Within the control, and the control within what holds it.
+        return need <= b->width() && b->geometry().right() <= b->parentWidget()->contentsRect().right();
+    };
+    for (int i = 0; i < 4; ++i) {
+        auto* option = qobject_cast<QRadioButton*>(w.optList(i).Widget());
+        ASSERT_TRUE(option->isVisible());
+        EXPECT_EQ(option->text(), types[i]);
+        EXPECT_TRUE(showsWhole(option)) << types[i] << ": " << option->width() << " px";
+    }
+    vb::Clipboard::SetText(QStringLiteral("Ann Lee,12 Oak St"));
+    QTest::mouseClick(w.optList(1).Widget(), Qt::LeftButton);
+    Begin();
+    ASSERT_TRUE(w.picBatchProcess.Visible());
+    for (vb::CommandButton* b : {&w.cmdSaveBatchRecord, &w.cmdSkipBatchRecord, &w.cmdEndBatch})
+        EXPECT_TRUE(showsWhole(qobject_cast<QAbstractButton*>(b->Widget()))) << b->Caption().toStdString();
 }
 
 TEST_F(ListImportTest, ACommaListIsSavedSkippedAndFinishedRecordByRecord)

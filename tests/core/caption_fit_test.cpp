@@ -1,7 +1,9 @@
 // Every window the menus open, and the main window's bars, show each caption
 // whole in the fonts installed here: a label's, button's, check box's or
-// option button's text is no wider than its control, a window's title fits
-// its title bar, and a window holds its controls.
+// option button's text is no wider than its control and a window holds its
+// controls. A window keeps the width its design gives it (the window
+// manager shortens a title that does not fit) and lies wholly on a
+// 1,280 x 1,024 screen.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -10,9 +12,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
+#include <map>
 
 #include "document/main_window_fixture.h"
 #include "platform/dialogs.h"
+#include "platform/units.h"
 #include "platform/system.h"
 
 namespace {
@@ -95,15 +99,43 @@ protected:
             if (w->parentWidget() == client && w->x() < window->width() && w->x() + need > window->width())
                 cut << QStringLiteral("%1 \"%2\" past the window's edge").arg(c->Name(), text);
         }
-        if (form.Kind() == vb::kTopLevel && form.BorderStyle() != 0
-            && window->width() < vb::TitleBarWidthFor(form.Caption()))
-            cut << QStringLiteral("title \"%1\" (%2 of %3 px)")
-                       .arg(form.Caption())
-                       .arg(window->width())
-                       .arg(vb::TitleBarWidthFor(form.Caption()));
         return cut;
     }
+
+    // Where `form` stands off the 1,280 x 1,024 screen ("" when wholly on it).
+    static QString OffScreen(vb::Form& form)
+    {
+        if (form.Kind() != vb::kTopLevel || form.WindowState() != vb::vbNormal)
+            return {};
+        const QRect r(vb::TwipsToPixelsX(form.Left()), vb::TwipsToPixelsY(form.Top()),
+                      vb::TwipsToPixelsX(form.Width()), vb::TwipsToPixelsY(form.Height()));
+        if (QRect(0, 0, 1280, 1024).contains(r))
+            return {};
+        return QStringLiteral("at %1,%2 %3 x %4 px").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
 };
+
+// The outer width (twips) each window's design gives it (its inner width and
+// the frame), whatever its title; four are wider where a button, check box
+// or option button needs the room for its caption in the fonts here (the
+// calculator's, the auto-complete dialog's, the preferences' and the printer
+// offsets'). The company information is the address window in another role.
+const std::map<QString, double> kDesignWidths = {
+    {QStringLiteral("frmFile"), 6225},     {QStringLiteral("frmNotes"), 7890},
+    {QStringLiteral("frmAddress"), 7575},  {QStringLiteral("frmAddress/company"), 4290},
+    {QStringLiteral("frmDeposits"), 4605}, {QStringLiteral("frmEditor"), 12855},
+    {QStringLiteral("frmTitle"), 4170},    {QStringLiteral("frmSearch"), 4815},
+    {QStringLiteral("frmTextProps"), 4095}, {QStringLiteral("frmFUT"), 2685},
+    {QStringLiteral("frmCalc"), 2655},     {QStringLiteral("frmPref"), 5175},
+    {QStringLiteral("frmACStart"), 3315},  {QStringLiteral("frmTax"), 4440},
+    {QStringLiteral("frmSnap"), 3615},     {QStringLiteral("frmPOffsets"), 4740},
+};
+
+QString DesignKey(const vb::Form& form)
+{
+    return form.Caption() == QLatin1String("Company Information") ? form.Name() + QStringLiteral("/company")
+                                                                   : form.Name();
+}
 
 TEST_F(CaptionFitTest, EveryWindowShowsItsCaptionsWhole)
 {
@@ -125,6 +157,14 @@ TEST_F(CaptionFitTest, EveryWindowShowsItsCaptionsWhole)
                 continue;
             ++walked;
             EXPECT_EQ(CutTexts(*form).join(QStringLiteral("; ")).toStdString(), "") << form->Name().toStdString();
+            EXPECT_EQ(OffScreen(*form).toStdString(), "") << form->Name().toStdString();
+            if (form != &Main() && form->WindowState() == vb::vbNormal) {
+                const auto design = kDesignWidths.find(DesignKey(*form));
+                EXPECT_NE(design, kDesignWidths.end()) << form->Name().toStdString();
+                if (design != kDesignWidths.end()) {
+                    EXPECT_EQ(form->Width(), design->second) << form->Name().toStdString();
+                }
+            }
             if (form != &Main() && form->Name() != QLatin1String("frmFUT") && form->Name() != QLatin1String("frmCalc"))
                 form->Unload();
         }

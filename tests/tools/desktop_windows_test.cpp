@@ -1,7 +1,8 @@
 // The tool windows on a desktop: where the keys go after a drop, after a
-// terms file is picked and after the contract editor closes; Tab between a
-// tool window's fields; message boxes and dialogs above the floating
-// windows. The keys are typed as the keyboard delivers them, to the focus
+// terms file is picked, after the contract editor closes, after a floating
+// window is shown again and after New or an open; Tab between a tool
+// window's fields; which windows stay on top (the floating ones, and a modal
+// box or dialog while it is shown) and which are ordinary windows. The keys are typed as the keyboard delivers them, to the focus
 // widget of the active window, so a window left active by mistake catches
 // them. On xcb with a window manager (the `xcb_wm.tools` test) activation and
 // stacking are the window system's own.
@@ -15,19 +16,35 @@
 #include <QTimer>
 #include <functional>
 
+#include "addressbook/frmAddress.h"
+#include "output/text_report.h"
 #include "pages/item_page.h"
 #include "pages/typing_fixture.h"
 #include "platform/eventfilter.h"
+#include "platform/system.h"
+#include "support/desktop_session.h"
 #include "tools/frmCalc.h"
+#include "tools/frmDeposits.h"
 #include "tools/frmEditor.h"
 #include "tools/frmFUT.h"
+#include "tools/frmFile.h"
+#include "tools/frmNotes.h"
 #include "tools/frmPOffsets.h"
+#include "tools/frmPref.h"
+#include "tools/frmTax.h"
+#include "tools/tax_window.h"
 
+using testing_support::BecomesWmActive;
+using testing_support::ClickOnDesktop;
+using testing_support::OnXcb;
+using testing_support::StackedAbove;
+using testing_support::TypeOnDesktop;
 using testing_support::TypingFixture;
+using testing_support::WmStates;
 
 namespace {
 
-bool OnXcb() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+const QString kAbove = QStringLiteral("_NET_WM_STATE_ABOVE");
 
 class DesktopWindowsTest : public TypingFixture {
 protected:
@@ -86,13 +103,14 @@ protected:
         QTest::mouseClick(calc.txtE.Widget(), Qt::LeftButton);
         return calc;
     }
-    // Drags `source` with the mouse; the drag hook drops it on `target`.
+    // Drags `source` with the mouse; the drag hook drops it on `target`,
+    // where the button is let go (the drag has the mouse until then).
     static void DragOnto(vb::Control& source, QWidget* from, QPoint at, vb::TextBox& target)
     {
         vb::SetDragHookForTesting([&target](vb::Control* s) { target.DispatchDrop(s, QPoint(3, 3)); });
         QTest::mousePress(from, Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseMove(from, at + QPoint(0, 30));
-        QTest::mouseRelease(from, Qt::LeftButton, Qt::NoModifier, at + QPoint(0, 30));
+        QTest::mouseRelease(target.Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
         // A later press that starts a drag drops nothing.
         vb::SetDragHookForTesting([](vb::Control*) {});
         (void)source;
@@ -105,6 +123,21 @@ protected:
     static QWidget* Viewport(vb::ListBox& list)
     {
         return qobject_cast<QAbstractItemView*>(list.Widget())->viewport();
+    }
+    // Keys typed on the desktop after a hand-over land in `area`, where the
+    // caret shows, in the window the window manager made active.
+    static void ExpectKeysLandIn(vb::TextBox& area, const QString& typed, const std::string& how)
+    {
+        EXPECT_TRUE(BecomesWmActive(area.Widget()->window())) << how;
+        EXPECT_EQ(QApplication::focusWidget(), area.Widget()) << how;
+        EXPECT_EQ(Focused(), &area) << how;
+        // At the caret.
+        const QString before = area.Text();
+        const int caret = area.SelStart();
+        const QString expected = before.left(caret) + typed + before.mid(caret);
+        ASSERT_TRUE(TypeOnDesktop(typed)) << how;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return area.Text() == expected; }, 5000))
+            << how << ": \"" << area.Text().toStdString() << "\"";
     }
 };
 
@@ -120,6 +153,7 @@ TEST_F(DesktopWindowsTest, AfterADropTheKeysGoToTheRowDroppedOn)
     DragOnto(calc.txtR, calc.txtR.Widget(), QPoint(5, 5), page.txt(33));
     EXPECT_TRUE(BecomesActive(Main().WindowWidget()));
     ASSERT_TRUE(FocusArrivesIn(Main().WindowWidget()));
+    EXPECT_TRUE(BecomesWmActive(Main().WindowWidget()));
     TypeOnKeyboard("1");
     EXPECT_EQ(page.txt(33).Text(), "37.51");
     EXPECT_EQ(Focused(), &page.txt(33));
@@ -131,6 +165,7 @@ TEST_F(DesktopWindowsTest, AfterADropTheKeysGoToTheRowDroppedOn)
     DragOnto(terms.lstFUT, Viewport(terms.lstFUT), RowCentre(terms.lstFUT, 0), page.txt(5));
     EXPECT_TRUE(BecomesActive(Main().WindowWidget()));
     ASSERT_TRUE(FocusArrivesIn(Main().WindowWidget()));
+    EXPECT_TRUE(BecomesWmActive(Main().WindowWidget()));
     EXPECT_EQ(page.txt(38).Text(), "80.00");  // the price went in, and was formatted on leaving
     const QString dropped = page.txt(5).Text();
     ASSERT_TRUE(dropped.startsWith("Arch"));
@@ -162,6 +197,7 @@ TEST_F(DesktopWindowsTest, PickingATermsFileGivesTheKeysToTheAreaBeingEdited)
         EXPECT_EQ(gFUTFile, "Wedding Terms.fut") << c.how;
         EXPECT_TRUE(BecomesActive(Main().WindowWidget())) << c.how;
         ASSERT_TRUE(FocusArrivesIn(Main().WindowWidget())) << c.how;
+        EXPECT_TRUE(BecomesWmActive(Main().WindowWidget())) << c.how;
         EXPECT_EQ(Focused(), &page.txt(row)) << c.how;
         TypeOnKeyboard("Oak");
         EXPECT_EQ(page.txt(row).Text(), "Oak") << c.how;
@@ -184,6 +220,7 @@ TEST_F(DesktopWindowsTest, AfterExportAndExitTheKeysGoToTheMainWindow)
     EXPECT_EQ(vb::Instance<frmFUT>().WindowState(), vb::vbNormal);
     EXPECT_TRUE(BecomesActive(Main().WindowWidget()));
     ASSERT_TRUE(FocusArrivesIn(Main().WindowWidget()));
+    EXPECT_TRUE(BecomesWmActive(Main().WindowWidget()));
     EXPECT_EQ(QApplication::activeWindow(), Main().WindowWidget());
 }
 
@@ -248,17 +285,197 @@ TEST_F(DesktopWindowsTest, MessageBoxesAndDialogsComeUpAboveTheFloatingWindows)
     ASSERT_TRUE(calc.TopMost());
     EXPECT_TRUE(MessageBoxStaysAboveTheCalculator(calc));
 
-    // A window the main window opens: the calculator moved over its button
-    // leaves the button reachable.
-    Main().mnuToolsPrinterOffsets.DoClick();
-    frmPOffsets& offsets = vb::Instance<frmPOffsets>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(offsets.WindowWidget()));
-    const QPoint at = offsets.cmdOK.Widget()->mapToGlobal(offsets.cmdOK.Widget()->rect().center());
-    calc.WindowWidget()->move(at - QPoint(20, 20));
-    if (OnXcb())
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::topLevelAt(at) == offsets.WindowWidget(); }, 3000));
-    else
-        EXPECT_TRUE(offsets.WindowWidget()->windowFlags() & Qt::WindowStaysOnTopHint);
+    // A modal dialog (the sales tax rate asked for at start-up): the
+    // calculator moved over its button leaves the button reachable while it
+    // waits for the answer.
+    bool checked = false;
+    vb::SetModalHook([&](vb::Form& dialog) {
+        checked = true;
+        QWidget* window = dialog.WindowWidget();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        frmTax& tax = static_cast<frmTax&>(dialog);
+        QWidget* button = tax.cmdOK.Widget();
+        const QPoint at = button->mapToGlobal(button->rect().center());
+        calc.WindowWidget()->move(at - QPoint(20, 20));
+        if (OnXcb()) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::topLevelAt(at) == window; }, 3000));
+            EXPECT_TRUE(WmStates(window).contains(kAbove)) << WmStates(window).join(' ').toStdString();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return StackedAbove(window, calc.WindowWidget()); }, 3000));
+        } else {
+            EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+        }
+        dialog.Unload();
+    });
+    ShowTaxWindow(true);
+    vb::SetModalHook(nullptr);
+    EXPECT_TRUE(checked);
+
+    // Shown again as the ordinary window of the Options menu, it no longer
+    // stays on top.
+    Main().mnuOptSalesTax.DoClick();
+    frmTax& tax = vb::Instance<frmTax>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tax.WindowWidget()));
+    EXPECT_FALSE(tax.WindowWidget()->windowFlags() & Qt::WindowStaysOnTopHint);
+    if (OnXcb()) {
+        EXPECT_FALSE(WmStates(tax.WindowWidget()).contains(kAbove));
+    }
+}
+
+// Only the floating windows stay above the others; a window that is not
+// modal is an ordinary window: the main window can be brought above it and
+// it covers no other program.
+TEST_F(DesktopWindowsTest, OnlyTheFloatingWindowsStayOnTop)
+{
+    frmCalc& calc = OpenCalcWithKeys();
+    frmFUT& terms = vb::Instance<frmFUT>();
+    struct OrdinaryCase {
+        const char* window;
+        vb::Menu& command;
+        std::function<vb::Form&()> form;
+    };
+    const OrdinaryCase cases[] = {
+        {"address book", Main().mnuFileOpenAddressBook, [] () -> vb::Form& { return vb::Instance<frmAddress>(); }},
+        {"footnotes", Main().mnuFileOpenFootnotes, [] () -> vb::Form& { return vb::Instance<frmNotes>(); }},
+        {"deposits", Main().mnuManageDeposits, [] () -> vb::Form& { return vb::Instance<frmDeposits>(); }},
+        {"preferences", Main().mnuOptUserPref, [] () -> vb::Form& { return vb::Instance<frmPref>(); }},
+        {"printer offsets", Main().mnuToolsPrinterOffsets, [] () -> vb::Form& { return vb::Instance<frmPOffsets>(); }},
+        {"file browser", Main().mnuFileOpenEvent, [] () -> vb::Form& { return vb::Instance<frmFile>(); }},
+        {"contract editor", Main().mnuManageEditor, [] () -> vb::Form& { return vb::Instance<frmEditor>(); }},
+    };
+    for (const OrdinaryCase& c : cases) {
+        SCOPED_TRACE(c.window);
+        c.command.DoClick();
+        vb::Form& form = c.form();
+        QWidget* window = form.WindowWidget();
+        ASSERT_TRUE(form.Visible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+        if (OnXcb()) {
+            EXPECT_FALSE(WmStates(window).contains(kAbove)) << WmStates(window).join(' ').toStdString();
+            EXPECT_TRUE(WmStates(calc.WindowWidget()).contains(kAbove));
+            if (terms.WindowState() == vb::vbNormal) {
+                EXPECT_TRUE(WmStates(terms.WindowWidget()).contains(kAbove));
+            }
+            // The user activates the main window: it comes above.
+            Main().WindowWidget()->activateWindow();
+            EXPECT_TRUE(BecomesWmActive(Main().WindowWidget()));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return StackedAbove(Main().WindowWidget(), window); }, 3000));
+            EXPECT_TRUE(StackedAbove(calc.WindowWidget(), Main().WindowWidget()));
+        }
+        form.Unload();
+    }
+}
+
+// A floating window that the user had clicked into and minimised comes back
+// from the Options menu, or after a help page or the text report could not
+// open, without taking the keyboard: the keys go on into the page.
+TEST_F(DesktopWindowsTest, FloatingWindowsComeBackWithoutTakingTheKeys)
+{
+    frmCalc& calc = OpenCalcWithKeys();
+    frmFUT& terms = vb::Instance<frmFUT>();
+    WriteFile("Help/tutorial.htm", "<html></html>");
+    WriteFile("Proposals/Report.txt", "A report");
+    struct BackCase {
+        const char* how;
+        vb::Form& window;
+        bool minimisedByUser;  // else the command minimises it for the page it opens
+        std::function<void()> bringBack;
+    };
+    const BackCase cases[] = {
+        {"Show Calculator", calc, true, [] { Main().mnuOptCalc.DoClick(); }},
+        {"Show Frequently Used Terms", terms, true, [] { Main().mnuOptFUT.DoClick(); }},
+        {"help page", calc, false, [this] {
+             dialogs.Answer(vb::vbOK);
+             Main().mnuHelpTutorial.DoClick();
+         }},
+        {"text report", terms, false, [this] {
+             dialogs.Answer(vb::vbOK);
+             gTextFileName = QStringLiteral("Report.txt");
+             ReadTextFile(gProposalsFolder);
+         }},
+    };
+    vb::SetShellRecorderForTesting([](const QString&) {});
+    vb::SetShellFailureForTesting(true);  // nothing here opens pages or reports
+    ItemPage& page = ItemPageNumber(2);
+    int row = 2;
+    for (const BackCase& c : cases) {
+        // The user has clicked into the floating window (it took the keys
+        // then), minimised it or not, and goes on typing in the page.
+        if (&c.window == &calc)
+            ClickOnDesktop(calc.txtE.Widget(), calc.txtE.Widget()->rect().center());
+        else
+            ClickOnDesktop(Viewport(terms.lstFUT), RowCentre(terms.lstFUT, 0));
+        ASSERT_TRUE(BecomesWmActive(c.window.WindowWidget())) << c.how;
+        if (c.minimisedByUser) {
+            c.window.SetWindowState(vb::vbMinimized);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return c.window.WindowWidget()->isMinimized(); }, 5000)) << c.how;
+        }
+        Focus(1, row);
+        ExpectKeysLandIn(page.txt(row), QStringLiteral("Fern"), c.how);
+        c.bringBack();
+        EXPECT_EQ(c.window.WindowState(), vb::vbNormal) << c.how;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !c.window.WindowWidget()->isMinimized(); }, 5000)) << c.how;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window.WindowWidget())) << c.how;
+        ExpectKeysLandIn(page.txt(row), QStringLiteral(" Moss"), c.how);
+        ++row;
+    }
+    vb::SetShellFailureForTesting(false);
+    vb::SetShellRecorderForTesting(nullptr);
+}
+
+// After File > New Proposal File or an open, the keys go to page 1's first
+// area, Event Date, as at start-up.
+TEST_F(DesktopWindowsTest, AfterNewOrAnOpenTheKeysGoToTheEventDate)
+{
+    WriteProposal(QStringLiteral("Jane Smith.qef"), "June 12, 2027");
+    struct ReplaceCase {
+        const char* how;
+        std::function<void()> replace;
+        const char* eventDate;
+        const char* typed;
+    };
+    const ReplaceCase cases[] = {
+        {"File > New Proposal File", [] { Main().mnuFileNew.DoClick(); }, "", "6/12/27"},
+        {"File > Open Proposal File", [this] {
+             Main().mnuFileOpenEvent.DoClick();
+             frmFile& browser = vb::Instance<frmFile>();
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(browser.WindowWidget()));
+             ASSERT_EQ(browser.FileList1.ListCount(), 1);
+             QTest::mouseClick(Viewport(browser.FileList1), Qt::LeftButton, Qt::NoModifier,
+                               RowCentre(browser.FileList1, 0));
+             QTest::mouseClick(browser.cmdOpenOK.Widget(), Qt::LeftButton);
+         }, "June 12, 2027", "Sat "},
+    };
+    ItemPage& page = ItemPageNumber(2);
+    for (const ReplaceCase& c : cases) {
+        // Typing on page 2 first: the proposal has changes, and New or Open
+        // asks whether to save them (No).
+        Focus(1, 4);
+        ExpectKeysLandIn(page.txt(4), QStringLiteral("Tulle"), c.how);
+        dialogs.Answer(vb::vbNo);
+        c.replace();
+        ASSERT_EQ(Page1().txt(0).Text(), c.eventDate) << c.how;
+        ExpectKeysLandIn(Page1().txt(0), QString::fromLatin1(c.typed), c.how);
+    }
+}
+
+// After a drag from the terms window the dragged term is the selected one:
+// a following Remove Selected Term removes what the user picked.
+TEST_F(DesktopWindowsTest, AfterADragTheDraggedTermIsSelected)
+{
+    WriteFile("Proposals/Default Terms.fut", "Arch [80]\r\nEasel Spray\r\nLinens, White\r\nTable Runner");
+    frmFUT& terms = vb::Instance<frmFUT>();
+    terms.Unload();
+    Main().mnuOptFUT.DoClick();
+    frmFUT& shown = vb::Instance<frmFUT>();
+    ASSERT_EQ(shown.lstFUT.ListCount(), 4);
+    ASSERT_EQ(shown.lstFUT.List(1), "Easel Spray");
+    ItemPage& page = ItemPageNumber(2);
+    Focus(1, 6);
+    DragOnto(shown.lstFUT, Viewport(shown.lstFUT), RowCentre(shown.lstFUT, 1), page.txt(6));
+    EXPECT_EQ(page.txt(6).Text(), "Easel Spray");
+    EXPECT_EQ(shown.lstFUT.ListIndex(), 1);
+    EXPECT_EQ(shown.lstFUT.Text(), "Easel Spray");
 }
 
 }  // namespace

@@ -1,0 +1,181 @@
+#include "support/desktop_session.h"
+
+#include <QGuiApplication>
+#include <QEvent>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QWindow>
+
+namespace testing_support {
+namespace {
+
+// Runs a program of the X tools while the event loop goes on (the program
+// may wait for this process's windows); its standard output, or "" when it
+// failed.
+QString RunXTool(const QString& program, const QStringList& arguments, bool* ok = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    const bool started = process.waitForStarted(5000);
+    const bool finished =
+        started && QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000);
+    const bool good = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (ok)
+        *ok = good;
+    if (!finished)
+        process.kill();
+    return good ? QString::fromLocal8Bit(process.readAllStandardOutput()) : QString();
+}
+
+QList<WId> WindowIds(const QString& text)
+{
+    QList<WId> ids;
+    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (auto it = hex.globalMatch(text); it.hasNext();)
+        ids << static_cast<WId>(it.next().captured(0).toULongLong(nullptr, 16));
+    return ids;
+}
+
+// The key events of one character as the toolkit's keyboard gives them.
+void TypeToFocusWindow(QChar c)
+{
+    if (QWindow* w = QGuiApplication::focusWindow())
+        QTest::keyClick(w, c.toLatin1());
+}
+
+}  // namespace
+
+bool OnXcb() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+bool TypeOnDesktop(const QString& text)
+{
+    if (!OnXcb()) {
+        for (QChar c : text)
+            TypeToFocusWindow(c);
+        return true;
+    }
+    bool ok = false;
+    RunXTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text},
+             &ok);
+    // The keys reached the X server; the events they make come in behind a
+    // round trip to it.
+    RunXTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+    QCoreApplication::processEvents();
+    return ok;
+}
+
+bool PressOnDesktop(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (!OnXcb()) {
+        if (QWindow* w = QGuiApplication::focusWindow())
+            QTest::keyClick(w, key, modifiers);
+        return true;  // with no focus window the key goes nowhere
+    }
+    QString name;
+    switch (key) {
+    case Qt::Key_Tab: name = QStringLiteral("Tab"); break;
+    case Qt::Key_Return: name = QStringLiteral("Return"); break;
+    case Qt::Key_Escape: name = QStringLiteral("Escape"); break;
+    case Qt::Key_Down: name = QStringLiteral("Down"); break;
+    case Qt::Key_Up: name = QStringLiteral("Up"); break;
+    default:
+        if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+            name = QStringLiteral("F%1").arg(key - Qt::Key_F1 + 1);
+        else if (key >= Qt::Key_A && key <= Qt::Key_Z)
+            name = QChar(QLatin1Char('a' + (key - Qt::Key_A)));
+        break;
+    }
+    if (name.isEmpty())
+        return false;
+    if (modifiers & Qt::ShiftModifier)
+        name.prepend(QStringLiteral("shift+"));
+    if (modifiers & Qt::AltModifier)
+        name.prepend(QStringLiteral("alt+"));
+    if (modifiers & Qt::ControlModifier)
+        name.prepend(QStringLiteral("ctrl+"));
+    bool ok = false;
+    RunXTool(QStringLiteral("xdotool"), {QStringLiteral("key"), name}, &ok);
+    RunXTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+    QCoreApplication::processEvents();
+    return ok;
+}
+
+void ClickOnDesktop(QWidget* w, QPoint at)
+{
+    if (!OnXcb()) {
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+        return;
+    }
+    const QPoint global = w->mapToGlobal(at);
+    bool pressed = false;
+    // The click has arrived when the widget saw its release.
+    struct Filter : QObject {
+        bool* seen;
+        explicit Filter(bool* s) : seen(s) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::MouseButtonRelease)
+                *seen = true;
+            return false;
+        }
+    } filter(&pressed);
+    w->installEventFilter(&filter);
+    RunXTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
+                                         QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
+    (void)QTest::qWaitFor([&] { return pressed; }, 5000);
+    w->removeEventFilter(&filter);
+}
+
+WId WmActiveWindow()
+{
+    if (!OnXcb())
+        return 0;
+    const QList<WId> ids =
+        WindowIds(RunXTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")}));
+    return ids.isEmpty() ? 0 : ids.first();
+}
+
+bool BecomesWmActive(QWidget* window)
+{
+    return QTest::qWaitFor(
+        [window] {
+            if (QGuiApplication::focusWindow() != window->windowHandle())
+                return false;
+            return !OnXcb() || WmActiveWindow() == window->winId();
+        },
+        5000);
+}
+
+QList<WId> WmStacking()
+{
+    if (!OnXcb())
+        return {};
+    return WindowIds(
+        RunXTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")}));
+}
+
+QStringList WmStates(QWidget* window)
+{
+    if (!OnXcb())
+        return {};
+    const QString text = RunXTool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                                           QStringLiteral("_NET_WM_STATE")});
+    const qsizetype eq = text.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return {};
+    QStringList states;
+    for (const QString& s : text.mid(eq + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        states << s.trimmed();
+    return states;
+}
+
+bool StackedAbove(QWidget* upper, QWidget* lower)
+{
+    const QList<WId> order = WmStacking();
+    const qsizetype u = order.indexOf(upper->winId());
+    const qsizetype l = order.indexOf(lower->winId());
+    return u >= 0 && l >= 0 && u > l;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,41 @@
+// The desktop as the window system sees it, for the tests where windows work
+// together: keys typed as the keyboard gives them (on xcb through the X
+// server, with xdotool, to whatever window has the X focus), the window
+// manager's active window, its stacking order and a window's states. On
+// another platform (offscreen) the keys go to the toolkit's focus window and
+// the window manager's views are empty.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace testing_support {
+
+bool OnXcb();
+
+// Types `text` (letters, digits, blanks and punctuation) and waits until the
+// keys were delivered; false when they could not be sent.
+bool TypeOnDesktop(const QString& text);
+// Presses one key (Tab, Return, Escape, the arrows up and down, F1 to F12, a
+// letter) with the modifiers.
+bool PressOnDesktop(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Clicks `w` at `at` with the left button (on xcb a real click through the X
+// server, which the window manager sees too) and lets the events arrive.
+void ClickOnDesktop(QWidget* w, QPoint at);
+
+// The window manager's active window (_NET_ACTIVE_WINDOW); 0 when unknown.
+WId WmActiveWindow();
+// Waits until `window` is the window manager's active window and the
+// toolkit's focus window, so keys typed next reach it; false when it never was.
+bool BecomesWmActive(QWidget* window);
+// The managed windows bottom first (_NET_CLIENT_LIST_STACKING).
+QList<WId> WmStacking();
+// The atoms of a window's _NET_WM_STATE ("_NET_WM_STATE_ABOVE", ...).
+QStringList WmStates(QWidget* window);
+// True when the window manager stacks `upper` above `lower`.
+bool StackedAbove(QWidget* upper, QWidget* lower);
+
+}  // namespace testing_support
