@@ -36,8 +36,8 @@ struct DragTestHook {
     bool operator==(const DragTestHook&) const = default;
 };
 TestHook<void(Control*)>& g_dragHook = ProgramState<DragTestHook>().hook;
-// Counts the drags begun, so a mouse handler that started one shows it; only
-// its change during one event is read, so no reset needs to put it back.
+// Kept across the reset: counts the drags begun, so a mouse handler that
+// started one shows it; only its change during one event is read.
 int g_dragsStarted = 0;
 
 struct ShortcutEntry {
