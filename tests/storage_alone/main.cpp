@@ -9,16 +9,7 @@
 #include <QLocale>
 
 #include "platform/dialogs.h"
-#include "shared/state_reset.h"
-
-namespace {
-
-class StateResetListener : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { ResetProgramState(); }
-    void OnTestEnd(const ::testing::TestInfo&) override { ResetProgramState(); }
-};
-
-}  // namespace
+#include "support/state_reset_listener.h"
 
 int main(int argc, char** argv)
 {
@@ -31,6 +22,6 @@ int main(int argc, char** argv)
                       << d.prompt.toStdString() << "\"";
     });
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new StateResetListener);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::StateResetListener);
     return RUN_ALL_TESTS();
 }

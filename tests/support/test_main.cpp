@@ -9,18 +9,7 @@
 
 #include "core/seams.h"
 #include "platform/dialogs.h"
-#include "shared/state_reset.h"
-
-namespace {
-
-// Every case starts and ends with the program's state as at the start of a
-// run, whatever the case before it (or the fixture) left behind.
-class StateResetListener : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { ResetProgramState(); }
-    void OnTestEnd(const ::testing::TestInfo&) override { ResetProgramState(); }
-};
-
-}  // namespace
+#include "support/state_reset_listener.h"
 
 int main(int argc, char** argv)
 {
@@ -35,6 +24,6 @@ int main(int argc, char** argv)
                       << d.prompt.toStdString() << "\"";
     });
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new StateResetListener);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::StateResetListener);
     return RUN_ALL_TESTS();
 }
