@@ -209,6 +209,7 @@ void frmMain::BuildHiddenPages()
     RunReported(kLoad, InitPageCaptions);
     RunReported(kLoad, ConvertOldFiles);
     RunReported(kLoad, [] { RemoveStaleTemporaryFiles(); });
+    RunReported(kLoad, RemoveStaleShortcutTemporaries);
     vb::DoEvents();
     for (void (*build)() : {LoadPage1Controls, LoadPage2Controls, LoadPage3Controls, LoadPage4Controls,
                             LoadPage5Controls, LoadPage6Controls, LoadPage6CopyControls})

@@ -246,6 +246,18 @@ bool CreateProgramShortcuts(const QString& displayName, const QString& fileName)
         ShowShortcutFailure);
 }
 
+namespace {
+// The names of the shortcuts the program makes.
+const QString kProgramShortcut = QStringLiteral("Ambrovel");
+const QString kUpgradeShortcut = QStringLiteral("AMBV Kestrove");
+const QString kSupportUpgradeShortcut = QStringLiteral("Ambrovel Kestrove");
+}  // namespace
+
+void RemoveStaleShortcutTemporaries()
+{
+    vb::RemoveStaleShortcutFiles({kProgramShortcut, kUpgradeShortcut, kSupportUpgradeShortcut}, 60 * 60);
+}
+
 void AttachOptionCommands(frmMain& main)
 {
     // The sales tax, auto-complete start and snap windows (the toolbar's
@@ -265,15 +277,15 @@ void AttachOptionCommands(frmMain& main)
     main.mnuToolsDrawCenterLines.Click = [&main] { DrawGridOnActivePage(main); };
     main.mnuToolsClearCenterLines.Click = [&main] { ClearGrid(main); };
     main.mnuToolsCreateShorcut.Click = [] {
-        if (CreateProgramShortcuts(QStringLiteral("Ambrovel"), QStringLiteral("ambrovel")))
+        if (CreateProgramShortcuts(kProgramShortcut, QStringLiteral("ambrovel")))
             vb::MsgBox(QStringLiteral("A Shortcut has been successfully added to your Desktop."));
     };
     main.mnuToolsCreateShortcutKV.Click = [] {
-        if (CreateProgramShortcuts(QStringLiteral("AMBV Kestrove"), QStringLiteral("kestrove")))
+        if (CreateProgramShortcuts(kUpgradeShortcut, QStringLiteral("kestrove")))
             vb::MsgBox(QStringLiteral("A Shortcut has been successfully added to your Desktop named AMBV Kestrove."));
     };
     main.mnuSupportUpgrade.Click = [] {
-        if (CreateProgramShortcuts(QStringLiteral("Ambrovel Kestrove"), QStringLiteral("kestrove")))
+        if (CreateProgramShortcuts(kSupportUpgradeShortcut, QStringLiteral("kestrove")))
             vb::MsgBox(QStringLiteral("A Shortcut has been successfully added to your Desktop."));
     };
     main.mnuToolsRecalculate.Click = [] { RecalculateTotals(); };

@@ -20,3 +20,6 @@ void AlignFormToSnap();
 // program folder) on the desktop and among the user's applications.
 // Returns false, having shown why, when either could not be made.
 bool CreateProgramShortcuts(const QString& displayName, const QString& fileName);
+// Removes what a shortcut write killed half-way left in the desktop and
+// applications folders: the stale temporary files of the program's shortcuts.
+void RemoveStaleShortcutTemporaries();

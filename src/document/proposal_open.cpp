@@ -33,6 +33,7 @@
 #include "document/property_file.h"
 #include "shared/proposal_state.h"
 #include "storage/sales_tax.h"
+#include "storage/save_journal.h"
 #include "storage/terms_file.h"
 
 
@@ -174,6 +175,9 @@ QByteArray ReadProposalPair()
     const QString base = vb::Left(gProposalFileName, std::max<qsizetype>(0, gProposalFileName.size() - 4));
     const QString propsFolder = PropertyFileFolder();
     const QString propsPath = propsFolder + base + QStringLiteral(".qpf");
+    // A save of this pair killed half-way is made whole before it is read.
+    SettleCutShortSaveOf(path);
+    SweepProposalFolder(gCurrentFolder);
     QByteArray bytes;
     vb::FileStamp read;
     vb::FileStamp propsRead;

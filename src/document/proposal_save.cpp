@@ -25,6 +25,7 @@
 #include "storage/file_names.h"
 #include "storage/footnotes_file.h"
 #include "storage/kept_file.h"
+#include "storage/save_journal.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
 #include "document/property_file.h"
@@ -263,6 +264,9 @@ bool WriteProposalPair(SaveKind kind)
         if (!ConfirmReplacingOtherSave(path, &expected)) return false;
         lock.emplace(path);
     }
+    // A save of this pair cut short (here or on another computer) is settled
+    // first; its pieces are not mixed with this one's.
+    SettleCutShortSave(path);
     // Building the property lines marks the layout changes as saved: a save
     // that fails keeps them pending for the next one.
     const TextPropsTable textProps = gTextProps;
@@ -272,20 +276,33 @@ bool WriteProposalPair(SaveKind kind)
     gTextFileName = gProposalBaseName + QStringLiteral(".txt");
     // Both files are the old ones or both the new: a failure of either raises
     // (and is reported once the lock is left), and the old property file goes
-    // back when the proposal file could not follow it.
+    // back when the proposal file could not follow it. The journal lets the
+    // next start or open do the same for a save killed between the two.
     std::optional<KeptFile> oldProps;
+    std::optional<SaveJournal> journal;
     try {
         if (propsChanged || kind == SaveKind::SaveAs) {
             oldProps.emplace(PropertyFilePath());
+            journal.emplace(path, PropertyFilePath(), oldProps->KeptPath(), bytes);
             WritePropertyFile();
         }
         ReplaceFileAtomically(folder, gProposalFileName, bytes);
-    } catch (...) {
-        if (oldProps) oldProps->PutBack();
+    } catch (const vb::Error& e) {
         gTextProps = textProps;
         gLabelProps = labelProps;
+        if (!oldProps || oldProps->PutBack()) throw;
+        // The old property file stays under its kept name, and the journal
+        // with it: the user is told where it is.
+        if (journal) journal->Keep();
+        throw vb::Error(e.Number(), e.Description() + u' ' + NotPutBackDescription(PropertyFilePath(), oldProps->KeptPath()),
+                        e.Source());
+    } catch (...) {
+        gTextProps = textProps;
+        gLabelProps = labelProps;
+        if (oldProps && !oldProps->PutBack() && journal) journal->Keep();
         throw;
     }
+    oldProps.reset();
     gProposalStampPath = path;
     gProposalStamp = vb::StampOf(path);
     return true;

@@ -13,6 +13,7 @@
 
 #include "platform/elf_check.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/program_state.h"
 
 namespace vb {
@@ -206,13 +207,15 @@ void KeepSecondName(const QString& path, const QString& copyPath)
         if (::access(Native(copyPath).constData(), F_OK) == 0)
             Raise(errFileAlreadyExists);
         errno = EPERM;
+    } else if (const int injected = InjectedWriteFailure(copyPath, WriteStep::Link)) {
+        errno = injected;
     } else if (::link(Native(path).constData(), Native(copyPath).constData()) == 0) {
         return;
     }
     if (errno == EEXIST)
         Raise(errFileAlreadyExists);
     if (errno != EPERM && errno != EXDEV && errno != ENOTSUP && errno != EMLINK)
-        Raise(errPathFileAccess);
+        RaiseFor(errno);
     // No hard links here: a checked copy under the second name instead. The
     // copy is made private (0600); it takes the permissions of the file it
     // copies, so a kept program can still be run.

@@ -38,7 +38,7 @@ void MakeExecutableLike(const QString& path, const QString& like);
 // Gives the file `path` a second name `copyPath` (a hard link, or a copy
 // with the file's permissions where the file system has none); `copyPath`
 // must not exist. Raises 58 when
-// it does, 75 on any other failure.
+// it does, 61 on a full disk or quota, 75 on any other failure.
 void KeepSecondName(const QString& path, const QString& copyPath);
 // Renames `from` to `to`, replacing `to` in one step. Raises 75 on failure.
 void RenameOver(const QString& from, const QString& to);

@@ -21,6 +21,7 @@
 #include "platform/background_writes.h"
 #include "platform/errors.h"
 #include "platform/program_state.h"
+#include "platform/vbdates.h"
 
 namespace vb {
 
@@ -984,15 +985,18 @@ int RemoveStaleFiles(const QString& folder, const std::function<bool(const QStri
             picked.append(name);
     }
     ::closedir(dir);
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = Now().toSecsSinceEpoch();
     int left = 0;
     for (const QString& name : picked) {
         const QString path = real + u'/' + name;
         struct stat st {};
-        // Only a plain file, and only one nobody has written for a while.
+        // Only a plain file, and only one nobody has made or written for a
+        // while. A second name of a file (a kept file is a hard link) carries
+        // the time that file was written; making it changed the file's
+        // status time, so the later of the two tells when it was made.
         if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
             continue;
-        if (now - static_cast<qint64>(st.st_mtime) <= olderThanSeconds)
+        if (now - std::max<qint64>(st.st_mtime, st.st_ctime) <= olderThanSeconds)
             continue;
         const int injected = InjectedFailure(path, WriteStep::Remove);
         if (injected || ::unlink(QFile::encodeName(path).constData()) != 0)

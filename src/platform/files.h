@@ -188,8 +188,9 @@ void SetWriteFailureForTesting(std::function<bool(const QString& path)> fails);
 // the permissions of the file it replaces, writes, syncs it to the disk,
 // closes it and renames it over the old file; WriteBytesAt writes and syncs;
 // an append writes. Remove is the removal of a file: Kill and the clean-up of
-// stale temporary files.
-enum class WriteStep { Create, Permissions, Write, Sync, Close, Rename, Remove };
+// stale temporary files. Link is the second name a kept file is given
+// (platform/file_swap.h).
+enum class WriteStep { Create, Permissions, Write, Sync, Close, Rename, Remove, Link };
 
 // Test hook: when `fails` returns a system error number (errno, such as
 // ENOSPC or EIO) for a path and step, that step fails with it (a failing Write
@@ -226,10 +227,11 @@ bool IsTemporaryFileName(const QString& name, QString* target = nullptr);
 QString TemporaryPathFor(const QString& path);
 
 // Removes the plain files of `folder` (hidden ones included, never a folder
-// or a link) that `stale` picks by name and that were last written more than
-// `olderThanSeconds` ago: what a write killed half-way leaves behind. Another
-// computer saving into a shared folder right now has a fresh file, which
-// stays. Returns how many picked files could not be removed; raises nothing.
+// or a link) that `stale` picks by name and that were last made or written
+// (modified, or their status changed: a new hard link) more than
+// `olderThanSeconds` before Now() (platform/vbdates.h): what a write killed
+// half-way leaves behind. Another computer saving into a shared folder right
+// now has a fresh file, which stays. Returns how many picked files could not be removed; raises nothing.
 int RemoveStaleFiles(const QString& folder, const std::function<bool(const QString& name)>& stale,
                      qint64 olderThanSeconds);
 

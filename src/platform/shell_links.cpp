@@ -84,6 +84,17 @@ void CreateShellLink(ShortcutPlace place, const QString& displayName, const QStr
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
 }
 
+void RemoveStaleShortcutFiles(const QStringList& displayNames, qint64 olderThanSeconds)
+{
+    const auto ours = [&](const QString& name) {
+        QString target;
+        return IsTemporaryFileName(name, &target) && target.endsWith(QStringLiteral(".desktop"))
+               && displayNames.contains(target.chopped(8));
+    };
+    for (const ShortcutPlace place : {ShortcutPlace::Desktop, ShortcutPlace::Applications})
+        RemoveStaleFiles(PlaceFolder(place), ours, olderThanSeconds);
+}
+
 void SetShortcutFoldersForTesting(const QString& desktop, const QString& applications)
 {
     g_desktopOverride = desktop;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vb {
 
@@ -13,6 +14,12 @@ enum class ShortcutPlace { Desktop, Applications };
 // the display name. Raises 75 "Path/File access error" (or the write's own
 // error) when the folder cannot be made or the file cannot be written.
 void CreateShellLink(ShortcutPlace place, const QString& displayName, const QString& target);
+
+// Removes what a shortcut write killed half-way leaves in the desktop and
+// applications folders: the hidden temporary file of an entry named one of
+// `displayNames` (".Ambrovel.desktop.k3x9a0"), once nobody has written it for
+// `olderThanSeconds`. Nothing else is touched; raises nothing.
+void RemoveStaleShortcutFiles(const QStringList& displayNames, qint64 olderThanSeconds);
 
 // The text of such an entry (tests compare it).
 QString DesktopEntryText(const QString& displayName, const QString& target);

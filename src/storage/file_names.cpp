@@ -6,10 +6,13 @@
 #include "platform/background_writes.h"
 #include "platform/errors.h"
 #include "platform/file_lock.h"
+#include "platform/file_swap.h"
 #include "platform/files.h"
+#include "platform/lock_sweep.h"
 #include "platform/units.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
+#include "storage/save_journal.h"
 
 namespace {
 
@@ -127,21 +130,72 @@ bool IsOwnFileName(const QString& name)
     return dot > 0 && kExtensions.contains(name.mid(dot + 1), Qt::CaseInsensitive);
 }
 
+// The name of a hidden file that goes with a file of the program's own
+// kinds: its lock file (".Lee.qef.lock") or a save's journal (".Lee.qef.save").
+bool IsOwnCompanionName(const QString& name)
+{
+    for (const QString& end : {QStringLiteral(".lock"), QStringLiteral(".save")}) {
+        if (name.startsWith(u'.') && name.endsWith(end) && IsOwnFileName(name.mid(1, name.size() - 1 - end.size())))
+            return true;
+    }
+    return false;
+}
+
+// The names the program gives the files it makes for a while beside one of
+// its own files: the temporary file of a replacing write or a kept old file
+// (".Lee.qef.k3x9a0"), the copy staged for a kept file where the folder has
+// no hard links (".Lee.qpf.k3x9a0.partAb12Cd"), the file the full-disk
+// check makes beside a lock file ("..Lee.qef.lock.k3x9a0") and the temporary
+// file of a save's journal ("..Lee.qef.save.k3x9a0").
+bool IsOwnPassingName(const QString& name)
+{
+    static const QString kPart = QStringLiteral(".part");
+    constexpr qsizetype kStagedExtra = 5 + 6;  // ".part" and mkstemp's six characters
+    QString target;
+    if (vb::IsTemporaryFileName(name, &target)) return IsOwnFileName(target) || IsOwnCompanionName(target);
+    if (name.size() <= kStagedExtra) return false;
+    const QString kept = name.left(name.size() - kStagedExtra);
+    return vb::IsStagedCopyName(name, kept + kPart) && vb::IsTemporaryFileName(kept, &target) && IsOwnFileName(target);
+}
+
 constexpr qint64 kStaleAfterSeconds = 60 * 60;
+
+// Sweeps `folders` once the saves cut short there are settled: the kept
+// files of those that stay unsettled are left for them.
+int SweepFolders(const QStringList& folders)
+{
+    QStringList unsettled;
+    for (const QString& folder : folders) unsettled += SettleCutShortSavesIn(folder);
+    for (QString& path : unsettled) path = vb::CleanPath(path);
+    int left = 0;
+    for (const QString& folder : folders) {
+        const auto ours = [&](const QString& name) {
+            return IsOwnPassingName(name) && !unsettled.contains(vb::CleanPath(folder + name));
+        };
+        left += vb::RemoveStaleFiles(folder, ours, kStaleAfterSeconds);
+        left += vb::RemoveLocksOfEndedProcesses(folder, IsOwnFileName);
+    }
+    return left;
+}
 
 }  // namespace
 
 int RemoveStaleTemporaryFiles()
 {
-    const auto ours = [](const QString& name) {
-        QString target;
-        return vb::IsTemporaryFileName(name, &target) && IsOwnFileName(target);
-    };
     QStringList folders{gProgramFolder};
     if (!gProposalsFolder.isEmpty())
         folders << gProposalsFolder << ProposalBackupFolder();
-    int left = 0;
-    for (const QString& folder : folders)
-        left += vb::RemoveStaleFiles(folder, ours, kStaleAfterSeconds);
-    return left;
+    return SweepFolders(folders);
+}
+
+void SweepProposalFolder(const QString& folder)
+{
+    if (folder.isEmpty()) return;
+    const QString clean = vb::CleanPath(folder);
+    QStringList swept{gProgramFolder};
+    if (!gProposalsFolder.isEmpty()) swept << gProposalsFolder << ProposalBackupFolder();
+    for (const QString& known : swept) {
+        if (vb::CleanPath(known) == clean) return;
+    }
+    SweepFolders({folder});
 }

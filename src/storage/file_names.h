@@ -78,10 +78,19 @@ QStringList ReadFileLines(const QString& path);
 void ConvertOldFiles();
 
 // Removes what a save killed half-way leaves in the program folder, the
-// proposals folder and its backup folder: the hidden temporary file of a
-// replacing write of one of the program's own files (".Jane Smith.qef.k3x9a0"),
-// once nobody has written it for an hour (another computer may be saving
-// into a shared proposals folder right now). Nothing else is touched, and a
-// file that cannot be removed is left without a word. Returns how many such
-// files stay.
+// proposals folder and its backup folder. A save of a proposal pair cut short
+// is settled first (storage/save_journal.h), under the proposal's lock; then
+// the hidden files the program makes for a while beside its own files go
+// (the temporary file of a replacing write, ".Jane Smith.qef.k3x9a0"; a kept
+// old file or its staged copy; the full-disk check beside a lock file) once
+// nobody has made or written them for an hour (another computer may be
+// saving into a shared proposals folder right now), except the kept file of
+// a save that could not be settled; and the lock files of those files left
+// by processes of this computer that have ended. Nothing else is touched,
+// and a file that cannot be removed is left without a word. Returns how many
+// such files stay.
 int RemoveStaleTemporaryFiles();
+
+// The same for a folder a proposal is opened from, when it is none of those
+// three: what a save made there is swept there.
+void SweepProposalFolder(const QString& folder);

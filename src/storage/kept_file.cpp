@@ -13,17 +13,23 @@ KeptFile::KeptFile(const QString& path) : path_(path)
 
 KeptFile::~KeptFile()
 {
-    if (!kept_.isEmpty()) vb::RemoveQuietly(kept_);
+    if (!kept_.isEmpty() && !stays_) vb::RemoveQuietly(kept_);
 }
 
-void KeptFile::PutBack() noexcept
+bool KeptFile::PutBack() noexcept
 {
     if (kept_.isEmpty()) {
         vb::RemoveQuietly(path_);
-        return;
+        return true;
     }
     // When the new file never took the old one's place, both names are still
     // the old file: a rename between them would change nothing.
-    if (vb::SameFile(kept_, path_)) return;
-    if (vb::Try([&] { vb::RenameOver(kept_, path_); })) kept_.clear();
+    if (vb::SameFile(kept_, path_)) return true;
+    if (vb::Try([&] { vb::RenameOver(kept_, path_); })) {
+        kept_.clear();
+        return true;
+    }
+    // The old file now exists under the kept name only.
+    stays_ = true;
+    return false;
 }

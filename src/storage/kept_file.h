@@ -12,17 +12,23 @@ public:
     // links. The name is a temporary file's, so one left by a program that
     // was killed meanwhile is cleaned up like those.
     explicit KeptFile(const QString& path);
-    // Forgets the kept file (the new one stays).
+    // Forgets the kept file (the new one stays), unless it could not be put
+    // back: then it stays where KeptPath says.
     ~KeptFile();
     KeptFile(const KeptFile&) = delete;
     KeptFile& operator=(const KeptFile&) = delete;
 
     // Puts the kept file back in one step (or removes the file written
     // since, when there was none). Raises nothing: it runs while the error
-    // that made it necessary is being reported.
-    void PutBack() noexcept;
+    // that made it necessary is being reported. False when the kept file
+    // could not take its place again: it is then kept, not removed.
+    bool PutBack() noexcept;
+
+    // The kept file's path; empty when there was no file to keep.
+    const QString& KeptPath() const { return kept_; }
 
 private:
     QString path_;
     QString kept_;  // empty when there was no file
+    bool stays_ = false;
 };

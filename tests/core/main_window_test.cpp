@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QWidget>
@@ -12,6 +13,10 @@
 #include "document/main_window_fixture.h"
 #include "shared/file_helpers.h"
 #include "platform/errors.h"
+#include "platform/file_lock.h"
+#include "platform/shell_links.h"
+#include "platform/vbdates.h"
+#include "support/ended_process_lock.h"
 #include "tools/frmTax.h"
 #include "pages/page_windows.h"
 
@@ -82,16 +87,30 @@ TEST_F(MainWindowTest, TheLoadListsTheProposalsByDate)
     EXPECT_TRUE(dialogs.Asked().empty());
 }
 
-// A save killed half-way leaves its hidden temporary file; the next start
-// removes the program's own ones that nobody has written for an hour, in the
-// program folder, the proposals folder and its backup folder, and nothing
-// else (another computer may be saving into a shared folder right now).
+// A save killed half-way leaves its hidden temporary files; the next start
+// removes the program's own ones that nobody has made or written for an
+// hour, in the program folder, the proposals folder and its backup folder,
+// and nothing else (another computer may be saving into a shared folder
+// right now): the temporary file of a write, a kept old file and the copy
+// staged for one, the full-disk check beside a lock file, a save journal's
+// temporary file, a shortcut's temporary file in the desktop and
+// applications folders, and the lock files that ended processes of this
+// computer left beside the program's files.
 TEST_F(MainWindowTest, TheLoadRemovesStaleTemporaryFilesOfTheProgramOnly)
 {
-    const QDateTime twoHoursAgo = QDateTime::currentDateTimeUtc().addSecs(-2 * 3600);
+    // Made now, judged two hours later.
+    const QDateTime inTwoHours = QDateTime::currentDateTime().addSecs(2 * 3600);
+    ASSERT_TRUE(QDir().mkpath(PathOf("Desktop")) && QDir().mkpath(PathOf("Applications")));
+    vb::SetShortcutFoldersForTesting(PathOf("Desktop"), PathOf("Applications"));
     const QStringList stale{QStringLiteral(".UserPreferences.txt.a1b2c3"), QStringLiteral("Proposals/.Jane Smith.qef.k3x9a0"),
                             QStringLiteral("Proposals/.Jane Smith.qpf.000000"), QStringLiteral("Proposals/Backup/.Lee.qef.zzzzzz"),
-                            QStringLiteral("Proposals/.House Style.fmt.q1w2e3")};
+                            QStringLiteral("Proposals/.House Style.fmt.q1w2e3"),
+                            QStringLiteral("Proposals/.Jane Smith.qpf.k3x9a0.partAb12Cd"),
+                            QStringLiteral("Proposals/..Jane Smith.qef.lock.a1b2c3"),
+                            QStringLiteral("..PerAdd.apx.lock.zz9zz9"),
+                            QStringLiteral("Proposals/..Jane Smith.qef.save.b2c3d4"),
+                            QStringLiteral("Desktop/.Ambrovel.desktop.k3x9a0"),
+                            QStringLiteral("Applications/.AMBV Kestrove.desktop.q1w2e3")};
     const QStringList kept{
         QStringLiteral("Proposals/.bashrc.backup"),         // not one of the program's files
         QStringLiteral("Proposals/.Jane Smith.qef.K3X9A0"), // not its naming
@@ -99,19 +118,32 @@ TEST_F(MainWindowTest, TheLoadRemovesStaleTemporaryFilesOfTheProgramOnly)
         QStringLiteral("Proposals/.Jane Smith.qef.k3x9a"),
         QStringLiteral("Proposals/.notes.odt.abcdef"),
         QStringLiteral("PerAdd.apx.x"),
+        QStringLiteral("Proposals/.Jane Smith.qpf.k3x9a0.partAb12C"),
+        QStringLiteral("Proposals/..notes.odt.lock.abcdef"),
+        QStringLiteral("Desktop/.Other.desktop.k3x9a0"),
+        QStringLiteral("Desktop/Ambrovel.desktop"),
     };
-    for (const QString& name : stale + kept) {
+    for (const QString& name : stale + kept)
         WriteFile(name, "left over");
-        QFile f(PathOf(name));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(twoHoursAgo, QFileDevice::FileModificationTime));
-    }
     WriteFile(QStringLiteral("Proposals/.Kim.qef.fresh1"), "being written by another computer");
+    QFile fresh(PathOf(QStringLiteral("Proposals/.Kim.qef.fresh1")));
+    ASSERT_TRUE(fresh.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(fresh.setFileTime(inTwoHours, QFileDevice::FileModificationTime));
+    fresh.close();
+    // Lock files: of a writer killed here, of a file not the program's, and
+    // of a writer at work in this very process.
+    ASSERT_NE(testing_support::LeaveLockOfEndedProcess(PathOf("Proposals/.Jane Smith.qef.lock")), 0);
+    ASSERT_NE(testing_support::LeaveLockOfEndedProcess(PathOf("Proposals/.notes.odt.lock")), 0);
+    vb::FileLock working(PathOf("Proposals/Lee.qef"));
+    ASSERT_TRUE(working.TryLock(0));
+    vb::SetNowForTesting(inTwoHours);
     OpenMainWindow();
-    for (const QString& name : stale)
+    for (const QString& name : stale + QStringList{QStringLiteral("Proposals/.Jane Smith.qef.lock")})
         EXPECT_FALSE(QFile::exists(PathOf(name))) << name.toStdString();
-    for (const QString& name : kept + QStringList{QStringLiteral("Proposals/.Kim.qef.fresh1")})
+    for (const QString& name : kept + QStringList{QStringLiteral("Proposals/.Kim.qef.fresh1"), QStringLiteral("Proposals/.notes.odt.lock")})
         EXPECT_TRUE(QFile::exists(PathOf(name))) << name.toStdString();
+    EXPECT_TRUE(working.IsLocked());
+    EXPECT_TRUE(QFile::exists(PathOf("Proposals/.Lee.qef.lock")));
 }
 
 TEST_F(MainWindowTest, PageAreaIsTheClientLessTheBars)

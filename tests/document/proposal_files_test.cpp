@@ -478,6 +478,9 @@ TEST_F(ProposalFilesTest, APairThatCannotBeWrittenWholeLeavesTheOldPair)
         {".qpf", testing_support::FailingStep::Sync, EIO, true, true, "Error Number: 57"},
         {".qpf", testing_support::FailingStep::Close, EDQUOT, false, true, "Error Number: 61"},
         {".qpf", testing_support::FailingStep::Rename, EACCES, true, false, "Error Number: 70"},
+        // The old layout's second name, kept to be put back.
+        {".qpf", testing_support::FailingStep::Link, ENOSPC, true, true, "Error Number: 61"},
+        {".qpf", testing_support::FailingStep::Link, EDQUOT, true, true, "Error Number: 61"},
         {".qef", testing_support::FailingStep::Write, ENOSPC, true, true, "Error Number: 61"},
         {".qef", testing_support::FailingStep::Sync, ENOSPC, true, false, "Error Number: 61"},
         {".qef", testing_support::FailingStep::Close, EIO, false, true, "Error Number: 57"},
@@ -497,7 +500,11 @@ TEST_F(ProposalFilesTest, APairThatCannotBeWrittenWholeLeavesTheOldPair)
             locksAtBoxes << QDir(gProposalsFolder).entryList({".*.lock"}, QDir::Files | QDir::Hidden);
         });
         vb::DialogResponder::Clear();
-        testing_support::FailStorageWriteStep(QString("Pat Sample") + row.failing, row.step, row.code);
+        // The file itself (or its kept second name), not the other hidden
+        // files named after it.
+        const bool keptName = row.step == testing_support::FailingStep::Link;
+        testing_support::FailStorageWriteStep(QString(keptName ? "/.Pat Sample" : "/Pat Sample") + row.failing + (keptName ? "." : ""),
+                                              row.step, row.code);
         dialogs.Answer(vb::vbYes).Answer(vb::vbOK);
         EXPECT_FALSE(SaveEventFile());
         testing_support::FailStorageWriteStep(QString(), row.step, 0);
@@ -527,6 +534,42 @@ TEST_F(ProposalFilesTest, APairThatCannotBeWrittenWholeLeavesTheOldPair)
     EXPECT_EQ(ProposalBytes("Pat Sample.qpf").toStdString(),
               "frmP1.txq(11).QtyBox=True\r\nUDP.FontName=Arial .FontSize=10 .FontColor=0 .FontItalic=False\r\n");
     ExpectFirstDifferenceNone(ProposalBytes("Pat Sample.qef"), SampleBytes());
+}
+
+// The proposal file cannot be written, and the old layout file cannot take
+// its place again either: the old layout stays under its kept name, the
+// report gives the write's error and says where the old layout is, and the
+// next open of the proposal puts it back, so the pair is the old one whole.
+TEST_F(ProposalFilesTest, AnOldLayoutThatCannotBePutBackIsKeptAndNamed)
+{
+    TypeSampleProposal();
+    WriteFile("Proposals/Pat Sample.qef", "the old proposal");
+    WriteFile("Proposals/Pat Sample.qpf", "the old layout\r\n");
+    const QStringList files = QDir(gProposalsFolder).entryList(QDir::Files | QDir::Hidden);
+    testing_support::FailStorageWriteStep("/Pat Sample.qef", testing_support::FailingStep::Write, ENOSPC);
+    vb::SetRenameFailureForTesting([](const QString& to) { return to.endsWith("/Pat Sample.qpf"); });
+    dialogs.Answer(vb::vbYes).Answer(vb::vbOK);
+    EXPECT_FALSE(SaveEventFile());
+    testing_support::FailStorageWriteStep(QString(), testing_support::FailingStep::Write, 0);
+    vb::SetRenameFailureForTesting(nullptr);
+
+    const QStringList kept = QDir(gProposalsFolder).entryList({".Pat Sample.qpf.*"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(kept.size(), 1) << kept.join(' ').toStdString();
+    EXPECT_EQ(ProposalBytes(kept[0]), QByteArray("the old layout\r\n"));
+    EXPECT_EQ(ProposalBytes("Pat Sample.qef"), QByteArray("the old proposal"));
+    ASSERT_EQ(dialogs.Asked().size(), 2u);
+    const QString report = dialogs.Asked()[1].prompt;
+    EXPECT_TRUE(report.contains("Error Number: 61")) << report.toStdString();
+    EXPECT_TRUE(report.contains("Error Description: Disk full The previous Pat Sample.qpf could not be put back. It is kept as "
+                                + gProposalsFolder + kept[0] + ".\r\n"))
+        << report.toStdString();
+
+    vb::DialogResponder::Clear();
+    Open(gProposalsFolder, "Pat Sample.qef");
+    EXPECT_TRUE(dialogs.Asked().empty());
+    EXPECT_EQ(ProposalBytes("Pat Sample.qpf"), QByteArray("the old layout\r\n"));
+    EXPECT_EQ(ProposalBytes("Pat Sample.qef"), QByteArray("the old proposal"));
+    EXPECT_EQ(QDir(gProposalsFolder).entryList(QDir::Files | QDir::Hidden), files);
 }
 
 // A proposal file that is a symbolic link to a file outside the proposals

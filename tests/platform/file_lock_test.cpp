@@ -17,26 +17,13 @@
 #include "platform/errors.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
+#include "support/ended_process_lock.h"
 
 using namespace vb;
 
 namespace {
 
-// A process of this computer takes the lock file `lockPath` and ends holding
-// it (no unlock runs), as a program that crashes does. Its number; 0 when
-// the lock file was not left.
-pid_t LeaveLockOfEndedProcess(const QString& lockPath)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        QLockFile held(lockPath);
-        held.tryLock(0);
-        ::_exit(held.isLocked() ? 0 : 1);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child) return 0;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && QFile::exists(lockPath) ? child : 0;
-}
+using testing_support::LeaveLockOfEndedProcess;
 
 class FileLocks : public ::testing::Test {
 protected:

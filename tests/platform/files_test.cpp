@@ -17,7 +17,9 @@
 #include <cstdlib>
 
 #include "platform/errors.h"
+#include "platform/file_swap.h"
 #include "platform/files.h"
+#include "platform/vbdates.h"
 
 using namespace vb;
 
@@ -737,20 +739,20 @@ TEST_F(Files, TemporaryFileNamesAreRecognisedExactly)
     EXPECT_EQ(target, "Jane Smith.qef");
 }
 
-// Only the picked plain files nobody has written for the given time go;
-// a failure to remove one is counted and the others still go.
+// Only the picked plain files nobody has made or written for the given time
+// go; a failure to remove one is counted and the others still go. The files
+// are made now and judged two hours later; the fresh one is written then.
 TEST_F(Files, StaleFilesAreRemovedByNameAndAgeOnly)
 {
-    const QDateTime twoHoursAgo = QDateTime::currentDateTimeUtc().addSecs(-2 * 3600);
-    const auto age = [&](const QString& name) {
-        QFile f(Path(name));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << name.toStdString();
-        ASSERT_TRUE(f.setFileTime(twoHoursAgo, QFileDevice::FileModificationTime));
-    };
+    const QDateTime inTwoHours = QDateTime::currentDateTime().addSecs(2 * 3600);
     for (const char* name : {".a.qef.aaaaaa", ".b.qef.bbbbbb", ".c.qef.cccccc", ".keep.qef.dddddd", "a.qef"})
         Make(name);
-    for (const char* name : {".a.qef.aaaaaa", ".b.qef.bbbbbb", ".keep.qef.dddddd", "a.qef"})
-        age(name);
+    {
+        QFile fresh(Path(".c.qef.cccccc"));
+        ASSERT_TRUE(fresh.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(fresh.setFileTime(inTwoHours, QFileDevice::FileModificationTime));
+    }
+    SetNowForTesting(inTwoHours);
     ASSERT_TRUE(QDir(folder).mkdir(".d.qef.eeeeee"));
     ASSERT_TRUE(QFile::link(Path("a.qef"), Path(".e.qef.ffffff")));
     const auto picked = [](const QString& name) { return IsTemporaryFileName(name) && !name.startsWith(".keep"); };
@@ -767,6 +769,29 @@ TEST_F(Files, StaleFilesAreRemovedByNameAndAgeOnly)
     EXPECT_EQ(RemoveStaleFiles(folder, picked, 3600), 0);
     EXPECT_EQ(RemoveStaleFiles(folder + "missing/", picked, 3600), 0);
     EXPECT_EQ(Everything(), QStringList({".c.qef.cccccc", ".d.qef.eeeeee", ".e.qef.ffffff", ".keep.qef.dddddd", "a.qef"}));
+    SetNowForTesting(std::nullopt);
+}
+
+// A second name given now to a file last written long ago (a kept file is a
+// hard link) is judged by when it was made, not by the time the file
+// carries: another computer saving now keeps it. Two hours on it is stale.
+TEST_F(Files, ASecondNameMadeNowOfAnOldFileIsFresh)
+{
+    Make("Lee.qpf", "the old layout");
+    {
+        QFile old(Path("Lee.qpf"));
+        ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addDays(-30), QFileDevice::FileModificationTime));
+    }
+    KeepSecondName(Path("Lee.qpf"), Path(".Lee.qpf.k3x9a0"));
+    const auto picked = [](const QString& name) { return IsTemporaryFileName(name); };
+    EXPECT_EQ(RemoveStaleFiles(folder, picked, 3600), 0);
+    EXPECT_EQ(Content(".Lee.qpf.k3x9a0"), "the old layout");
+    SetNowForTesting(QDateTime::currentDateTime().addSecs(2 * 3600));
+    EXPECT_EQ(RemoveStaleFiles(folder, picked, 3600), 0);
+    SetNowForTesting(std::nullopt);
+    EXPECT_FALSE(QFileInfo::exists(Path(".Lee.qpf.k3x9a0")));
+    EXPECT_EQ(Content("Lee.qpf"), "the old layout");
 }
 
 // Kill's removal can fail at its own step, with the classic number.
@@ -986,4 +1011,27 @@ TEST(IsSafeFileName, RefusesNamesThatLeaveTheirFolder)
     };
     for (const auto& row : table)
         EXPECT_EQ(IsSafeFileName(row.name), row.safe) << row.name.toStdString();
+}
+
+// The second name that keeps a file before it is replaced: a full disk or
+// quota at the link is a full disk (61) as for any write; any other refusal
+// stays 75; nothing is left under the second name either way.
+TEST_F(Files, AFullDiskAtTheSecondNameIsError61)
+{
+    const struct {
+        int code;
+        int number;
+    } table[] = {{ENOSPC, errDiskFull}, {EDQUOT, errDiskFull}, {EACCES, errPathFileAccess}, {EIO, errPathFileAccess}};
+    Make("Lee.qpf", "the old layout");
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.code);
+        SetWriteStepFailureForTesting(
+            [&](const QString& path, WriteStep step) { return step == WriteStep::Link && path.endsWith(".kept") ? row.code : 0; });
+        EXPECT_EQ(ErrorOf([&] { KeepSecondName(Path("Lee.qpf"), Path(".Lee.qpf.kept")); }), row.number);
+        SetWriteStepFailureForTesting({});
+        EXPECT_FALSE(QFileInfo::exists(Path(".Lee.qpf.kept")));
+        EXPECT_EQ(Content("Lee.qpf"), "the old layout");
+    }
+    EXPECT_EQ(ErrorOf([&] { KeepSecondName(Path("Lee.qpf"), Path(".Lee.qpf.kept")); }), 0);
+    EXPECT_EQ(Content(".Lee.qpf.kept"), "the old layout");
 }

@@ -72,6 +72,7 @@ void FailStorageWriteStep(const QString& part, FailingStep step, int code)
     const vb::WriteStep failing = step == FailingStep::Write  ? vb::WriteStep::Write
                                   : step == FailingStep::Sync  ? vb::WriteStep::Sync
                                   : step == FailingStep::Close ? vb::WriteStep::Close
+                                  : step == FailingStep::Link  ? vb::WriteStep::Link
                                                                : vb::WriteStep::Rename;
     vb::SetWriteStepFailureForTesting([=](const QString& path, vb::WriteStep s) {
         return s == failing && path.contains(part) ? code : 0;

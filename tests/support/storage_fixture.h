@@ -35,7 +35,7 @@ protected:
 void FailStorageWrites(const QString& part);
 
 // The steps of a write a test can make fail, as the file layer names them.
-enum class FailingStep { Write, Sync, Close, Rename };
+enum class FailingStep { Write, Sync, Close, Rename, Link };
 
 // Makes `step` of every write to a path holding `part` fail with the system
 // error `code` (ENOSPC, EIO...); "" ends it.

@@ -5,8 +5,13 @@
 // by a program that crashed here does not hold an open.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSet>
+
+#include <string>
+#include <utility>
 
 #include "support/shared_folder_computers.h"
 
@@ -178,3 +183,102 @@ TEST_F(SharedFolderProcessTest, ALockLeftByAKilledWriterHereDoesNotHoldAnOpen)
 }
 
 }  // namespace
+
+namespace {
+
+// A proposal's two files as they are on disk.
+struct Pair {
+    QByteArray proposal;
+    QByteArray layout;
+    bool operator==(const Pair&) const = default;
+};
+
+Pair PairIn(const QString& folder, const QString& base)
+{
+    return {ReadAll(folder + u'/' + base + ".qef"), ReadAll(folder + u'/' + base + ".qpf")};
+}
+
+void PutPair(const QString& folder, const QString& base, const Pair& pair)
+{
+    for (const auto& [ext, bytes] : {std::pair{".qef", pair.proposal}, std::pair{".qpf", pair.layout}}) {
+        QFile file(folder + u'/' + base + ext);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+}
+
+// The hidden files of `folder`, one string.
+std::string HiddenFiles(const QString& folder)
+{
+    return QDir(folder).entryList({".*"}, QDir::Files | QDir::Hidden | QDir::System).join(u' ').toStdString();
+}
+
+void RemoveHiddenFiles(const QString& folder)
+{
+    for (const QString& name : QDir(folder).entryList({".*"}, QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(folder + u'/' + name);
+}
+
+// Runs a save that is killed just before its write step `step`.
+void RunKilledSave(SharedFolderComputers& computers, const QString& folder, int step)
+{
+    auto killed = computers.Start(1, {"save-killed", folder, "Jane Smith", "new", "2", QString::number(step)});
+    ASSERT_TRUE(killed->waitForFinished(60000));
+    const QString out = QString::fromUtf8(killed->readAllStandardOutput());
+    EXPECT_EQ(killed->exitStatus(), QProcess::CrashExit) << out.toStdString();
+}
+
+}  // namespace
+
+// A save killed just before any one of its write steps: the next start (with
+// the pieces the kill left an hour old, so that the sweep would take them),
+// or the next open of that proposal in a folder the start does not sweep,
+// finds the old pair or the new one whole, never one file of each, and
+// nothing the save made is left behind. The save writes the layout file
+// first; a kill between its rename and the proposal file's left a mixed pair
+// for good, and the sweep then removed the kept old layout file.
+TEST_F(SharedFolderProcessTest, ASaveKilledAtAnyStepLeavesAWholePairAfterAStartAndAfterAnOpen)
+{
+    auto seed = computers.Start(1, {"save", "Jane Smith", "1", "seed"});
+    ASSERT_TRUE(SharedFolderComputers::Finish(*seed).contains("DONE\n"));
+    const QString proposals = computers.ProposalsFolder();
+    const QString elsewhere = computers.Root() + "/Elsewhere";
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    const Pair old = PairIn(proposals, "Jane Smith");
+    const std::string hiddenBefore = HiddenFiles(proposals);
+
+    // The whole save: how many write steps it has, and the pair it leaves.
+    auto whole = computers.Start(1, {"save-killed", "-", "Jane Smith", "new", "2", "0"});
+    const QString wholeOut = SharedFolderComputers::Finish(*whole);
+    ASSERT_TRUE(wholeOut.contains("SAVED 1\n")) << wholeOut.toStdString();
+    const int steps = Count(wholeOut, "STEPS");
+    ASSERT_GE(steps, 12) << wholeOut.toStdString();
+    const Pair saved = PairIn(proposals, "Jane Smith");
+    ASSERT_NE(saved.proposal, old.proposal);
+    ASSERT_NE(saved.layout, old.layout);
+
+    for (int step = 1; step <= steps; ++step) {
+        SCOPED_TRACE(testing::Message() << "killed before step " << step << " of " << steps);
+        // Then a start, an hour later.
+        PutPair(proposals, "Jane Smith", old);
+        RemoveHiddenFiles(proposals);
+        RunKilledSave(computers, "-", step);
+        auto start = computers.Start(2, {"later", "7200", "start"});
+        ASSERT_TRUE(SharedFolderComputers::Finish(*start).contains("DONE\n"));
+        const Pair afterStart = PairIn(proposals, "Jane Smith");
+        EXPECT_TRUE(afterStart == old || afterStart == saved);
+        EXPECT_EQ(HiddenFiles(proposals), hiddenBefore);
+
+        // Then an open, in a folder of the user's.
+        PutPair(elsewhere, "Jane Smith", old);
+        RemoveHiddenFiles(elsewhere);
+        RunKilledSave(computers, elsewhere, step);
+        auto open = computers.Start(2, {"later", "7200", "open-in", elsewhere, "Jane Smith"});
+        const QString opened = SharedFolderComputers::Finish(*open);
+        EXPECT_TRUE(opened.contains("ONE SAVE 1\n")) << opened.toStdString();
+        EXPECT_FALSE(opened.contains("DIALOG")) << opened.toStdString();
+        const Pair afterOpen = PairIn(elsewhere, "Jane Smith");
+        EXPECT_TRUE(afterOpen == old || afterOpen == saved);
+        EXPECT_EQ(HiddenFiles(elsewhere), "");
+    }
+}

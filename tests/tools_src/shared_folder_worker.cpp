@@ -27,6 +27,19 @@
 //   try-open <name>              opens <name>.qef once, as the file browser
 //                                does, and prints each DIALOG, "REFUSED <n>"
 //                                and "AREA3 <text of page 1's area 3>"
+//   save-killed <folder> <name> <tag> <n> <step> [no-links]
+//                                opens <name>.qef of <folder> ("-": the
+//                                proposals folder), marks save <n> as save
+//                                does and saves it; the process is killed
+//                                just before write step number <step> of
+//                                the save (0: never; it then prints
+//                                "STEPS <count>"). With no-links the folder
+//                                has no hard links.
+//   open-in <folder> <name>      opens <name>.qef of <folder> and prints each
+//                                DIALOG and "ONE SAVE <1 or 0>" (the pages
+//                                show one save's pair)
+//   later <seconds> <command...> runs the command on a clock that many
+//                                seconds ahead (files made now look old)
 //
 // A command that a lock held elsewhere refused is tried again, as the user
 // told "Please try again." would. The worker prints "REFUSED <n>" (the
@@ -34,8 +47,10 @@
 // "MISMATCHED <n>" and "OPENS <n>" for open, "SAVED 1" or
 // "SAVED 0" for open-then-save, each DIALOG of open-then-save, and "DONE".
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QStringList>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -51,9 +66,11 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/file_lock.h"
+#include "platform/file_swap.h"
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/system.h"
+#include "platform/vbdates.h"
 #include "shared/core_state.h"
 #include "shared/file_helpers.h"
 #include "shared/page_data.h"
@@ -113,11 +130,12 @@ void AddTerms(int count, const QString& prefix)
     PrintLine(QStringLiteral("REFUSED %1").arg(refusals));
 }
 
-// Opens `file` of the proposals folder as the file browser does.
-void OpenProposal(const QString& file)
+// Opens `file` of `folder` (the proposals folder when empty) as the file
+// browser does.
+void OpenProposal(const QString& file, const QString& folder = QString())
 {
     gSelectedFile = file;
-    gCurrentFolder = gProposalsFolder;
+    gCurrentFolder = folder.isEmpty() ? gProposalsFolder : folder;
     gFileOpen = true;
     StartNewFile();
     OpenEventFile();
@@ -272,6 +290,37 @@ void TryOpen(const QString& name)
     PrintLine(QStringLiteral("AREA3 ") + gPage1Texts[3].trimmed());
 }
 
+QString FolderArgument(const QString& argument)
+{
+    return argument == QStringLiteral("-") ? gProposalsFolder : argument + u'/';
+}
+
+void SaveKilled(const QString& folder, const QString& name, const QString& tag, int n, int killAt, bool noLinks)
+{
+    OpenProposal(name + QStringLiteral(".qef"), FolderArgument(folder));
+    MarkSave(tag, n);
+    vb::SetNoHardLinksForTesting(noLinks);
+    int steps = 0;
+    vb::SetWriteStepFailureForTesting([&](const QString&, vb::WriteStep) {
+        if (++steps == killAt) ::raise(SIGKILL);
+        return 0;
+    });
+    vb::DialogResponder::Clear();
+    const bool saved = SaveEventFile();
+    vb::SetWriteStepFailureForTesting({});
+    PrintLine(QStringLiteral("SAVED %1").arg(saved ? 1 : 0));
+    PrintLine(QStringLiteral("STEPS %1").arg(steps));
+}
+
+void OpenIn(const QString& folder, const QString& name)
+{
+    vb::DialogResponder::Clear();
+    OpenProposal(name + QStringLiteral(".qef"), FolderArgument(folder));
+    for (const vb::AskedDialog& d : vb::DialogResponder::Asked())
+        PrintLine(QStringLiteral("DIALOG\t%1\t%2\t%3").arg(d.title).arg(d.buttons).arg(Escaped(d.prompt)));
+    PrintLine(QStringLiteral("ONE SAVE %1").arg(ShowsOneSave() ? 1 : 0));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -283,6 +332,11 @@ int main(int argc, char** argv)
         return 2;
     }
     testing_support::ProbeProgram::SetUpSharedComputer(args[1], args[2]);
+    QStringList commandArgs = args.mid(3);
+    if (commandArgs.size() >= 2 && commandArgs[0] == QStringLiteral("later")) {
+        vb::SetNowForTesting(QDateTime::currentDateTime().addSecs(commandArgs[1].toLongLong()));
+        commandArgs = commandArgs.mid(2);
+    }
     if (!testing_support::ProbeProgram::StartProgram(args[1])) {
         PrintLine(QStringLiteral("ENDED"));
         return 1;
@@ -294,20 +348,26 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const QString command = args[3];
-    if (command == QStringLiteral("add-terms") && args.size() == 6)
-        AddTerms(args[4].toInt(), args[5]);
-    else if (command == QStringLiteral("save") && args.size() == 7)
-        SaveRepeatedly(args[4], args[5].toInt(), args[6]);
-    else if (command == QStringLiteral("open") && args.size() == 6)
-        OpenRepeatedly(args[4], args[5].toInt());
-    else if (command == QStringLiteral("open-then-save") && args.size() >= 6)
-        OpenThenSave(args[4], args[5], args.mid(6));
-    else if (command == QStringLiteral("hold-lock") && args.size() == 5)
-        HoldLock(args[4]);
-    else if (command == QStringLiteral("try-open") && args.size() == 5)
-        TryOpen(args[4]);
-    else
+    // The command and its arguments at the places they have without "later".
+    const QStringList words = args.mid(0, 3) + commandArgs;
+    const QString command = words.value(3);
+    if (command == QStringLiteral("add-terms") && words.size() == 6)
+        AddTerms(words[4].toInt(), words[5]);
+    else if (command == QStringLiteral("save") && words.size() == 7)
+        SaveRepeatedly(words[4], words[5].toInt(), words[6]);
+    else if (command == QStringLiteral("open") && words.size() == 6)
+        OpenRepeatedly(words[4], words[5].toInt());
+    else if (command == QStringLiteral("open-then-save") && words.size() >= 6)
+        OpenThenSave(words[4], words[5], words.mid(6));
+    else if (command == QStringLiteral("hold-lock") && words.size() == 5)
+        HoldLock(words[4]);
+    else if (command == QStringLiteral("try-open") && words.size() == 5)
+        TryOpen(words[4]);
+    else if (command == QStringLiteral("save-killed") && (words.size() == 9 || words.size() == 10))
+        SaveKilled(words[4], words[5], words[6], words[7].toInt(), words[8].toInt(), words.size() == 10);
+    else if (command == QStringLiteral("open-in") && words.size() == 6)
+        OpenIn(words[4], words[5]);
+    else if (command != QStringLiteral("start"))  // start: the start-up alone
         return 2;
     PrintLine(QStringLiteral("DONE"));
     return 0;

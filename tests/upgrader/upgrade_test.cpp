@@ -21,6 +21,7 @@
 #include "platform/file_lock.h"
 #include "platform/file_swap.h"
 #include "platform/files.h"
+#include "platform/vbdates.h"
 #include "platform/system.h"
 #include "support/dialog_script.h"
 #include "upgrader/frmUpgradeFile.h"
@@ -199,7 +200,8 @@ TEST_F(UpgradeTest, ChosenUpgradeReplacesTheProgramAndKeepsTheOldOne)
 // nothing else.
 TEST_F(UpgradeTest, StaleStagedCopiesOfAKilledUpgradeAreRemovedBeforeStaging)
 {
-    const QDateTime twoHoursAgo = QDateTime::currentDateTimeUtc().addSecs(-2 * 3600);
+    // Made now, judged two hours later.
+    const QDateTime inTwoHours = QDateTime::currentDateTime().addSecs(2 * 3600);
     const QStringList stale{QStringLiteral(".ambrovel-upgrade-Ab3xY9"), QStringLiteral("ambrovel.old.partQ1w2E3")};
     const QStringList kept{
         QStringLiteral(".ambrovel-upgrade-Ab3xY"),    // not six letters
@@ -209,14 +211,15 @@ TEST_F(UpgradeTest, StaleStagedCopiesOfAKilledUpgradeAreRemovedBeforeStaging)
         QStringLiteral(".other-upgrade-Ab3xY9"),
         QStringLiteral("notes.txt"),
     };
-    for (const QString& name : stale + kept) {
+    for (const QString& name : stale + kept)
         Write(Prog() + u'/' + name, "left over");
-        QFile f(Prog() + u'/' + name);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(twoHoursAgo, QFileDevice::FileModificationTime));
-    }
-    // Staged a minute ago: another upgrade may be writing it right now.
+    // Staged a moment ago: another upgrade may be writing it right now.
     Write(Prog() + QStringLiteral("/.ambrovel-upgrade-Fresh1"), "being written");
+    QFile fresh(Prog() + QStringLiteral("/.ambrovel-upgrade-Fresh1"));
+    ASSERT_TRUE(fresh.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(fresh.setFileTime(inTwoHours, QFileDevice::FileModificationTime));
+    fresh.close();
+    vb::SetNowForTesting(inTwoHours);
     Write(Downloads() + QStringLiteral("/Ambrovel.qex"), Program("new"));
 
     EXPECT_EQ(kestrove::RunUpgrade(Prog() + u'/', Downloads() + u'/', QStringLiteral("Ambrovel.qex")),
@@ -282,13 +285,10 @@ QString QtCoreLibrary()
 // size): the next start removes them, unless an upgrade is under way.
 TEST_F(UpgradeTest, CopiesOfAKilledUpgradeAreRemovedAtTheNextStart)
 {
-    const QDateTime aMinuteAgo = QDateTime::currentDateTimeUtc().addSecs(-60);
-    for (const char* name : {".ambrovel-upgrade-Ab3xY9", "ambrovel.old.partQ1w2E3", "notes.txt"}) {
+    for (const char* name : {".ambrovel-upgrade-Ab3xY9", "ambrovel.old.partQ1w2E3", "notes.txt"})
         Write(Prog() + u'/' + name, QByteArray(1 << 20, 'x'));
-        QFile f(Prog() + u'/' + name);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(aMinuteAgo, QFileDevice::FileModificationTime));
-    }
+    // Judged a minute after they were made.
+    vb::SetNowForTesting(QDateTime::currentDateTime().addSecs(60));
     {
         // Another Kestrove upgrading right now keeps them.
         vb::FileLock upgrading(Prog() + QStringLiteral("/ambrovel"));
