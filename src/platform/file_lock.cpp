@@ -244,13 +244,18 @@ QString FileInUseDescription(const QString& path)
            QLatin1String(" is in use on another computer. Please try again.");
 }
 
+void RaiseLockFailure(const FileLock& lock)
+{
+    const QString& path = lock.Path();
+    if (lock.HeldElsewhere()) Raise(errPermissionDenied, FileInUseDescription(path));
+    if (!QFileInfo(QFileInfo(path).path()).isDir()) Raise(errPathNotFound);
+    if (lock.MakeFailure() != 0) RaiseWriteError(lock.MakeFailure());
+    Raise(errPermissionDenied);
+}
+
 HeldFileLock::HeldFileLock(const QString& path, int waitMs) : lock_(path)
 {
-    if (lock_.TryLock(waitMs)) return;
-    if (lock_.HeldElsewhere()) Raise(errPermissionDenied, FileInUseDescription(path));
-    if (!QFileInfo(QFileInfo(path).path()).isDir()) Raise(errPathNotFound);
-    if (lock_.MakeFailure() != 0) RaiseWriteError(lock_.MakeFailure());
-    Raise(errPermissionDenied);
+    if (!lock_.TryLock(waitMs)) RaiseLockFailure(lock_);
 }
 
 namespace {

@@ -84,6 +84,9 @@ private:
     FileLock lock_;
 };
 
+// After a TryLock of `lock` that failed: raises the error HeldFileLock raises.
+[[noreturn]] void RaiseLockFailure(const FileLock& lock);
+
 // The description of the error raised when a file is locked elsewhere.
 QString FileInUseDescription(const QString& path);
 

@@ -6,12 +6,15 @@
 #include <QLockFile>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <limits>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "platform/errors.h"
@@ -204,6 +207,25 @@ TEST_F(FileLocks, ALockFileThatCannotBeRemovedIsReported)
     SetLockLeftReporter(before);
     EXPECT_EQ(reported, QStringList({LockPathFor(path)}));
     EXPECT_TRUE(QFile::exists(LockPathFor(path)));
+}
+
+// The background writer takes locks too: a lock file it could not remove is
+// reported on the program's own thread, where a box can be shown.
+TEST_F(FileLocks, ALockFileLeftOnAnotherThreadIsReportedOnTheProgramsThread)
+{
+    const QString path = File("Jane Smith.qef");
+    QList<QThread*> reportedOn;
+    const auto before = SetLockLeftReporter([&](const QString&) { reportedOn << QThread::currentThread(); });
+    SetWriteStepFailureForTesting([&](const QString& p, WriteStep step) {
+        return step == WriteStep::Remove && p == LockPathFor(path) ? EACCES : 0;
+    });
+    std::thread writer([&] { HeldFileLock held(path); });
+    writer.join();
+    SetWriteStepFailureForTesting({});
+    EXPECT_TRUE(reportedOn.isEmpty());
+    QCoreApplication::processEvents();
+    SetLockLeftReporter(before);
+    EXPECT_EQ(reportedOn, QList<QThread*>({QCoreApplication::instance()->thread()}));
 }
 
 // A lock file this very process left (its removal failed) is its own: the
