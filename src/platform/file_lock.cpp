@@ -95,13 +95,14 @@ bool OwnLockFileThere(const QString& lockPath)
 // locks (its removal failed): it holds nothing, and the process takes it
 // back. Taking, taking back and letting go happen under the mutex, so one
 // thread never takes back a lock another thread is taking or letting go.
-// Kept across the reset: it stands for lock files on disk.
 struct HeldHere {
     std::mutex mutex;
     QSet<QString> lockPaths;
 };
 HeldHere& LocksHeldHere()
 {
+    // Kept across the reset: it stands for the lock files on disk that living
+    // locks hold; forgetting one would let it be taken back while held.
     static HeldHere held;
     return held;
 }
