@@ -56,8 +56,11 @@ void SaveCompanyInfo(AddressView& w)
     for (const CompanyBox& b : kBoxes)
         gPrefs[b.prefLine] = QString::fromLatin1(b.key) + w.txt(b.box).Text();
     gPrefLast = std::max(gPrefLast, static_cast<int>(gPrefs.size()) - 1);
-    SaveUserPreferences();
+    const bool saved = SaveUserPreferences();
+    // Read back either way: after a failed write the company data are the
+    // file's again, while the boxes keep what the user typed.
     GetUserPreferences();
+    if (!saved) return;
     vb::MsgBox(QStringLiteral("Changes will be applied in the next \"New\" or \"Open\" session."));
     w.Unload();
 }

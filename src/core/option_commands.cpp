@@ -168,8 +168,9 @@ void ChangeCurrencySymbol()
             if (gPrefs.size() <= kCurrencySymbolLine)
                 vb::Raise(vb::errSubscriptOutOfRange);
             gPrefs[kCurrencySymbolLine] = QStringLiteral("Currency Symbol:") + entry;
-            SaveUserPreferences();
+            const bool saved = SaveUserPreferences();
             GetUserPreferences();
+            if (!saved) return;
             vb::MsgBox(QStringLiteral("Changes will be applied in the next \"New\" or \"Open\" session."));
         },
         [] {

@@ -182,9 +182,20 @@ void RecordOwnBackupWrite(const QString& path, const vb::FileStamp& before, cons
     gOwnBackupWrites.push_back({path, before, after});
 }
 
+bool SamePath(const QString& a, const QString& b) { return a == b || vb::SameFile(a, b); }
+
+// What the file at `path`, last read or written here as `stamp`, is after
+// the backup writes of `writes` that wrote it, each over the file as the
+// one before left it.
+vb::FileStamp AfterOwnWrites(const std::vector<OwnBackupWrite>& writes, const QString& path, vb::FileStamp stamp)
+{
+    for (const OwnBackupWrite& w : writes)
+        if (w.before == stamp && SamePath(w.path, path)) stamp = w.after;
+    return stamp;
+}
+
 // Waits for the backup writes given so far. Those that wrote the file open
-// here, each over the file as the one before left it (starting from the file
-// as this program last read or wrote it), leave what it now expects there.
+// here leave what it now expects there.
 void TakeOwnBackupStamp()
 {
     vb::FinishBackgroundWrites();
@@ -194,10 +205,41 @@ void TakeOwnBackupStamp()
         std::swap(writes, gOwnBackupWrites);
     }
     if (gProposalStampPath.isEmpty()) return;
-    for (const OwnBackupWrite& w : writes) {
-        if (w.before != gProposalStamp) continue;
-        if (w.path == gProposalStampPath || vb::SameFile(w.path, gProposalStampPath)) gProposalStamp = w.after;
+    gProposalStamp = AfterOwnWrites(writes, gProposalStampPath, gProposalStamp);
+}
+
+// The file open here, as it was last read or written here, when the backup
+// copy is written over it (a copy opened from the backup folder).
+struct FileOnView {
+    QString path;
+    vb::FileStamp stamp;
+};
+
+// Writes the backup copy `bytes` as `folder` + `name`, on the writer thread,
+// under the lock of that file. Over the file on view it writes only while
+// that file is still the one this program last read or wrote: another
+// computer's save there is left for the next Save to ask about. The copy is
+// skipped as well while another computer holds the lock (it is writing
+// that file); the next keys write it again.
+void WriteBackupCopy(const QString& folder, const QString& name, const QByteArray& bytes, const FileOnView& onView)
+{
+    const QString written = folder + name;
+    vb::FileLock lock(written);
+    if (!lock.TryLock()) {
+        if (lock.HeldElsewhere()) return;
+        vb::RaiseLockFailure(lock);
     }
+    const vb::FileStamp before = vb::StampOf(written);
+    if (!onView.path.isEmpty() && before.size >= 0 && SamePath(onView.path, written)) {
+        std::vector<OwnBackupWrite> writes;
+        {
+            const std::lock_guard<std::mutex> hold(gOwnBackupMutex);
+            writes = gOwnBackupWrites;
+        }
+        if (before != AfterOwnWrites(writes, onView.path, onView.stamp)) return;
+    }
+    ReplaceFileAtomically(folder, name, bytes);
+    RecordOwnBackupWrite(written, before, vb::StampOf(written));
 }
 
 // The file another computer may have written since this one opened or saved
@@ -241,13 +283,9 @@ bool WriteProposalPair(SaveKind kind)
         // it does not wait for the disk. The old copy is replaced atomically,
         // so it stays whole until the new one is complete; a failure is
         // reported as the save's own would be.
+        const FileOnView onView{gFileOpen ? gProposalStampPath : QString(), gProposalStamp};
         vb::WriteInBackground(
-            [folder, name = gProposalFileName, bytes] {
-                const QString written = folder + name;
-                const vb::FileStamp before = vb::StampOf(written);
-                ReplaceFileAtomically(folder, name, bytes);
-                RecordOwnBackupWrite(written, before, vb::StampOf(written));
-            },
+            [folder, name = gProposalFileName, bytes, onView] { WriteBackupCopy(folder, name, bytes, onView); },
             [](const vb::Error& e) { RunReported(QStringLiteral("SaveEventFile"), [&] { throw e; }); });
         return true;
     }

@@ -43,10 +43,12 @@ void GetTaxRate()
         });
 }
 
-void SaveTaxRate()
+bool SaveTaxRate()
 {
-    RunReported(QStringLiteral("SaveTaxRate"), [] {
+    bool written = false;
+    RunReported(QStringLiteral("SaveTaxRate"), [&] {
         WriteTaxRateFile();
+        written = true;
         vb::MsgBox(QStringLiteral("New Sales Tax Rate is ")
                    + vb::Format(vb::Trim(gTaxRateText), QStringLiteral("##.00")) + QStringLiteral(" %."));
         if (gStorageServices.setTaxRateCaption)
@@ -57,4 +59,5 @@ void SaveTaxRate()
             vb::MsgBox(QStringLiteral("Please click Recalculate to update the totals."));
         }
     });
+    return written;
 }

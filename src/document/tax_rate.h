@@ -11,5 +11,5 @@ void GetTaxRate();
 
 // Writes gTaxRateText as the rate file, confirms the new rate, sets the tax
 // rate button and asks for a recalculation when totals exist. Errors are
-// reported as "SaveTaxRate".
-void SaveTaxRate();
+// reported as "SaveTaxRate"; true when the file was written.
+bool SaveTaxRate();

@@ -6,12 +6,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMetaObject>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSysInfo>
 #include <QThread>
 #include <algorithm>
 #include <cerrno>
+#include <mutex>
 #include <signal.h>
+#include <unistd.h>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -85,6 +89,60 @@ bool OwnLockFileThere(const QString& lockPath)
     return ReadLockHolder(lockPath, &holder) && holder.pid == QCoreApplication::applicationPid()
            && OfThisComputer(holder);
 }
+
+// The lock files this process holds now, on any of its threads. A lock file
+// naming this process that is not among them was left by one of its own
+// locks (its removal failed): it holds nothing, and the process takes it
+// back. Taking, taking back and letting go happen under the mutex, so one
+// thread never takes back a lock another thread is taking or letting go.
+struct HeldHere {
+    std::mutex mutex;
+    QSet<QString> lockPaths;
+};
+HeldHere& LocksHeldHere()
+{
+    // Kept across the reset: it stands for the lock files on disk that living
+    // locks hold; forgetting one would let it be taken back while held.
+    static HeldHere held;
+    return held;
+}
+
+QString HeldKey(const QString& lockPath) { return QFileInfo(lockPath).absoluteFilePath(); }
+
+// Whether the lock file at `lockPath` names this process while none of its
+// locks holds it. Call with LocksHeldHere().mutex held.
+bool LeftByThisProcess(const QString& lockPath)
+{
+    return !LocksHeldHere().lockPaths.contains(HeldKey(lockPath)) && OwnLockFileThere(lockPath);
+}
+
+// Removes the lock file at `lockPath`; 0 when it is gone, else the system
+// error number of the removal.
+int RemoveLockFile(const QString& lockPath)
+{
+    if (const int injected = InjectedWriteFailure(lockPath, WriteStep::Remove)) return injected;
+    const QByteArray name = QFile::encodeName(lockPath);
+    return ::unlink(name.constData()) == 0 || errno == ENOENT ? 0 : errno;
+}
+
+// Tells the reporter of a lock file that stayed, on the program's own thread
+// (it shows a box): a lock held by the background writer is let go on its thread.
+void ReportLockLeft(const QString& lockPath)
+{
+    const auto& report = LockLeftReporter();
+    if (!report) return;
+    const auto run = [report, lockPath] {
+        try {
+            report(lockPath);
+        } catch (...) {
+        }
+    };
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread())
+        QMetaObject::invokeMethod(app, run, Qt::QueuedConnection);
+    else
+        run();
+}
 }  // namespace
 
 std::function<void(const QString& lockPath)> SetLockLeftReporter(std::function<void(const QString& lockPath)> reporter)
@@ -121,16 +179,35 @@ bool FileLock::TryLock(int waitMs)
     // tries. Short, even steps let a waiting writer in between two of its
     // writes, within the same wait.
     const QDeadlineTimer deadline(std::max(waitMs, 0));
+    int takeBackFailure = 0;
     for (;;) {
-        if (lock_->tryLock(0)) return true;
-        heldElsewhere_ = lock_->error() == QLockFile::LockFailedError;
+        {
+            const std::lock_guard<std::mutex> hold(LocksHeldHere().mutex);
+            if (lock_->tryLock(0)) {
+                LocksHeldHere().lockPaths.insert(HeldKey(lockPath));
+                return true;
+            }
+            heldElsewhere_ = lock_->error() == QLockFile::LockFailedError;
+            // This process's own lock file, left when its removal failed:
+            // the process takes it back at once instead of waiting for it
+            // to grow old. When it still cannot be removed, that is why no
+            // lock can be taken, not another computer.
+            if (heldElsewhere_ && LeftByThisProcess(lockPath)) {
+                takeBackFailure = RemoveLockFile(lockPath);
+                if (takeBackFailure == 0) continue;
+                heldElsewhere_ = false;
+                break;
+            }
+        }
         // A folder where no lock file can be made: waiting changes nothing.
         if (!heldElsewhere_ || deadline.hasExpired()) break;
         PauseBeforeNextTry(deadline);
     }
     // QLockFile does not say why it could not make its file (a full disk
     // looks like any other failure): making a file of its size there tells.
-    if (!heldElsewhere_)
+    if (takeBackFailure != 0)
+        makeFailure_ = takeBackFailure;
+    else if (!heldElsewhere_)
         makeFailure_ = lock_->error() == QLockFile::PermissionError ? EACCES : NewFileFailure(lockPath, 256);
     lock_.reset();
     return false;
@@ -143,25 +220,23 @@ void FileLock::Unlock()
     if (!lock_) return;
     const bool held = lock_->isLocked();
     const QString lockPath = LockPathFor(path_);
-    // A test makes the removal fail: the lock file stays as it was.
-    QByteArray stays;
-    if (held && InjectedWriteFailure(lockPath, WriteStep::Remove) != 0) {
-        QFile file(lockPath);
-        if (file.open(QIODevice::ReadOnly)) stays = file.readAll();
-    }
-    lock_->unlock();
-    lock_.reset();
-    if (!stays.isEmpty()) {
-        QFile file(lockPath);
-        if (file.open(QIODevice::WriteOnly)) file.write(stays);
-    }
-    if (!held || !OwnLockFileThere(lockPath)) return;
-    if (const auto& report = LockLeftReporter()) {
-        try {
-            report(lockPath);
-        } catch (...) {
+    {
+        const std::lock_guard<std::mutex> hold(LocksHeldHere().mutex);
+        // A test makes the removal fail: the lock file stays as it was.
+        QByteArray stays;
+        if (held && InjectedWriteFailure(lockPath, WriteStep::Remove) != 0) {
+            QFile file(lockPath);
+            if (file.open(QIODevice::ReadOnly)) stays = file.readAll();
         }
+        lock_->unlock();
+        lock_.reset();
+        if (!stays.isEmpty()) {
+            QFile file(lockPath);
+            if (file.open(QIODevice::WriteOnly)) file.write(stays);
+        }
+        if (held) LocksHeldHere().lockPaths.remove(HeldKey(lockPath));
     }
+    if (held && OwnLockFileThere(lockPath)) ReportLockLeft(lockPath);
 }
 
 QString FileInUseDescription(const QString& path)
@@ -170,13 +245,18 @@ QString FileInUseDescription(const QString& path)
            QLatin1String(" is in use on another computer. Please try again.");
 }
 
+void RaiseLockFailure(const FileLock& lock)
+{
+    const QString& path = lock.Path();
+    if (lock.HeldElsewhere()) Raise(errPermissionDenied, FileInUseDescription(path));
+    if (!QFileInfo(QFileInfo(path).path()).isDir()) Raise(errPathNotFound);
+    if (lock.MakeFailure() != 0) RaiseWriteError(lock.MakeFailure());
+    Raise(errPermissionDenied);
+}
+
 HeldFileLock::HeldFileLock(const QString& path, int waitMs) : lock_(path)
 {
-    if (lock_.TryLock(waitMs)) return;
-    if (lock_.HeldElsewhere()) Raise(errPermissionDenied, FileInUseDescription(path));
-    if (!QFileInfo(QFileInfo(path).path()).isDir()) Raise(errPathNotFound);
-    if (lock_.MakeFailure() != 0) RaiseWriteError(lock_.MakeFailure());
-    Raise(errPermissionDenied);
+    if (!lock_.TryLock(waitMs)) RaiseLockFailure(lock_);
 }
 
 namespace {
@@ -189,7 +269,10 @@ bool LockHeldNow(const QString& path)
     const QString lockPath = LockPathFor(path);
     const QFileInfo lock(lockPath);
     if (!lock.exists() || lock.lastModified().secsTo(QDateTime::currentDateTime()) >= kStaleLockSeconds) return false;
-    return !LeftByEndedProcess(lockPath);
+    if (LeftByEndedProcess(lockPath)) return false;
+    // A lock file this process left behind (its removal failed) guards nothing.
+    const std::lock_guard<std::mutex> hold(LocksHeldHere().mutex);
+    return !LeftByThisProcess(lockPath);
 }
 
 }  // namespace

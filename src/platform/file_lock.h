@@ -8,7 +8,10 @@
 // holder died (a process of this machine that no longer runs, or a lock older
 // than kStaleLockSeconds). A lock file that stays after its holder let it go
 // (it could not be removed) would keep every other computer waiting: it is
-// reported through the reporter set with SetLockLeftReporter.
+// reported through the reporter set with SetLockLeftReporter. The process
+// that left it takes it back at once: a lock file naming this process on this
+// computer that none of its locks holds is removed when it asks for the lock,
+// and does not hold its readers.
 #pragma once
 
 #include <QString>
@@ -44,7 +47,8 @@ public:
     bool HeldElsewhere() const { return heldElsewhere_; }
     // After a TryLock that failed with no other holder: the system error
     // number (errno) that kept the lock file from being made, such as ENOSPC
-    // on a full disk; 0 when it is not known.
+    // on a full disk, or that kept this process's own left lock file from
+    // being removed; 0 when it is not known.
     int MakeFailure() const { return makeFailure_; }
     // Releases the lock (also done by the destructor). When the lock file
     // stays, the reporter is told (once the lock is no longer held).
@@ -60,8 +64,8 @@ private:
 };
 
 // Called with the path of a lock file that could not be removed when its
-// lock was let go; it runs on the thread that held the lock and must not
-// raise. None is set at first: the program sets one that tells the user.
+// lock was let go; it runs on the program's own thread (from its event loop
+// when another thread held the lock) and must not raise. None is set at first: the program sets one that tells the user.
 // Returns the reporter it replaces.
 std::function<void(const QString& lockPath)> SetLockLeftReporter(std::function<void(const QString& lockPath)> reporter);
 
@@ -79,6 +83,9 @@ public:
 private:
     FileLock lock_;
 };
+
+// After a TryLock of `lock` that failed: raises the error HeldFileLock raises.
+[[noreturn]] void RaiseLockFailure(const FileLock& lock);
 
 // The description of the error raised when a file is locked elsewhere.
 QString FileInUseDescription(const QString& path);

@@ -344,9 +344,9 @@ QString PreferenceKey(int line)
     return QString::fromLatin1(kKeys[line]);
 }
 
-void SaveUserPreferences()
+bool SaveUserPreferences()
 {
-    RunReported(QStringLiteral("SaveUserPreferences"), [] {
+    return RunReported(QStringLiteral("SaveUserPreferences"), [] {
         // Fewer lines than the keys (the preferences were never read, or their
         // reading failed) would cut the file short and lose the settings.
         if (gPrefLast >= gPrefs.size() || gPrefLast < kPrefLineCount - 1)

@@ -74,8 +74,9 @@ struct PreferenceQuestions {
 // an error.
 void ReadPreferences(const PreferenceQuestions& ask);
 // Writes gPrefs(0 .. gPrefLast) to "UserPreferences.txt", replacing it. A value
-// never spreads over two lines: line breaks inside a line are dropped.
-void SaveUserPreferences();
+// never spreads over two lines: line breaks inside a line are dropped. A
+// failure is reported as "SaveUserPreferences"; true when the file was written.
+bool SaveUserPreferences();
 // A typed shared folder: a full path from the root ("/"), returned cleaned
 // and ending in "/"; "" when the entry is no such path.
 QString SharedFolderFromEntry(const QString& entry);

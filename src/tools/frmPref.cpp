@@ -80,8 +80,11 @@ void frmPref::cmdSave_Click()
     SetLine(18, BooleanText(gPrefShowCalc));
     SetLine(20, BooleanText(gLoadDefaultFormat));
     SetLine(26, BooleanText(gPrefLoadFUT));
-    SaveUserPreferences();
+    const bool saved = SaveUserPreferences();
+    // Read back either way: after a failed write the settings are the file's
+    // again, while the window keeps the user's choices to save once more.
     GetUserPreferences();
+    if (!saved) return;
     vb::MsgBox(QStringLiteral("These changes will take effect on your next start."));
     Unload();
 }

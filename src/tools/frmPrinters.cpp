@@ -53,8 +53,9 @@ void frmPrinters::cmdExit_Click() { Unload(); }
 
 void frmPrinters::cmdPrinter_Click()
 {
+    bool stored = true;
     const bool done = vb::TryCatch(
-        [this] {
+        [this, &stored] {
             const QString name = cmbPrinters.Text();
             for (const QString& device : vb::PrinterNames()) {
                 if (device == name) {
@@ -65,14 +66,15 @@ void frmPrinters::cmdPrinter_Click()
             }
             gDefaultPrinter = name;
             gPrefs[kDefaultPrinterLine] = PreferenceKey(kDefaultPrinterLine) + name;
-            SaveUserPreferences();
+            stored = SaveUserPreferences();
             GetUserPreferences();
         },
         [] {
             if (vb::Err().Number == vb::errPrinterError)
                 vb::MsgBox(QStringLiteral("Printers not found"));
         });
-    if (done)
+    // A choice that was not stored stays in the window to be saved again.
+    if (done && stored)
         Unload();
 }
 

@@ -96,9 +96,16 @@ void frmTax::cmdOK_Click()
         txtTaxRate.SetSelLength(static_cast<int>(txtTaxRate.Text().size()));
         return;
     }
+    const QString keptText = gTaxRateText;
+    const double keptRate = gTaxRate;
     gTaxRateText = TaxRateTextOf(vb::CDbl(entry));
     gTaxRate = vb::CDbl(vb::Trim(gTaxRateText));
-    SaveTaxRate();
+    if (!SaveTaxRate()) {
+        // Nothing was stored: the rate stays as it was, and the window keeps the entry.
+        gTaxRateText = keptText;
+        gTaxRate = keptRate;
+        return;
+    }
     // The tax rate button keeps the caption the save gave it.
     Unload();
 }

@@ -135,8 +135,10 @@ void frmEditFUT::cmdSave_Click()
     if (RefusedAsControlText(term))
         return;
     // The edited term is replaced, and no other, in the terms file as it is
-    // now; when another computer removed it, the new text is added.
-    SaveFrequentlyUsedTerms({TermsEdit::Replace, term, EditedTerm});
+    // now; when another computer removed it, the new text is added. An edit
+    // that was not written stays in the window.
+    if (!SaveFrequentlyUsedTerms({TermsEdit::Replace, term, EditedTerm}))
+        return;
     Unload();
 }
 

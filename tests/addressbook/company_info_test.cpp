@@ -8,6 +8,7 @@
 #include "address_fixture.h"
 #include "pages/page6_builder.h"
 #include "platform/files.h"
+#include "support/full_disk.h"
 
 namespace {
 
@@ -112,6 +113,41 @@ TEST_F(CompanyInfoTest, SaveRewritesLinesTwoToTenAndTheNextNewShowsTheNewRemitLi
     EXPECT_EQ(Page6().lbl(60).Top(), 13860);
     EXPECT_EQ(Page6().lne(14).Y1(), 14760);
     EXPECT_EQ(Page6Copy().lne(14).Y1(), 14760);
+}
+
+// On a full disk the company data are not written: the error is shown and
+// nothing claims they will be applied; the window stays with what the user
+// typed, and once there is room again the same click saves it.
+TEST_F(CompanyInfoTest, AFailedWriteOnAFullDiskKeepsWhatWasTypedAndClaimsNothing)
+{
+    const QByteArray before = ReadFile("UserPreferences.txt");
+    Choose(Main().mnuEditCompInfo);
+    frmAddress& w = Window();
+    w.txt(0).SetText("");
+    QTest::keyClicks(w.txt(0).Widget(), "Blossom & Vine");
+    testing_support::FullDisk disk(ProgramFolder());
+    if (!disk.Problem().isEmpty()) GTEST_SKIP() << disk.Problem().toStdString();
+
+    dialogs.Answer(vb::vbOK);
+    QTest::mouseClick(w.cmdSave.Widget(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].title, "Program Error");
+    EXPECT_TRUE(dialogs.Asked()[0].prompt.contains(
+        "An error occurred in SaveUserPreferences.\r\nError Number: 61\r\nError Description: Disk full\r\n"))
+        << dialogs.Asked()[0].prompt.toStdString();
+    EXPECT_TRUE(AddressWindowLoaded());
+    EXPECT_TRUE(gCompanyInfoMode);
+    EXPECT_EQ(Box(0), "Blossom & Vine");
+    EXPECT_EQ(ReadFile("UserPreferences.txt"), before);
+    EXPECT_EQ(gCompanyName, "Your Company Name");
+
+    disk.Release();
+    dialogs.Answer(vb::vbOK);
+    QTest::mouseClick(w.cmdSave.Widget(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.Asked().size(), 2u);
+    EXPECT_EQ(dialogs.Asked()[1].prompt, "Changes will be applied in the next \"New\" or \"Open\" session.");
+    EXPECT_FALSE(AddressWindowLoaded());
+    EXPECT_EQ(PrefLines()[2], "Company Name:Blossom & Vine");
 }
 
 TEST_F(CompanyInfoTest, ExitWithoutSavingWritesNothing)

@@ -13,6 +13,7 @@
 #include "document/main_window_fixture.h"
 #include "platform/files.h"
 #include "platform/shell_links.h"
+#include "support/full_disk.h"
 #include "tools/frmFile.h"
 
 namespace {
@@ -65,6 +66,26 @@ TEST_F(OptionCommandsTest, CurrencySymbolIsStoredAsTyped)
     const QByteArray file = ReadFile(QStringLiteral("UserPreferences.txt"));
     EXPECT_TRUE(file.contains(QByteArray("\r\nCurrency Symbol:\x80 \r\n"))) << file.toStdString();
     EXPECT_EQ(gCurrencySymbol, QStringLiteral("€ "));
+}
+
+// On a full disk the symbol is not stored: the error is shown, nothing
+// claims it will be applied, and the symbol stays as it was.
+TEST_F(OptionCommandsTest, ACurrencySymbolNotStoredOnAFullDiskIsNotClaimed)
+{
+    ReadShippedPreferences();
+    const QByteArray before = ReadFile(QStringLiteral("UserPreferences.txt"));
+    testing_support::FullDisk disk(ProgramFolder());
+    if (!disk.Problem().isEmpty()) GTEST_SKIP() << disk.Problem().toStdString();
+    vb::DialogResponder::Clear();
+    dialogs.AnswerInput(QStringLiteral("EUR")).Answer(vb::vbOK);
+    Main().mnuOptCurrencySymbol.DoClick();
+    ASSERT_EQ(dialogs.Asked().size(), 2u);
+    EXPECT_EQ(dialogs.Asked()[1].title, QStringLiteral("Program Error"));
+    EXPECT_TRUE(dialogs.Asked()[1].prompt.contains(
+        QStringLiteral("An error occurred in SaveUserPreferences.\r\nError Number: 61\r\n")))
+        << dialogs.Asked()[1].prompt.toStdString();
+    EXPECT_EQ(ReadFile(QStringLiteral("UserPreferences.txt")), before);
+    EXPECT_EQ(gCurrencySymbol, QStringLiteral("$"));
 }
 
 TEST_F(OptionCommandsTest, CurrencySymbolsTheFileCannotHoldAreRefused)

@@ -783,7 +783,7 @@ TEST_F(ProposalFilesTest, ABackupCopyThatCannotBeWrittenIsReportedAsAFailedSave)
 // A backup copy opened from the backup folder is the very file the automatic
 // backup copy is written to while the user types: those writes are the
 // program's own, and the save asks nothing. Another computer's save there
-// is still asked about.
+// is not written over by the next copy, and the save asks about it.
 TEST_F(ProposalFilesTest, TheBackupCopyWrittenOverTheOpenCopyIsNoOtherComputersSave)
 {
     TypeSampleProposal();
@@ -810,6 +810,11 @@ TEST_F(ProposalFilesTest, TheBackupCopyWrittenOverTheOpenCopyIsNoOtherComputersS
     BackupThisFile();
     vb::FinishBackgroundWrites();
     WriteFile("Proposals/Backup/Pat Sample.qef", "another computer's copy");
+    // The next copy is not written over it.
+    Type(0, 3, "18 Oak Street");
+    BackupThisFile();
+    vb::FinishBackgroundWrites();
+    EXPECT_EQ(ReadFile("Proposals/Backup/Pat Sample.qef"), QByteArray("another computer's copy"));
     dialogs.Answer(vb::vbNo).Answer(vb::vbOK);
     EXPECT_FALSE(SaveEventFile());
     ASSERT_EQ(dialogs.Asked().size(), 2u);

@@ -6,12 +6,15 @@
 #include <QLockFile>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <limits>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "platform/errors.h"
@@ -191,6 +194,91 @@ TEST_F(FileLocks, ALockFileThatCannotBeRemovedIsReported)
     SetLockLeftReporter(before);
     EXPECT_EQ(reported, QStringList({LockPathFor(path)}));
     EXPECT_TRUE(QFile::exists(LockPathFor(path)));
+}
+
+// The background writer takes locks too: a lock file it could not remove is
+// reported on the program's own thread, where a box can be shown.
+TEST_F(FileLocks, ALockFileLeftOnAnotherThreadIsReportedOnTheProgramsThread)
+{
+    const QString path = File("Jane Smith.qef");
+    QList<QThread*> reportedOn;
+    const auto before = SetLockLeftReporter([&](const QString&) { reportedOn << QThread::currentThread(); });
+    SetWriteStepFailureForTesting([&](const QString& p, WriteStep step) {
+        return step == WriteStep::Remove && p == LockPathFor(path) ? EACCES : 0;
+    });
+    std::thread writer([&] { HeldFileLock held(path); });
+    writer.join();
+    SetWriteStepFailureForTesting({});
+    EXPECT_TRUE(reportedOn.isEmpty());
+    QCoreApplication::processEvents();
+    SetLockLeftReporter(before);
+    EXPECT_EQ(reportedOn, QList<QThread*>({QCoreApplication::instance()->thread()}));
+}
+
+// A lock file this very process left (its removal failed) is its own: the
+// next writer and reader of this process go on at once instead of being told
+// for half a minute that the file is in use on another computer. While it
+// still cannot be removed, the writer meets that error, not another computer.
+// The same lock file naming another computer is another computer's.
+TEST_F(FileLocks, ALockFileThisProcessLeftIsTakenBackAtOnce)
+{
+    const QString path = File("PerAdd.apx");
+    const QString lockPath = LockPathFor(path);
+    const auto before = SetLockLeftReporter([](const QString&) {});
+    const auto failRemoval = [&] {
+        SetWriteStepFailureForTesting([&](const QString& p, WriteStep step) {
+            return step == WriteStep::Remove && p == lockPath ? EACCES : 0;
+        });
+    };
+    const auto leaveLockFile = [&] {
+        failRemoval();
+        {
+            HeldFileLock held(path);
+        }
+        SetWriteStepFailureForTesting({});
+        ASSERT_TRUE(QFile::exists(lockPath));
+    };
+
+    leaveLockFile();
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NO_THROW(HeldFileLock held(path));
+        EXPECT_FALSE(QFile::exists(lockPath));
+    }
+    EXPECT_LT(clock.elapsed(), kFileLockWaitMs);
+
+    leaveLockFile();
+    int reads = 0;
+    clock.restart();
+    EXPECT_NO_THROW(ReadWithoutWriters(path, [&] { ++reads; }, [] { return true; }, 500));
+    EXPECT_EQ(reads, 1);
+    EXPECT_LT(clock.elapsed(), 500);
+
+    failRemoval();
+    try {
+        HeldFileLock held(path);
+        ADD_FAILURE() << "a lock file that cannot be removed was taken";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.Number(), 70);
+        EXPECT_EQ(e.Description(), QString("Permission denied"));
+    }
+    SetWriteStepFailureForTesting({});
+    EXPECT_TRUE(QFile::exists(lockPath));
+
+    // Our own process number and program, written by another computer.
+    QFile left(lockPath);
+    ASSERT_TRUE(left.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = left.readAll().split('\n');
+    left.close();
+    ASSERT_GE(lines.size(), 3);
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    left.write(lines[0] + '\n' + lines[1] + "\nanother-computer\n");
+    left.close();
+    FileLock other(path);
+    EXPECT_FALSE(other.TryLock(50));
+    EXPECT_TRUE(other.HeldElsewhere());
+    SetLockLeftReporter(before);
 }
 
 // A lock left by a program of this computer that crashed (its process is

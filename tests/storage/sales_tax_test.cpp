@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 #include "document/tax_rate.h"
 #include "core/frmMain.h"
@@ -13,6 +14,7 @@
 #include "shared/preference_targets.h"
 #include "storage/preferences.h"
 #include "storage/sales_tax.h"
+#include "support/full_disk.h"
 #include "support/program_fixture.h"
 #include "tools/frmTax.h"
 #include "write_failure_hook.h"
@@ -237,6 +239,30 @@ TEST_F(SalesTaxTest, AFailedSaveKeepsTheOldFileAndIsReported)
     EXPECT_TRUE(dialogs.Asked()[0].prompt.contains("An error occurred in SaveTaxRate."));
     EXPECT_EQ(TaxFile(), QByteArray("6.00 "));
     EXPECT_EQ(Caption(), "Sales Tax Rate");
+}
+
+// A rate the tax window could not store (a full disk) is not announced: the
+// window stays with the entry, and the rate in use stays the stored one.
+TEST_F(SalesTaxTest, ARateNotStoredOnAFullDiskKeepsTheWindowAndTheOldRate)
+{
+    WriteFile("Proposals/SalesTax.txt", "6.00 ");
+    GetTaxRate();
+    ASSERT_EQ(gTaxRate, 6);
+    frmTax& tax = vb::Instance<frmTax>();
+    tax.Show();
+    testing_support::FullDisk disk(ProgramFolder());
+    if (!disk.Problem().isEmpty()) GTEST_SKIP() << disk.Problem().toStdString();
+    QTest::keyClicks(tax.txtTaxRate.Widget(), "7.25");
+    dialogs.Answer(vb::vbOK);
+    QTest::mouseClick(tax.cmdOK.Widget(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_TRUE(dialogs.Asked()[0].prompt.contains("An error occurred in SaveTaxRate.\r\nError Number: 61\r\n"))
+        << dialogs.Asked()[0].prompt.toStdString();
+    EXPECT_TRUE(tax.IsLoaded());
+    EXPECT_EQ(tax.txtTaxRate.Text(), "7.25");
+    EXPECT_EQ(gTaxRate, 6);
+    EXPECT_EQ(gTaxRateText, "6.00 ");
+    EXPECT_EQ(TaxFile(), QByteArray("6.00 "));
 }
 
 TEST_F(SalesTaxTest, LeadingNumbersOfRateTexts)

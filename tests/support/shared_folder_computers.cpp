@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 
+#include <unistd.h>
+
 #include "support/program_fixture.h"
 
 namespace testing_support {
@@ -24,7 +26,7 @@ SharedFolderComputers::SharedFolderComputers(const QString& tool)
         ProgramFixture::InstallStarterFiles(Shared());
 }
 
-std::unique_ptr<QProcess> SharedFolderComputers::Start(int n, const QStringList& arguments)
+std::unique_ptr<QProcess> SharedFolderComputers::Start(int n, const QStringList& arguments, const QString& hostName)
 {
     const QString folder = Root() + QStringLiteral("/pc%1").arg(n);
     const QString runtime = Root() + QStringLiteral("/run%1").arg(n);
@@ -37,9 +39,25 @@ std::unique_ptr<QProcess> SharedFolderComputers::Start(int n, const QStringList&
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process->setProcessEnvironment(env);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(tool_, QStringList{folder, Shared()} + arguments);
+    const QStringList toolArguments = QStringList{folder, Shared()} + arguments;
+    if (hostName.isEmpty())
+        process->start(tool_, toolArguments);
+    else
+        process->start(QStringLiteral("unshare"), QStringList{QStringLiteral("--uts"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                                              QStringLiteral("hostname \"$0\" && exec \"$@\""), hostName, tool_}
+                                                      + toolArguments);
     EXPECT_TRUE(process->waitForStarted(10000));
     return process;
+}
+
+QString SharedFolderComputers::HostNamesProblem()
+{
+    if (::geteuid() != 0) return QStringLiteral("naming a process's computer needs root");
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {QStringLiteral("--uts"), QStringLiteral("hostname"), QStringLiteral("probe-name")});
+    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        return QStringLiteral("unshare --uts does not run here");
+    return {};
 }
 
 QString SharedFolderComputers::Finish(QProcess& process)

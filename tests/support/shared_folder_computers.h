@@ -25,8 +25,12 @@ public:
     QString ProposalsFolder() const { return Shared() + QStringLiteral("/Proposals"); }
 
     // Starts computer `n` running the tool with `arguments` after its program
-    // folder and the shared folder.
-    std::unique_ptr<QProcess> Start(int n, const QStringList& arguments);
+    // folder and the shared folder. With a `hostName` the process runs under
+    // that computer name (a name space of its own: needs root).
+    std::unique_ptr<QProcess> Start(int n, const QStringList& arguments, const QString& hostName = {});
+    // Empty when processes can be given computer names of their own here,
+    // else why not.
+    static QString HostNamesProblem();
 
     // Waits for the end of the run (a failure when it does not end in time or
     // ends with another status than 0) and gives all it printed.

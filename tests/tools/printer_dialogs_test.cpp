@@ -9,6 +9,7 @@
 #include "output/print_commands.h"
 #include "output/printer_fonts.h"
 #include "storage/preferences.h"
+#include "support/full_disk.h"
 #include "tools/companion_fixture.h"
 #include "tools/frmPOffsets.h"
 #include "tools/frmPrinters.h"
@@ -193,6 +194,32 @@ TEST_F(PrinterDialogsTest, ThePrinterChosenBecomesTheDefaultPrinterLine)
     Main().mnuOptPrinter.DoClick();
     EXPECT_EQ(dialogs.Asked().back().prompt, "Printer Error 482. No printers found.");
     EXPECT_FALSE(vb::Instance<frmPrinters>().IsLoaded());
+}
+
+// A printer choice that could not be stored (a full disk) keeps the window,
+// so that it can be saved again; the stored printer stays the one it was.
+TEST_F(PrinterDialogsTest, AChoiceNotStoredOnAFullDiskKeepsTheWindow)
+{
+    WriteFile("UserPreferences.txt", PrefsFile(""));
+    OpenMainWindow();
+    GetUserPreferences();
+    const QByteArray before = ReadFile("UserPreferences.txt");
+    Main().mnuOptPrinter.DoClick();
+    frmPrinters& p = Activated<frmPrinters>();
+    p.cmbPrinters.SetText("Print to PDF");
+    testing_support::FullDisk disk(ProgramFolder());
+    if (!disk.Problem().isEmpty()) GTEST_SKIP() << disk.Problem().toStdString();
+    vb::DialogResponder::Clear();
+    dialogs.Answer(vb::vbOK).Answer(vb::vbOK);
+    Click(p.cmdPrinter);
+    ASSERT_EQ(dialogs.Asked().size(), 2u);
+    EXPECT_EQ(dialogs.Asked()[0].prompt, "Print to PDF");
+    EXPECT_TRUE(dialogs.Asked()[1].prompt.contains("An error occurred in SaveUserPreferences.\r\nError Number: 61\r\n"))
+        << dialogs.Asked()[1].prompt.toStdString();
+    EXPECT_TRUE(p.IsLoaded());
+    EXPECT_EQ(p.cmbPrinters.Text(), "Print to PDF");
+    EXPECT_EQ(ReadFile("UserPreferences.txt"), before);
+    EXPECT_NE(gDefaultPrinter, "Print to PDF");
 }
 
 }  // namespace

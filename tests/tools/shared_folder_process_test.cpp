@@ -141,6 +141,93 @@ TEST_F(SharedFolderProcessTest, ASaveOverAnotherComputersSaveAsksFirst)
     }
 }
 
+// Two computers of their own names on one backup copy: computer A views
+// Backup/Jane Smith.qef while computer B writes it. A's automatic backup copy
+// (due on the 20th key) writes over that file only under its lock and only
+// while it is still the file A read: B's save stands, and A's save asks first.
+class BackupCopyOnViewTest : public SharedFolderProcessTest {
+protected:
+    void SetUp() override
+    {
+        SharedFolderProcessTest::SetUp();
+        const QString problem = SharedFolderComputers::HostNamesProblem();
+        if (!problem.isEmpty()) GTEST_SKIP() << problem.toStdString();
+        auto seed = computers.Start(1, {"save", "Jane Smith", "1", "seed"});
+        ASSERT_TRUE(SharedFolderComputers::Finish(*seed).contains("DONE\n"));
+        ASSERT_TRUE(QFile::copy(Proposal("Jane Smith.qef"), Backup()));
+    }
+    QString Backup() const { return Proposal("Backup/Jane Smith.qef"); }
+    // Starts computer A viewing the copy; it answers the save's boxes with `answers`.
+    std::unique_ptr<QProcess> ViewOnA(const QStringList& answers)
+    {
+        auto a = computers.Start(1, QStringList{"view-backup", "Jane Smith", "Ann"} + answers, "computer-a");
+        EXPECT_TRUE(SharedFolderComputers::ReadUntil(*a, "OPENED\n").contains("OPENED\n"));
+        return a;
+    }
+    static QString TypeOn(QProcess& a)
+    {
+        a.write("\n");
+        return SharedFolderComputers::ReadUntil(a, "TYPED\n");
+    }
+    static QStringList DialogsOf(const QString& out)
+    {
+        QStringList dialogs;
+        for (const QString& line : out.split(u'\n'))
+            if (line.startsWith("DIALOG\t")) dialogs << line;
+        return dialogs;
+    }
+};
+
+TEST_F(BackupCopyOnViewTest, AnotherComputersSaveIsNotOverwrittenAndTheSaveAsks)
+{
+    auto a = ViewOnA({"7"});
+    auto b = computers.Start(2, {"view-backup", "Jane Smith", "Bo"}, "computer-b");
+    ASSERT_TRUE(SharedFolderComputers::ReadUntil(*b, "OPENED\n").contains("OPENED\n"));
+    ASSERT_TRUE(TypeOn(*b).contains("TYPED\n"));
+    b->write("\n");
+    const QString bOut = SharedFolderComputers::Finish(*b);
+    EXPECT_EQ(DialogsOf(bOut), QStringList({"DIALOG\tAmbrovel\t0\tFile was saved as Jane Smith.qef"})) << bOut.toStdString();
+    const QByteArray bSaved = ReadAll(Backup());
+    ASSERT_TRUE(bSaved.contains("Bo 1 typed on the c")) << bSaved.constData();
+
+    const QString typed = TypeOn(*a);
+    ASSERT_TRUE(typed.contains("TYPED\n")) << typed.toStdString();
+    EXPECT_EQ(DialogsOf(typed), QStringList());
+    EXPECT_TRUE(ReadAll(Backup()) == bSaved) << "A's copy was written over B's save";
+
+    a->write("\n");
+    const QString aOut = SharedFolderComputers::Finish(*a);
+    EXPECT_EQ(DialogsOf(aOut), QStringList({"DIALOG\tProposal Changed on Another Computer\t4\tJane Smith.qef was "
+                                            "changed on another computer since you opened it. Replace it with yours?",
+                                            "DIALOG\tAmbrovel\t0\tFile not saved."}))
+        << aOut.toStdString();
+    EXPECT_TRUE(aOut.contains("SAVED 0\n")) << aOut.toStdString();
+    EXPECT_TRUE(ReadAll(Backup()) == bSaved) << "A's save replaced B's";
+}
+
+// While B holds the copy's lock (it is writing it), A's copy waits and is
+// left out; the file stays as A read it, so A's own save then asks nothing.
+TEST_F(BackupCopyOnViewTest, TheCopyIsNotWrittenWhileAnotherComputerHoldsTheLock)
+{
+    const QByteArray seed = ReadAll(Backup());
+    auto a = ViewOnA({});
+    auto holder = computers.Start(2, {"hold-lock", "Backup/Jane Smith"}, "computer-b");
+    ASSERT_TRUE(SharedFolderComputers::ReadUntil(*holder, "LOCKED\n").contains("LOCKED\n"));
+    ASSERT_TRUE(ReadAll(Proposal("Backup/.Jane Smith.qef.lock")).contains("\ncomputer-b\n"));
+    const QString typed = TypeOn(*a);
+    ASSERT_TRUE(typed.contains("TYPED\n")) << typed.toStdString();
+    EXPECT_EQ(DialogsOf(typed), QStringList());
+    EXPECT_TRUE(ReadAll(Backup()) == seed) << "A's copy was written while B held the lock";
+    holder->write("\n");
+    ASSERT_TRUE(SharedFolderComputers::Finish(*holder).contains("DONE\n"));
+
+    a->write("\n");
+    const QString aOut = SharedFolderComputers::Finish(*a);
+    EXPECT_EQ(DialogsOf(aOut), QStringList({"DIALOG\tAmbrovel\t0\tFile was saved as Jane Smith.qef"}))
+        << aOut.toStdString();
+    EXPECT_TRUE(ReadAll(Backup()).contains("Ann 1 typed on the copy"));
+}
+
 // A save of this computer killed while it held the proposal's lock leaves the
 // lock file: the next open here reads the proposal at once (its holder's
 // process is gone), as a save would take the lock at once. A fresh lock of

@@ -20,6 +20,7 @@
 #include "platform/system.h"
 #include "platform/vbstrings.h"
 #include "storage/preferences.h"
+#include "support/full_disk.h"
 #include "tools/frmCalc.h"
 #include "tools/frmFUT.h"
 #include "tools/term_dialogs.h"
@@ -268,6 +269,29 @@ TEST_F(TermsWindowTest, EditingReplacesTheEditedTermAndNoOther)
     EXPECT_EQ(dialogs.Asked()[0].prompt, "No term has been added to save.");
     EXPECT_EQ(TermsFile(), QByteArray("Calla Lilies\r\nLilies\r\nParrot Tulips\r\nRed Roses [14.00]"));
     Click(vb::Instance<frmEditFUT>().cmdExit);
+}
+
+// An edit that could not be written (a full disk) stays in its window, to be
+// saved again; the terms file and the list are as they were.
+TEST_F(TermsWindowTest, AnEditNotWrittenOnAFullDiskStaysInItsWindow)
+{
+    frmFUT& terms = Terms();
+    ClickRow(terms.lstFUT, 0);  // "Roses [12.50]"
+    Click(terms.cmdOpt(2));
+    frmEditFUT& edit = vb::Instance<frmEditFUT>();
+    edit.txtEditFUT.SetText("Red Roses [14.00]");
+    testing_support::FullDisk disk(ProgramFolder());
+    if (!disk.Problem().isEmpty()) GTEST_SKIP() << disk.Problem().toStdString();
+    vb::DialogResponder::Clear();
+    dialogs.Answer(vb::vbOK);
+    Click(edit.cmdSave);
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_TRUE(dialogs.Asked()[0].prompt.contains("An error occurred in SaveFrequentlyUsedTerms.\r\nError Number: 61\r\n"))
+        << dialogs.Asked()[0].prompt.toStdString();
+    ASSERT_TRUE(vb::InstanceExists<frmEditFUT>());
+    EXPECT_EQ(edit.txtEditFUT.Text(), "Red Roses [14.00]");
+    EXPECT_EQ(TermsFile(), QByteArray("Roses [12.50]"));
+    EXPECT_EQ(Listed(terms.lstFUT), QStringList{"Roses [12.50]"});
 }
 
 // An empty list is never written: the last term stays in the file and in

@@ -6,6 +6,7 @@
 #include "shared/preference_targets.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
+#include "support/full_disk.h"
 #include "tools/companion_fixture.h"
 #include "tools/frmPref.h"
 #include "tools/frmTitle.h"
@@ -108,6 +109,45 @@ TEST_F(TitlesPrefsTest, PreferencesDialogShowsAndWritesItsSevenLines)
     // Every other line is as it was.
     EXPECT_EQ(lines[19], "Default File Format:");
     EXPECT_EQ(lines[2], "Company Name:Blossom & Vine Events");
+}
+
+// On a full disk the preferences are not written: the error is shown and
+// nothing claims the changes will apply; the window stays with the user's
+// choices, and once there is room again the same click saves them.
+TEST_F(TitlesPrefsTest, AFailedWriteOnAFullDiskKeepsTheChoicesAndClaimsNothing)
+{
+    const QByteArray before = ReadFile("UserPreferences.txt");
+    Main().mnuOptUserPref.DoClick();
+    frmPref& p = Activated<frmPref>();
+    Click(p.chkShowCalc);
+    Click(p.chkLoadFUT);
+    testing_support::FullDisk disk(ProgramFolder());
+    if (!disk.Problem().isEmpty()) GTEST_SKIP() << disk.Problem().toStdString();
+
+    vb::DialogResponder::Clear();
+    dialogs.Answer(vb::vbOK);
+    QTest::mouseClick(p.cmdSave.Widget(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].title, "Program Error");
+    EXPECT_TRUE(dialogs.Asked()[0].prompt.contains(
+        "An error occurred in SaveUserPreferences.\r\nError Number: 61\r\nError Description: Disk full\r\n"))
+        << dialogs.Asked()[0].prompt.toStdString();
+    EXPECT_TRUE(p.IsLoaded());
+    EXPECT_EQ(p.chkShowCalc.Value(), 0);
+    EXPECT_EQ(p.chkLoadFUT.Value(), 1);
+    EXPECT_EQ(ReadFile("UserPreferences.txt"), before);
+    // The settings are the file's, as before the click.
+    EXPECT_FALSE(gPrefShowCalc);
+    EXPECT_FALSE(gPrefLoadFUT);
+
+    disk.Release();
+    dialogs.Answer(vb::vbOK);
+    QTest::mouseClick(p.cmdSave.Widget(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.Asked().size(), 2u);
+    EXPECT_EQ(dialogs.Asked()[1].prompt, "These changes will take effect on your next start.");
+    EXPECT_FALSE(p.IsLoaded());
+    EXPECT_EQ(PrefLines()[18], "Show Calc:True");
+    EXPECT_EQ(PrefLines()[26], "Load FUT:True");
 }
 
 TEST_F(TitlesPrefsTest, ExitWithoutSavingChangesNothing)

@@ -21,6 +21,15 @@
 //                                opens <name>.qef, prints "OPENED", waits for
 //                                a line on its input, then saves once with
 //                                the message boxes answered as given
+//   view-backup <name> <tag> [answer...]
+//                                opens Backup/<name>.qef (a backup copy on
+//                                view), prints "OPENED", waits for a line,
+//                                types "<tag> 1 typed on the copy" into page
+//                                1's area 3 (the automatic backup copy falls
+//                                due on the 20th key), prints "TYPED" once
+//                                that copy is done, waits for a line, then
+//                                saves once with the message boxes answered
+//                                as given
 //   hold-lock <name>             takes the lock of <name>.qef as a save does,
 //                                prints "LOCKED" and waits for a line on its
 //                                input (a test kills it meanwhile)
@@ -50,6 +59,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QStringList>
+#include <QTest>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -63,6 +73,7 @@
 #include "document/proposal_open.h"
 #include "document/proposal_save.h"
 #include "pages/frmP1.h"
+#include "platform/background_writes.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/file_lock.h"
@@ -77,6 +88,7 @@
 #include "shared/preference_targets.h"
 #include "shared/proposal_state.h"
 #include "storage/layout_props.h"
+#include "storage/file_names.h"
 #include "storage/preferences.h"
 #include "storage/terms_file.h"
 #include "support/probe_output.h"
@@ -268,6 +280,27 @@ void OpenThenSave(const QString& name, const QString& tag, const QStringList& an
     PrintLine(QStringLiteral("SAVED %1").arg(saved ? 1 : 0));
 }
 
+void ViewBackupTypeThenSave(const QString& name, const QString& tag, const QStringList& answers)
+{
+    OpenProposal(name + QStringLiteral(".qef"), ProposalBackupFolder());
+    PrintLine(QStringLiteral("OPENED"));
+    std::string line;
+    std::getline(std::cin, line);
+    vb::DialogResponder::Clear();
+    frmP1& page1 = vb::Instance<frmP1>();
+    page1.txt(3).SetText(QString());
+    QTest::keyClicks(page1.txt(3).Widget(), tag + QStringLiteral(" 1 typed on the copy"));
+    vb::FinishBackgroundWrites();
+    PrintLine(QStringLiteral("TYPED"));
+    std::getline(std::cin, line);
+    for (const QString& answer : answers)
+        vb::DialogResponder::Answer(answer.toInt());
+    const bool saved = SaveEventFile();
+    for (const vb::AskedDialog& d : vb::DialogResponder::Asked())
+        PrintLine(QStringLiteral("DIALOG\t%1\t%2\t%3").arg(d.title).arg(d.buttons).arg(Escaped(d.prompt)));
+    PrintLine(QStringLiteral("SAVED %1").arg(saved ? 1 : 0));
+}
+
 void HoldLock(const QString& name)
 {
     vb::FileLock lock(gProposalsFolder + name + QStringLiteral(".qef"));
@@ -359,6 +392,8 @@ int main(int argc, char** argv)
         OpenRepeatedly(words[4], words[5].toInt());
     else if (command == QStringLiteral("open-then-save") && words.size() >= 6)
         OpenThenSave(words[4], words[5], words.mid(6));
+    else if (command == QStringLiteral("view-backup") && words.size() >= 6)
+        ViewBackupTypeThenSave(words[4], words[5], words.mid(6));
     else if (command == QStringLiteral("hold-lock") && words.size() == 5)
         HoldLock(words[4]);
     else if (command == QStringLiteral("try-open") && words.size() == 5)
