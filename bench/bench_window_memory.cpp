@@ -5,7 +5,11 @@
 // growth a cycle (median and mean of the cycles' differences), the growth by
 // every hundred cycles and the whole growth, the widgets still alive, and
 // the time of a cycle as the user waits for it (command to window painted,
-// close box to window gone). The anchor, in the same run: a plain QDialog
+// close box to window gone). Qt's style keeps the pictures of buttons and
+// scroll bars it drew in its pixmap cache (up to 10 MB), and each new window
+// with colours of its own draws new ones until the cache is full: the
+// resident memory is read once more after that cache is emptied, to tell
+// the cache from what the windows leave. The anchor, in the same run: a plain QDialog
 // holding a list of the book's names, created, shown, painted, closed with
 // its close box and deleted as many times.
 //
@@ -18,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -25,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <malloc.h>
 #include <vector>
 
 #include "addressbook/address_state.h"
@@ -45,6 +51,7 @@ struct Cycles {
     std::vector<double> ms;         // each cycle's open and close
     int widgetsBefore = 0;
     int widgetsAfter = 0;
+    long withoutPixmapCacheKiB = 0;  // after the cycles, the pixmap cache emptied
 };
 
 // The window closed as the user closes it: a click on the close box, which
@@ -80,6 +87,9 @@ Cycles RunCycles(int cycles, const std::function<QWidget*()>& open)
         result.residentKiB.push_back(bench::ResidentKiB());
     }
     result.widgetsAfter = static_cast<int>(QApplication::allWidgets().size());
+    QPixmapCache::clear();
+    malloc_trim(0);  // what was freed goes back to the system, so that the resident memory shows it
+    result.withoutPixmapCacheKiB = bench::ResidentKiB();
     return result;
 }
 
@@ -99,6 +109,9 @@ void Report(const char* what, const Cycles& c)
                 what, c.ms.size(), bench::Median(c.ms), bench::Mean(c.ms), bench::Median(growth), bench::Mean(growth),
                 (c.residentKiB.back() - c.residentKiB.front()) / 1024.0, c.residentKiB.front(), c.residentKiB.back(),
                 c.widgetsBefore, c.widgetsAfter);
+    std::printf("  with Qt's pixmap cache emptied: %+.1f MiB in all, %.2f KiB a cycle\n",
+                (c.withoutPixmapCacheKiB - c.residentKiB.front()) / 1024.0,
+                static_cast<double>(c.withoutPixmapCacheKiB - c.residentKiB.front()) / static_cast<double>(c.ms.size()));
     std::printf("  resident after cycle:");
     for (size_t i = 0; i < c.residentKiB.size(); i += 100)
         std::printf("  %zu: %+.1f MiB", i, (c.residentKiB[i] - c.residentKiB.front()) / 1024.0);
@@ -111,6 +124,14 @@ void Report(const char* what, const Cycles& c)
 
 int main(int argc, char** argv)
 {
+    // The offscreen platform's notes on what it cannot do (raise a window...)
+    // would bury the figures.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (!text.startsWith(QStringLiteral("This plugin does not support")))
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+        if (type == QtFatalMsg)
+            std::abort();
+    });
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     InstallSeams();
