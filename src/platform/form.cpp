@@ -137,12 +137,12 @@ private:
 
 void SendFreeTicket(Form* form) { (new FreeTicket(form))->deleteLater(); }
 
-// Kept across the reset: they follow the stack. The layer's own turns of the
-// event loop under way (DoEvents, a modal window, a message box, a drag),
-// and the windows whose ticket came during one.
+// Kept across the reset: it follows the stack. The layer's own turns of the
+// event loop under way (DoEvents, a modal window, a message box, a drag).
 int g_nestedTurns = 0;
 std::vector<Form*>& WaitingForTheTurnsToEnd()
 {
+    // Kept across the reset: the windows whose ticket came during such a turn.
     static auto* forms = new std::vector<Form*>;
     return *forms;
 }
