@@ -132,13 +132,17 @@ int main(int argc, char** argv)
         if (type == QtFatalMsg)
             std::abort();
     });
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InstallSeams();
     QApplication::setQuitOnLastWindowClosed(false);
+    // The empty proposals folder's "No Events Found" at the main window's
+    // showing is expected; any other box is told.
     vb::DialogResponder::Install();
-    vb::DialogResponder::SetUnexpectedHook([](const vb::AskedDialog& d) {
-        std::fprintf(stderr, "dialog: %s | %s\n", qPrintable(d.title), qPrintable(d.prompt));
+    vb::DialogResponder::SetUnexpectedHook([](const vb::AskedDialog& asked) {
+        if (asked.prompt != QStringLiteral("No Events Found"))
+            std::fprintf(stderr, "unexpected box: %s\n", qPrintable(asked.prompt));
     });
     const int cycles = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
     const int records = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
