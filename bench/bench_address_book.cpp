@@ -37,6 +37,7 @@
 #include "addressbook/batch_import.h"
 #include "addressbook/frmAddress.h"
 #include "addressbook/name_list.h"
+#include "address_book_maker.h"
 #include "bench_proposal.h"
 #include "bench_support.h"
 #include "core/frmMain.h"
@@ -52,30 +53,11 @@
 
 namespace {
 
-const char* const kFirst[] = {"Ann", "Bo", "Cy", "Dozi", "Ed", "Flo", "Gil", "Hal", "Ida", "Jo"};
-const char* const kLast[] = {"Lee", "Day", "Ro", "Vozo", "Gu", "Ha", "Iv", "Jones", "Ka", "Ma", "Ng", "Oh"};
+using bench::kFirstNames;
+using bench::kLastNames;
+using bench::MakeBook;
 
 double Ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
-
-QByteArray MakeBook(int records)
-{
-    QByteArray book;
-    book.reserve(qsizetype(records) * kAddressRecordLength);
-    for (int i = 0; i < records; ++i) {
-        AddressRecord r;
-        r.fields[kFieldName] = QStringLiteral("%1 %2 %3%4")
-                                   .arg(QString::fromLatin1(kFirst[i % 10]))
-                                   .arg(QChar('A' + i % 26))
-                                   .arg(QString::fromLatin1(kLast[i % 12]))
-                                   .arg(i / 120);
-        r.fields[kFieldAddress1] = QStringLiteral("%1 Oak St").arg(i);
-        r.fields[kFieldCityStateZip] = QStringLiteral("Troy, OH 45373");
-        r.fields[kFieldPhone] = QStringLiteral("937-555-%1").arg(i % 10000, 4, 10, QLatin1Char('0'));
-        r.fields[kFieldEmail] = i == records - 1 ? QStringLiteral("needle@example.org") : QStringLiteral("x%1@example.org").arg(i);
-        book += EncodeAddressRecord(r);
-    }
-    return book;
-}
 
 // A key posted to `target` as the window system hands it over, delivered by
 // the event loop with what it repaints.
@@ -267,7 +249,7 @@ double ImportRows(int rows)
     QString csv = QStringLiteral("First Name,Last Name,E-mail Address,Home Street,Home City,Home State,Home Postal Code\r\n");
     for (int i = 0; i < rows; ++i)
         csv += QStringLiteral("%1,%2%4,p%3@example.org,\"%3 Elm Rd, Apt 2\",Kent,OH,44240\r\n")
-                   .arg(QString::fromLatin1(kFirst[i % 10]), QString::fromLatin1(kLast[i % 12]))
+                   .arg(QString::fromLatin1(kFirstNames[i % 10]), QString::fromLatin1(kLastNames[i % 12]))
                    .arg(i)
                    .arg(i / 120);
     vb::Clipboard::SetText(csv);

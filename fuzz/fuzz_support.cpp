@@ -87,6 +87,9 @@ void Finish()
 {
     vb::DialogResponder::Clear();
     vb::Err().Clear();
+    // What the event loop does once a command has returned: the windows the
+    // input closed are deleted (no loop runs here, so it is asked for).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace fuzz

@@ -24,7 +24,8 @@ QString ProposalsFolder();
 // Replaces `path` with the input bytes.
 void WriteInput(const QString& path, const uint8_t* data, size_t size);
 
-// Forgets the dialogs answered and the error being handled.
+// Forgets the dialogs answered and the error being handled, and deletes the
+// windows closed, as the event loop does after a command.
 void Finish();
 
 }  // namespace fuzz

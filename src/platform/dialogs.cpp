@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 #include "platform/program_state.h"
+#include "platform/form.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -126,6 +127,7 @@ int ShowRealMessageBox(const QString& prompt, int buttons, const QString& title)
     if (defIndex < map.size())
         box.setDefaultButton(map[defIndex].first);
     FitTitle(box, title);
+    NestedEventTurns turning;
     const int pressed = box.exec();
     for (auto& [b, result] : map)
         if (pressed == b)
@@ -177,6 +179,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
         dialog.setWindowTitle(asked.title);
         dialog.setLabelText(prompt);
         dialog.setTextValue(defaultText);
+        NestedEventTurns turning;
         return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
     }
     if (Asking())

@@ -1,5 +1,6 @@
 #include "platform/eventfilter.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
@@ -42,7 +43,7 @@ int g_dragsStarted = 0;
 
 struct ShortcutEntry {
     QKeySequence key;
-    std::function<bool()> enabled;
+    QPointer<QAction> item;
 };
 std::vector<ShortcutEntry>& Shortcuts()
 {
@@ -678,6 +679,7 @@ void StartControlDrag(Control* source)
     auto* mime = new QMimeData;
     mime->setData(kDragMime, QByteArray("1"));
     drag->setMimeData(mime);
+    NestedEventTurns turning;
     drag->exec(Qt::MoveAction | Qt::CopyAction);
     g_dragSource = nullptr;
 }
@@ -685,9 +687,11 @@ void StartControlDrag(Control* source)
 void SetDragHookForTesting(std::function<void(Control* source)> hook) { g_dragHook = std::move(hook); }
 
 
-void RegisterShortcutKey(const QKeySequence& key, std::function<bool()> enabled)
+void RegisterShortcutKey(const QKeySequence& key, QAction* item)
 {
-    Shortcuts().push_back({key, std::move(enabled)});
+    auto& list = Shortcuts();
+    list.erase(std::remove_if(list.begin(), list.end(), [](const ShortcutEntry& s) { return !s.item; }), list.end());
+    list.push_back({key, item});
 }
 
 void RegisterWindowShortcut(Form* form, const QKeySequence& key, Menu* item)
@@ -723,7 +727,7 @@ bool IsMenuShortcut(const QKeyEvent* e)
 {
     const QKeySequence seq(e->keyCombination());
     for (const auto& s : Shortcuts())
-        if (s.key == seq && s.enabled())
+        if (s.key == seq && s.item && s.item->isEnabled() && s.item->isVisible())
             return true;
     return false;
 }

@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+class QAction;
+
 namespace vb {
 
 class Control;
@@ -58,8 +60,9 @@ void StartControlDrag(Control* source);
 // returns. An empty hook restores the real drag.
 void SetDragHookForTesting(std::function<void(Control* source)> hook);
 
-// Menu shortcuts take their keys before the focused control sees them.
-void RegisterShortcutKey(const QKeySequence& key, std::function<bool()> enabled);
+// Menu shortcuts take their keys before the focused control sees them, while
+// their item is enabled and visible; a deleted item's key is forgotten.
+void RegisterShortcutKey(const QKeySequence& key, QAction* item);
 bool IsMenuShortcut(const QKeyEvent* e);
 // The shortcut keys of a top-level window's own menu: they run their item
 // while a control of that window (or the window) has the focus, before any

@@ -97,11 +97,71 @@ std::map<std::type_index, std::unique_ptr<Form>>& InstanceMap()
     return *map;
 }
 
+// An unloaded window is not deleted at once: the handler that unloaded it,
+// often the window's own, may go on using it until it returns. It waits in
+// the graveyard with a ticket, a QObject whose deferred delete frees it:
+// Qt delivers that only once control is back in the event loop that was
+// running when the window was unloaded, so the handler has returned by then
+// (a message box or a DoEvents inside the handler does not deliver it).
 std::vector<std::unique_ptr<Form>>& Graveyard()
 {
     // Kept across the reset: the windows waiting to be deleted.
     static auto* graves = new std::vector<std::unique_ptr<Form>>;
     return *graves;
+}
+
+void FreeRetiredForm(Form* form);
+
+class FreeTicket : public QObject {
+public:
+    explicit FreeTicket(Form* form) : form_(form) { Tickets().push_back(this); }
+    ~FreeTicket() override
+    {
+        auto& tickets = Tickets();
+        tickets.erase(std::remove(tickets.begin(), tickets.end(), this), tickets.end());
+        if (form_)
+            FreeRetiredForm(form_);
+    }
+    // The windows go without their tickets (the reset, the program's end).
+    void Void() { form_ = nullptr; }
+    static std::vector<FreeTicket*>& Tickets()
+    {
+        // Kept across the reset: the tickets not yet delivered.
+        static auto* tickets = new std::vector<FreeTicket*>;
+        return *tickets;
+    }
+
+private:
+    Form* form_;
+};
+
+void SendFreeTicket(Form* form) { (new FreeTicket(form))->deleteLater(); }
+
+// Kept across the reset: it follows the stack. The layer's own turns of the
+// event loop under way (DoEvents, a modal window, a message box, a drag).
+int g_nestedTurns = 0;
+std::vector<Form*>& WaitingForTheTurnsToEnd()
+{
+    // Kept across the reset: the windows whose ticket came during such a turn.
+    static auto* forms = new std::vector<Form*>;
+    return *forms;
+}
+
+void FreeRetiredForm(Form* form)
+{
+    // Code that turned the event loop itself may still hold the window:
+    // it goes once that code has returned to its own loop.
+    if (g_nestedTurns > 0) {
+        WaitingForTheTurnsToEnd().push_back(form);
+        return;
+    }
+    auto& graves = Graveyard();
+    const auto it = std::find_if(graves.begin(), graves.end(), [form](const auto& g) { return g.get() == form; });
+    if (it == graves.end())
+        return;
+    std::unique_ptr<Form> freed = std::move(*it);
+    graves.erase(it);
+    freed->TearDownWindow();
 }
 
 // Kept across the reset: the loaded main window, which the other windows live in.
@@ -526,6 +586,7 @@ void Form::Show(int modal)
         }
         QEventLoop loop;
         QPointer<QWidget> w = window_;
+        NestedEventTurns turning;
         while (w && visible_ && !unloaded_) {
             loop.processEvents(QEventLoop::WaitForMoreEvents);
         }
@@ -884,6 +945,9 @@ void DestroyAllFormsAtExit()
     for (auto& [type, form] : InstanceMap())
         Graveyard().push_back(std::move(form));
     InstanceMap().clear();
+    for (FreeTicket* ticket : FreeTicket::Tickets())
+        ticket->Void();
+    WaitingForTheTurnsToEnd().clear();
     for (auto& f : Graveyard())
         f->TearDownWindow();
     Graveyard().clear();
@@ -906,12 +970,27 @@ void RetireInstance(Form* form)
         if (it->second.get() == form) {
             Graveyard().push_back(std::move(it->second));
             InstanceMap().erase(it);
+            SendFreeTicket(form);
             return;
         }
     }
 }
 
 }  // namespace detail
+
+NestedEventTurns::NestedEventTurns() { ++g_nestedTurns; }
+
+NestedEventTurns::~NestedEventTurns()
+{
+    if (--g_nestedTurns > 0)
+        return;
+    // Their tickets again, from here: delivered once the code that turned
+    // the loop has returned to its own.
+    std::vector<Form*> waiting;
+    waiting.swap(WaitingForTheTurnsToEnd());
+    for (Form* form : waiting)
+        SendFreeTicket(form);
+}
 
 void ResetAllForms()
 {

@@ -239,6 +239,19 @@ bool InstanceExists()
     return f && f->IsLoaded();
 }
 
+// The layer's own turns of the event loop from inside the program's code
+// (DoEvents, a modal window waiting, a message box, a drag) hold one of
+// these while they turn it: a window unloaded meanwhile is freed only after
+// the outermost one ended and its caller returned to its own event loop,
+// since that caller may still hold the window.
+class NestedEventTurns {
+public:
+    NestedEventTurns();
+    ~NestedEventTurns();
+    NestedEventTurns(const NestedEventTurns&) = delete;
+    NestedEventTurns& operator=(const NestedEventTurns&) = delete;
+};
+
 // Unloads every window without asking and forgets every default instance
 // (tests call this between cases).
 void ResetAllForms();

@@ -1,6 +1,7 @@
 #include "platform/menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,13 +41,11 @@ Menu::Menu(Menu* parent, const QString& name, const QString& caption, const QStr
             action_->setShortcut(shortcut);
             action_->setShortcutContext(Qt::WidgetShortcut);
             RegisterWindowShortcut(form_, shortcut, this);
-            QPointer<QAction> a = action_;
-            RegisterShortcutKey(shortcut, [a] { return a && a->isEnabled() && a->isVisible(); });
+            RegisterShortcutKey(shortcut, action_);
         } else if (!shortcut.isEmpty()) {
             action_->setShortcut(shortcut);
             action_->setShortcutContext(Qt::ApplicationShortcut);
-            QPointer<QAction> a = action_;
-            RegisterShortcutKey(shortcut, [a] { return a && a->isEnabled() && a->isVisible(); });
+            RegisterShortcutKey(shortcut, action_);
         }
         QObject::connect(action_, &QAction::triggered, action_, [this] {
             GuardEvent(name_ + QStringLiteral("_Click"), [this] {
@@ -57,7 +56,18 @@ Menu::Menu(Menu* parent, const QString& name, const QString& caption, const QStr
     }
 }
 
-Menu::~Menu() { ForgetWindowShortcut(this); }
+Menu::~Menu()
+{
+    ForgetWindowShortcut(this);
+    // The drop-down (with the items in it) and an item that stands in no
+    // menu belong to this menu alone: a window's menus go with the window.
+    // After the application object is gone there is nothing left to free.
+    if (!QCoreApplication::instance())
+        return;
+    if (action_ && !action_->parent())
+        delete action_.data();
+    delete menu_.data();
+}
 
 void Menu::AddChild(Menu* child) { children_.push_back(child); }
 

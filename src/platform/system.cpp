@@ -2,6 +2,7 @@
 #include "platform/program_state.h"
 
 #include "platform/ansi.h"
+#include "platform/form.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -60,7 +61,11 @@ bool PrevInstance(const QString& programKey)
 
 QString ComputerName() { return QSysInfo::machineHostName(); }
 
-void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void DoEvents()
+{
+    NestedEventTurns turning;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 namespace Clipboard {
 QString GetText() { return QGuiApplication::clipboard()->text(); }
