@@ -34,6 +34,8 @@
 #include "shared/proposal_state.h"
 #include "storage/sales_tax.h"
 #include "storage/terms_file.h"
+#include "document/companion_files.h"
+#include "document/terms_reading.h"
 
 
 namespace {

@@ -8,6 +8,7 @@
 #include "pages/item_page.h"
 #include "shared/preference_targets.h"
 #include "typing_fixture.h"
+#include "document/terms_reading.h"
 
 using testing_support::TypingFixture;
 

@@ -9,6 +9,7 @@
 #include "pages/item_page.h"
 #include "platform/files.h"
 #include "typing_fixture.h"
+#include "document/terms_reading.h"
 
 using testing_support::TypingFixture;
 

@@ -12,6 +12,7 @@
 #include "platform/vbstrings.h"
 #include "shared/preference_targets.h"
 #include "typing_fixture.h"
+#include "document/terms_reading.h"
 
 using testing_support::TypingFixture;
 

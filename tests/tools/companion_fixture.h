@@ -24,6 +24,7 @@
 #include "storage/footnotes_file.h"
 #include "tools/frmDeposits.h"
 #include "tools/frmEditor.h"
+#include "document/companion_files.h"
 
 namespace testing_support {
 

@@ -23,6 +23,7 @@
 #include "tools/frmCalc.h"
 #include "tools/frmFUT.h"
 #include "tools/term_dialogs.h"
+#include "document/terms_reading.h"
 
 using testing_support::TypingFixture;
 
