@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/seams.h"
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "shared/seam.h"
 #include "tools/frmDeposits.h"
 #include "tools/frmNotes.h"

@@ -12,7 +12,7 @@
 #include <QProcess>
 #include <QTest>
 
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "support/run_tool.h"
 #include "shared/file_helpers.h"
 #include "output/word_export.h"
