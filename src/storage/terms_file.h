@@ -1,7 +1,7 @@
 // Frequent terms files ("*.fut" in the proposals folder): one term per line,
 // CRLF between lines and none after the last. A term may end in a price in
 // square brackets ("Roses [12.50]"). The current file is gFUTFile
-// (storage/preference_targets.h).
+// (shared/preference_targets.h).
 #pragma once
 
 #include <QString>
