@@ -61,6 +61,7 @@
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
 #include "storage/terms_file.h"
+#include "document/terms_reading.h"
 
 namespace {
 

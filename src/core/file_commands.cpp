@@ -20,6 +20,7 @@
 #include "shared/proposal_state.h"
 #include "storage/terms_file.h"
 #include "tools/frmFile.h"
+#include "document/terms_reading.h"
 
 namespace {
 

@@ -48,6 +48,9 @@
 #include "shared/proposal_state.h"
 #include "storage/sales_tax.h"
 #include "tools/companion_commands.h"
+#include "document/terms_reading.h"
+#include "document/old_proposal_files.h"
+#include "document/printer_offsets.h"
 
 namespace {
 

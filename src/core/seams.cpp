@@ -15,7 +15,7 @@
 #include "output/text_report.h"
 #include "pages/page_links.h"
 #include "shared/main_window_face.h"
-#include "storage/storage_links.h"
+#include "document/storage_links.h"
 #include "tools/frmFile.h"
 #include "tools/tax_window.h"
 

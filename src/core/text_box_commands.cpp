@@ -17,6 +17,7 @@
 #include "platform/vbstrings.h"
 #include "storage/layout_props.h"
 #include "storage/terms_file.h"
+#include "document/terms_reading.h"
 
 namespace {
 

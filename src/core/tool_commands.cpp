@@ -7,6 +7,7 @@
 #include "shared/document_state.h"
 #include "document/search_highlight.h"
 #include "document/term_lists.h"
+#include "document/terms_reading.h"
 #include "document/toolbar_frames.h"
 #include "pages/page_links.h"
 #include "pages/page_window.h"
@@ -176,6 +177,7 @@ void AttachToolCommands(frmMain& main)
                                    QStringLiteral(" Y= ") + vb::CStrSingle(static_cast<float>(calc.Top())));
     };
     AttachTermsWindow();
+    gPageServices.termsWindowOpen = [] { return gTermsWindow.isOpen && gTermsWindow.isOpen(); };
     gPageServices.listFUTFiles = ListFUTFiles;
     gPageServices.nextFUTFile = NextFUTFile;
 }

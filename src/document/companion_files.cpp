@@ -1,24 +1,65 @@
 #include "document/companion_files.h"
 
+#include <cmath>
+
 #include "document/file_name_prompts.h"
+#include "document/storage_links.h"
 #include "platform/dialogs.h"
+#include "platform/vbformat.h"
 #include "shared/document_state.h"
 #include "shared/error_report.h"
 #include "shared/proposal_state.h"
 #include "storage/deposits_file.h"
 #include "storage/footnotes_file.h"
-#include "storage/storage_links.h"
+#include "storage/preferences.h"
+
+DepositsWindowLink gDepositsWindow;
+FootnotesWindowLink gFootnotesWindow;
+
+namespace {
+
+double Cents(double value) { return std::round(value * 100.0) / 100.0; }
+
+QStringList DepositLines() { return gDepositsWindow.listItems ? gDepositsWindow.listItems() : QStringList(); }
+
+void ShowDepositTotal()
+{
+    if (gDepositsWindow.setTotalCaption)
+        gDepositsWindow.setTotalCaption(QStringLiteral("Total Deposit = ") + gCurrencySymbol + QStringLiteral(" ")
+                                        + vb::CStrNum(gDepositTotal));
+}
+
+}  // namespace
 
 void ReadDepositInfo()
 {
-    if (ReadDepositFile() == DepositsRead::DifferFromProposal)
+    gDepositTotal = 0;
+    const std::optional<DepositsFile> file = ReadDepositFile();
+    if (!file)
+        return;
+    if (file->payer && gDepositsWindow.setPayer)
+        gDepositsWindow.setPayer(*file->payer);
+    for (const QString& line : file->lines) {
+        if (gDepositsWindow.addListItem)
+            gDepositsWindow.addListItem(line);
+    }
+    gDepositTotal = SumDeposits(file->lines);
+    ShowDepositTotal();
+    if (Cents(gDepositTotal) != Cents(gDeposit))
         vb::MsgBox(QStringLiteral("This deposit does not match with the one in the proposal."), vb::vbOKOnly);
+}
+
+void RecalcDepositTotal()
+{
+    gDepositTotal = SumDeposits(DepositLines());
+    ShowDepositTotal();
 }
 
 void SaveDepositInfo()
 {
     RunReported(QStringLiteral("SaveDepositInfo"), [] {
-        const CompanionWrite written = WriteDepositFile();
+        const QString payer = gDepositsWindow.payer ? gDepositsWindow.payer() : QString();
+        const CompanionWrite written = WriteDepositFile(payer, DepositLines());
         if (TellCompanionNameRefused(written, gDepositFileName))
             return;
         if (written == CompanionWrite::NothingToWrite)
@@ -29,8 +70,31 @@ void SaveDepositInfo()
     });
 }
 
+void OpenFootnoteFile()
+{
+    RunReported(QStringLiteral("OpenFootnoteFile"), [] {
+        gFootnoteFileName = gProposalBaseName + QStringLiteral(".qxt");
+        if (const std::optional<QString> notes = ReadFootnoteFile()) {
+            gFootnoteSavedText = *notes;
+            gFootnoteText = gFootnoteSavedText;
+            if (gFootnotesWindow.setNotesText) gFootnotesWindow.setNotesText(gFootnoteText);
+        }
+        if (gFootnotesWindow.show) gFootnotesWindow.show();
+    });
+}
+
 void SaveFootnoteFile()
 {
-    RunReported(QStringLiteral("SaveFootnoteFile"),
-                [] { TellCompanionNameRefused(WriteFootnoteFile(), gFootnoteFileName); });
+    RunReported(QStringLiteral("SaveFootnoteFile"), [] {
+        const CompanionWrite written = WriteFootnoteFile(gFootnoteText);
+        if (TellCompanionNameRefused(written, gFootnoteFileName))
+            return;
+        gFootnoteSavedText = gFootnoteText;
+        if (gFootnotesWindow.showFootnoteIcon) gFootnotesWindow.showFootnoteIcon(true);
+    });
+}
+
+void ShowFootnoteIndicator()
+{
+    if (gFootnotesWindow.showFootnoteIcon) gFootnotesWindow.showFootnoteIcon(FootnoteFileExists());
 }

@@ -1,19 +1,64 @@
 // The proposal's companion files as the user saves and opens them: the
 // deposits (storage/deposits_file.h) and the footnotes
-// (storage/footnotes_file.h), with what the user is told about them.
+// (storage/footnotes_file.h), the windows that show them, and what the user
+// is told about them.
 #pragma once
 
-// Fills the deposits window from the deposit file (ReadDepositFile); says
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "shared/seam.h"
+
+// What the deposit procedures need of the deposits window frmDeposits. The
+// window fills this in when it is built; a missing piece is skipped.
+struct DepositsWindowLink {
+    WindowSeam<QString()> payer{"gDepositsWindow.payer"};                       // txtName
+    WindowSeam<void(const QString&)> setPayer{"gDepositsWindow.setPayer"};
+    WindowSeam<QStringList()> listItems{"gDepositsWindow.listItems"};               // the lines of lst in list order
+    WindowSeam<void(const QString&)> addListItem{"gDepositsWindow.addListItem"};
+    WindowSeam<void(const QString&)> setTotalCaption{"gDepositsWindow.setTotalCaption"};  // lblTotal
+};
+extern DepositsWindowLink gDepositsWindow;
+
+// What the footnote procedures need of the footnotes window frmNotes and of
+// the main window's footnote indicator. The windows fill this in when they are
+// built; a missing piece is skipped.
+struct FootnotesWindowLink {
+    WindowSeam<void(const QString&)> setNotesText{"gFootnotesWindow.setNotesText"};  // txtNotes
+    WindowSeam<void()> show{"gFootnotesWindow.show"};                        // shows the window modeless
+    // The main window's footnote icon: true = the look of a proposal with notes
+    // (imgFNote(1)), false = without (imgFNote(0)).
+    MainWindowSeam<void(bool)> showFootnoteIcon{"gFootnotesWindow.showFootnoteIcon"};
+    // Closes the window as the user does (asking to save changed notes);
+    // false when the user kept it open.
+    WindowSeam<bool()> close{"gFootnotesWindow.close"};
+};
+extern FootnotesWindowLink gFootnotesWindow;
+
+// Fills the deposits window from the deposit file of gCurrentFolder
+// (ReadDepositFile) and sums gDepositTotal into the window's total; says
 // "This deposit does not match with the one in the proposal." when the total
-// read differs from the proposal's deposit.
+// read differs from the proposal's deposit. Without a file only the total is
+// cleared.
 void ReadDepositInfo();
+// Sums the deposits window's list into gDepositTotal and shows it.
+void RecalcDepositTotal();
 // Writes the deposit file from the window (WriteDepositFile), puts the total
 // into page 6's deposit box and clears gDepositsChanged. A proposal without a
 // name, or a name that cannot be a file's, is told and nothing changes; with
 // no deposits and no file "There are no Deposits to save." is said. Errors are
 // reported as "SaveDepositInfo".
 void SaveDepositInfo();
-// Writes gFootnoteText as the footnote file (WriteFootnoteFile); a proposal
-// without a name, or a name that cannot be a file's, is told. Errors are
-// reported as "SaveFootnoteFile".
+
+// Names the footnote file after gProposalBaseName, reads it (when it exists)
+// into gFootnoteText, gFootnoteSavedText and the window, and shows the window.
+// Errors are reported as "OpenFootnoteFile".
+void OpenFootnoteFile();
+// Writes gFootnoteText as the footnote file (WriteFootnoteFile), then takes it
+// as the saved text and shows the footnote icon of a proposal with notes; a
+// proposal without a name, or a name that cannot be a file's, is told. Errors
+// are reported as "SaveFootnoteFile".
 void SaveFootnoteFile();
+// Sets the footnote icon from FootnoteFileExists.
+void ShowFootnoteIndicator();

@@ -5,6 +5,7 @@
 // Fills gEventDateLines for the chosen view (ListEventDates). With no
 // proposal file at all: shows "No Events Found", leaves the list empty and
 // sets both view flags False. The mouse pointer is the hourglass while it
-// runs. Errors are reported as "ReadEventDates"; the list then keeps what was
-// added before the error.
+// runs. A proposal file that cannot be read is reported as
+// "<file>:ReadEventDates" after the others are listed; other errors as
+// "ReadEventDates", the list then empty.
 void ReadEventDates();

@@ -32,6 +32,7 @@
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
+#include "document/companion_files.h"
 
 namespace {
 

@@ -22,10 +22,13 @@ PreferenceQuestions AskTheUser()
     };
     ask.sharedProposalsFolderCreated = [] { vb::MsgBox(QStringLiteral("Proposals Folder Successfully Created.")); };
     ask.printerError = [] { vb::MsgBox(QStringLiteral("Printer error.")); };
+    ask.storeFirstStart = [] { SaveUserPreferences(); };
     return ask;
 }
 
 }  // namespace
+
+bool SaveUserPreferences() { return RunReported(QStringLiteral("SaveUserPreferences"), WritePreferencesFile); }
 
 void GetUserPreferences()
 {

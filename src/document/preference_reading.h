@@ -1,12 +1,17 @@
-// Reading the preferences as the user meets it: the questions the reading
-// asks (a shared folder without its "Proposals" folder, a printer error) and
-// the setting of the shared folder. The file itself is storage/preferences.h's.
+// Reading and writing the preferences as the user meets them: the questions
+// the reading asks (a shared folder without its "Proposals" folder, a printer
+// error), the report of a failed write and the setting of the shared folder.
+// The file itself is storage/preferences.h's.
 #pragma once
 
 // Reads "UserPreferences.txt" of the program folder (ReadPreferences), asking
 // what the reading needs to know. Sets gPrefsLoaded; errors are reported as
 // "GetUserPreferences".
 void GetUserPreferences();
+
+// Writes gPrefs to "UserPreferences.txt" (WritePreferencesFile). Errors are
+// reported as "SaveUserPreferences"; true when the file was written.
+bool SaveUserPreferences();
 
 // Asks for the shared folder that is to hold the proposals ("Proposals/"
 // under it), stores it as line 1, writes and reads the preferences.

@@ -35,6 +35,8 @@
 #include "storage/sales_tax.h"
 #include "storage/save_journal.h"
 #include "storage/terms_file.h"
+#include "document/companion_files.h"
+#include "document/terms_reading.h"
 
 
 namespace {

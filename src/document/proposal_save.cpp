@@ -33,6 +33,7 @@
 #include "document/collect_features.h"
 #include "shared/proposal_state.h"
 #include "platform/program_state.h"
+#include "document/companion_files.h"
 
 #include <mutex>
 #include <optional>

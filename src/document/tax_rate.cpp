@@ -10,7 +10,7 @@
 #include "shared/error_report.h"
 #include "shared/preference_targets.h"
 #include "storage/sales_tax.h"
-#include "storage/storage_links.h"
+#include "document/storage_links.h"
 
 void GetTaxRate()
 {

@@ -14,6 +14,7 @@
 #include "shared/preference_targets.h"
 #include "storage/preferences.h"
 #include "storage/terms_file.h"
+#include "document/terms_reading.h"
 
 namespace {
 

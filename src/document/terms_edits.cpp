@@ -5,6 +5,7 @@
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
 #include "storage/preferences.h"
+#include "document/terms_reading.h"
 
 bool SaveFrequentlyUsedTerms(const TermsEdit& edit)
 {

@@ -39,7 +39,8 @@ void KeepNamesWithClient(frmP1& page)
     gProposalSubtitle = QStringLiteral("Proposal for ") + gProposalBaseName;
     if (!gProposalBaseName.isEmpty())
         gTextFileName = gProposalBaseName + QStringLiteral(".txt");
-    gPageDocument.updateEventNameLabels();
+    if (gPageDocument.updateEventNameLabels)
+        gPageDocument.updateEventNameLabels();
 }
 
 QString DateWarningText()

@@ -57,7 +57,7 @@ void frmP6::txt_Change(int Index)
             *value = 0;
         } else {
             *value = vb::CDbl(text);
-            if (!gNoAutoRecalc)
+            if (!gNoAutoRecalc && gPageDocument.updateTotals)
                 gPageDocument.updateTotals();
         }
         ShowTotalsStale();
@@ -77,7 +77,8 @@ void frmP6::txt_KeyPress(int Index, int& KeyAscii)
         KeyAscii = 0;
         if (Index == kDepositBox) {
             txt(kDepositBox).SetText(vb::Format(gDeposit, kTotalsPattern));
-            gPageDocument.updateTotals();
+            if (gPageDocument.updateTotals)
+                gPageDocument.updateTotals();
         }
     }
 }
@@ -104,7 +105,8 @@ void frmP6::txt_LostFocus(int Index)
     const double sum = ReadBack(gSalesTax) + ReadBack(gTaxableSubTotal) + ReadBack(gDeposit) + ReadBack(gSubTotal);
     if (sum != 0) {
         txt(kDepositBox).SetText(vb::Format(gDeposit, kTotalsPattern));
-        gPageDocument.updateTotals();
+        if (gPageDocument.updateTotals)
+            gPageDocument.updateTotals();
     }
 }
 
@@ -143,7 +145,8 @@ void frmP6::txt_DragDrop(int Index, vb::Control* Source, double X, double Y)
 
 void frmP6::Form_KeyDown(int& KeyCode, int Shift)
 {
-    gPageDocument.scrollByKey(*this, KeyCode);
+    if (gPageDocument.scrollByKey)
+        gPageDocument.scrollByKey(*this, KeyCode);
     gPageHasSelection = false;
     const int highest = WindowTagHighestIndex(Tag());
     for (int i = 0; i <= highest; ++i) {

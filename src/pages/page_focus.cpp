@@ -156,7 +156,8 @@ void LeaveArea(const RowPage& rows, int i)
     TakeInAmount(rows, i);
     area.SetText(vb::Format(trimmed, kAmountPattern));
     w.CalculateMyTotals();
-    gPageDocument.updateTotals();
+    if (gPageDocument.updateTotals)
+        gPageDocument.updateTotals();
 }
 
 void CountFocusedAmount()
@@ -173,7 +174,8 @@ void CountFocusedAmount()
             return;
         TakeInAmount(rows, i);
         rows.window->CalculateMyTotals();
-        gPageDocument.updateTotals();
+        if (gPageDocument.updateTotals)
+            gPageDocument.updateTotals();
         return;
     }
 }

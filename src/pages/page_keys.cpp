@@ -15,7 +15,6 @@
 #include "platform/eventfilter.h"
 #include "platform/vbformat.h"
 #include "shared/preference_targets.h"
-#include "storage/terms_file.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ constexpr int kBackupEveryKeys = 20;
 double VisibleTop(const PageWindow& w) { return -w.Top(); }
 double VisibleBottom(const PageWindow& w) { return -w.Top() + MainWindow().ScaleHeight(); }
 
-bool TermsWindowOpen() { return gTermsWindow.isOpen && gTermsWindow.isOpen(); }
+bool TermsWindowOpen() { return gPageServices.termsWindowOpen && gPageServices.termsWindowOpen(); }
 
 // The page scrolls down half a screen when the area the key left, plus two
 // rows, lies below the visible part of the page.
@@ -80,7 +79,8 @@ void ScrollDown(PageWindow& w)
 void RowPageFormKeyDown(const RowPage& rows, int KeyCode, int Shift)
 {
     PageWindow& w = *rows.window;
-    gPageDocument.scrollByKey(w, KeyCode);
+    if (gPageDocument.scrollByKey)
+        gPageDocument.scrollByKey(w, KeyCode);
 
     gPageHasSelection = false;
     const int highest = WindowTagHighestIndex(w.Tag());
@@ -101,7 +101,8 @@ void RowPageFormKeyDown(const RowPage& rows, int KeyCode, int Shift)
                 gPageServices.moveContentsDown(w);
         });
         vb::Try([&] {
-            if (gMovedArea <= moveScrollLimit && VisibleBottom(w) < w.txt(gMovedArea + 2).Top() + 255)
+            if (gPageDocument.scrollByKey && gMovedArea <= moveScrollLimit
+                && VisibleBottom(w) < w.txt(gMovedArea + 2).Top() + 255)
                 gPageDocument.scrollByKey(w, vb::vbKeyPageDown);
         });
     } else if (gPageHasSelection && KeyCode == vb::vbKeyUp && Shift == vb::vbShiftMask) {
@@ -110,7 +111,7 @@ void RowPageFormKeyDown(const RowPage& rows, int KeyCode, int Shift)
                 gPageServices.moveContentsUp(w);
         });
         vb::Try([&] {
-            if (gMovedArea >= 2 && VisibleTop(w) > w.txt(gMovedArea - 2).Top())
+            if (gPageDocument.scrollByKey && gMovedArea >= 2 && VisibleTop(w) > w.txt(gMovedArea - 2).Top())
                 gPageDocument.scrollByKey(w, vb::vbKeyPageUp);
         });
     }
@@ -147,7 +148,8 @@ void CountKeyForBackup(const RowPage& rows, int i, bool mayBackUp)
     if (gKeyCount >= kBackupEveryKeys && mayBackUp) {
         if (IsAmountTag(rows.Area(i).Tag()))
             rows.window->CalculateMyTotals();
-        gPageDocument.backupThisFile();
+        if (gPageDocument.backupThisFile)
+            gPageDocument.backupThisFile();
         gKeyCount = 0;
     }
 }
@@ -155,7 +157,8 @@ void CountKeyForBackup(const RowPage& rows, int i, bool mayBackUp)
 // Shows page `pageIndex` and puts the focus into its first text area.
 void GoToNextPage(int pageIndex)
 {
-    gPageDocument.updatePageButtons(pageIndex);
+    if (gPageDocument.updatePageButtons)
+        gPageDocument.updatePageButtons(pageIndex);
     PageWindowOf(pageIndex).txt(0).SetFocus();
 }
 

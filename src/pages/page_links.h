@@ -26,7 +26,9 @@ struct PageEditorServices {
     MainWindowSeam<void(QString& mode)> updateEditMenuState{"gPageServices.updateEditMenuState"};
     // Selects the areas inside the rubber band of the page in front.
     MainWindowSeam<void()> selectTextAreasInRectangle{"gPageServices.selectTextAreasInRectangle"};
-    // The terms window's file list (F5) and the next terms file (F6).
+    // The terms window is open; the terms window's file list (F5) and the
+    // next terms file (F6).
+    MainWindowSeam<bool()> termsWindowOpen{"gPageServices.termsWindowOpen"};
     MainWindowSeam<void()> listFUTFiles{"gPageServices.listFUTFiles"};
     MainWindowSeam<void()> nextFUTFile{"gPageServices.nextFUTFile"};
     bool operator==(const PageEditorServices&) const = default;
@@ -50,7 +52,8 @@ void ResetPageLinks();
 // What the page handlers ask of the open proposal and of start-up: the
 // totals, the page switch and scrolling, the backup copy, the event name
 // labels, and hiding the splash while the pages load. Filled by start-up
-// (InstallSeams) and never cleared: the pages always run these steps.
+// (InstallSeams) and never cleared; as with every seam, a step whose hook is
+// missing (pages built without start-up) is skipped.
 struct PageDocumentServices {
     StartUpSeam<void()> updateTotals{"gPageDocument.updateTotals"};
     StartUpSeam<void(vb::Form& window, int keyCode)> scrollByKey{"gPageDocument.scrollByKey"};

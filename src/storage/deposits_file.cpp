@@ -3,38 +3,12 @@
 #include <cmath>
 
 #include "shared/file_helpers.h"
-#include "shared/document_state.h"
 #include "platform/ansi.h"
-#include "platform/form.h"
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
 #include "storage/file_names.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
-
-DepositsWindowLink gDepositsWindow;
-
-namespace {
-
-double Cents(double value) { return std::round(value * 100.0) / 100.0; }
-
-QStringList DepositLines() { return gDepositsWindow.listItems ? gDepositsWindow.listItems() : QStringList(); }
-
-void ShowDepositTotal()
-{
-    if (gDepositsWindow.setTotalCaption)
-        gDepositsWindow.setTotalCaption(QStringLiteral("Total Deposit = ") + gCurrencySymbol + QStringLiteral(" ")
-                                        + vb::CStrNum(gDepositTotal));
-}
-
-double SumDeposits(const QStringList& lines)
-{
-    double total = 0;
-    for (const QString& line : lines) total += DepositLineAmount(line);
-    return Cents(total);
-}
-
-}  // namespace
 
 double DepositLineAmount(const QString& line)
 {
@@ -46,36 +20,31 @@ double DepositLineAmount(const QString& line)
     return vb::IsNumeric(amount) ? vb::CDbl(amount) : 0.0;
 }
 
-DepositsRead ReadDepositFile()
+double SumDeposits(const QStringList& lines)
 {
-    gDepositTotal = 0;
-    if (gDepositFileName.isEmpty() || !FileExists(gCurrentFolder, gDepositFileName)) return DepositsRead::NoFile;
+    double total = 0;
+    for (const QString& line : lines) total += DepositLineAmount(line);
+    return std::round(total * 100.0) / 100.0;
+}
+
+std::optional<DepositsFile> ReadDepositFile()
+{
+    if (gDepositFileName.isEmpty() || !FileExists(gCurrentFolder, gDepositFileName)) return std::nullopt;
     const QStringList lines = ReadFileLines(RealPathOf(gCurrentFolder, gDepositFileName));
+    DepositsFile file;
     if (!lines.isEmpty()) {
-        if (gDepositsWindow.setPayer) gDepositsWindow.setPayer(lines.first());
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            if (gDepositsWindow.addListItem) gDepositsWindow.addListItem(lines[i]);
-        }
-        gDepositTotal = SumDeposits(lines.mid(1));
+        file.payer = lines.first();
+        file.lines = lines.mid(1);
     }
-    ShowDepositTotal();
-    return Cents(gDepositTotal) != Cents(gDeposit) ? DepositsRead::DifferFromProposal : DepositsRead::MatchProposal;
+    return file;
 }
 
-void RecalcDepositTotal()
-{
-    gDepositTotal = SumDeposits(DepositLines());
-    ShowDepositTotal();
-}
-
-CompanionWrite WriteDepositFile()
+CompanionWrite WriteDepositFile(const QString& payer, const QStringList& lines)
 {
     if (gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
     const CompanionWrite named = CheckCompanionName(gDepositFileName);
     if (named != CompanionWrite::Written) return named;
-    const QStringList lines = DepositLines();
     if (lines.isEmpty() && !FileExists(gCurrentFolder, gDepositFileName)) return CompanionWrite::NothingToWrite;
-    const QString payer = gDepositsWindow.payer ? gDepositsWindow.payer() : QString();
     const QString text = (QStringList{payer} + lines).join(QStringLiteral("\r\n"));
     ReplaceSharedFile(gCurrentFolder, gDepositFileName, vb::ToAnsi(text));
     return CompanionWrite::Written;

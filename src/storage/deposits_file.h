@@ -6,39 +6,31 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
+#include <optional>
 
-#include "shared/seam.h"
 #include "storage/file_names.h"
-
-// What the deposit procedures need of the deposits window frmDeposits. The
-// window fills this in when it is built; a missing piece is skipped.
-struct DepositsWindowLink {
-    WindowSeam<QString()> payer{"gDepositsWindow.payer"};                       // txtName
-    WindowSeam<void(const QString&)> setPayer{"gDepositsWindow.setPayer"};
-    WindowSeam<QStringList()> listItems{"gDepositsWindow.listItems"};               // the lines of lst in list order
-    WindowSeam<void(const QString&)> addListItem{"gDepositsWindow.addListItem"};
-    WindowSeam<void(const QString&)> setTotalCaption{"gDepositsWindow.setTotalCaption"};  // lblTotal
-};
-extern DepositsWindowLink gDepositsWindow;
 
 // The amount of one deposit line: the text after its last TAB (the whole line
 // without a TAB), with the currency symbol, blanks and group separators
 // allowed. A text that is no number counts as 0.
 double DepositLineAmount(const QString& line);
+// The sum of the lines' amounts, to the cent.
+double SumDeposits(const QStringList& lines);
 
-// What reading the deposit file found.
-enum class DepositsRead { NoFile, MatchProposal, DifferFromProposal };
-// Fills the deposits window from the deposit file of gCurrentFolder and sums
-// gDepositTotal; tells whether the total differs from the proposal's deposit.
-// The warning is ReadDepositInfo's (document/companion_files.h).
-DepositsRead ReadDepositFile();
-// Sums the deposits window's list into gDepositTotal and shows it.
-void RecalcDepositTotal();
-// Writes the deposit file from the window: an emptied list too (the payer
-// line alone), so that removed deposits do not come back with the old file.
-// Nothing is written for a proposal without a usable name, nor when there are
-// no deposits and no file (NothingToWrite). Raises on a failed write. The
-// messages and the rest of a save are SaveDepositInfo's
+// What a deposit file holds.
+struct DepositsFile {
+    std::optional<QString> payer;  // its first line; none in an empty file
+    QStringList lines;             // one per deposit, in file order
+    bool operator==(const DepositsFile&) const = default;
+};
+// Reads the deposit file gDepositFileName of gCurrentFolder; nothing when the
+// proposal has no deposit file name or the file is not there. Raises on a
+// failed read. ReadDepositInfo (document/companion_files.h) shows what it holds.
+std::optional<DepositsFile> ReadDepositFile();
+// Writes the deposit file: the payer line, then the lines; an emptied list
+// too (the payer line alone), so that removed deposits do not come back with
+// the old file. Nothing is written for a proposal without a usable name, nor
+// when there are no deposits and no file (NothingToWrite). Raises on a failed
+// write. The messages and the rest of a save are SaveDepositInfo's
 // (document/companion_files.h).
-CompanionWrite WriteDepositFile();
+CompanionWrite WriteDepositFile(const QString& payer, const QStringList& lines);

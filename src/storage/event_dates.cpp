@@ -6,12 +6,10 @@
 #include <cmath>
 #include <vector>
 
-#include "shared/error_report.h"
 #include "platform/ansi.h"
 #include "platform/errors.h"
 #include "platform/file_heads.h"
 #include "platform/files.h"
-#include "platform/units.h"
 #include "platform/vbdates.h"
 #include "platform/vbformat.h"
 #include "storage/preferences.h"
@@ -106,76 +104,61 @@ QString EventDateLineFileName(const QString& line)
     return tab < 0 ? QString() : line.mid(tab + 1);
 }
 
-EventDatesFound ListEventDates()
+EventDatesListing ListEventDates()
 {
-    vb::Screen::SetMousePointer(vb::vbHourglass);
-    gEventDateLines.clear();
-    EventDatesFound found = EventDatesFound::Listed;
-    vb::TryCatch(
-        [&found] {
-            // The names in any order: the list is sorted once, at its end.
-            const QStringList files = vb::DirUnsorted(gProposalsFolder, QStringLiteral("*.qef"), vb::vbNormal);
-            if (files.isEmpty()) {
-                found = EventDatesFound::NoProposals;
-                return;
-            }
+    EventDatesListing listing;
+    // The names in any order: the list is sorted once, at its end.
+    const QStringList files = vb::DirUnsorted(gProposalsFolder, QStringLiteral("*.qef"), vb::vbNormal);
+    if (files.isEmpty()) {
+        listing.found = EventDatesFound::NoProposals;
+        return listing;
+    }
 
-            // A file that can't be read is left out and reported once the
-            // others are listed; it does not hide them.
-            QList<int> failures;
-            const QList<QByteArray> fields = vb::ReadFileHeads(gProposalsFolder, files, kDateFieldLength, &failures);
-            std::vector<EventEntry> entries;
-            entries.reserve(static_cast<size_t>(files.size()));
-            const long today = DayNumberOf(vb::Date(), QTime(0, 0));
-            for (qsizetype f = 0; f < files.size(); ++f) {
-                if (failures[f])
-                    continue;
-                const QString trimmed = vb::FromAnsi(fields[f]).trimmed();
-                if (trimmed.isEmpty())
-                    continue;
-                // A text that is no date is in no view; nothing is said about it.
-                QDate date;
-                QTime time;
-                if (!vb::TryDateParts(trimmed, &date, &time))
-                    continue;
-                const long day = DayNumberOf(date, time);
-                if (InView(day, today))
-                    entries.push_back({day, f});
-            }
+    QList<int> failures;
+    const QList<QByteArray> fields = vb::ReadFileHeads(gProposalsFolder, files, kDateFieldLength, &failures);
+    std::vector<EventEntry> entries;
+    entries.reserve(static_cast<size_t>(files.size()));
+    const long today = DayNumberOf(vb::Date(), QTime(0, 0));
+    for (qsizetype f = 0; f < files.size(); ++f) {
+        if (failures[f]) {
+            listing.unreadable.append({files[f], failures[f]});
+            continue;
+        }
+        const QString trimmed = vb::FromAnsi(fields[f]).trimmed();
+        if (trimmed.isEmpty())
+            continue;
+        // A text that is no date is in no view; nothing is said about it.
+        QDate date;
+        QTime time;
+        if (!vb::TryDateParts(trimmed, &date, &time))
+            continue;
+        const long day = DayNumberOf(date, time);
+        if (InView(day, today))
+            entries.push_back({day, f});
+    }
 
-            std::sort(entries.begin(), entries.end(), ListsBefore{files});
-            // Only the lines shown are written out, each day's date once.
-            gEventDateLines.reserve(static_cast<qsizetype>(entries.size()));
-            long formattedDay = 0;
-            QString formatted;
-            for (const EventEntry& e : entries) {
-                if (formatted.isEmpty() || e.day != formattedDay) {
-                    const QDate date = vb::DateFromSerial(static_cast<double>(e.day)).date();
-                    formatted = ListDateText(date);
-                    formattedDay = e.day;
-                }
-                const QString& name = files[e.file];
-                QString line;
-                line.reserve(formatted.size() + 1 + name.size());
-                line += formatted;
-                line += u'\t';
-                line += name;
-                gEventDateLines.append(line);
-            }
-            // The texts that were no date leave no error behind.
-            vb::Err().Clear();
-            vb::Screen::SetMousePointer(vb::vbDefault);
-            for (qsizetype f = 0; f < files.size(); ++f) {
-                if (!failures[f])
-                    continue;
-                RunReported(files[f] + QStringLiteral(":ReadEventDates"), [&] { vb::Raise(failures[f]); });
-            }
-        },
-        [] {
-            vb::Screen::SetMousePointer(vb::vbDefault);
-            ShowProgramError(QStringLiteral("ReadEventDates"));
-        });
-    return found;
+    std::sort(entries.begin(), entries.end(), ListsBefore{files});
+    // Only the lines shown are written out, each day's date once.
+    listing.lines.reserve(static_cast<qsizetype>(entries.size()));
+    long formattedDay = 0;
+    QString formatted;
+    for (const EventEntry& e : entries) {
+        if (formatted.isEmpty() || e.day != formattedDay) {
+            const QDate date = vb::DateFromSerial(static_cast<double>(e.day)).date();
+            formatted = ListDateText(date);
+            formattedDay = e.day;
+        }
+        const QString& name = files[e.file];
+        QString line;
+        line.reserve(formatted.size() + 1 + name.size());
+        line += formatted;
+        line += u'\t';
+        line += name;
+        listing.lines.append(line);
+    }
+    // The texts that were no date leave no error behind.
+    vb::Err().Clear();
+    return listing;
 }
 
 void ResetEventDatesState() { TheEventDatesState() = {}; }

@@ -22,14 +22,25 @@ QString EventDateLineFileName(const QString& line);
 
 // Whether the proposals folder held a proposal file to list.
 enum class EventDatesFound { Listed, NoProposals };
-// Fills gEventDateLines from the "*.qef" files of gProposalsFolder for the
-// chosen view. A file whose date box holds no recognisable date is in no view.
-// With no proposal file at all the list stays empty, the mouse pointer stays
-// the hourglass and NoProposals is returned: ReadEventDates
-// (document/event_date_list.h) says so. Otherwise the mouse pointer is the
-// hourglass while it runs. Errors are reported as "ReadEventDates"; the list
-// then keeps what was added before the error.
-EventDatesFound ListEventDates();
+// A proposal file whose date could not be read, and the error number met.
+struct UnreadableProposal {
+    QString file;
+    int error = 0;
+    bool operator==(const UnreadableProposal&) const = default;
+};
+// What a scan of the proposals folder found.
+struct EventDatesListing {
+    EventDatesFound found = EventDatesFound::Listed;
+    QStringList lines;                        // as gEventDateLines shows them
+    QList<UnreadableProposal> unreadable;     // in listing order; left out of the lines
+};
+// Lists the "*.qef" files of gProposalsFolder for the chosen view. A file
+// whose date box holds no recognisable date is in no view; a file that cannot
+// be read is left out and named in `unreadable`, without hiding the others.
+// With no proposal file at all the listing is NoProposals. Raises when the
+// folder cannot be listed. ReadEventDates (document/event_date_list.h) puts
+// the lines into gEventDateLines and says what went wrong.
+EventDatesListing ListEventDates();
 
 // Puts the view flags and the list back to their start values (tests).
 void ResetEventDatesState();

@@ -2,14 +2,12 @@
 
 #include "platform/vbstrings.h"
 #include "shared/core_state.h"
-#include "shared/error_report.h"
 #include "platform/background_writes.h"
 #include "platform/errors.h"
 #include "platform/file_lock.h"
 #include "platform/file_swap.h"
 #include "platform/files.h"
 #include "platform/lock_sweep.h"
-#include "platform/units.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
 #include "storage/save_journal.h"
@@ -104,18 +102,11 @@ QByteArray ReadFileBytes(const QString& path) { return vb::ReadAllBytes(path); }
 
 QStringList ReadFileLines(const QString& path) { return vb::ReadLines(path); }
 
-void ConvertOldFiles()
+void RenameOldProposalFiles()
 {
-    vb::TryCatch(
-        [] {
-            const QStringList oldFiles = vb::Dir(gProposalsFolder, QStringLiteral("*.qwf"));
-            for (const QString& file : oldFiles)
-                vb::Name(gProposalsFolder + file, gProposalsFolder + file.left(file.size() - 4) + QStringLiteral(".qef"));
-        },
-        [] {
-            vb::Screen::SetMousePointer(vb::vbDefault);
-            ShowProgramError(QStringLiteral("ConvertOldFiles"));
-        });
+    const QStringList oldFiles = vb::Dir(gProposalsFolder, QStringLiteral("*.qwf"));
+    for (const QString& file : oldFiles)
+        vb::Name(gProposalsFolder + file, gProposalsFolder + file.left(file.size() - 4) + QStringLiteral(".qef"));
 }
 
 namespace {

@@ -74,8 +74,11 @@ QString ProposalBackupFolder();
 QByteArray ReadFileBytes(const QString& path);
 QStringList ReadFileLines(const QString& path);
 
-// Gives old-style proposal files "*.qwf" of the proposals folder the extension ".qef".
-void ConvertOldFiles();
+// Gives old-style proposal files "*.qwf" of the proposals folder the extension
+// ".qef", in listing order; raises at the first that cannot be renamed (the
+// ones before it stay renamed). ConvertOldFiles (document/old_proposal_files.h)
+// reports it.
+void RenameOldProposalFiles();
 
 // Removes what a save killed half-way leaves in the program folder, the
 // proposals folder and its backup folder. A save of a proposal pair cut short

@@ -1,7 +1,6 @@
 #include "storage/footnotes_file.h"
 #include "platform/program_state.h"
 
-#include "shared/error_report.h"
 #include "shared/file_helpers.h"
 #include "platform/ansi.h"
 #include "platform/files.h"
@@ -9,7 +8,6 @@
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
 
-FootnotesWindowLink gFootnotesWindow;
 namespace {
 
 // What this file keeps between calls, put back as a whole by the reset.
@@ -31,32 +29,18 @@ bool FootnoteFileExists()
     return !(vb::GetAttr(gProposalsFolder + real) & vb::vbHidden);
 }
 
-void ShowFootnoteIndicator()
+std::optional<QString> ReadFootnoteFile()
 {
-    if (gFootnotesWindow.showFootnoteIcon) gFootnotesWindow.showFootnoteIcon(FootnoteFileExists());
+    if (!FootnoteFileExists()) return std::nullopt;
+    const QString path = gProposalsFolder + gFootnoteFileName;
+    if (FileExists(gProposalsFolder, gFootnoteFileName)) vb::ClearAttributes(path);
+    return vb::FromAnsi(vb::ReadAllBytes(path));
 }
 
-void OpenFootnoteFile()
-{
-    RunReported(QStringLiteral("OpenFootnoteFile"), [] {
-        gFootnoteFileName = gProposalBaseName + QStringLiteral(".qxt");
-        if (FootnoteFileExists()) {
-            const QString path = gProposalsFolder + gFootnoteFileName;
-            if (FileExists(gProposalsFolder, gFootnoteFileName)) vb::ClearAttributes(path);
-            gFootnoteSavedText = vb::FromAnsi(vb::ReadAllBytes(path));
-            gFootnoteText = gFootnoteSavedText;
-            if (gFootnotesWindow.setNotesText) gFootnotesWindow.setNotesText(gFootnoteText);
-        }
-        if (gFootnotesWindow.show) gFootnotesWindow.show();
-    });
-}
-
-CompanionWrite WriteFootnoteFile()
+CompanionWrite WriteFootnoteFile(const QString& text)
 {
     const CompanionWrite named = CheckCompanionName(gFootnoteFileName);
     if (named != CompanionWrite::Written) return named;
-    ReplaceSharedFile(gProposalsFolder, gFootnoteFileName, vb::ToAnsi(gFootnoteText));
-    gFootnoteSavedText = gFootnoteText;
-    if (gFootnotesWindow.showFootnoteIcon) gFootnotesWindow.showFootnoteIcon(true);
+    ReplaceSharedFile(gProposalsFolder, gFootnoteFileName, vb::ToAnsi(text));
     return CompanionWrite::Written;
 }

@@ -1,5 +1,4 @@
 #include "shared/core_state.h"
-#include "shared/error_report.h"
 #include "shared/file_helpers.h"
 #include "shared/text_font_state.h"
 #include "platform/ansi.h"
@@ -306,8 +305,12 @@ void ReadPreferences(const PreferenceQuestions& ask)
     gAutoComplete = gPrefAutoComplete;
 
     // 11. The first start is stored at once, so the next start is not one.
-    if (gFirstStart)
-        SaveUserPreferences();
+    if (gFirstStart) {
+        if (ask.storeFirstStart)
+            ask.storeFirstStart();
+        else
+            WritePreferencesFile();
+    }
 
     ReadTermsWindowPlace();
 
@@ -344,26 +347,24 @@ QString PreferenceKey(int line)
     return QString::fromLatin1(kKeys[line]);
 }
 
-bool SaveUserPreferences()
+void WritePreferencesFile()
 {
-    return RunReported(QStringLiteral("SaveUserPreferences"), [] {
-        // Fewer lines than the keys (the preferences were never read, or their
-        // reading failed) would cut the file short and lose the settings.
-        if (gPrefLast >= gPrefs.size() || gPrefLast < kPrefLineCount - 1)
-            vb::Raise(vb::errSubscriptOutOfRange);
-        QStringList lines;
-        for (int i = 0; i <= gPrefLast; ++i) {
-            QString line = gPrefs[i];
-            line.remove(QLatin1Char('\r'));
-            line.remove(QLatin1Char('\n'));
-            lines << line;
-        }
-        const QString path = gProgramFolder + PrefsFileName();
-        if (FileExists(gProgramFolder, kPrefsFile))
-            vb::ClearAttributes(path);
-        // Written to a new file that replaces the old one only when complete.
-        vb::WriteLines(path, lines);
-    });
+    // Fewer lines than the keys (the preferences were never read, or their
+    // reading failed) would cut the file short and lose the settings.
+    if (gPrefLast >= gPrefs.size() || gPrefLast < kPrefLineCount - 1)
+        vb::Raise(vb::errSubscriptOutOfRange);
+    QStringList lines;
+    for (int i = 0; i <= gPrefLast; ++i) {
+        QString line = gPrefs[i];
+        line.remove(QLatin1Char('\r'));
+        line.remove(QLatin1Char('\n'));
+        lines << line;
+    }
+    const QString path = gProgramFolder + PrefsFileName();
+    if (FileExists(gProgramFolder, kPrefsFile))
+        vb::ClearAttributes(path);
+    // Written to a new file that replaces the old one only when complete.
+    vb::WriteLines(path, lines);
 }
 
 void StoreSharedFolder(const QString& root)

@@ -66,6 +66,10 @@ struct PreferenceQuestions {
     std::function<void()> sharedProposalsFolderCreated;
     // The preferred printer could not be reached; the reading goes on.
     std::function<void()> printerError;
+    // Writes the preferences at a first start, so that the next start is not
+    // one; a failure it reports lets the reading go on. Missing: the file is
+    // written with WritePreferencesFile, whose error ends the reading.
+    std::function<void()> storeFirstStart;
 };
 
 // Reads "UserPreferences.txt" of the program folder into gPrefs and the
@@ -74,9 +78,10 @@ struct PreferenceQuestions {
 // an error.
 void ReadPreferences(const PreferenceQuestions& ask);
 // Writes gPrefs(0 .. gPrefLast) to "UserPreferences.txt", replacing it. A value
-// never spreads over two lines: line breaks inside a line are dropped. A
-// failure is reported as "SaveUserPreferences"; true when the file was written.
-bool SaveUserPreferences();
+// never spreads over two lines: line breaks inside a line are dropped. Raises
+// on an error, and when gPrefs holds fewer lines than the keys.
+// SaveUserPreferences (document/preference_reading.h) reports.
+void WritePreferencesFile();
 // A typed shared folder: a full path from the root ("/"), returned cleaned
 // and ending in "/"; "" when the entry is no such path.
 QString SharedFolderFromEntry(const QString& entry);

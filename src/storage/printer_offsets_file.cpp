@@ -5,7 +5,6 @@
 #include "platform/units.h"
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
-#include "shared/error_report.h"
 #include "shared/file_helpers.h"
 #include "storage/preferences.h"
 
@@ -15,8 +14,6 @@ const QString kXKey = QStringLiteral("Printer X Offset:");
 const QString kYKey = QStringLiteral("Printer Y Offset:");
 const QString kCrLf = QStringLiteral("\r\n");
 
-double OffsetTwips(const QString& inches) { return vb::CDbl(inches) * vb::kTwipsPerInch; }
-
 QString InchesText(double twips)
 {
     // The offsets are single-precision inch values, written in their shortest form.
@@ -25,48 +22,43 @@ QString InchesText(double twips)
 
 }  // namespace
 
+double OffsetTwips(const QString& inches) { return vb::CDbl(inches) * vb::kTwipsPerInch; }
+
 QString PrinterOffsetsText(double offsetXTwips, double offsetYTwips)
 {
     return kXKey + InchesText(offsetXTwips) + kCrLf + kYKey + InchesText(offsetYTwips);
 }
 
-bool SavePrinterOffsets(const QString& xInches, const QString& yInches)
+void WritePrinterOffsetsFile(const PrinterOffsets& offsets)
 {
-    return RunReported(QStringLiteral("SavePrinterOffsets"), [&] {
-        gPrinterOffsetX = OffsetTwips(xInches);
-        gPrinterOffsetY = OffsetTwips(yInches);
-        // Without a proposals folder (no preferences read) there is nowhere to write.
-        if (gProposalsFolder.isEmpty())
-            vb::Raise(vb::errPathNotFound);
-        const QString real = vb::ResolveName(gProposalsFolder, PrinterOffsetsFile);
-        if (!real.isEmpty())
-            vb::ClearAttributes(gProposalsFolder + real);
-        // Replaced whole: a failed write leaves the old file.
-        vb::WriteAllText(gProposalsFolder + (real.isEmpty() ? PrinterOffsetsFile : real),
-                         PrinterOffsetsText(gPrinterOffsetX, gPrinterOffsetY));
-    });
+    // Without a proposals folder (no preferences read) there is nowhere to write.
+    if (gProposalsFolder.isEmpty())
+        vb::Raise(vb::errPathNotFound);
+    const QString real = vb::ResolveName(gProposalsFolder, PrinterOffsetsFile);
+    if (!real.isEmpty())
+        vb::ClearAttributes(gProposalsFolder + real);
+    // Replaced whole: a failed write leaves the old file.
+    vb::WriteAllText(gProposalsFolder + (real.isEmpty() ? PrinterOffsetsFile : real),
+                     PrinterOffsetsText(offsets.x, offsets.y));
 }
 
-void ReadPrinterOffsets()
+PrinterOffsets ReadPrinterOffsetsFile()
 {
-    gPrinterOffsetX = 0;
-    gPrinterOffsetY = 0;
-    RunReported(QStringLiteral("ReadPrinterOffsets"), [] {
-        if (gProposalsFolder.isEmpty() || !FileExists(gProposalsFolder, PrinterOffsetsFile))
-            return;
-        const QString real = vb::ResolveName(gProposalsFolder, PrinterOffsetsFile);
-        const QString text = vb::ReadAllText(gProposalsFolder + real);
-        const qsizetype x = vb::InStr(text, kXKey);
-        if (x == 0)
-            return;
-        const qsizetype start = x + kXKey.size();
-        const qsizetype lineEnd = vb::InStr(text, kCrLf);
-        if (lineEnd == 0)
-            return;
-        gPrinterOffsetX = OffsetTwips(vb::Mid(text, start, lineEnd - start));
-        const qsizetype y = vb::InStr(text, kYKey);
-        if (y > 0)
-            gPrinterOffsetY = OffsetTwips(vb::Mid(text, y + kYKey.size()));
-    });
+    PrinterOffsets offsets;
+    if (gProposalsFolder.isEmpty() || !FileExists(gProposalsFolder, PrinterOffsetsFile))
+        return offsets;
+    const QString real = vb::ResolveName(gProposalsFolder, PrinterOffsetsFile);
+    const QString text = vb::ReadAllText(gProposalsFolder + real);
+    const qsizetype x = vb::InStr(text, kXKey);
+    if (x == 0)
+        return offsets;
+    const qsizetype start = x + kXKey.size();
+    const qsizetype lineEnd = vb::InStr(text, kCrLf);
+    if (lineEnd == 0)
+        return offsets;
+    offsets.x = OffsetTwips(vb::Mid(text, start, lineEnd - start));
+    const qsizetype y = vb::InStr(text, kYKey);
+    if (y > 0)
+        offsets.y = OffsetTwips(vb::Mid(text, y + kYKey.size()));
+    return offsets;
 }
-

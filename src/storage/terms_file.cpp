@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "shared/error_report.h"
 #include "shared/file_helpers.h"
 #include "platform/ansi.h"
 #include "platform/errors.h"
@@ -22,7 +21,6 @@ struct TermsFileState {
     int termCount = -1;
     bool newFUTCreated = false;
     int pendingTermsCase = 0;
-    TermsWindowLink termsWindow{};
     bool operator==(const TermsFileState&) const = default;
 };
 TermsFileState& TheTermsFileState() { return vb::ProgramState<TermsFileState>(); }
@@ -33,13 +31,8 @@ QStringList& gTerms = TheTermsFileState().terms;
 int& gTermCount = TheTermsFileState().termCount;
 bool& gNewFUTCreated = TheTermsFileState().newFUTCreated;
 int& gPendingTermsCase = TheTermsFileState().pendingTermsCase;
-TermsWindowLink& gTermsWindow = TheTermsFileState().termsWindow;
 
 namespace {
-
-bool TermsWindowOpen() { return gTermsWindow.isOpen && gTermsWindow.isOpen(); }
-
-QStringList TermsListItems() { return gTermsWindow.listItems ? gTermsWindow.listItems() : QStringList(); }
 
 bool ListedIgnoringCase(const QStringList& items, qsizetype count, const QString& term)
 {
@@ -104,32 +97,21 @@ bool FUTFileExists()
     return !(vb::GetAttr(gProposalsFolder + real) & vb::vbHidden);
 }
 
-void ReadFrequentlyUsedTerms()
+TermsRead ReadTermsFile()
 {
-    RunReported(QStringLiteral("ReadFrequentlyUsedTerms"), [] {
-        gTermCount = 0;
-        // The list shown now is the file's: a case change not yet written is gone.
-        gPendingTermsCase = 0;
-        if (gFUTFile.isEmpty()) return;
-        RequireFolder(gProposalsFolder);
-        // A file of the name in another letter case (or hidden) is the file:
-        // creating one would only add a second file beside it.
-        if (!FUTFileExists() && !vb::FileIsThere(gProposalsFolder, gFUTFile))
-            vb::WriteAllBytes(gProposalsFolder + gFUTFile, QByteArray());
-        const QString path = RealPathOf(gProposalsFolder, gFUTFile);
-        if (FileExists(gProposalsFolder, gFUTFile)) vb::ClearAttributes(path);
-        if (gTermsWindow.setCaption) gTermsWindow.setCaption(vb::Left(gFUTFile, gFUTFile.size() - 4));
-
-        const QStringList lines = vb::ReadLines(path);
-        // An empty file leaves the old elements, which nobody reads past gTermCount.
-        if (!lines.isEmpty()) gTerms = lines;
-        gTermCount = static_cast<int>(lines.size());
-
-        if (gTermsWindow.enableFileMenu) gTermsWindow.enableFileMenu();
-        gTermCount -= 1;
-        if (!TermsWindowOpen()) return;
-        if (gTermsWindow.fillList) gTermsWindow.fillList(gTerms.mid(0, gTermCount + 1));
-    });
+    if (gFUTFile.isEmpty()) vb::Raise(vb::errBadFileName);
+    RequireFolder(gProposalsFolder);
+    TermsRead read;
+    // A file of the name in another letter case (or hidden) is the file:
+    // creating one would only add a second file beside it.
+    if (!FUTFileExists() && !vb::FileIsThere(gProposalsFolder, gFUTFile)) {
+        vb::WriteAllBytes(gProposalsFolder + gFUTFile, QByteArray());
+        read.made = true;
+    }
+    const QString path = RealPathOf(gProposalsFolder, gFUTFile);
+    if (FileExists(gProposalsFolder, gFUTFile)) vb::ClearAttributes(path);
+    read.terms = vb::ReadLines(path);
+    return read;
 }
 
 TermsEditOutcome WriteTermsEdit(const TermsEdit& edit, bool* written)
@@ -152,7 +134,10 @@ TermsEditOutcome WriteTermsEdit(const TermsEdit& edit, bool* written)
     return outcome;
 }
 
-bool TermAlreadyInList(const QString& term) { return ListedIgnoringCase(TermsListItems(), gTermCount + 1, term); }
+bool TermAlreadyInList(const QStringList& listed, const QString& term)
+{
+    return ListedIgnoringCase(listed, listed.size(), term);
+}
 
 void StartTermsFile(const QString& name)
 {

@@ -1,14 +1,11 @@
 // Frequent terms files ("*.fut" in the proposals folder): one term per line,
 // CRLF between lines and none after the last. A term may end in a price in
 // square brackets ("Roses [12.50]"). The current file is gFUTFile
-// (storage/preference_targets.h).
+// (shared/preference_targets.h).
 #pragma once
 
 #include <QString>
 #include <QStringList>
-#include <functional>
-
-#include "shared/seam.h"
 
 // The terms of the current file in file order, and the highest index in use
 // (-1 when there is none).
@@ -17,22 +14,18 @@ extern int& gTermCount;
 // The last CreateNewFUTFile call created a file.
 extern bool& gNewFUTCreated;
 
-// What the terms files need of the terms window frmFUT. The window fills this
-// in when it is built; while a piece is missing, that step is skipped (no
-// window: reading still fills gTerms, saving finds no terms to save).
-struct TermsWindowLink {
-    MainWindowSeam<bool()> isOpen{"gTermsWindow.isOpen"};                      // the window is loaded (gFUTOpen)
-    MainWindowSeam<void(const QString&)> setCaption{"gTermsWindow.setCaption"};    // caption; loads the window when not loaded
-    MainWindowSeam<void()> enableFileMenu{"gTermsWindow.enableFileMenu"};              // its File menu
-    MainWindowSeam<QStringList()> listItems{"gTermsWindow.listItems"};            // the items of lstFUT in list order
-    MainWindowSeam<void(const QStringList&)> fillList{"gTermsWindow.fillList"};  // empties lstFUT and adds these
-    bool operator==(const TermsWindowLink&) const = default;
+// What reading the current terms file found.
+struct TermsRead {
+    QStringList terms;  // one per line, in file order
+    bool made = false;  // the file was missing and has been made, empty
+    bool operator==(const TermsRead&) const = default;
 };
-extern TermsWindowLink& gTermsWindow;
-
-// Reads gFUTFile of the proposals folder into gTerms (creating it empty when
-// missing), captions the terms window and refills its list when it is open.
-void ReadFrequentlyUsedTerms();
+// Reads gFUTFile of the proposals folder, making it empty when it is missing
+// (a file of the name in another letter case, or hidden, is the file). A
+// read-only file is made writable. Raises on an error, and for an empty
+// gFUTFile. ReadFrequentlyUsedTerms (document/terms_reading.h) takes the
+// terms and shows them.
+TermsRead ReadTermsFile();
 // One change the user makes to the current terms list.
 struct TermsEdit {
     enum Kind { Add, Replace, Remove };
@@ -74,8 +67,9 @@ TermsEditOutcome WriteTermsEdit(const TermsEdit& edit, bool* written);
 extern int& gPendingTermsCase;
 // True when gFUTFile is in the proposals folder, spelled exactly so, and not hidden.
 bool FUTFileExists();
-// True when an item of the terms list, trimmed, equals `term` ignoring letter case.
-bool TermAlreadyInList(const QString& term);
+// True when an item of `listed` (the terms list's items in use), trimmed,
+// equals `term` ignoring letter case.
+bool TermAlreadyInList(const QStringList& listed, const QString& term);
 // The most terms a list holds: an add is refused once it holds this many.
 inline constexpr int kMaxTerms = 32001;
 // Makes `name`, a new and empty terms file (an existing one is emptied), the
@@ -89,5 +83,5 @@ void StartTermsFile(const QString& name);
 // ordinary term without a price. Returns true when there is a price part.
 bool SplitTermPrice(const QString& term, QString* text, QString* price);
 
-// Puts gTerms, gTermCount, gNewFUTCreated, gPendingTermsCase and the window link back (tests).
+// Puts gTerms, gTermCount, gNewFUTCreated and gPendingTermsCase back (tests).
 void ResetTermsState();

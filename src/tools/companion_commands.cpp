@@ -10,6 +10,7 @@
 #include "tools/frmPref.h"
 #include "tools/frmPrinters.h"
 #include "tools/frmTitle.h"
+#include "document/companion_files.h"
 
 void AttachCompanionCommands(MainWindowFace& main)
 {

@@ -27,6 +27,7 @@
 #include "shared/drag_text.h"
 #include "tools/frmFile.h"
 #include "tools/term_dialogs.h"
+#include "document/terms_reading.h"
 
 namespace {
 

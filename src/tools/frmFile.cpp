@@ -21,6 +21,7 @@
 #include "platform/dialogs.h"
 #include "tools/colour_picker_link.h"
 #include "tools/dialog_helpers.h"
+#include "document/terms_reading.h"
 
 namespace {
 

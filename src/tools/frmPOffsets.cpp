@@ -4,11 +4,12 @@
 #include <initializer_list>
 
 #include "document/page_guides.h"
-#include "storage/printer_offsets_file.h"
+#include "document/printer_offsets.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
+#include "shared/printer_state.h"
 #include "tools/dialog_helpers.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "addressbook/batch_import.h"
 #include "addressbook/frmAddress.h"
 #include "addressbook/name_list.h"
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "shared/company_info_state.h"
 #include "storage/address_book_file.h"
 

@@ -14,7 +14,7 @@
 #include <QStyle>
 #include <map>
 
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/units.h"
 #include "platform/system.h"

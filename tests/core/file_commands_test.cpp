@@ -5,7 +5,7 @@
 
 #include "core/file_commands.h"
 #include "shared/file_helpers.h"
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "platform/files.h"
 #include "document/change_check.h"
 #include "tools/frmDates.h"

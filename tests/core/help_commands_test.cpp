@@ -6,7 +6,7 @@
 #include <QFile>
 
 #include "core/help_commands.h"
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "platform/system.h"
 
 namespace {

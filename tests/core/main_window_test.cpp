@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <map>
 
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "shared/file_helpers.h"
 #include "platform/errors.h"
 #include "platform/file_lock.h"

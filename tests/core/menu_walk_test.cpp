@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "platform/shell_links.h"
 #include "platform/system.h"
 

@@ -10,7 +10,7 @@
 #include "document/preference_reading.h"
 #include "core/option_commands.h"
 #include "document/proposal_save.h"
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "platform/files.h"
 #include "platform/shell_links.h"
 #include "support/full_disk.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/seams.h"
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "shared/seam.h"
 #include "tools/frmDeposits.h"
 #include "tools/frmNotes.h"
@@ -37,7 +37,7 @@ TEST_F(SeamsTest, InstallSeamsFillsEveryStartUpSeam)
     InstallSeams();
     EXPECT_EQ(Names(EmptySeams(SeamFiller::StartUp)), QStringList());
     // The main window's and the address window's makers, the page
-    // handlers', storage's, the label handlers', printing's and the file
+    // handlers', the settings messages', the label handlers', printing's and the file
     // browser's hooks.
     EXPECT_GE(CountOf(SeamFiller::StartUp), 21);
 }

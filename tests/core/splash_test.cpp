@@ -21,7 +21,7 @@
 #include "platform/vbformat.h"
 #include "shared/preference_targets.h"
 #include "storage/preferences.h"
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "support/program_fixture.h"
 
 namespace {

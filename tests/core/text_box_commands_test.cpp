@@ -3,6 +3,7 @@
 // (bold, case, tax marks), also when chosen from the menu bar.
 #include "pages/page_windows.h"
 #include "document/block_fixture.h"
+#include "document/terms_reading.h"
 
 #include <tuple>
 

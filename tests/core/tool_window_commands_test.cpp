@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "pages/item_page.h"
 #include "storage/terms_file.h"
 #include "platform/system.h"

@@ -12,7 +12,7 @@
 #include "document/block_undo.h"
 #include "pages/columns.h"
 #include "pages/rubber_band.h"
-#include "pages/typing_fixture.h"
+#include "support/typing_fixture.h"
 #include "platform/menu.h"
 #include "storage/layout_props.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "document/label_edit.h"
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 
 namespace {
 

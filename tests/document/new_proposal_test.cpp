@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "document/new_proposal.h"
 #include "document/totals.h"
 #include "pages/page_windows.h"

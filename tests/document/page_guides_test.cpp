@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "document/block_memory.h"
 #include "document/page_guides.h"
 

@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QWidget>
 
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "document/page_switch.h"
 
 namespace {

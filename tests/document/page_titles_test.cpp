@@ -2,7 +2,7 @@
 // caption and the pages-in-use status label.
 #include <gtest/gtest.h>
 
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "document/page_titles.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "document/companion_files.h"
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "document/new_proposal.h"
 #include "platform/background_writes.h"
 #include "platform/file_lock.h"

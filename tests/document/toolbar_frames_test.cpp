@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "document/toolbar_frames.h"
 
 namespace {

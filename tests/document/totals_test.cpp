@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "document/totals.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "platform/units.h"
 #include "storage/preferences.h"
 #include "support/program_fixture.h"
+#include "document/printer_offsets.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "support/run_tool.h"
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "output/page_renderer.h"
 #include "output/print_commands.h"
 #include "output/print_preview.h"

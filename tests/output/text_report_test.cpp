@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "output/text_report.h"
 #include "platform/system.h"
 #include "tools/frmFUT.h"

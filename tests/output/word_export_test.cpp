@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "output/text_report.h"
 #include "output/word_export.h"
 #include "platform/word_processor.h"

@@ -11,7 +11,7 @@
 #include "pages/packing.h"
 #include "platform/ansi.h"
 #include "storage/layout_props.h"
-#include "typing_fixture.h"
+#include "support/typing_fixture.h"
 
 using testing_support::TypingFixture;
 

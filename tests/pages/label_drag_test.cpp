@@ -12,7 +12,7 @@
 #include "document/label_edit.h"
 #include "pages/label_links.h"
 #include "document/change_check.h"
-#include "typing_fixture.h"
+#include "support/typing_fixture.h"
 
 using testing_support::TypingFixture;
 

@@ -6,7 +6,7 @@
 #include "pages/columns.h"
 #include "pages/item_page.h"
 #include "pages/overflow.h"
-#include "typing_fixture.h"
+#include "support/typing_fixture.h"
 
 using testing_support::TypingFixture;
 

@@ -8,7 +8,7 @@
 #include "pages/item_page.h"
 #include "platform/system.h"
 #include "shared/proposal_state.h"
-#include "typing_fixture.h"
+#include "support/typing_fixture.h"
 
 using testing_support::TypingFixture;
 

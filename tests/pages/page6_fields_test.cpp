@@ -7,7 +7,7 @@
 #include "pages/frmP6.h"
 #include "pages/frmP6_1.h"
 #include "pages/item_page.h"
-#include "typing_fixture.h"
+#include "support/typing_fixture.h"
 
 using testing_support::TypingFixture;
 

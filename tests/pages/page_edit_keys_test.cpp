@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "pages/item_page.h"
-#include "typing_fixture.h"
+#include "support/typing_fixture.h"
 
 using testing_support::TypingFixture;
 

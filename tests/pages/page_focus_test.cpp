@@ -7,7 +7,7 @@
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
 #include "shared/preference_targets.h"
-#include "typing_fixture.h"
+#include "support/typing_fixture.h"
 
 using testing_support::TypingFixture;
 

@@ -8,7 +8,8 @@
 #include "pages/columns.h"
 #include "pages/item_page.h"
 #include "platform/files.h"
-#include "typing_fixture.h"
+#include "support/typing_fixture.h"
+#include "document/terms_reading.h"
 
 using testing_support::TypingFixture;
 
@@ -342,6 +343,30 @@ TEST_F(PageKeysTest, PageUpAndPageDownScrollOneStepEach)
     Key(Qt::Key_PageUp);
     EXPECT_EQ(ScrollValue(), 0);
     EXPECT_EQ(Focused(), &page.txt(5));
+}
+
+// Pages built without start-up's document hooks (as a tool or a test may
+// build them) skip those steps: the keys still reach the boxes.
+TEST_F(PageKeysTest, PagesWithoutTheDocumentHooksSkipTheirSteps)
+{
+    const PageDocumentServices installed = gPageDocument;
+    gPageDocument = PageDocumentServices{};
+    Focus(0, 2);
+    Type("Smith");                      // the client's name, left: the event name labels
+    Focus(1, 33);
+    Type("100");                        // an amount: the totals
+    Key(Qt::Key_Return);
+    Key(Qt::Key_PageDown);              // the scrolling
+    Type("abcdefghijklmnopqrst");       // the twentieth key: the backup copy
+    Focus(5, 4);
+    Type("25");
+    Key(Qt::Key_Tab);                   // page 6 left: the totals again
+    gPageDocument = installed;
+    EXPECT_EQ(gProposalFileName, "Smith.qef");
+    EXPECT_EQ(Page(2).txt(33).Text(), "100.00");
+    EXPECT_EQ(ScrollValue(), 0);
+    EXPECT_FALSE(BackupWritten("Smith.qef"));
+    EXPECT_DOUBLE_EQ(gDeposit, 25);
 }
 
 TEST_F(PageKeysTest, F5AndF6ReachTheTermFilesOnlyWhileTheTermsWindowIsOpen)

@@ -11,7 +11,8 @@
 #include "platform/ansi.h"
 #include "platform/vbstrings.h"
 #include "shared/preference_targets.h"
-#include "typing_fixture.h"
+#include "support/typing_fixture.h"
+#include "document/terms_reading.h"
 
 using testing_support::TypingFixture;
 

@@ -8,7 +8,7 @@
 
 #include "pages/item_page.h"
 #include "pages/word_push.h"
-#include "typing_fixture.h"
+#include "support/typing_fixture.h"
 
 using testing_support::TypingFixture;
 

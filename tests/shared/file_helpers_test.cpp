@@ -12,6 +12,7 @@
 #include "platform/units.h"
 #include "storage/preferences.h"
 #include "support/program_fixture.h"
+#include "document/old_proposal_files.h"
 
 namespace {
 

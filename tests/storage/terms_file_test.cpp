@@ -11,6 +11,7 @@
 #include "shared/preference_targets.h"
 #include "support/storage_fixture.h"
 #include "storage/terms_file.h"
+#include "document/terms_reading.h"
 
 namespace {
 
@@ -230,16 +231,14 @@ TEST_F(TermsFileTest, ASaveThatFailsHalfWayLeavesTheOldListWhole)
     EXPECT_TRUE(script.Asked()[0].prompt.contains("An error occurred in SaveFrequentlyUsedTerms."));
 }
 
-TEST_F(TermsFileTest, TermAlreadyInListComparesTrimmedItemsIgnoringCase)
+TEST(TermAlreadyInList, ComparesTrimmedItemsIgnoringCase)
 {
-    window.items = {"  Roses  ", "Arch"};
-    gTermCount = 1;
-    EXPECT_TRUE(TermAlreadyInList("ROSES"));
-    EXPECT_TRUE(TermAlreadyInList("arch"));
-    EXPECT_FALSE(TermAlreadyInList(" roses"));  // the argument is not trimmed
-    EXPECT_FALSE(TermAlreadyInList("Vase"));
-    gTermCount = 0;
-    EXPECT_FALSE(TermAlreadyInList("arch"));  // only items 0 to gTermCount count
+    const QStringList items = {"  Roses  ", "Arch"};
+    EXPECT_TRUE(TermAlreadyInList(items, "ROSES"));
+    EXPECT_TRUE(TermAlreadyInList(items, "arch"));
+    EXPECT_FALSE(TermAlreadyInList(items, " roses"));  // the argument is not trimmed
+    EXPECT_FALSE(TermAlreadyInList(items, "Vase"));
+    EXPECT_FALSE(TermAlreadyInList(items.mid(0, 1), "arch"));  // only the items given count
 }
 
 TEST_F(TermsFileTest, CreatingANewFileMakesItCurrentAndEmpty)

@@ -1,16 +1,21 @@
 // The storage floor on its own: each file's reader and writer run with only
-// the shared floor and the layer linked, and tell what happened by their
-// result, never by a box (any box fails the case, see main.cpp).
+// the shared floor and the layer linked: bytes in, values out; values in,
+// bytes out; and what went wrong told by the result or the error raised,
+// never by a box (any box fails the case, see main.cpp).
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
 #include "shared/core_state.h"
 #include "shared/document_state.h"
 #include "shared/preference_targets.h"
+#include "shared/printer_state.h"
 #include "shared/proposal_state.h"
 #include "storage/address_book_file.h"
 #include "storage/deposits_file.h"
@@ -53,6 +58,14 @@ protected:
     QString root;
 };
 
+// The number of the error `body` raises (0 when it raises none).
+int RaisedBy(const std::function<void()>& body)
+{
+    int raised = 0;
+    vb::TryCatch(body, [&] { raised = vb::Err().Number; });
+    return raised;
+}
+
 QByteArray PreferenceBytes(const QString& shared)
 {
     const QStringList lines = {
@@ -76,9 +89,16 @@ TEST_F(StorageAloneTest, PreferencesAreReadAndWrittenBackByteForByte)
     EXPECT_EQ(gProposalsFolder, root + "Proposals/");
     EXPECT_EQ(gFUTFile, "Wedding Terms.fut");
     gPrefs[2] = "Company Name:Lys & Co";
-    SaveUserPreferences();
+    // A line break typed into a value would make two lines of it.
+    gPrefs[3] = "Company Address 1:12 Rose\r\n Lane";
+    WritePreferencesFile();
     QByteArray expected = PreferenceBytes("");
     expected.replace("Fleur de Lys Events", "Lys & Co");
+    EXPECT_EQ(Read("UserPreferences.txt"), expected);
+
+    // Fewer lines than the keys would cut the file short: nothing is written.
+    gPrefLast = 10;
+    EXPECT_EQ(RaisedBy(WritePreferencesFile), vb::errSubscriptOutOfRange);
     EXPECT_EQ(Read("UserPreferences.txt"), expected);
 }
 
@@ -152,16 +172,48 @@ TEST_F(StorageAloneTest, TermsEditsTellWhatBecameOfThemWithoutABox)
         EXPECT_EQ(written, c.written) << c.edit.term.toStdString();
         EXPECT_EQ(Read("Proposals/Flowers.fut"), c.file) << c.edit.term.toStdString();
     }
-    ReadFrequentlyUsedTerms();
-    EXPECT_EQ(gTermCount, 1);
-    EXPECT_EQ(gTerms.mid(0, 2), QStringList({"Lilies", "Roses [12.50]"}));
+    EXPECT_EQ(ReadTermsFile(), (TermsRead{{"Lilies", "Roses [12.50]"}, false}));
+}
+
+TEST_F(StorageAloneTest, TheTermsFileIsReadAsItsLinesAndMadeWhenMissing)
+{
+    gFUTFile = "Gala.fut";
+    const struct {
+        const char* name;
+        const char* file;  // its name on disk; "" when missing
+        QByteArray bytes;
+        TermsRead read;
+    } cases[] = {
+        {"three terms", "Gala.fut", "Arch\r\nRoses [12.50]\r\nVase", {{"Arch", "Roses [12.50]", "Vase"}, false}},
+        {"a final CRLF adds no term", "Gala.fut", "Arch\r\nVase\r\n", {{"Arch", "Vase"}, false}},
+        {"an empty file", "Gala.fut", "", {{}, false}},
+        {"another letter case is the file", "gala.fut", "Tulips", {{"Tulips"}, false}},
+        {"a missing file is made empty", "", "", {{}, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& f : QDir(root + "Proposals").entryList(QDir::Files))
+            QFile::remove(root + "Proposals/" + f);
+        if (*c.file)
+            Write(QString("Proposals/") + c.file, c.bytes);
+        EXPECT_EQ(ReadTermsFile(), c.read);
+        EXPECT_EQ(QDir(root + "Proposals").entryList(QDir::Files), QStringList({*c.file ? c.file : "Gala.fut"}));
+    }
+    // A read-only file is made writable, so that the next edit can replace it.
+    Write("Proposals/Gala.fut", "Arch");
+    vb::SetAttr(root + "Proposals/Gala.fut", vb::vbReadOnly);
+    EXPECT_EQ(ReadTermsFile().terms, QStringList({"Arch"}));
+    EXPECT_EQ(vb::GetAttr(root + "Proposals/Gala.fut") & vb::vbReadOnly, 0);
+
+    gFUTFile.clear();
+    EXPECT_EQ(RaisedBy([] { ReadTermsFile(); }), vb::errBadFileName);
+    EXPECT_TRUE(TermAlreadyInList({"  Roses  ", "Arch"}, "ROSES"));
+    EXPECT_FALSE(TermAlreadyInList({"  Roses  ", "Arch"}, " roses"));  // the term itself is not trimmed
 }
 
 TEST_F(StorageAloneTest, CompanionFilesTellWhyTheyWereNotWritten)
 {
-    QStringList listed = {"1/5/2026\t\t$ 250.00"};
-    gDepositsWindow.payer = [] { return QStringLiteral("Ann Lee"); };
-    gDepositsWindow.listItems = [&] { return listed; };
+    const QStringList listed = {"1/5/2026\t\t$ 250.00"};
     struct Case {
         QString name;
         CompanionWrite outcome;
@@ -169,40 +221,105 @@ TEST_F(StorageAloneTest, CompanionFilesTellWhyTheyWereNotWritten)
     for (const Case& c : {Case{".dep", CompanionWrite::NoProposalName}, Case{"  .dep", CompanionWrite::NoProposalName},
                           Case{"Lee: Ann.dep", CompanionWrite::IllegalName}, Case{"Ann Lee.dep", CompanionWrite::Written}}) {
         gDepositFileName = c.name;
-        EXPECT_EQ(WriteDepositFile(), c.outcome) << c.name.toStdString();
+        EXPECT_EQ(WriteDepositFile("Ann Lee", listed), c.outcome) << c.name.toStdString();
     }
     EXPECT_EQ(Read("Proposals/Ann Lee.dep"), QByteArray("Ann Lee\r\n1/5/2026\t\t$ 250.00"));
     EXPECT_EQ(QDir(root + "Proposals").entryList(QDir::Files), QStringList({"Ann Lee.dep"}));
 
-    // Read back: the total, and whether it is the proposal's deposit.
-    gDeposit = 250;
-    EXPECT_EQ(ReadDepositFile(), DepositsRead::MatchProposal);
-    EXPECT_EQ(gDepositTotal, 250);
-    gDeposit = 100;
-    EXPECT_EQ(ReadDepositFile(), DepositsRead::DifferFromProposal);
     gDepositFileName = "Bo Day.dep";
-    EXPECT_EQ(ReadDepositFile(), DepositsRead::NoFile);
-    listed.clear();
-    EXPECT_EQ(WriteDepositFile(), CompanionWrite::NothingToWrite);
+    EXPECT_EQ(ReadDepositFile(), std::nullopt);
+    EXPECT_EQ(WriteDepositFile("Bo Day", {}), CompanionWrite::NothingToWrite);
     EXPECT_FALSE(QFile::exists(root + "Proposals/Bo Day.dep"));
 
-    gFootnoteText = "Deliver by 3 pm.\r\nSide door.";
     gFootnoteFileName = ".qxt";
-    EXPECT_EQ(WriteFootnoteFile(), CompanionWrite::NoProposalName);
+    EXPECT_EQ(WriteFootnoteFile("Deliver by 3 pm."), CompanionWrite::NoProposalName);
     gFootnoteFileName = "Ann Lee.qxt";
-    EXPECT_EQ(WriteFootnoteFile(), CompanionWrite::Written);
+    EXPECT_EQ(WriteFootnoteFile("Deliver by 3 pm.\r\nSide door."), CompanionWrite::Written);
     EXPECT_EQ(Read("Proposals/Ann Lee.qxt"), QByteArray("Deliver by 3 pm.\r\nSide door."));
-    EXPECT_EQ(gFootnoteSavedText, gFootnoteText);
+}
+
+TEST_F(StorageAloneTest, DepositFilesAreReadAsThePayerAndTheLinesAndWrittenBack)
+{
+    gCurrencySymbol = "$";
+    gDepositFileName = "Ann Lee.dep";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        DepositsFile read;
+    } cases[] = {
+        {"two deposits", "Ann Lee\r\nJun 01, 2025\t\t$ 1,500.00\r\nJul 01, 2025\t\t$ 250.00",
+         {"Ann Lee", {"Jun 01, 2025\t\t$ 1,500.00", "Jul 01, 2025\t\t$ 250.00"}}},
+        {"the payer alone (an emptied list)", "Ann Lee", {"Ann Lee", {}}},
+        {"an empty file has no payer line", "", {std::nullopt, {}}},
+        {"an empty payer line", "\r\nJun 01\t\t$ 5.00", {"", {"Jun 01\t\t$ 5.00"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("Proposals/Ann Lee.dep", c.bytes);
+        EXPECT_EQ(ReadDepositFile(), c.read);
+        if (!c.read.payer)
+            continue;
+        // Written back over another list, the file is these bytes again.
+        Write("Proposals/Ann Lee.dep", "Bo Day\r\nMay 01\t\t$ 9.00\r\nMay 02\t\t$ 9.00\r\nMay 03\t\t$ 9.00");
+        EXPECT_EQ(WriteDepositFile(*c.read.payer, c.read.lines), CompanionWrite::Written);
+        EXPECT_EQ(Read("Proposals/Ann Lee.dep"), c.bytes);
+    }
+    EXPECT_EQ(SumDeposits({"Jun 01\t\t$ 0.10", "Jun 02\t\t$ 0.20", "Jun 03\t\tabc"}), 0.3);
+    EXPECT_EQ(SumDeposits({}), 0);
+}
+
+TEST_F(StorageAloneTest, TheFootnoteFileIsReadAsItsTextByteForByte)
+{
+    // Windows-1252 text: "Café", the euro sign and a CRLF.
+    const QByteArray bytes("Caf\xE9 \x80 12\r\nSide door.");
+    const QString text = QString::fromUtf8("Caf\u00E9 \u20AC 12\r\nSide door.");
+    gFootnoteFileName = "Ann Lee.qxt";
+    EXPECT_EQ(ReadFootnoteFile(), std::nullopt);
+    Write("Proposals/ann lee.qxt", "another proposal's notes");
+    EXPECT_EQ(ReadFootnoteFile(), std::nullopt);  // only the exact spelling is this proposal's
+
+    Write("Proposals/Ann Lee.qxt", bytes);
+    vb::SetAttr(root + "Proposals/Ann Lee.qxt", vb::vbReadOnly);
+    EXPECT_EQ(ReadFootnoteFile(), text);
+    EXPECT_EQ(vb::GetAttr(root + "Proposals/Ann Lee.qxt") & vb::vbReadOnly, 0);
+    EXPECT_EQ(WriteFootnoteFile(text), CompanionWrite::Written);
+    EXPECT_EQ(Read("Proposals/Ann Lee.qxt"), bytes);
 }
 
 TEST_F(StorageAloneTest, EventDatesAreListedOrTheEmptyFolderIsToldByTheResult)
 {
-    EXPECT_EQ(ListEventDates(), EventDatesFound::NoProposals);
-    EXPECT_TRUE(gEventDateLines.isEmpty());
+    EXPECT_EQ(ListEventDates().found, EventDatesFound::NoProposals);
     Write("Proposals/Smith.qef", QByteArray("06/20/2099").leftJustified(25, ' '));
     Write("Proposals/Adams.qef", QByteArray("05/02/2099").leftJustified(25, ' '));
-    EXPECT_EQ(ListEventDates(), EventDatesFound::Listed);
-    EXPECT_EQ(gEventDateLines, QStringList({"May/02/2099\tAdams.qef", "Jun/20/2099\tSmith.qef"}));
+    Write("Proposals/Baker.qef", QByteArray("no date").leftJustified(25, ' '));
+    EventDatesListing listing = ListEventDates();
+    EXPECT_EQ(listing.found, EventDatesFound::Listed);
+    EXPECT_EQ(listing.lines, QStringList({"May/02/2099\tAdams.qef", "Jun/20/2099\tSmith.qef"}));
+    EXPECT_TRUE(listing.unreadable.isEmpty());
+
+    // A proposal that cannot be read is named with its error, not listed,
+    // and hides none of the others. (A link to this process's memory file
+    // opens but cannot be read at its start, also for root.)
+    if (!QFile::exists("/proc/self/mem"))
+        GTEST_SKIP() << "no /proc here";
+    ASSERT_TRUE(QFile::link("/proc/self/mem", root + "Proposals/Broken.qef"));
+    listing = ListEventDates();
+    EXPECT_EQ(listing.lines, QStringList({"May/02/2099\tAdams.qef", "Jun/20/2099\tSmith.qef"}));
+    ASSERT_EQ(listing.unreadable.size(), 1);
+    EXPECT_EQ(listing.unreadable[0].file, "Broken.qef");
+    EXPECT_NE(listing.unreadable[0].error, 0);
+}
+
+TEST_F(StorageAloneTest, OldProposalFilesAreRenamedUntilANameIsTaken)
+{
+    Write("Proposals/Adams.qwf", "old adams");
+    RenameOldProposalFiles();
+    EXPECT_EQ(QDir(root + "Proposals").entryList(QDir::Files), QStringList({"Adams.qef"}));
+    Write("Proposals/Baker.qwf", "old baker");
+    Write("Proposals/Baker.qef", "new baker");
+    EXPECT_EQ(RaisedBy(RenameOldProposalFiles), vb::errFileAlreadyExists);
+    EXPECT_EQ(Read("Proposals/Baker.qef"), QByteArray("new baker"));
+    EXPECT_EQ(Read("Proposals/Baker.qwf"), QByteArray("old baker"));
 }
 
 TEST_F(StorageAloneTest, AddressRecordsAndPrinterOffsetsGoRoundTheirFiles)
@@ -218,12 +335,40 @@ TEST_F(StorageAloneTest, AddressRecordsAndPrinterOffsetsGoRoundTheirFiles)
     EXPECT_EQ(bytes.left(7), "Ann Lee");
     EXPECT_EQ(ReadAddressRecord(book, 1).fields[kFieldPhone].trimmed(), "555-0100");
 
-    EXPECT_TRUE(SavePrinterOffsets("0.5", "-0.25"));
+    WritePrinterOffsetsFile({720, -360});
     EXPECT_EQ(Read("Proposals/PrinterOffsets.txt"), QByteArray("Printer X Offset:0.5\r\nPrinter Y Offset:-0.25"));
-    gPrinterOffsetX = gPrinterOffsetY = 0;
-    ReadPrinterOffsets();
-    EXPECT_EQ(gPrinterOffsetX, 720);
-    EXPECT_EQ(gPrinterOffsetY, -360);
+    EXPECT_EQ(ReadPrinterOffsetsFile(), (PrinterOffsets{720, -360}));
+}
+
+TEST_F(StorageAloneTest, PrinterOffsetsAreReadAsFarAsTheFileGoes)
+{
+    const struct {
+        const char* file;  // nullptr: no file
+        PrinterOffsets read;
+        int error;
+    } cases[] = {
+        {nullptr, {0, 0}, 0},
+        {"Printer X Offset:0.5\r\nPrinter Y Offset:0.25", {720, 360}, 0},
+        {"Printer X Offset:0.5\r\n", {720, 0}, 0},
+        {"Printer X Offset:0.5 Printer Y Offset:0.25", {0, 0}, 0},
+        {"Printer Y Offset:0.25", {0, 0}, 0},
+        {"Printer X Offset:half\r\nPrinter Y Offset:0.25", {0, 0}, vb::errTypeMismatch},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "no file");
+        QFile::remove(root + "Proposals/PrinterOffsets.txt");
+        if (c.file)
+            Write("Proposals/PrinterOffsets.txt", c.file);
+        PrinterOffsets read{5, 5};
+        EXPECT_EQ(RaisedBy([&] { read = ReadPrinterOffsetsFile(); }), c.error);
+        if (!c.error) {
+            EXPECT_EQ(read, c.read);
+        }
+    }
+    EXPECT_EQ(RaisedBy([] { OffsetTwips("abc"); }), vb::errTypeMismatch);
+    // Without a proposals folder there is nowhere to write.
+    gProposalsFolder.clear();
+    EXPECT_EQ(RaisedBy([] { WritePrinterOffsetsFile({720, 720}); }), vb::errPathNotFound);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
 #include "storage/terms_file.h"
+#include "document/companion_files.h"
 
 namespace testing_support {
 

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "pages/item_page.h"
-#include "pages/typing_fixture.h"
+#include "support/typing_fixture.h"
 #include "platform/eventfilter.h"
 #include "platform/system.h"
 #include "platform/vbformat.h"

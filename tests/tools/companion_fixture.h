@@ -12,7 +12,7 @@
 #include <QProcess>
 #include <QTest>
 
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "support/run_tool.h"
 #include "shared/file_helpers.h"
 #include "output/word_export.h"
@@ -24,6 +24,7 @@
 #include "storage/footnotes_file.h"
 #include "tools/frmDeposits.h"
 #include "tools/frmEditor.h"
+#include "document/companion_files.h"
 
 namespace testing_support {
 

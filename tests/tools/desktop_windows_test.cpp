@@ -19,7 +19,7 @@
 #include "addressbook/frmAddress.h"
 #include "output/text_report.h"
 #include "pages/item_page.h"
-#include "pages/typing_fixture.h"
+#include "support/typing_fixture.h"
 #include "platform/eventfilter.h"
 #include "platform/system.h"
 #include "support/desktop_session.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/file_helpers.h"
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "platform/files.h"
 #include "document/change_check.h"
 #include "tools/frmFile.h"

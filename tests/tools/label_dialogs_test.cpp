@@ -12,7 +12,7 @@
 #include "core/label_commands.h"
 #include "document/label_edit.h"
 #include "shared/printer_state.h"
-#include "pages/typing_fixture.h"
+#include "support/typing_fixture.h"
 #include "document/change_check.h"
 #include "document/format_file.h"
 #include "document/proposal_save.h"

@@ -13,6 +13,7 @@
 #include "tools/companion_fixture.h"
 #include "tools/frmPOffsets.h"
 #include "tools/frmPrinters.h"
+#include "document/printer_offsets.h"
 
 namespace {
 

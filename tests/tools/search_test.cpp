@@ -10,7 +10,7 @@
 #include "document/search_highlight.h"
 #include "pages/frmP6_1.h"
 #include "pages/item_page.h"
-#include "pages/typing_fixture.h"
+#include "support/typing_fixture.h"
 #include "tools/search.h"
 
 using testing_support::TypingFixture;

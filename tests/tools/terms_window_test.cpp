@@ -14,7 +14,7 @@
 #include "core/tool_commands.h"
 #include "document/term_lists.h"
 #include "pages/item_page.h"
-#include "pages/typing_fixture.h"
+#include "support/typing_fixture.h"
 #include "platform/eventfilter.h"
 #include "platform/menu.h"
 #include "platform/system.h"
@@ -24,6 +24,7 @@
 #include "tools/frmCalc.h"
 #include "tools/frmFUT.h"
 #include "tools/term_dialogs.h"
+#include "document/terms_reading.h"
 
 using testing_support::TypingFixture;
 

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "pages/page_windows.h"
-#include "document/main_window_fixture.h"
+#include "support/main_window_fixture.h"
 #include "document/page_switch.h"
 #include "pages/item_rows.h"
 #include "pages/page_links.h"

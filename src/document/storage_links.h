@@ -1,7 +1,8 @@
-// What reading and writing the settings files asks of the windows: the
-// main window's tax rate and Recalculate buttons, the sales tax window, and
-// page 6's deposit box. The files know no window; start-up (InstallSeams)
-// fills these in, and while one is missing that step is skipped.
+// What the messages about the settings files (document/tax_rate,
+// document/companion_files) ask of the windows above: the main window's tax
+// rate and Recalculate buttons, the sales tax window, and page 6's deposit
+// box. Start-up (InstallSeams) fills these in; while one is missing that step
+// is skipped.
 #pragma once
 
 #include <QString>

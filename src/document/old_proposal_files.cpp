@@ -1,0 +1,14 @@
+#include "document/old_proposal_files.h"
+
+#include "platform/errors.h"
+#include "platform/units.h"
+#include "shared/error_report.h"
+#include "storage/file_names.h"
+
+void ConvertOldFiles()
+{
+    vb::TryCatch(RenameOldProposalFiles, [] {
+        vb::Screen::SetMousePointer(vb::vbDefault);
+        ShowProgramError(QStringLiteral("ConvertOldFiles"));
+    });
+}

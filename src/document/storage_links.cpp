@@ -1,0 +1,3 @@
+#include "document/storage_links.h"
+
+StorageServices gStorageServices;

@@ -1,0 +1,42 @@
+#include "document/terms_reading.h"
+
+#include "platform/program_state.h"
+#include "platform/vbstrings.h"
+#include "shared/error_report.h"
+#include "shared/preference_targets.h"
+#include "storage/terms_file.h"
+
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset: the
+// main window fills the link again as it loads.
+struct TermsReadingState {
+    TermsWindowLink termsWindow{};
+    bool operator==(const TermsReadingState&) const = default;
+};
+TermsReadingState& TheTermsReadingState() { return vb::ProgramState<TermsReadingState>(); }
+
+}  // namespace
+
+TermsWindowLink& gTermsWindow = TheTermsReadingState().termsWindow;
+
+void ReadFrequentlyUsedTerms()
+{
+    RunReported(QStringLiteral("ReadFrequentlyUsedTerms"), [] {
+        gTermCount = 0;
+        // The list shown now is the file's: a case change not yet written is gone.
+        gPendingTermsCase = 0;
+        if (gFUTFile.isEmpty()) return;
+        const TermsRead read = ReadTermsFile();
+        if (gTermsWindow.setCaption) gTermsWindow.setCaption(vb::Left(gFUTFile, gFUTFile.size() - 4));
+
+        // An empty file leaves the old elements, which nobody reads past gTermCount.
+        if (!read.terms.isEmpty()) gTerms = read.terms;
+        gTermCount = static_cast<int>(read.terms.size());
+
+        if (gTermsWindow.enableFileMenu) gTermsWindow.enableFileMenu();
+        gTermCount -= 1;
+        if (!(gTermsWindow.isOpen && gTermsWindow.isOpen())) return;
+        if (gTermsWindow.fillList) gTermsWindow.fillList(gTerms.mid(0, gTermCount + 1));
+    });
+}

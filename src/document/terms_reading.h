@@ -1,0 +1,28 @@
+// Reading the current frequent terms file into the terms that complete words
+// and into the terms window (storage/terms_file.h reads the file).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "shared/seam.h"
+
+// What reading the terms needs of the terms window frmFUT. The window fills
+// this in when the main window attaches it; while a piece is missing, that
+// step is skipped (no window: reading still fills gTerms).
+struct TermsWindowLink {
+    MainWindowSeam<bool()> isOpen{"gTermsWindow.isOpen"};                      // the window is loaded (gFUTOpen)
+    MainWindowSeam<void(const QString&)> setCaption{"gTermsWindow.setCaption"};    // caption; loads the window when not loaded
+    MainWindowSeam<void()> enableFileMenu{"gTermsWindow.enableFileMenu"};              // its File menu
+    MainWindowSeam<QStringList()> listItems{"gTermsWindow.listItems"};            // the items of lstFUT in list order
+    MainWindowSeam<void(const QStringList&)> fillList{"gTermsWindow.fillList"};  // empties lstFUT and adds these
+    bool operator==(const TermsWindowLink&) const = default;
+};
+extern TermsWindowLink& gTermsWindow;
+
+// Reads gFUTFile of the proposals folder into gTerms (creating it empty when
+// missing, ReadTermsFile), captions the terms window and refills its list
+// when it is open. A case change not yet written is dropped. Errors are
+// reported as "ReadFrequentlyUsedTerms".
+void ReadFrequentlyUsedTerms();

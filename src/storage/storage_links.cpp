@@ -1,3 +1,0 @@
-#include "storage/storage_links.h"
-
-StorageServices gStorageServices;
