@@ -1,5 +1,6 @@
 // Reading the preferences as the user meets it: the questions the reading
-// asks (a shared folder without its "Proposals" folder, a printer error) and
+// asks (a shared folder without its "Proposals" folder), what it tells (a
+// folder that cannot be listed, a printer error), the preferred printer, and
 // the setting of the shared folder. The file itself is storage/preferences.h's.
 #pragma once
 
@@ -7,6 +8,10 @@
 // what the reading needs to know. Sets gPrefsLoaded; errors are reported as
 // "GetUserPreferences".
 void GetUserPreferences();
+
+// Tells that a folder could not be listed while it was looked for, with the
+// error being handled (vb::Err()): a folder check's failure (FolderExists).
+void SayFolderCheckFailed();
 
 // Asks for the shared folder that is to hold the proposals ("Proposals/"
 // under it), stores it as line 1, writes and reads the preferences.

@@ -101,7 +101,7 @@ TEST_F(StorageAloneTest, ASharedFolderWithoutProposalsIsAskedAboutThroughTheQues
             return create;
         };
         ask.sharedProposalsFolderCreated = [&] { asked << "created"; };
-        ask.printerError = [&] { asked << "printer"; };
+        ask.selectPreferredPrinter = [&](const QString&) { asked << "printer"; };
         ReadPreferences(ask);
         EXPECT_EQ(asked, create ? QStringList({"create?", "created"}) : QStringList({"create?"})) << create;
         EXPECT_EQ(gProposalsFolder, create ? shared + "Proposals/" : root + "Proposals/") << create;
