@@ -111,6 +111,23 @@ TEST_F(StorageAloneTest, ASharedFolderWithoutProposalsIsAskedAboutThroughTheQues
     EXPECT_EQ(Read("share/Proposals/SalesTax.txt"), QByteArray("7.50 "));
 }
 
+// The printer is the caller's: the reading hands over the preferred printer's
+// name, and only when the preferences name one.
+TEST_F(StorageAloneTest, ThePreferredPrinterIsHandedToTheCaller)
+{
+    for (const QString& printer : {QString(), QStringLiteral("Front Desk Laser")}) {
+        QByteArray bytes = PreferenceBytes("");
+        bytes.replace("Default Printer:", "Default Printer:" + printer.toLatin1());
+        Write("UserPreferences.txt", bytes);
+        QStringList handed;
+        PreferenceQuestions ask;
+        ask.selectPreferredPrinter = [&](const QString& name) { handed << name; };
+        ReadPreferences(ask);
+        EXPECT_EQ(handed, printer.isEmpty() ? QStringList() : QStringList({printer})) << printer.toStdString();
+        EXPECT_EQ(gDefaultPrinter, printer);
+    }
+}
+
 TEST_F(StorageAloneTest, TheSalesTaxRateIsWrittenAsFiveCharactersAndReadBack)
 {
     gTaxRateText = "7.50 ";
