@@ -12,6 +12,7 @@
 #include "platform/system.h"
 #include "platform/vbstrings.h"
 #include "shared/core_state.h"
+#include "shared/desktop_open.h"
 #include "shared/file_helpers.h"
 
 namespace {

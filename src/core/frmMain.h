@@ -100,4 +100,4 @@ private:
     bool closing_ = false;
 };
 
-// IsWideScreen: shared/core_state.h.
+// IsWideScreen: shared/wide_screen.h.

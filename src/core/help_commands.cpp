@@ -2,6 +2,7 @@
 
 #include "shared/core_state.h"
 #include "shared/error_report.h"
+#include "shared/desktop_open.h"
 #include "shared/file_helpers.h"
 #include "core/frmMain.h"
 #include "core/program_version.h"

@@ -4,6 +4,7 @@
 #include "document/terms_edits.h"
 #include "core/frmMain.h"
 #include "shared/core_state.h"
+#include "shared/wide_screen.h"
 #include "shared/document_state.h"
 #include "document/search_highlight.h"
 #include "document/term_lists.h"

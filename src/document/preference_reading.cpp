@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/printer.h"
 #include "shared/error_report.h"
 #include "storage/preferences.h"
 
@@ -21,7 +22,17 @@ PreferenceQuestions AskTheUser()
                == vb::vbYes;
     };
     ask.sharedProposalsFolderCreated = [] { vb::MsgBox(QStringLiteral("Proposals Folder Successfully Created.")); };
-    ask.printerError = [] { vb::MsgBox(QStringLiteral("Printer error.")); };
+    ask.folderCheckFailed = &SayFolderCheckFailed;
+    ask.selectPreferredPrinter = [](const QString& printer) {
+        try {
+            if (vb::PrinterNames().contains(printer))
+                vb::SelectPrinter(printer);
+        } catch (const vb::Error& e) {
+            if (e.Number() != vb::errPrinterError)
+                throw;
+            vb::MsgBox(QStringLiteral("Printer error."));
+        }
+    };
     ask.storeFirstStart = [] { SaveUserPreferences(); };
     return ask;
 }
@@ -29,6 +40,14 @@ PreferenceQuestions AskTheUser()
 }  // namespace
 
 bool SaveUserPreferences() { return RunReported(QStringLiteral("SaveUserPreferences"), WritePreferencesFile); }
+
+void SayFolderCheckFailed()
+{
+    vb::MsgBox(QStringLiteral("Error encountered during Events Folder check.") + kCrLf
+                   + QStringLiteral("Error Number: ") + QString::number(vb::Err().Number) + kCrLf
+                   + QStringLiteral("Error Description: ") + vb::Err().Description,
+               vb::vbOKOnly);
+}
 
 void GetUserPreferences()
 {

@@ -2,6 +2,7 @@
 #include "platform/program_state.h"
 
 #include "shared/error_report.h"
+#include "shared/desktop_open.h"
 #include "shared/file_helpers.h"
 #include "shared/main_window_face.h"
 #include "shared/document_state.h"

@@ -16,7 +16,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "platform/units.h"
+#include "platform/unit_constants.h"
 
 namespace vb {
 

@@ -8,12 +8,9 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/unit_constants.h"
+
 namespace vb {
-
-constexpr int kTwipsPerInch = 1440;
-
-// "Normal": the plain file attribute and the normal window state alike.
-constexpr int vbNormal = 0;
 
 // Twips per screen pixel (1440 / logical DPI; 15 at 96 DPI).
 double TwipsPerPixelX();

@@ -1,8 +1,6 @@
 #include "shared/core_state.h"
 #include "platform/program_state.h"
 
-#include "platform/units.h"
-
 namespace {
 
 // What this file keeps between calls, put back as a whole by the reset.
@@ -27,6 +25,3 @@ bool& gFirstStart = TheCoreState().firstStart;
 bool& gProgramEnding = TheCoreState().programEnding;
 
 void ResetCoreState() { TheCoreState() = {}; }
-
-
-bool IsWideScreen() { return vb::Screen::Width() / gTwipsPerPixelX >= 1024; }

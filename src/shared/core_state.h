@@ -10,9 +10,5 @@ extern QString& gComputerName;
 extern bool& gFirstStart;         // this is the program's first start on this computer
 extern bool& gProgramEnding;      // ShutDownProgram is unloading the windows
 
-// True when the screen is at least 1024 pixels wide: the floating tool
-// windows then stand at their own places, above the other windows.
-bool IsWideScreen();
-
 // Puts the program-wide values back as before start-up (tests).
 void ResetCoreState();

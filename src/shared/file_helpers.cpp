@@ -1,14 +1,7 @@
 #include "shared/file_helpers.h"
-#include "platform/program_state.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/form.h"
-#include "platform/system.h"
 
 bool FileExists(const QString& folder, const QString& name)
 {
@@ -19,7 +12,7 @@ bool FileExists(const QString& folder, const QString& name)
     return vb::FileIsThere(folder, name);
 }
 
-bool FolderExists(const QString& folder, const QString& name)
+bool FolderExists(const QString& folder, const QString& name, const FolderCheckFailed& failed)
 {
     bool result = false;
     vb::TryCatch(
@@ -35,62 +28,18 @@ bool FolderExists(const QString& folder, const QString& name)
         },
         [&] {
             result = false;
-            vb::MsgBox(QStringLiteral("Error encountered during Events Folder check.\r\nError Number: ")
-                           + QString::number(vb::Err().Number) + QStringLiteral("\r\nError Description: ")
-                           + vb::Err().Description,
-                       vb::vbOKOnly);
+            if (failed)
+                failed();
         });
     return result;
 }
 
-namespace {
-
-// The windows minimised for the page being opened, put back by the reset.
-struct SteppedAsideState {
-    std::vector<vb::Form*> forms;
-    bool operator==(const SteppedAsideState&) const = default;
-};
-std::vector<vb::Form*>& SteppedAside() { return vb::ProgramState<SteppedAsideState>().forms; }
-
-void BringBackSteppedAside()
+void MakeFolderUnlessThere(const QString& parent, const QString& name, const FolderCheckFailed& failed)
 {
-    const std::vector<vb::Form*> loaded = vb::Forms();
-    for (vb::Form* form : SteppedAside())
-        if (std::find(loaded.begin(), loaded.end(), form) != loaded.end())
-            form->SetWindowState(vb::vbNormal);
-    SteppedAside().clear();
-}
-
-}  // namespace
-
-void SayNotOpened(const QString& target, const QString& why)
-{
-    vb::MsgBox(QStringLiteral("Could not open ") + target + QStringLiteral("\r\n") + why);
-    BringBackSteppedAside();
-}
-
-bool OpenWithDesktop(const QString& target, const QStringList& stepAside)
-{
-    SteppedAside().clear();
-    for (vb::Form* form : vb::Forms())
-        if (stepAside.contains(form->Name()) && form->WindowState() != vb::vbMinimized) {
-            form->SetWindowState(vb::vbMinimized);
-            SteppedAside().push_back(form);
-        }
-    if (vb::ShellOpen(target)) {
-        SteppedAside().clear();
-        return true;
-    }
-    SayNotOpened(target, QStringLiteral("No program on this computer is set up to open it."));
-    return false;
-}
-
-void MakeFolderUnlessThere(const QString& parent, const QString& name)
-{
-    if (FolderExists(parent, name)) return;
+    if (FolderExists(parent, name, failed)) return;
     try {
         vb::MkDir(parent + name);
     } catch (const vb::Error&) {
-        if (!FolderExists(parent, name)) throw;
+        if (!FolderExists(parent, name, failed)) throw;
     }
 }

@@ -4,7 +4,6 @@
 #include "platform/ansi.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/printer.h"
 #include "platform/vbdates.h"
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
@@ -153,7 +152,7 @@ void ChooseProposalsFolder(const QString& sharedValue, const PreferenceQuestions
         return;
     }
     gSharedRoot = sharedValue.endsWith(u'/') ? sharedValue : sharedValue + u'/';
-    if (FolderExists(gSharedRoot, QStringLiteral("Proposals"))) {
+    if (FolderExists(gSharedRoot, QStringLiteral("Proposals"), ask.folderCheckFailed)) {
         SetProposalsFolder(gSharedRoot + RealFolderName(gSharedRoot, QStringLiteral("Proposals")) + u'/');
         return;
     }
@@ -162,7 +161,7 @@ void ChooseProposalsFolder(const QString& sharedValue, const PreferenceQuestions
         SetProposalsFolder(local);
         return;
     }
-    MakeFolderUnlessThere(gSharedRoot, QStringLiteral("Proposals"));
+    MakeFolderUnlessThere(gSharedRoot, QStringLiteral("Proposals"), ask.folderCheckFailed);
     SetProposalsFolder(gSharedRoot + QStringLiteral("Proposals/"));
     if (ask.sharedProposalsFolderCreated)
         ask.sharedProposalsFolderCreated();
@@ -258,22 +257,11 @@ void ApplyDefaults()
     }
 }
 
-// 8. The preferred printer, when it is installed. A printer error is told
-// and the reading goes on.
+// 8. The preferred printer: the reader's caller selects it.
 void SelectPreferredPrinter(const PreferenceQuestions& ask)
 {
-    if (gDefaultPrinter.isEmpty())
-        return;
-    try {
-        const QStringList names = vb::PrinterNames();
-        if (names.contains(gDefaultPrinter))
-            vb::SelectPrinter(gDefaultPrinter);
-    } catch (const vb::Error& e) {
-        if (e.Number() != vb::errPrinterError)
-            throw;
-        if (ask.printerError)
-            ask.printerError();
-    }
+    if (!gDefaultPrinter.isEmpty() && ask.selectPreferredPrinter)
+        ask.selectPreferredPrinter(gDefaultPrinter);
 }
 
 // 12. The terms window's place.
@@ -315,7 +303,7 @@ void ReadPreferences(const PreferenceQuestions& ask)
     ReadTermsWindowPlace();
 
     // 13. The backup folder of the proposals folder.
-    MakeFolderUnlessThere(gProposalsFolder, QStringLiteral("Backup"));
+    MakeFolderUnlessThere(gProposalsFolder, QStringLiteral("Backup"), ask.folderCheckFailed);
 
     gPrefsLoaded = true;
 }

@@ -64,8 +64,12 @@ struct PreferenceQuestions {
     std::function<bool()> createSharedProposalsFolder;
     // The shared "Proposals" folder was created.
     std::function<void()> sharedProposalsFolderCreated;
-    // The preferred printer could not be reached; the reading goes on.
-    std::function<void()> printerError;
+    // A folder could not be listed while it was looked for (the error is in
+    // vb::Err()): told, and the folder counts as missing.
+    std::function<void()> folderCheckFailed;
+    // The preferred printer named by the preferences: selected when it is
+    // installed, a printer error told; the reading goes on.
+    std::function<void(const QString& printer)> selectPreferredPrinter;
     // Writes the preferences at a first start, so that the next start is not
     // one; a failure it reports lets the reading go on. Missing: the file is
     // written with WritePreferencesFile, whose error ends the reading.

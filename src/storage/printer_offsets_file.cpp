@@ -2,7 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/units.h"
+#include "platform/unit_constants.h"
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
 #include "shared/file_helpers.h"

@@ -5,7 +5,6 @@
 #include "platform/ansi.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/units.h"
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
 #include "shared/preference_targets.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "shared/core_state.h"
+#include "shared/wide_screen.h"
 #include "shared/main_window_face.h"
 #include "document/page_guides.h"
 #include "platform/dialogs.h"

@@ -6,6 +6,7 @@
 #include "shared/main_menu.h"
 #include "document/page_guides.h"
 #include "document/new_proposal.h"
+#include "document/preference_reading.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -159,7 +160,7 @@ void frmDates::mnuOptDelete_Click()
     RunReported(QStringLiteral("mnuOptDelete_Click"), [this] {
         QString backup = ExistingBackupFolder();
         if (backup.isEmpty()) {
-            MakeFolderUnlessThere(gProposalsFolder, kBackupFolder);
+            MakeFolderUnlessThere(gProposalsFolder, kBackupFolder, &SayFolderCheckFailed);
             backup = ExistingBackupFolder();
         }
         for (int i = 0; i < lstDates.ListCount(); ++i) {

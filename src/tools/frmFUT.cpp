@@ -6,6 +6,7 @@
 #include "document/preference_reading.h"
 #include "document/terms_edits.h"
 #include "shared/core_state.h"
+#include "shared/wide_screen.h"
 #include "shared/main_window_face.h"
 #include "shared/main_menu.h"
 #include "shared/document_state.h"

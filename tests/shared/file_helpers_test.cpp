@@ -61,7 +61,7 @@ TEST_F(FileHelpersTest, AFolderIsMadeUnlessThereEvenWhenAnotherComputerMakesItMe
             vb::SetBeforeMkDirForTesting([](const QString& path) { QDir().mkdir(path); });
         int raised = 0;
         try {
-            MakeFolderUnlessThere(PathOf(c.parent) + "/", "Backup");
+            MakeFolderUnlessThere(PathOf(c.parent) + "/", "Backup", [] { ADD_FAILURE() << "check failed"; });
         } catch (const vb::Error& e) {
             raised = e.Number();
         }
@@ -154,10 +154,13 @@ TEST_F(FileHelpersTest, FolderExistsLooksForASubFolderIgnoringCase)
         {".", false},
         {"..", false},
     };
+    int failures = 0;
+    const FolderCheckFailed failed = [&] { ++failures; };
     for (const auto& c : cases)
-        EXPECT_EQ(FolderExists(root, QString::fromUtf8(c.name)), c.expected) << c.name;
+        EXPECT_EQ(FolderExists(root, QString::fromUtf8(c.name), failed), c.expected) << c.name;
 
-    EXPECT_FALSE(FolderExists(PathOf(QStringLiteral("Missing/")), QStringLiteral("Proposals")));
+    EXPECT_FALSE(FolderExists(PathOf(QStringLiteral("Missing/")), QStringLiteral("Proposals"), failed));
+    EXPECT_EQ(failures, 0);
     EXPECT_TRUE(dialogs.Asked().empty());
 }
 

@@ -121,7 +121,7 @@ TEST_F(StorageAloneTest, ASharedFolderWithoutProposalsIsAskedAboutThroughTheQues
             return create;
         };
         ask.sharedProposalsFolderCreated = [&] { asked << "created"; };
-        ask.printerError = [&] { asked << "printer"; };
+        ask.selectPreferredPrinter = [&](const QString&) { asked << "printer"; };
         ReadPreferences(ask);
         EXPECT_EQ(asked, create ? QStringList({"create?", "created"}) : QStringList({"create?"})) << create;
         EXPECT_EQ(gProposalsFolder, create ? shared + "Proposals/" : root + "Proposals/") << create;
@@ -129,6 +129,23 @@ TEST_F(StorageAloneTest, ASharedFolderWithoutProposalsIsAskedAboutThroughTheQues
     }
     EXPECT_EQ(Read("share/Proposals/Wedding Terms.fut"), QByteArray("Veils"));
     EXPECT_EQ(Read("share/Proposals/SalesTax.txt"), QByteArray("7.50 "));
+}
+
+// The printer is the caller's: the reading hands over the preferred printer's
+// name, and only when the preferences name one.
+TEST_F(StorageAloneTest, ThePreferredPrinterIsHandedToTheCaller)
+{
+    for (const QString& printer : {QString(), QStringLiteral("Front Desk Laser")}) {
+        QByteArray bytes = PreferenceBytes("");
+        bytes.replace("Default Printer:", "Default Printer:" + printer.toLatin1());
+        Write("UserPreferences.txt", bytes);
+        QStringList handed;
+        PreferenceQuestions ask;
+        ask.selectPreferredPrinter = [&](const QString& name) { handed << name; };
+        ReadPreferences(ask);
+        EXPECT_EQ(handed, printer.isEmpty() ? QStringList() : QStringList({printer})) << printer.toStdString();
+        EXPECT_EQ(gDefaultPrinter, printer);
+    }
 }
 
 TEST_F(StorageAloneTest, TheSalesTaxRateIsWrittenAsFiveCharactersAndReadBack)
