@@ -1,26 +1,17 @@
 // The main of the storage test program: the file formats and their readers
-// and writers with nothing above them linked in. No window is made: a gui
-// application on the offscreen platform for the fonts the preferences name,
-// and the dialog responder installed so that any box a reader or writer tried
-// to show fails the case.
+// and writers with nothing above them linked in. Only Qt Core is linked, so a
+// reader or writer that reached for a window or a box would not link.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QLocale>
 
-#include "platform/dialogs.h"
 #include "support/state_reset_listener.h"
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QGuiApplication app(argc, argv);
-    vb::DialogResponder::Install();
-    vb::DialogResponder::SetUnexpectedHook([](const vb::AskedDialog& d) {
-        ADD_FAILURE() << "A storage procedure showed a box: title \"" << d.title.toStdString() << "\", prompt \""
-                      << d.prompt.toStdString() << "\"";
-    });
+    QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::StateResetListener);
     return RUN_ALL_TESTS();

@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "shared/core_state.h"
@@ -40,7 +39,6 @@ protected:
         gProposalsFolder = root + "Proposals/";
         gCurrentFolder = gProposalsFolder;
     }
-    void TearDown() override { vb::DialogResponder::Clear(); }
 
     QByteArray Read(const QString& path) const
     {
