@@ -32,8 +32,9 @@ void PauseBeforeNextTry(const QDeadlineTimer& deadline)
 
 std::function<void(const QString&)>& LockLeftReporter()
 {
-    // Kept across the reset: the error reporter fills it as the program
-    // starts (shared/error_report.cpp); a test that swaps it puts it back.
+    // Kept across the reset: start-up fills it with the seams
+    // (InstallLockLeftReport, shared/error_report.h), before any case runs;
+    // a test that swaps it puts it back.
     static std::function<void(const QString&)> reporter;
     return reporter;
 }
@@ -156,12 +157,10 @@ void FileLock::Unlock()
         if (file.open(QIODevice::WriteOnly)) file.write(stays);
     }
     if (!held || !OwnLockFileThere(lockPath)) return;
-    if (const auto& report = LockLeftReporter()) {
-        try {
-            report(lockPath);
-        } catch (...) {
-        }
-    }
+    // The reporter handles the errors of its own telling and raises nothing:
+    // a lock is let go by destructors too, where an error could go nowhere.
+    if (const auto& report = LockLeftReporter())
+        report(lockPath);
 }
 
 QString FileInUseDescription(const QString& path)

@@ -9,6 +9,7 @@
 #include <QLocale>
 
 #include "platform/dialogs.h"
+#include "shared/error_report.h"
 #include "support/state_reset_listener.h"
 
 int main(int argc, char** argv)
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QGuiApplication app(argc, argv);
+    // A lock file left behind is told as the program tells it.
+    InstallLockLeftReport();
     vb::DialogResponder::Install();
     vb::DialogResponder::SetUnexpectedHook([](const vb::AskedDialog& d) {
         ADD_FAILURE() << "A storage procedure showed a box: title \"" << d.title.toStdString() << "\", prompt \""
