@@ -61,6 +61,7 @@
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
 #include "storage/terms_file.h"
+#include "shared/state_reset.h"
 
 namespace {
 
@@ -164,10 +165,7 @@ QStringList TermsList(int count)
 
 void OpenProposal(const QString& folder, int termCount)
 {
-    ResetCoreState();
-    ResetPreferencesState();
-    ResetDocumentState();
-    ResetPageData();
+    ResetProgramState();
     bench::SetUpProgramFolder(folder);
     gPrefShowFUT = true;
     gPrefAutoComplete = true;

@@ -241,6 +241,3 @@ void CopyProposalToMemory()
     if (SaveFileAsText())
         CopyTextReportToClipboard();
 }
-
-void ResetTextReportState() { TheTextReportState() = {}; }
-

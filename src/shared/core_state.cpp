@@ -26,7 +26,5 @@ QString& gComputerName = TheCoreState().computerName;
 bool& gFirstStart = TheCoreState().firstStart;
 bool& gProgramEnding = TheCoreState().programEnding;
 
-void ResetCoreState() { TheCoreState() = {}; }
-
 
 bool IsWideScreen() { return vb::Screen::Width() / gTwipsPerPixelX >= 1024; }

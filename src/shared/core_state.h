@@ -13,6 +13,3 @@ extern bool& gProgramEnding;      // ShutDownProgram is unloading the windows
 // True when the screen is at least 1024 pixels wide: the floating tool
 // windows then stand at their own places, above the other windows.
 bool IsWideScreen();
-
-// Puts the program-wide values back as before start-up (tests).
-void ResetCoreState();

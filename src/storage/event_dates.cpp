@@ -177,6 +177,3 @@ EventDatesFound ListEventDates()
         });
     return found;
 }
-
-void ResetEventDatesState() { TheEventDatesState() = {}; }
-

@@ -30,6 +30,3 @@ enum class EventDatesFound { Listed, NoProposals };
 // hourglass while it runs. Errors are reported as "ReadEventDates"; the list
 // then keeps what was added before the error.
 EventDatesFound ListEventDates();
-
-// Puts the view flags and the list back to their start values (tests).
-void ResetEventDatesState();

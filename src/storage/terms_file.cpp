@@ -94,8 +94,6 @@ QStringList TermsFileNow()
 
 }  // namespace
 
-void ResetTermsState() { TheTermsFileState() = {}; }
-
 
 bool FUTFileExists()
 {

@@ -43,8 +43,6 @@ FrmFUTState& TheFrmFUTState() { return vb::ProgramState<FrmFUTState>(); }
 bool& gFUTOpen = TheFrmFUTState().FUTOpen;
 bool& gFUTListArrowKeys = TheFrmFUTState().FUTListArrowKeys;
 
-void ResetTermsWindowState() { TheFrmFUTState() = {}; }
-
 
 namespace {
 
