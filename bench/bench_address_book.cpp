@@ -50,6 +50,7 @@
 #include "platform/system.h"
 #include "storage/address_book_file.h"
 #include "storage/preferences.h"
+#include "shared/state_reset.h"
 
 namespace {
 
@@ -136,12 +137,7 @@ SizeResult MeasureBook(int records, int runs)
 {
     SizeResult result;
     QTemporaryDir dir;
-    ResetCoreState();
-    ResetPreferencesState();
-    ResetDocumentState();
-    ResetPageData();
-    ResetAddressState();
-    ResetNameListState();
+    ResetProgramState();
     bench::SetUpProgramFolder(dir.path() + QStringLiteral("/"));
     const QString path = gProposalsFolder + kPersonalBookFile;
     {
@@ -239,12 +235,7 @@ SizeResult MeasureBook(int records, int runs)
 double ImportRows(int rows)
 {
     QTemporaryDir dir;
-    ResetCoreState();
-    ResetPreferencesState();
-    ResetDocumentState();
-    ResetPageData();
-    ResetAddressState();
-    ResetNameListState();
+    ResetProgramState();
     bench::SetUpProgramFolder(dir.path() + QStringLiteral("/"));
     QString csv = QStringLiteral("First Name,Last Name,E-mail Address,Home Street,Home City,Home State,Home Postal Code\r\n");
     for (int i = 0; i < rows; ++i)

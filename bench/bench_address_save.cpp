@@ -28,6 +28,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_lock.h"
 #include "platform/form.h"
+#include "shared/state_reset.h"
 #include "storage/address_book_file.h"
 #include "storage/preferences.h"
 
@@ -56,11 +57,13 @@ struct Figures {
     std::vector<double> inPlace, added, anchor, lock;
 };
 
-Figures Measure(int records, int runs)
+Figures Measure(int records, int runs, const QString& folder)
 {
+    // Each book is opened by a run of its own.
+    ResetProgramState();
+    gProposalsFolder = folder;
     const QString path = gProposalsFolder + kPersonalBookFile;
     WriteBook(path, records);
-    ResetAddressState();
     OpenAddressBook();
     frmAddress& w = AddressWindow();
     bench::ProcessUntilPainted();
@@ -123,12 +126,12 @@ int main(int argc, char** argv)
     vb::DialogResponder::Install();
     const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 41;
     QTemporaryDir dir;
-    gProposalsFolder = dir.path() + QStringLiteral("/");
+    const QString folder = dir.path() + QStringLiteral("/");
 
     const int sizes[] = {1000, 32000};
     Figures figures[2];
     for (int i = 0; i < 2; ++i)
-        figures[i] = Measure(sizes[i], runs);
+        figures[i] = Measure(sizes[i], runs, folder);
 
     for (int i = 0; i < 2; ++i) {
         const Figures& f = figures[i];

@@ -46,6 +46,7 @@
 #include "shared/preference_targets.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
+#include "shared/state_reset.h"
 
 namespace {
 
@@ -95,10 +96,7 @@ void Band(PageWindow& page, int first, int last)
 
 void OpenProposal(const QString& folder)
 {
-    ResetCoreState();
-    ResetPreferencesState();
-    ResetDocumentState();
-    ResetPageData();
+    ResetProgramState();
     bench::SetUpProgramFolder(folder);
     vb::Instance<frmMain>().Show();
 }

@@ -43,18 +43,13 @@
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
+#include "shared/state_reset.h"
 
 namespace {
 
 void SetSampleCompany(const QString& programFolder)
 {
-    ResetCoreState();
-    ResetPreferencesState();
-    ResetDocumentState();
-    ResetPageData();
-    ResetTextFontState();
-    ResetLayoutPropsState();
-    ResetPage1BuilderState();
+    ResetProgramState();
     gProgramFolder = programFolder;
     gProposalsFolder = programFolder + QStringLiteral("Proposals/");
     gCompanyName = QStringLiteral("Blossom & Vine Events");

@@ -110,7 +110,6 @@ int main(int argc, char** argv)
     InstallSeams();
     QApplication::setQuitOnLastWindowClosed(false);
     const int& dialogs = bench::CountUnexpectedDialogs();
-    vb::SetNowForTesting(QDateTime(QDate(2021, 6, 15), QTime(12, 0)));
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const std::vector<int> sizes = bench::SizesFromArguments(argc, argv);
     std::printf("View > All Proposals by Date, from the menu command to the window painted, %d runs a size\n", runs);
@@ -118,7 +117,8 @@ int main(int argc, char** argv)
         "event dates window", "lines listed", "readdir, 25 bytes, a list", WriteProposals,
         [](frmMain& main) { main.mnuViewEventDates.DoClick(); },
         [] { return vb::Instance<frmDates>().lstDates.ListCount(); },
-        [] { vb::Instance<frmDates>().Unload(); }, PlainDatesWindow};
+        [] { vb::Instance<frmDates>().Unload(); }, PlainDatesWindow,
+        [] { vb::SetNowForTesting(QDateTime(QDate(2021, 6, 15), QTime(12, 0))); }};
     if (!bench::RunWindowSizes(dates, runs, sizes))
         return 1;
     return dialogs == 0 ? 0 : 2;

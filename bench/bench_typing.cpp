@@ -62,6 +62,7 @@
 #include "shared/proposal_state.h"
 #include "storage/terms_file.h"
 #include "document/terms_reading.h"
+#include "shared/state_reset.h"
 
 namespace {
 
@@ -165,10 +166,7 @@ QStringList TermsList(int count)
 
 void OpenProposal(const QString& folder, int termCount)
 {
-    ResetCoreState();
-    ResetPreferencesState();
-    ResetDocumentState();
-    ResetPageData();
+    ResetProgramState();
     bench::SetUpProgramFolder(folder);
     gPrefShowFUT = true;
     gPrefAutoComplete = true;

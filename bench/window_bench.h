@@ -17,6 +17,7 @@
 #include "shared/core_state.h"
 #include "shared/document_state.h"
 #include "shared/page_data.h"
+#include "shared/state_reset.h"
 #include "storage/preferences.h"
 
 namespace bench {
@@ -32,6 +33,8 @@ struct WindowOverProposals {
     std::function<void()> close;
     // The plain work: returns the lines it listed.
     std::function<qsizetype(const std::string& folder)> anchor;
+    // What each size's run sets up beyond the program folder (a fixed today).
+    std::function<void()> startRun = {};
 };
 
 struct SizeResult {
@@ -43,11 +46,11 @@ struct SizeResult {
 inline SizeResult MeasureWindowSize(const WindowOverProposals& w, int files, int runs)
 {
     QTemporaryDir dir;
-    ResetCoreState();
-    ResetPreferencesState();
-    ResetDocumentState();
-    ResetPageData();
+    // Each size is a run of its own.
+    ResetProgramState();
     SetUpProgramFolder(dir.path() + QStringLiteral("/"));
+    if (w.startRun)
+        w.startRun();
     if (!w.fill(gProposalsFolder, files))
         return {};
     frmMain& main = vb::Instance<frmMain>();

@@ -19,10 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 4)
         return 0;
-    fuzz::Prepare();
-    ResetAddressState();
-    ResetNameListState();
-    ResetBatchState();
+    fuzz::StartOver();
     const QString search = QString::fromLatin1(reinterpret_cast<const char*>(data), 3);
     const int deleted = data[3];
     fuzz::WriteInput(fuzz::ProposalsFolder() + QStringLiteral("PerAdd.apx"), data + 4, size - 4);

@@ -16,6 +16,7 @@
 #include "document/format_file.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
+#include "shared/state_reset.h"
 
 namespace fuzz {
 
@@ -23,26 +24,15 @@ namespace {
 
 QTemporaryDir* g_folder = nullptr;
 
-void SetUpOnce()
+// A run of the program in the temporary folder: modal windows not waited
+// for, End not ending the process, what reading the preferences and the
+// fonts leaves behind, then the main window with its pages, as the program
+// has them when a file is read.
+void StartRun()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    // The program's own start-up: the seams the lower floors call through.
-    InstallSeams();
-    vb::DialogResponder::Install();
     vb::SetModalHook([](vb::Form&) {});
     vb::SetEndThrowsForTesting(true);
-    g_folder = new QTemporaryDir;
-    QDir().mkpath(g_folder->path() + QStringLiteral("/Proposals/Backup"));
     vb::SetAppPathForTesting(g_folder->path());
-    QFile tax(g_folder->path() + QStringLiteral("/Proposals/SalesTax.txt"));
-    if (tax.open(QIODevice::WriteOnly))
-        tax.write("7.50 ");
-    // What reading the preferences and the fonts leaves behind, then the
-    // main window with its pages, as the program has them when a file is read.
     gProgramFolder = ProgramFolder();
     gProposalsFolder = ProposalsFolder();
     gCurrentFolder = gProposalsFolder;
@@ -54,6 +44,24 @@ void SetUpOnce()
     gDefaultFontName = QStringLiteral("Arial");
     gDefaultFontSize = 10;
     vb::Instance<frmMain>().Show();
+}
+
+void SetUpOnce()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+    // The program's own start-up: the seams the lower floors call through.
+    InstallSeams();
+    vb::DialogResponder::Install();
+    g_folder = new QTemporaryDir;
+    QDir().mkpath(g_folder->path() + QStringLiteral("/Proposals/Backup"));
+    QFile tax(g_folder->path() + QStringLiteral("/Proposals/SalesTax.txt"));
+    if (tax.open(QIODevice::WriteOnly))
+        tax.write("7.50 ");
+    StartRun();
 }
 
 }  // namespace
@@ -81,6 +89,14 @@ void WriteInput(const QString& path, const uint8_t* data, size_t size)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+}
+
+void StartOver()
+{
+    Prepare();
+    vb::ResetAllForms();
+    ResetProgramState();
+    StartRun();
 }
 
 void Finish()

@@ -17,6 +17,11 @@ namespace fuzz {
 // state of the previous input.
 void Prepare();
 
+// Prepare, then a new run of the program: every window unloaded, the program
+// state put back (ResetProgramState) and the main window opened again, so
+// that nothing of the previous input's run reaches this one.
+void StartOver();
+
 // The program folder and its proposals folder, each ending in "/".
 QString ProgramFolder();
 QString ProposalsFolder();

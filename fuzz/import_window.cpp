@@ -16,10 +16,7 @@ namespace fuzz {
 
 void ImportThroughTheWindow(int listType, int choices, const uint8_t* data, size_t size)
 {
-    Prepare();
-    ResetAddressState();
-    ResetNameListState();
-    ResetBatchState();
+    StartOver();
     WriteInput(ProposalsFolder() + QStringLiteral("PerAdd.apx"), nullptr, 0);
     WriteInput(ProposalsFolder() + QStringLiteral("ComAdd.acx"), nullptr, 0);
     auto* copied = new QMimeData;

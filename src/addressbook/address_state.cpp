@@ -68,10 +68,3 @@ bool& gCompanyInfoMode = TheAddressState().companyInfoMode;
 bool IsBusinessBook() { return gAddressBookFile == kBusinessBookFile; }
 
 QString AddressBookPath(const QString& name) { return gProposalsFolder + name; }
-
-void ResetAddressState()
-{
-    TheAddressState() = {};
-    gCompanyInfoChanged = false;
-}
-

@@ -42,6 +42,3 @@ extern bool& gCompanyInfoMode;      // the window is open as the company-informa
 bool IsBusinessBook();
 // The full path of a file of the proposals folder.
 QString AddressBookPath(const QString& name);
-
-// Puts all of the above back to the start of a run (tests).
-void ResetAddressState();

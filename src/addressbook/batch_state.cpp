@@ -30,6 +30,3 @@ std::vector<bool>& gBatchBadRecord = TheBatchState().batchBadRecord;
 bool& gCSVImportMode = TheBatchState().CSVImportMode;
 long& gBatchSaved = TheBatchState().batchSaved;
 long& gBatchSize = TheBatchState().batchSize;
-
-void ResetBatchState() { TheBatchState() = {}; }
-

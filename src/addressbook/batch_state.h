@@ -19,6 +19,3 @@ extern std::vector<bool>& gBatchBadRecord;            // the record was refused
 extern bool& gCSVImportMode;                          // list type 3 is the chosen type
 extern long& gBatchSaved;                             // records of this batch saved so far
 extern long& gBatchSize;                              // records of this batch (refused rows included)
-
-// Puts the batch state back to the start of a run (tests).
-void ResetBatchState();

@@ -109,6 +109,3 @@ void ReleaseFindCopy()
     gFindBytes = QByteArray();
     gFindUpper = QString();
 }
-
-void ResetBookSearch() { TheBookSearchState() = {}; }
-

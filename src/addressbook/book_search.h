@@ -24,5 +24,3 @@ long RecordHolding(const QString& text, long from, long count);
 void ResetSearch();
 // Lets go of the copy of the book Find keeps (the window closes).
 void ReleaseFindCopy();
-// Ends the search and forgets its records (tests and the name list's reset).
-void ResetBookSearch();

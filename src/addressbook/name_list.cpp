@@ -125,11 +125,3 @@ void SelectListEntryOf(long number)
 }
 
 bool NameListSelectingQuietly() { return gQuietSelection; }
-
-void ResetNameListState()
-{
-    gRestoringSelection = false;
-    gQuietSelection = false;
-    ResetBookSearch();
-}
-

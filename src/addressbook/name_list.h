@@ -21,6 +21,3 @@ void AddNameListEntry(long number, const QByteArray& recordBytes);
 void ClearNameListSelection();
 // Whether the program itself is selecting an entry that needs no opening.
 bool NameListSelectingQuietly();
-
-// Ends the search and forgets its records (tests and the window).
-void ResetNameListState();

@@ -14,6 +14,7 @@
 #include "output/print_preview.h"
 #include "output/text_report.h"
 #include "pages/page_links.h"
+#include "shared/error_report.h"
 #include "shared/main_window_face.h"
 #include "document/storage_links.h"
 #include "tools/frmFile.h"
@@ -46,4 +47,6 @@ void InstallSeams()
     InstallLabelSeams();
 
     gFileBrowserServices.readTextFile = [](const QString& folder) { ReadTextFile(folder); };
+
+    InstallLockLeftReport();
 }

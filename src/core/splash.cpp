@@ -262,6 +262,3 @@ void frmSplash::Form_KeyDown(int& keyCode, int shift)
 void frmSplash::Form_Unload(int& cancel) { gSplashLoaded = false; }
 
 void SetSplashFrameWaitForTesting(std::function<void(int frame)> wait) { g_frameWait = std::move(wait); }
-
-void ResetSplashState() { TheSplashState() = {}; }
-

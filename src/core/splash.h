@@ -69,6 +69,3 @@ private:
 // Tests: replaces the wait before each frame (the poll of the tick count) by
 // `wait(frame)`; an empty function restores the real wait.
 void SetSplashFrameWaitForTesting(std::function<void(int frame)> wait);
-
-// Puts the splash state back to its start values (tests).
-void ResetSplashState();

@@ -83,6 +83,9 @@ void AddToFrequentTerms() { AddSelectionToFUT(); }
 
 void EditThisFrequentTerm()
 {
+    // Errors are passed over: the command only opens the term editor on the
+    // selection, and the editor's save tells of its own failures; a selection
+    // that cannot be read opens nothing.
     vb::Try([] {
         const QString selected = CurrentSelection();
         if (selected.isEmpty())

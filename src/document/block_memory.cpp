@@ -377,8 +377,6 @@ void ClearSelectionMemory()
 
 void ClearTextAreaHighlight(PageWindow& page, int area) { page.txt(area).SetBackColor(kAreaColor); }
 
-void ResetBlockMemory() { TheBlockMemoryState() = {}; }
-
 void DeSelectAllControls(vb::Form& page)
 {
     RunReported(QStringLiteral("DeSelectAllControls"), [&page] {

@@ -75,6 +75,3 @@ void SetRowColumns(const RowPage& rows, int i, const QString& qty, const QString
 // Shows or hides amount i's tax-exempt mark; its Tag follows, so the printed
 // page shows exactly the marks the screen shows.
 void SetNoTaxMark(PageWindow& page, int i, bool visible);
-
-// Start values of everything above (tests).
-void ResetBlockMemory();

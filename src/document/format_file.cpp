@@ -45,8 +45,6 @@ bool& gSaveFormatAsDefault = TheFormatFileState().saveFormatAsDefault;
 bool& gFormatLogoSet = TheFormatFileState().formatLogoSet;
 bool& gLogoChanged = TheFormatFileState().logoChanged;
 
-void ResetFormatFileState() { TheFormatFileState() = {}; }
-
 
 QString FormatCaption()
 {
@@ -308,7 +306,10 @@ void ParseFormatFile()
         if (page == 0)
             vb::Try([] { EnsurePageColumns(0); });
         bool endParse = false;
-        // A line that can't be applied is skipped; the format reports nothing.
+        // A format applies as much of itself as it can: a line that can't be
+        // applied (an area or label the page does not have, a value that does
+        // not convert) is skipped without a word and the lines after it still
+        // apply; what the format gave shows on the pages.
         vb::Try([&] {
             if (kind == QStringLiteral("txt")) {
                 ApplyFormatAreaLine(page, line);

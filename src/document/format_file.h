@@ -61,6 +61,3 @@ void ApplyFormatBold();
 
 // The main window's caption while a format is current.
 QString FormatCaption();
-
-// Puts the values defined here back to their start values (tests).
-void ResetFormatFileState();

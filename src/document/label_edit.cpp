@@ -327,6 +327,3 @@ void CommitMovedLabel(int label, double left, double top)
     gFormatLabelProps(gCurrentPage, label).Changed = true;
     StoreMovedLabel(label);
 }
-
-void ResetLabelEditState() { TheLabelEditState() = {}; }
-

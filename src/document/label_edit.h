@@ -61,6 +61,3 @@ void ApplyPropsToSelectedLabels();
 // The drag commit of the page handlers: a label released at a place other
 // than where the press found it.
 void CommitMovedLabel(int label, double left, double top);
-
-// Puts the buffer and the flags back to their start values (tests).
-void ResetLabelEditState();

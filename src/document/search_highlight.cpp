@@ -33,15 +33,6 @@ bool& gSearchAllPages = TheSearchHighlightState().searchAllPages;
 int& gRecentSearchCount = TheSearchHighlightState().recentSearchCount;
 bool& gSearchResultsOpen = TheSearchHighlightState().searchResultsOpen;
 
-void ResetSearchState()
-{
-    gSearchPhrase.clear();
-    gSearchAllPages = true;
-    gRecentSearchCount = 0;
-    gSearchResultsOpen = false;
-    gRecentSearches = QStringList{QString()};
-}
-
 
 namespace {
 

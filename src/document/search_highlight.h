@@ -29,6 +29,3 @@ void UpDateRecentSearches(vb::ComboBox& cmbSearch);
 // Remembers `phrase` unless it is remembered already (ignoring letter case);
 // true when it was added.
 bool RememberSearchPhrase(const QString& phrase);
-
-// Puts the search state back to its start values (tests).
-void ResetSearchState();

@@ -31,8 +31,6 @@ TermListsState& TheTermListsState() { return vb::ProgramState<TermListsState>();
 int& gFUTIndex = TheTermListsState().FUTIndex;
 MainWindowSeam<TermsWindowParts()>& gTermsWindowParts = TheTermListsState().termsWindowParts;
 
-void ResetTermListsState() { TheTermListsState() = {}; }
-
 
 namespace {
 

@@ -40,6 +40,3 @@ void SelectFUTFile();
 // Adds the selected text of the current text area, lower-cased and trimmed,
 // to the current terms and writes the terms file.
 void AddSelectionToFUT();
-
-// Puts gFUTIndex and the seam back to their start values (tests).
-void ResetTermListsState();

@@ -127,25 +127,33 @@ bool& gPrintRunOpen = ThePageRendererState().printRunOpen;
 
 namespace {
 
-// The steps of drawing one page. A missing printer is told once and the page
-// is given up: every further step would fail the same way. Any other failure
-// is reported and ends the drawing (thrown on as an int).
+// How a step of drawing a page went.
+enum class DrawStep {
+    Done,   // it ran, or was passed over after the missing printer was told
+    Ended,  // it failed otherwise: reported, and the drawing of the page ends
+};
+
+// The steps of drawing one page. A missing printer is told once and every
+// further step is passed over: each would fail the same way. Any other
+// failure is reported, and the step says the drawing ends there.
 class PageDrawSteps {
 public:
     explicit PageDrawSteps(bool toPrinter) : toPrinter_(toPrinter) {}
     bool Told() const { return told_; }
-    void Run(const std::function<void()>& body)
+    [[nodiscard]] DrawStep Run(const std::function<void()>& body)
     {
         if (told_)
-            return;
+            return DrawStep::Done;
+        DrawStep outcome = DrawStep::Done;
         vb::TryCatch(body, [&] {
             if (vb::Err().Number == vb::errPrinterError) {
                 TellNoPrinter();
             } else {
                 ShowProgramError(QStringLiteral("PrintTheForm"));
-                throw 0;  // any other failure ends the drawing
+                outcome = DrawStep::Ended;
             }
         });
+        return outcome;
     }
 
 private:
@@ -192,36 +200,58 @@ void StartPrinterPage(vb::Printer& printer)
 }
 
 // Draws every shown control; a preview hides the controls it drew over,
-// remembering whether each was shown.
-void DrawPageControls(vb::DrawSurface& target, PageWindow& page, bool toPrinter, PageDrawSteps& steps)
+// remembering whether each was shown. A control that ends the drawing is
+// the last one gone through.
+DrawStep DrawPageControls(vb::DrawSurface& target, PageWindow& page, bool toPrinter, PageDrawSteps& steps)
 {
     const vb::FontSpec pageFont = page.SurfaceFont();
     for (vb::Control* c : page.Controls()) {
         if (c->Tag() == kHideTag)
             continue;
-        if (!steps.Told())
-            steps.Run([&] { DrawControl(target, page, c); });
+        if (!steps.Told() && steps.Run([&] { DrawControl(target, page, c); }) == DrawStep::Ended)
+            return DrawStep::Ended;
         if (!toPrinter) {
             g_previewVisibility[&page].try_emplace(c, c->Visible());
             c->SetVisible(false);
         }
     }
     page.SetSurfaceFont(pageFont);
+    return DrawStep::Done;
 }
 
 // A page printed on its own ends its job; the printer's font goes back to
 // page 1's first text.
-void FinishPrinterPage(vb::Printer& printer, PageDrawSteps& steps)
+DrawStep FinishPrinterPage(vb::Printer& printer, PageDrawSteps& steps)
 {
     gHoverSuppressed = false;
-    if (!steps.Told() && !gPrintRunOpen)
-        steps.Run([&] { printer.EndDoc(); });
+    if (!steps.Told() && !gPrintRunOpen && steps.Run([&] { printer.EndDoc(); }) == DrawStep::Ended)
+        return DrawStep::Ended;
     const vb::TextBox& first = vb::Instance<frmP1>().txt(0);
     vb::FontSpec font = printer.SurfaceFont();
     font.Name = first.FontName();
     font.Size = first.FontSize();
     font.Bold = font.Italic = font.Underline = false;
     printer.SetSurfaceFont(font);
+    return DrawStep::Done;
+}
+
+// Draws the page named by gPrintFormName onto `target`, step by step; a
+// failure of the layer outside the steps (no such page) is raised.
+DrawStep DrawNamedPage(vb::DrawSurface& target, vb::Printer& printer, bool toPrinter, PageDrawSteps& steps,
+                       PageWindow*& page)
+{
+    if (toPrinter && steps.Run([&] { StartPrinterPage(printer); }) == DrawStep::Ended)
+        return DrawStep::Ended;
+    vb::DoEvents();  // a click on Cancel Print is handled here
+
+    page = PageWindowNamed(gPrintFormName);
+    if (!page)
+        vb::Raise(vb::errSubscriptOutOfRange);
+    if (DrawPageControls(target, *page, toPrinter, steps) == DrawStep::Ended)
+        return DrawStep::Ended;
+    if (toPrinter)
+        return FinishPrinterPage(printer, steps);
+    return DrawStep::Done;
 }
 
 }  // namespace
@@ -234,27 +264,19 @@ void PrintTheForm(vb::DrawSurface& target, PageWindow*& page)
         g_noPrinterOnLastPrint = false;
     PrepareToDraw(toPrinter);
     PageDrawSteps steps(toPrinter);
-    try {
-        if (toPrinter)
-            steps.Run([&] { StartPrinterPage(printer); });
-        vb::DoEvents();  // a click on Cancel Print is handled here
-
-        page = PageWindowNamed(gPrintFormName);
-        if (!page)
-            vb::Raise(vb::errSubscriptOutOfRange);
-        DrawPageControls(target, *page, toPrinter, steps);
-        if (toPrinter)
-            FinishPrinterPage(printer, steps);
-    } catch (int) {
-        // Reported already. The half-drawn job is closed so that the next
-        // page does not land in it (a run's next page takes a sheet of its own).
+    // The half-drawn job of a failed page is closed so that the next page
+    // does not land in it (a run's next page takes a sheet of its own).
+    const auto closeHalfDrawnJob = [&] {
         if (toPrinter && !gPrintRunOpen)
             vb::Try([&] { printer.EndDoc(); });
+    };
+    try {
+        if (DrawNamedPage(target, printer, toPrinter, steps, page) == DrawStep::Ended)
+            closeHalfDrawnJob();  // the step reported its failure
     } catch (const vb::Error&) {
         vb::TakeCurrentError();
         ShowProgramError(QStringLiteral("PrintTheForm"));
-        if (toPrinter && !gPrintRunOpen)
-            vb::Try([&] { printer.EndDoc(); });
+        closeHalfDrawnJob();
     }
     gSuppressPageEvents = false;
 }

@@ -178,6 +178,3 @@ void PrintAllPages()
 }
 
 void SetPrintObserverForTesting(std::function<void(const QString&)> observer) { g_observer = std::move(observer); }
-
-void ResetPrintCommandsState() { ThePrintCommandsState() = {}; }
-

@@ -44,6 +44,3 @@ QString PrintJobName(const QString& formName);
 
 // Tests: called after the dialog is shown, before the page is drawn.
 void SetPrintObserverForTesting(std::function<void(const QString& formName)> observer);
-
-// Puts the printing state back to its start values (tests).
-void ResetPrintCommandsState();

@@ -124,17 +124,3 @@ void LoadTheFonts()
     g_build.generation = ++g_generations;
     RunBuild();
 }
-
-void ResetPrinterFontsState()
-{
-    gFontNames.clear();
-    gFontLast = -1;
-    gPreferredFontFound = false;
-    gFontsLoaded = false;
-    gPrinterAvailable = false;
-    gNoPrinter = false;
-    gPrinterOffsetX = 0;
-    gPrinterOffsetY = 0;
-    ThePrinterFontsState() = {};
-}
-

@@ -14,6 +14,3 @@
 // are loaded. Without a printer it says so and builds the list from the
 // screen's fonts. Errors are reported as "LoadTheFonts".
 void LoadTheFonts();
-
-// Puts the font list and printer state back to their start values (tests).
-void ResetPrinterFontsState();

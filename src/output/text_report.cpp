@@ -242,6 +242,3 @@ void CopyProposalToMemory()
     if (SaveFileAsText())
         CopyTextReportToClipboard();
 }
-
-void ResetTextReportState() { TheTextReportState() = {}; }
-

@@ -30,6 +30,3 @@ void CopyTextReportToClipboard();
 // The File menu commands.
 void SaveProposalAsSimpleTextFile();  // Save Proposal as Simple Text File
 void CopyProposalToMemory();          // Copy Proposal to Memory
-
-// Puts the report flags back to their start values (tests).
-void ResetTextReportState();

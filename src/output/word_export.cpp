@@ -112,6 +112,3 @@ void ExportProposalToWord()
     SaveFileAsText();
     SaveAsWordDoc();
 }
-
-void ResetWordExportState() { TheWordExportState() = {}; }
-

@@ -31,6 +31,3 @@ QString SpellCheckText(const QString& text);
 // The File menu's Export Proposal to Word for Formatting: the report for the
 // word processor, then SaveAsWordDoc.
 void ExportProposalToWord();
-
-// Puts the automation object back to none (tests).
-void ResetWordExportState();

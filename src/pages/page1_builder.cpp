@@ -277,6 +277,3 @@ void SetPage1Defaults()
     note.SetTop(15030);
     PlaceLabel(page.lbl(33), 4860, 15030, QStringLiteral("Proposal for (Client's Name)"));
 }
-
-void ResetPage1BuilderState() { ThePage1BuilderState() = {}; }
-

@@ -33,6 +33,3 @@ QString Page1LogoPath();
 // Loads the picture at `path`, finding its name without regard to letter
 // case; raises 53 when it is missing and 481 when it is no picture.
 vb::Picture LoadLogoPicture(const QString& path);
-
-// Puts the builder's state back to its start value (tests).
-void ResetPage1BuilderState();

@@ -25,6 +25,3 @@ bool& gBoxClipboard = ThePageLinksState().boxClipboard;
 int& gCaseArea = ThePageLinksState().caseArea;
 int& gFocusArea = ThePageLinksState().focusArea;
 PageWindow*& gCaseForm = ThePageLinksState().caseForm;
-
-void ResetPageLinks() { ThePageLinksState() = {}; }
-

@@ -46,9 +46,6 @@ extern int& gFocusArea;
 // The page of that right click (nullptr before the first).
 extern PageWindow*& gCaseForm;
 
-// Puts the services and the state above back to their start values (tests).
-void ResetPageLinks();
-
 // What the page handlers ask of the open proposal and of start-up: the
 // totals, the page switch and scrolling, the backup copy, the event name
 // labels, and hiding the splash while the pages load. Filled by start-up

@@ -30,8 +30,6 @@ double& gBandOriginX = TheRubberBandState().bandOriginX;
 double& gBandOriginY = TheRubberBandState().bandOriginY;
 bool& gBandDrawn = TheRubberBandState().bandDrawn;
 
-void ResetRubberBand() { TheRubberBandState() = {}; }
-
 
 namespace {
 

@@ -6,6 +6,3 @@
 extern double& gBandOriginX;  // twips, in the page window
 extern double& gBandOriginY;
 extern bool& gBandDrawn;
-
-// Start values (tests).
-void ResetRubberBand();

@@ -17,14 +17,31 @@ struct ScriptedAnswer {
     AskedDialog::Kind kind;
     int button = 0;
     QString text;
+    bool operator==(const ScriptedAnswer&) const = default;
 };
 
-struct ResponderState {
+// The responder as the test program installs it, once, before any case runs.
+struct ResponderInstallation {
     bool installed = false;
-    std::deque<ScriptedAnswer> answers;
-    std::vector<AskedDialog> asked;
     std::function<void(const AskedDialog&)> unexpected;
 };
+
+ResponderInstallation& Installation()
+{
+    // Kept across the reset: the test program installs the responder and
+    // its unexpected-dialog hook once, before its first case.
+    static ResponderInstallation installation;
+    return installation;
+}
+
+// The answers a case scripted and the dialogs asked since, put back by the
+// reset: answers one case left unused cannot reach the next.
+struct ScriptedAnswers {
+    std::deque<ScriptedAnswer> answers;
+    std::vector<AskedDialog> asked;
+    bool operator==(const ScriptedAnswers&) const = default;
+};
+ScriptedAnswers& Script() { return ProgramState<ScriptedAnswers>(); }
 
 // The hook a test gives to hear of each dialog as it is asked, put back by
 // the reset.
@@ -33,14 +50,6 @@ struct AskedTestHook {
     bool operator==(const AskedTestHook&) const = default;
 };
 TestHook<void(const AskedDialog&)>& Asking() { return ProgramState<AskedTestHook>().asking; }
-
-ResponderState& State()
-{
-    // Kept across the reset: the test program installs the scripted
-    // responder once, and each case scripts and clears its own answers.
-    static ResponderState state;
-    return state;
-}
 
 // The program's title (App.Title), put back by the reset.
 struct AppTitleState {
@@ -147,9 +156,9 @@ int MsgBox(const QString& prompt, int buttons, const QString& title)
     asked.prompt = prompt;
     asked.title = title.isEmpty() ? AppTitle() : title;
     asked.buttons = buttons;
-    ResponderState& s = State();
-    if (!s.installed)
+    if (!Installation().installed)
         return ShowRealMessageBox(prompt, buttons, asked.title);
+    ScriptedAnswers& s = Script();
     if (Asking())
         Asking()(asked);
     if (!s.answers.empty() && s.answers.front().kind == AskedDialog::Message) {
@@ -160,8 +169,8 @@ int MsgBox(const QString& prompt, int buttons, const QString& title)
     }
     asked.answer = FallbackAnswer(buttons);
     s.asked.push_back(asked);
-    if (s.unexpected)
-        s.unexpected(asked);
+    if (Installation().unexpected)
+        Installation().unexpected(asked);
     return asked.answer;
 }
 
@@ -172,8 +181,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     asked.prompt = prompt;
     asked.title = title.isEmpty() ? AppTitle() : title;
     asked.defaultText = defaultText;
-    ResponderState& s = State();
-    if (!s.installed) {
+    if (!Installation().installed) {
         QInputDialog dialog(QApplication::activeWindow());
         KeepAboveFloatingWindows(dialog);
         dialog.setWindowTitle(asked.title);
@@ -184,6 +192,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     }
     if (Asking())
         Asking()(asked);
+    ScriptedAnswers& s = Script();
     if (!s.answers.empty() && s.answers.front().kind == AskedDialog::Input) {
         asked.text = s.answers.front().text;
         s.answers.pop_front();
@@ -191,26 +200,22 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
         return asked.text;
     }
     s.asked.push_back(asked);
-    if (s.unexpected)
-        s.unexpected(asked);
+    if (Installation().unexpected)
+        Installation().unexpected(asked);
     return {};
 }
 
-void DialogResponder::Install() { State().installed = true; }
-void DialogResponder::Uninstall() { State().installed = false; }
-bool DialogResponder::Installed() { return State().installed; }
-void DialogResponder::Answer(int button) { State().answers.push_back({AskedDialog::Message, button, {}}); }
-void DialogResponder::AnswerInput(const QString& text) { State().answers.push_back({AskedDialog::Input, 0, text}); }
-void DialogResponder::Clear()
-{
-    State().answers.clear();
-    State().asked.clear();
-}
-const std::vector<AskedDialog>& DialogResponder::Asked() { return State().asked; }
-size_t DialogResponder::Pending() { return State().answers.size(); }
+void DialogResponder::Install() { Installation().installed = true; }
+void DialogResponder::Uninstall() { Installation().installed = false; }
+bool DialogResponder::Installed() { return Installation().installed; }
+void DialogResponder::Answer(int button) { Script().answers.push_back({AskedDialog::Message, button, {}}); }
+void DialogResponder::AnswerInput(const QString& text) { Script().answers.push_back({AskedDialog::Input, 0, text}); }
+void DialogResponder::Clear() { Script() = {}; }
+const std::vector<AskedDialog>& DialogResponder::Asked() { return Script().asked; }
+size_t DialogResponder::Pending() { return Script().answers.size(); }
 void DialogResponder::SetUnexpectedHook(std::function<void(const AskedDialog&)> hook)
 {
-    State().unexpected = std::move(hook);
+    Installation().unexpected = std::move(hook);
 }
 void DialogResponder::SetAskedHook(std::function<void(const AskedDialog&)> hook) { Asking() = std::move(hook); }
 

@@ -58,12 +58,14 @@ struct AskedDialog {
     QString defaultText;
     int answer = 0;     // the button returned (message box)
     QString text;       // the text returned (input box)
+    bool operator==(const AskedDialog&) const = default;
 };
 
 // The scripted responder. While installed, no dialog is shown: each one takes
 // the next scripted answer. A dialog with no answer left is recorded and
 // reported to the unexpected-dialog hook, then answered with Cancel (or OK/No
-// where Cancel is not offered) so nothing hangs.
+// where Cancel is not offered) so nothing hangs. The reset forgets the answers
+// and the record (ResetProgramState); the installation stays.
 class DialogResponder {
 public:
     static void Install();

@@ -36,8 +36,9 @@ void PauseBeforeNextTry(const QDeadlineTimer& deadline)
 
 std::function<void(const QString&)>& LockLeftReporter()
 {
-    // Kept across the reset: the error reporter fills it as the program
-    // starts (shared/error_report.cpp); a test that swaps it puts it back.
+    // Kept across the reset: start-up fills it with the seams
+    // (InstallLockLeftReport, shared/error_report.h), before any case runs;
+    // a test that swaps it puts it back.
     static std::function<void(const QString&)> reporter;
     return reporter;
 }
@@ -131,12 +132,9 @@ void ReportLockLeft(const QString& lockPath)
 {
     const auto& report = LockLeftReporter();
     if (!report) return;
-    const auto run = [report, lockPath] {
-        try {
-            report(lockPath);
-        } catch (...) {
-        }
-    };
+    // The reporter handles the errors of its own telling and raises nothing:
+    // a lock is let go by destructors too, where an error could go nowhere.
+    const auto run = [report, lockPath] { report(lockPath); };
     QCoreApplication* app = QCoreApplication::instance();
     if (app && QThread::currentThread() != app->thread())
         QMetaObject::invokeMethod(app, run, Qt::QueuedConnection);

@@ -65,7 +65,8 @@ private:
 
 // Called with the path of a lock file that could not be removed when its
 // lock was let go; it runs on the program's own thread (from its event loop
-// when another thread held the lock) and must not raise. None is set at first: the program sets one that tells the user.
+// when another thread held the lock) and must not raise. None is set at
+// first: start-up sets one that tells the user.
 // Returns the reporter it replaces.
 std::function<void(const QString& lockPath)> SetLockLeftReporter(std::function<void(const QString& lockPath)> reporter);
 

@@ -31,16 +31,24 @@ void RegisterProgramState(const RegisteredState& state) { States().push_back(sta
 
 void ResetProgramStates()
 {
-    for (const RegisteredState& state : States())
-        state.reset();
+    // A state's start values may reach a state not reached before, which
+    // registers itself and grows the list while it is walked: the list is
+    // walked by index to its end as it is then, so the newcomer is put back
+    // too, and no entry is read from storage the growth has moved.
+    for (size_t i = 0; i < States().size(); ++i) {
+        const auto reset = States()[i].reset;
+        reset();
+    }
 }
 
 std::vector<std::string> StatesAwayFromStart()
 {
     std::vector<std::string> away;
-    for (const RegisteredState& state : States())
+    for (size_t i = 0; i < States().size(); ++i) {
+        const RegisteredState state = States()[i];
         if (!state.atStart())
             away.push_back(TypeName(*state.type));
+    }
     return away;
 }
 

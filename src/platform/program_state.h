@@ -47,7 +47,8 @@ State& ProgramState()
     return state;
 }
 
-// Puts every registered state back to its start values.
+// Puts every registered state back to its start values, a state first
+// reached (and registered) while the reset runs included.
 void ResetProgramStates();
 
 // The registered states that do not hold their start values, by type name.

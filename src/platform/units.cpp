@@ -38,8 +38,39 @@ struct ScreenTestHooks {
 };
 int& g_testScreenW = ProgramState<ScreenTestHooks>().testScreenW;
 int& g_testScreenH = ProgramState<ScreenTestHooks>().testScreenH;
-// Kept across the reset: mirrors the cursor the window system shows.
-int g_screenPointer = 0;
+// The pointer shown over the whole program. Assigning one shows it, so the
+// reset, which assigns the start value, also takes a pointer a case left
+// behind (the hourglass) off the screen.
+class ScreenPointer {
+public:
+    ScreenPointer() = default;
+    ScreenPointer(const ScreenPointer&) = default;
+    ScreenPointer& operator=(const ScreenPointer& other)
+    {
+        Show(other.kind_);
+        return *this;
+    }
+    bool operator==(const ScreenPointer&) const = default;
+
+    int Kind() const { return kind_; }
+    void Show(int kind)
+    {
+        kind_ = kind;
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        if (kind != 0)
+            QApplication::setOverrideCursor(CursorFor(kind));
+    }
+
+private:
+    int kind_ = 0;
+};
+
+struct ScreenPointerState {
+    ScreenPointer pointer;
+    bool operator==(const ScreenPointerState&) const = default;
+};
+ScreenPointer& g_screenPointer = ProgramState<ScreenPointerState>().pointer;
 
 }  // namespace
 
@@ -187,16 +218,9 @@ QString Fonts(int index)
     return (index >= 0 && index < list.size()) ? list[index] : QString();
 }
 
-int MousePointer() { return g_screenPointer; }
+int MousePointer() { return g_screenPointer.Kind(); }
 
-void SetMousePointer(int pointer)
-{
-    g_screenPointer = pointer;
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
-    if (pointer != 0)
-        QApplication::setOverrideCursor(CursorFor(pointer));
-}
+void SetMousePointer(int pointer) { g_screenPointer.Show(pointer); }
 
 void SetSizeForTesting(int widthPixels, int heightPixels)
 {

@@ -24,4 +24,3 @@ QString& gComputerName = TheCoreState().computerName;
 bool& gFirstStart = TheCoreState().firstStart;
 bool& gProgramEnding = TheCoreState().programEnding;
 
-void ResetCoreState() { TheCoreState() = {}; }

@@ -10,5 +10,3 @@ extern QString& gComputerName;
 extern bool& gFirstStart;         // this is the program's first start on this computer
 extern bool& gProgramEnding;      // ShutDownProgram is unloading the windows
 
-// Puts the program-wide values back as before start-up (tests).
-void ResetCoreState();

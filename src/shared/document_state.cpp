@@ -82,11 +82,3 @@ double& gPageCenterX = TheDocumentState().pageCenterX;
 bool& gHoverSuppressed = TheDocumentState().hoverSuppressed;
 bool& gScrollIgnoreOnce = TheDocumentState().scrollIgnoreOnce;
 bool& gHideTotals = TheDocumentState().hideTotals;
-
-void ResetDocumentState()
-{
-    TheDocumentState() = {};
-    gBalance = 0;
-    gPageTitle.clear();
-}
-

@@ -91,6 +91,3 @@ constexpr double kSheetHeight = 15840;
 
 // The Recalculate button's colour while the totals are current.
 constexpr long kButtonFaceColor = static_cast<long>(static_cast<int>(0x8000000F));
-
-// Puts every value above back to its start value (tests).
-void ResetDocumentState();

@@ -65,9 +65,6 @@ void ReportLockLeft(const QString& lockPath)
     vb::Err() = handled;
 }
 
-const bool kLockLeftReporter = [] {
-    vb::SetLockLeftReporter(&ReportLockLeft);
-    return true;
-}();
-
 }  // namespace
+
+void InstallLockLeftReport() { vb::SetLockLeftReporter(&ReportLockLeft); }

@@ -16,3 +16,7 @@ void AppendErrorLog(const QString& text);
 // failure the user must hear of; vb::Try is the one way to pass one over
 // (platform/errors.h).
 bool RunReported(const QString& name, const std::function<void()>& body);
+
+// Has the layer tell the user of a lock file that stayed after its lock was
+// let go (platform/file_lock.h). Start-up runs it with the seams.
+void InstallLockLeftReport();

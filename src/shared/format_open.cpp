@@ -13,6 +13,3 @@ FormatOpenState& TheFormatOpenState() { return vb::ProgramState<FormatOpenState>
 }  // namespace
 
 bool& gFormatOpen = TheFormatOpenState().formatOpen;
-
-void ResetFormatOpenState() { TheFormatOpenState() = {}; }
-

@@ -3,6 +3,3 @@
 #pragma once
 
 extern bool& gFormatOpen;
-
-// Puts the flag back to its start value (tests).
-void ResetFormatOpenState();

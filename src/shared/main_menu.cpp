@@ -193,6 +193,3 @@ void EnableMenuCommand(vb::Menu& item, bool enabled)
 {
     item.SetEnabled(enabled && static_cast<bool>(item.Click));
 }
-
-void ResetMainMenuState() { TheMainMenuState() = {}; }
-

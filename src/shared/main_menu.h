@@ -186,6 +186,3 @@ public:
 
 // Enables `item` only when it has a command to run; disables it otherwise.
 void EnableMenuCommand(vb::Menu& item, bool enabled);
-
-// Puts the options and the file browser's pattern back to their start values (tests).
-void ResetMainMenuState();

@@ -134,6 +134,3 @@ int WindowTagHighestIndex(const QString& windowTag)
     const int n = windowTag.mid(dot + 1).toInt(&ok);
     return ok ? n : 0;
 }
-
-void ResetPageData() { ThePageDataState() = {}; }
-

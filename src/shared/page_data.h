@@ -93,6 +93,3 @@ extern bool& gPage5ColumnsLoaded;
 
 // The step in twips in which labels and page 1's logo are dragged and the grid drawn.
 extern double& gSnapStep;
-
-// Puts every page text, amount and editing value back to its start value (tests).
-void ResetPageData();

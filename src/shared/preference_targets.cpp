@@ -31,6 +31,3 @@ bool& gUsePrefFUTFile = ThePreferenceTargetsState().usePrefFUTFile;
 bool& gAutoComplete = ThePreferenceTargetsState().autoComplete;
 int& gAutoCompleteStart = ThePreferenceTargetsState().autoCompleteStart;
 double& gBalance = ThePreferenceTargetsState().balance;
-
-void ResetPreferenceTargets() { ThePreferenceTargetsState() = {}; }
-

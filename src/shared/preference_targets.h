@@ -20,6 +20,3 @@ extern bool& gAutoComplete;        // auto-complete from the terms is on
 extern int& gAutoCompleteStart;    // characters of a word typed before completion starts
 
 extern double& gBalance;           // the balance due of the proposal's totals
-
-// Puts these settings back to their start values (tests).
-void ResetPreferenceTargets();

@@ -49,6 +49,3 @@ QString& gFootnoteText = TheProposalState().footnoteText;
 QString& gFootnoteSavedText = TheProposalState().footnoteSavedText;
 double& gDepositTotal = TheProposalState().depositTotal;
 bool& gDepositsChanged = TheProposalState().depositsChanged;
-
-void ResetProposalState() { TheProposalState() = {}; }
-

@@ -48,6 +48,3 @@ extern QString& gFootnoteSavedText;
 // Sum of the deposit list; the list changed since it was read or saved.
 extern double& gDepositTotal;
 extern bool& gDepositsChanged;
-
-// Puts every value above back to its start value (tests).
-void ResetProposalState();

@@ -21,6 +21,3 @@ double& gFontSize = TheTextFontState().fontSize;
 long& gFontColor = TheTextFontState().fontColor;
 bool& gFontItalic = TheTextFontState().fontItalic;
 bool& gFontUpdate = TheTextFontState().fontUpdate;
-
-void ResetTextFontState() { TheTextFontState() = {}; }
-

@@ -11,6 +11,3 @@ extern bool& gFontItalic;
 
 // True while ApplyTextFont runs; the page change handlers ignore its edits.
 extern bool& gFontUpdate;
-
-// Puts the common text font back to its start value (tests).
-void ResetTextFontState();

@@ -160,6 +160,3 @@ EventDatesListing ListEventDates()
     vb::Err().Clear();
     return listing;
 }
-
-void ResetEventDatesState() { TheEventDatesState() = {}; }
-

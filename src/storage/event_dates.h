@@ -41,6 +41,3 @@ struct EventDatesListing {
 // folder cannot be listed. ReadEventDates (document/event_date_list.h) puts
 // the lines into gEventDateLines and says what went wrong.
 EventDatesListing ListEventDates();
-
-// Puts the view flags and the list back to their start values (tests).
-void ResetEventDatesState();

@@ -37,8 +37,6 @@ void ClearFormatLines()
     gFormatLineLast = -1;
 }
 
-void ResetLayoutLinesState() { TheLayoutLinesState() = {}; }
-
 
 // ---- Values ------------------------------------------------------------------
 

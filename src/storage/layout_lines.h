@@ -121,6 +121,3 @@ struct TextFontLineValues {
     bool italic = false;
 };
 TextFontLineValues ParseTextFontLine(const QString& line);
-
-// Puts the line lists back to their start value (tests).
-void ResetLayoutLinesState();

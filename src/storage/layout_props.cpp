@@ -38,6 +38,3 @@ void DimensionLayoutTables()
     gFormatLabelProps.Clear();
     gLabelPropsSaved.Clear();
 }
-
-void ResetLayoutPropsState() { TheLayoutPropsState() = {}; }
-

@@ -77,9 +77,6 @@ extern LabelPropsTable& gLabelPropsSaved;   // each label's last committed look
 // Dimensions all five tables empty (the main window's load).
 void DimensionLayoutTables();
 
-// Empties the five tables (tests).
-void ResetLayoutPropsState();
-
 // ---------------------------------------------------------------------------
 
 template <typename Record, int LastIndex>

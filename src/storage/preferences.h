@@ -92,6 +92,3 @@ QString SharedFolderFromEntry(const QString& entry);
 // Makes `root` the shared folder and the proposals folder, and preference
 // line 1; raises 9 when the preferences were never read.
 void StoreSharedFolder(const QString& root);
-
-// Puts every preference setting back to its start value (tests).
-void ResetPreferencesState();

@@ -94,6 +94,3 @@ double& gDefaultFontSize = ThePreferencesState().defaultFontSize;
 long& gDefaultFontColor = ThePreferencesState().defaultFontColor;
 bool& gDefaultFontItalic = ThePreferencesState().defaultFontItalic;
 bool& gLogoVisible = ThePreferencesState().logoVisible;
-
-void ResetPreferencesState() { ThePreferencesState() = {}; }
-

@@ -107,6 +107,3 @@ void WriteTaxRateFile()
     // once it is written whole.
     vb::WriteAllBytes(gProposalsFolder + kTaxFile, vb::ToAnsi(vb::PadRight(gTaxRateText, kRateWidth)));
 }
-
-void ResetSalesTaxState() { TheSalesTaxState() = {}; }
-

@@ -35,6 +35,3 @@ void WriteTaxRateFile();
 
 // The caption of the main window's tax rate button for the current rate.
 QString TaxRateCaption();
-
-// Puts the rate state back to its start values (tests).
-void ResetSalesTaxState();

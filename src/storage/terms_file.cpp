@@ -87,8 +87,6 @@ QStringList TermsFileNow()
 
 }  // namespace
 
-void ResetTermsState() { TheTermsFileState() = {}; }
-
 
 bool FUTFileExists()
 {

@@ -82,6 +82,3 @@ void StartTermsFile(const QString& name);
 // A term whose first "]" comes before its first "[" (such as "a]b[c") is an
 // ordinary term without a price. Returns true when there is a price part.
 bool SplitTermPrice(const QString& term, QString* text, QString* price);
-
-// Puts gTerms, gTermCount, gNewFUTCreated and gPendingTermsCase back (tests).
-void ResetTermsState();

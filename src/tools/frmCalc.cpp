@@ -49,8 +49,6 @@ const double kMemTop[] = {2460, 2160, 1860};
 
 }  // namespace
 
-void ResetCalcState() { TheFrmCalcState() = {}; }
-
 
 frmCalc::frmCalc() : vb::Form(QStringLiteral("frmCalc"))
 {

@@ -69,6 +69,3 @@ private:
 // Fixed place of the calculator on wide screens, twips.
 inline constexpr double kCalcLeft = 12525;
 inline constexpr double kCalcTop = 7035;
-
-// Puts the calculator's run state back (tests).
-void ResetCalcState();

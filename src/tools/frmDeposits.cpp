@@ -304,6 +304,3 @@ void frmDeposits::mnuOptFormat_Click()
     gDepositDateFormatting = mnuOptFormat.Caption() != kFormattingOn;
     mnuOptFormat.SetCaption(gDepositDateFormatting ? kFormattingOn : kFormattingOff);
 }
-
-void ResetDepositsWindowState() { TheFrmDepositsState() = {}; }
-

@@ -64,6 +64,3 @@ private:
 // A deposit list line: the date, two TABs, the currency symbol, a blank and
 // the amount as formatted.
 QString DepositLine(const QString& dateText, const QString& amountText);
-
-// Resets the window's program state (tests).
-void ResetDepositsWindowState();

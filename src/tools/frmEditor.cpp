@@ -469,6 +469,3 @@ void frmEditor::UpdateMyContract()
 }
 
 void OpenContractEditor() { vb::Instance<frmEditor>().Show(); }
-
-void ResetContractEditorState() { TheFrmEditorState() = {}; }
-

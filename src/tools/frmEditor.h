@@ -103,6 +103,3 @@ QString RemoveDoubleLineFeeds(const QString& text);
 
 // The main window's Open Contract Language Editor.
 void OpenContractEditor();
-
-// Puts the contract lines back to none (tests).
-void ResetContractEditorState();

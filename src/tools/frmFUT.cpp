@@ -45,8 +45,6 @@ FrmFUTState& TheFrmFUTState() { return vb::ProgramState<FrmFUTState>(); }
 bool& gFUTOpen = TheFrmFUTState().FUTOpen;
 bool& gFUTListArrowKeys = TheFrmFUTState().FUTListArrowKeys;
 
-void ResetTermsWindowState() { TheFrmFUTState() = {}; }
-
 
 namespace {
 

@@ -67,6 +67,3 @@ inline constexpr double kFUTDesignHeight = 4620;
 
 // Connects the terms files and the term-list switching to the terms window.
 void AttachTermsWindow();
-
-// Puts gFUTOpen and gFUTListArrowKeys back (tests).
-void ResetTermsWindowState();

@@ -22,7 +22,6 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        ResetAddressBookState();
         OpenMainWindow();
         // The window's own start-up questions are not this window's.
         vb::DialogResponder::Clear();
@@ -30,14 +29,7 @@ protected:
     void TearDown() override
     {
         vb::ResetAllForms();
-        ResetAddressBookState();
         MainWindowFixture::TearDown();
-    }
-    static void ResetAddressBookState()
-    {
-        ResetAddressState();
-        ResetNameListState();
-        ResetBatchState();
     }
 
     // Writes a book of records whose fields are given in order (name first).

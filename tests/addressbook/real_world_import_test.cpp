@@ -157,7 +157,10 @@ TEST_F(RealWorldImportTest, EveryContactIsStoredByteForByteOrNamedInAMessage)
         EXPECT_EQ(Book(kPersonalBookFile), expected);
         EXPECT_EQ(vb::DialogResponder::Pending(), 0u);
         w.Unload();
-        ResetAddressBookState();
+        // The next case starts as the fixture starts: a run of the program
+        // with its main window open.
+        StartOver();
+        OpenMainWindow();
         vb::DialogResponder::Clear();
     }
 }

@@ -6,6 +6,7 @@
 
 #include "core/seams.h"
 #include "support/main_window_fixture.h"
+#include "platform/file_lock.h"
 #include "shared/seam.h"
 #include "tools/frmDeposits.h"
 #include "tools/frmNotes.h"
@@ -40,6 +41,15 @@ TEST_F(SeamsTest, InstallSeamsFillsEveryStartUpSeam)
     // handlers', the settings messages', the label handlers', printing's and the file
     // browser's hooks.
     EXPECT_GE(CountOf(SeamFiller::StartUp), 21);
+}
+
+// The layer's report of a lock file left behind is filled by start-up with
+// the seams, not by the order in which the program's statics are made.
+TEST_F(SeamsTest, InstallSeamsHasTheLayerReportALockFileLeftBehind)
+{
+    const auto before = vb::SetLockLeftReporter({});
+    InstallSeams();
+    EXPECT_TRUE(static_cast<bool>(vb::SetLockLeftReporter(before)));
 }
 
 TEST_F(SeamsTest, ASeamNobodyFillsIsFound)

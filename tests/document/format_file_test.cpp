@@ -119,9 +119,10 @@ TEST_F(FormatFileTest, KnownLayoutIsSavedExactlyAndAppliedToFreshPages)
     EXPECT_EQ(dialogs.Asked()[0].title, "Saving File As...");
 
     FreshPages();
+    const size_t askedBefore = dialogs.Asked().size();
     gOverwriteFormatText = false;
     OpenFormat("Weddings.fmt");
-    EXPECT_EQ(dialogs.Asked().size(), 1u);  // nothing reported
+    EXPECT_EQ(dialogs.Asked().size(), askedBefore);  // nothing reported
     EXPECT_TRUE(gFormatOpen);
     EXPECT_FALSE(gSuppressPageEvents);
     // Template texts and their fixed areas.
@@ -173,7 +174,7 @@ TEST_F(FormatFileTest, KnownLayoutIsSavedExactlyAndAppliedToFreshPages)
 
     // Saving the opened format again asks nothing and writes the same bytes.
     EXPECT_TRUE(SaveFileFormat());
-    EXPECT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked().size(), askedBefore);
     EXPECT_EQ(ReadFile("Proposals/Weddings.fmt"), KnownFormatBytes());
 }
 

@@ -14,14 +14,12 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        ResetLabelEditState();
         OpenMainWindow();
         vb::DialogResponder::Clear();
     }
     void TearDown() override
     {
         MainWindowFixture::TearDown();
-        ResetLabelEditState();
     }
     static void MakeCurrent(int page, int label)
     {

@@ -20,27 +20,9 @@
 #include "shared/preference_targets.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
+#include "shared/state_reset.h"
 
 namespace testing_support {
-
-namespace {
-
-void ResetLayoutState()
-{
-    ResetDocumentState();
-    ResetProposalState();
-    ResetPreferenceTargets();
-    ResetPageData();
-    ResetTextFontState();
-    ResetPage1BuilderState();
-    ResetLayoutPropsState();
-    ResetLayoutLinesState();
-    ResetFormatOpenState();
-    ResetFormatFileState();
-    gOverwriteFormatText = true;  // the option's start value
-}
-
-}  // namespace
 
 void LayoutPagesFixture::SetUp()
 {
@@ -49,17 +31,12 @@ void LayoutPagesFixture::SetUp()
     FreshPages();
 }
 
-void LayoutPagesFixture::TearDown()
-{
-    vb::ResetAllForms();
-    ResetLayoutState();
-    ProgramFixture::TearDown();
-}
-
 void LayoutPagesFixture::FreshPages()
 {
+    // A new run of the program in the same folder.
     vb::ResetAllForms();
-    ResetLayoutState();
+    ResetProgramState();
+    UseProgramFolder();
     gProposalsFolder = Proposals();
     gCurrentFolder = Proposals();
     gFormatFolder = Proposals();

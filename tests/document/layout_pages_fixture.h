@@ -17,10 +17,10 @@ namespace testing_support {
 class LayoutPagesFixture : public ProgramFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
-    // Unloads every window, resets the page and layout state and builds the
-    // pages anew: a fresh set of pages as after start-up.
+    // Unloads every window, puts the program state back (ResetProgramState)
+    // and builds the pages anew: a fresh set of pages as after start-up, in
+    // the same folder.
     void FreshPages();
 
     // The proposals folder (program folder + "Proposals/").

@@ -48,7 +48,6 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        ResetTermsState();
         gFootnotesWindow = {};
         gDepositsWindow = {};
         OpenMainWindow();
@@ -57,7 +56,6 @@ protected:
     void TearDown() override
     {
         testing_support::FailStorageWrites(QString());
-        ResetTermsState();
         gFootnotesWindow = {};
         gDepositsWindow = {};
         MainWindowFixture::TearDown();

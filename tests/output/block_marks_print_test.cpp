@@ -17,15 +17,9 @@ class BlockMarksPrintTest : public BlockFixture {
 protected:
     void BeforeOpening() override
     {
-        ResetPrintCommandsState();
         vb::SetNoPrintersForTesting(false);
         vb::SelectPrinter(vb::kPdfPrinterName);
         vb::ThePrinter().ClearPdfFilesWritten();
-    }
-    void TearDown() override
-    {
-        ResetPrintCommandsState();
-        BlockFixture::TearDown();
     }
 
     // Dark pixels of the printed page (72 dots per inch: 20 twips a dot)

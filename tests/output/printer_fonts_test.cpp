@@ -28,7 +28,6 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        ResetPrinterFontsState();
         vb::SetNoPrintersForTesting(false);
         MakeFolder("Proposals");
         gProposalsFolder = ProgramFolder() + "Proposals/";
@@ -38,7 +37,6 @@ protected:
         vb::SetNoPrintersForTesting(false);
         vb::SetWriteFailureForTesting({});
         ProgramFixture::TearDown();
-        ResetPrinterFontsState();
     }
     static int RaisedBy(const std::function<void()>& f)
     {

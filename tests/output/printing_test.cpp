@@ -35,7 +35,6 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        ResetPrintCommandsState();
         vb::SetNoPrintersForTesting(false);
         vb::SelectPrinter(vb::kPdfPrinterName);
         vb::ThePrinter().ClearPdfFilesWritten();
@@ -50,7 +49,6 @@ protected:
     {
         SetPrintObserverForTesting({});
         vb::SetNoPrintersForTesting(false);
-        ResetPrintCommandsState();
         MainWindowFixture::TearDown();
     }
 

@@ -19,7 +19,6 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        ResetTextReportState();
         OpenMainWindow();
         vb::SetShellRecorderForTesting([this](const QString& t) { opened << t; });
         asked0 = dialogs.Asked().size();
@@ -27,7 +26,6 @@ protected:
     void TearDown() override
     {
         vb::SetShellRecorderForTesting({});
-        ResetTextReportState();
         MainWindowFixture::TearDown();
     }
     QString PromptAt(size_t i) const { return dialogs.Asked()[asked0 + i].prompt; }

@@ -59,14 +59,12 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        ResetWordExportState();
         OpenMainWindow();
         asked0 = dialogs.Asked().size();
     }
     void TearDown() override
     {
         vb::SetWordProcessorFactoryForTesting({});
-        ResetWordExportState();
         MainWindowFixture::TearDown();
     }
     std::shared_ptr<FakeWord> InstallWord()

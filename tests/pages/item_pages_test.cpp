@@ -13,6 +13,7 @@
 #include "shared/page_data.h"
 #include "pages/text_font.h"
 #include "shared/format_open.h"
+#include "shared/state_reset.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
 #include "support/dialog_script.h"
@@ -93,13 +94,7 @@ protected:
     void SetUp() override
     {
         vb::ResetAllForms();
-        ResetCoreState();
-        ResetPreferencesState();
-        ResetDocumentState();
-        ResetPageData();
-        ResetTextFontState();
-        ResetLayoutPropsState();
-        ResetFormatOpenState();
+        ResetProgramState();
         gCompanyName = "Blossom & Vine Events";
         gCurrencySymbol = "$";
         gPageTitle = kTitle;
@@ -564,7 +559,7 @@ INSTANTIATE_TEST_SUITE_P(Pages2To5, ItemPagesTest, ::testing::ValuesIn(kPages),
 TEST(ItemPageWindows, EachPageIsItsOwnDefaultInstance)
 {
     vb::ResetAllForms();
-    ResetPageData();
+    ResetProgramState();
     ItemPage* pages[] = {&vb::Instance<frmP2>(), &vb::Instance<frmP3>(), &vb::Instance<frmP4>(),
                          &vb::Instance<frmP5>()};
     for (int a = 0; a < 4; ++a) {

@@ -18,6 +18,7 @@
 #include "pages/page1_builder.h"
 #include "pages/page6_builder.h"
 #include "shared/page_data.h"
+#include "shared/state_reset.h"
 #include "pages/text_font.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
@@ -115,13 +116,7 @@ protected:
     void SetUp() override
     {
         vb::ResetAllForms();
-        ResetCoreState();
-        ResetPreferencesState();
-        ResetDocumentState();
-        ResetPageData();
-        ResetTextFontState();
-        ResetLayoutPropsState();
-        ResetPage1BuilderState();
+        ResetProgramState();
         ASSERT_TRUE(dir.isValid());
         gProgramFolder = dir.path() + "/";
         QDir(dir.path()).mkpath("Proposals");

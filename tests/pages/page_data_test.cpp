@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/page_data.h"
+#include "shared/state_reset.h"
 #include "platform/ansi.h"
 
 namespace {
@@ -72,7 +73,6 @@ TEST(PageTexts, ArraysHaveOneElementPerTextArea)
     EXPECT_EQ(gPage4Texts[65], "x");
     PageSavedTexts(5)[5] = "y";
     EXPECT_EQ(gPage6SavedTexts[5], "y");
-    ResetPageData();
 }
 
 TEST(PageTexts, ResetClearsTextsAmountsAndEditingState)
@@ -88,7 +88,7 @@ TEST(PageTexts, ResetClearsTextsAmountsAndEditingState)
     gPushPending = true;
     gPage3ColumnsLoaded = true;
     gSnapStep = 90;
-    ResetPageData();
+    ResetProgramState();
     EXPECT_TRUE(gPage1Texts[29].isEmpty());
     EXPECT_TRUE(gPage5SavedTexts[0].isEmpty());
     EXPECT_EQ(gItemAmounts[4][65], 0);

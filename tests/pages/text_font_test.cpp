@@ -19,6 +19,7 @@
 #include "pages/text_font.h"
 #include "platform/errors.h"
 #include "shared/format_open.h"
+#include "shared/state_reset.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
 #include "support/dialog_script.h"
@@ -30,13 +31,7 @@ protected:
     void SetUp() override
     {
         vb::ResetAllForms();
-        ResetCoreState();
-        ResetPreferencesState();
-        ResetPageData();
-        ResetTextFontState();
-        ResetPage1BuilderState();
-        ResetLayoutPropsState();
-        ResetFormatOpenState();
+        ResetProgramState();
         ASSERT_TRUE(dir.isValid());
         gProgramFolder = dir.path() + "/";
         QDir(dir.path()).mkpath("Proposals");

@@ -53,7 +53,6 @@ TEST_P(CheckTextPushTest, DecidesFromCaretAndKey)
     EXPECT_EQ(gPushPending, c.pending);
     EXPECT_EQ(gPushCaretStep, c.caretStep);
     EXPECT_EQ(gPushFollows, c.follows);
-    ResetPageData();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CheckTextPushTest, ::testing::ValuesIn(kCheckCases),

@@ -426,9 +426,6 @@ TEST(ResetCoverageTest, EveryGlobalOfTheSourcesIsPutBackByTheReset)
     QStringList texts;
     while (it.hasNext()) {
         const QString path = it.next();
-        // Kestrove is a program of its own, with no reset.
-        if (path.startsWith(src + QStringLiteral("/upgrader/")))
-            continue;
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         paths << path.mid(src.size() + 1);

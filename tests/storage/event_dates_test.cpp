@@ -24,16 +24,10 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        ResetEventDatesState();
         MakeFolder(QStringLiteral("Proposals"));
         gProposalsFolder = ProgramFolder() + QStringLiteral("Proposals/");
         // Today is Wednesday, March 10, 2021, in the afternoon.
         vb::SetNowForTesting(QDateTime(QDate(2021, 3, 10), QTime(15, 30)));
-    }
-    void TearDown() override
-    {
-        ResetEventDatesState();
-        ProgramFixture::TearDown();
     }
 
     // A proposal file whose event date box holds `date` (padded to its 25

@@ -81,8 +81,6 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        ResetPreferenceTargets();
-        ResetTextFontState();
         MakeFolder(QStringLiteral("Proposals"));
         vb::SetNowForTesting(QDateTime(QDate(2026, 3, 5), QTime(9, 30)));
     }

@@ -31,8 +31,6 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        ResetSalesTaxState();
-        ResetPreferenceTargets();
         MakeFolder("Proposals");
         gProposalsFolder = ProgramFolder() + "Proposals/";
     }

@@ -12,14 +12,19 @@
 namespace testing_support {
 
 // Clears the responder at the start of a test and checks at its end that
-// every scripted answer was used.
+// every scripted answer was used. The reset forgets the answers left, so a
+// fixture that runs it in its TearDown checks first (ExpectAllUsed).
 class DialogScript {
 public:
     DialogScript() { vb::DialogResponder::Clear(); }
     ~DialogScript()
     {
-        EXPECT_EQ(vb::DialogResponder::Pending(), 0u) << "scripted dialog answers left unused";
+        ExpectAllUsed();
         vb::DialogResponder::Clear();
+    }
+    static void ExpectAllUsed()
+    {
+        EXPECT_EQ(vb::DialogResponder::Pending(), 0u) << "scripted dialog answers left unused";
     }
     DialogScript& Answer(int button)
     {

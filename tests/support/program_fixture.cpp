@@ -33,6 +33,7 @@ void ProgramFixture::UseProgramFolder()
 
 void ProgramFixture::TearDown()
 {
+    dialogs.ExpectAllUsed();
     vb::ResetAllForms();
     vb::Err().Clear();
     ResetProgramState();

@@ -16,9 +16,6 @@ namespace testing_support {
 void StorageFixture::SetUp()
 {
     ProgramFixture::SetUp();
-    ResetProposalState();
-    ResetTermsState();
-    ResetPreferenceTargets();
     gFootnotesWindow = {};
     gDepositsWindow = {};
     MakeFolder(QStringLiteral("Proposals/Backup"));
@@ -31,9 +28,6 @@ void StorageFixture::SetUp()
 void StorageFixture::TearDown()
 {
     FailWritesTo(QString());
-    ResetProposalState();
-    ResetTermsState();
-    ResetPreferenceTargets();
     gFootnotesWindow = {};
     gDepositsWindow = {};
     ProgramFixture::TearDown();

@@ -27,8 +27,6 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        ResetPageLinks();
-        ResetTermsState();
         gDragText.clear();
         // The common text font every width test measures with.
         gDefaultFontName = QStringLiteral("Liberation Sans");
@@ -42,8 +40,6 @@ protected:
     void TearDown() override
     {
         MainWindowFixture::TearDown();
-        ResetPageLinks();
-        ResetTermsState();
         gDragText.clear();
         vb::Clipboard::Clear();
     }

@@ -26,16 +26,10 @@ const QString kErrorLines = QStringLiteral(
 
 class CalculatorTest : public TypingFixture {
 protected:
-    void SetUp() override
-    {
-        ResetCalcState();
-        TypingFixture::SetUp();
-    }
     void TearDown() override
     {
         vb::SetDragHookForTesting(nullptr);
         TypingFixture::TearDown();
-        ResetCalcState();
     }
     // Shows the calculator as Options > Show Calculator does and clicks into
     // its equation box.

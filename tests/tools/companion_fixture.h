@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         MainWindowFixture::SetUp();
-        ResetCompanionState();
+        gDepositsWindow = DepositsWindowLink{};
         vb::SetNoPrintersForTesting(false);
         vb::SelectPrinter(vb::kPdfPrinterName);
         vb::ThePrinter().ClearPdfFilesWritten();
@@ -41,16 +41,10 @@ protected:
     void TearDown() override
     {
         vb::ResetAllForms();
-        ResetCompanionState();
-        MainWindowFixture::TearDown();
-    }
-    static void ResetCompanionState()
-    {
-        ResetDepositsWindowState();
-        ResetContractEditorState();
-        ResetWordExportState();
-        gNotesOpen = false;
+        // The window's link outlives the reset (the window fills it as it is
+        // built and empties it as it unloads, which the forms' removal skips).
         gDepositsWindow = DepositsWindowLink{};
+        MainWindowFixture::TearDown();
     }
 
     // A window its command has shown, made the active one.

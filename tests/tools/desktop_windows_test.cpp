@@ -48,17 +48,11 @@ const QString kAbove = QStringLiteral("_NET_WM_STATE_ABOVE");
 
 class DesktopWindowsTest : public TypingFixture {
 protected:
-    void SetUp() override
-    {
-        ResetCalcState();
-        TypingFixture::SetUp();
-    }
     void TearDown() override
     {
         vb::SetDragHookForTesting(nullptr);
         vb::DialogResponder::Install();
         TypingFixture::TearDown();
-        ResetCalcState();
     }
     void BeforeOpening() override
     {

@@ -48,7 +48,6 @@ protected:
     void SetUp() override
     {
         TypingFixture::SetUp();
-        ResetLabelEditState();
         gFontNames = QStringList{"Liberation Serif", "Liberation Sans", "DejaVu Sans"};
         gFontLast = 2;
     }
@@ -61,7 +60,6 @@ protected:
         gColorForLabels = false;
         gColourTarget = ColourTarget::None;
         TypingFixture::TearDown();
-        ResetLabelEditState();
     }
 
     // A click on a label of `page` (0 to 5), as the mouse gives it.

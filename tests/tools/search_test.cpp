@@ -43,16 +43,6 @@ TEST(SearchSnippetTest, TheSnippetStartsAtTheWordBeforeTheHitAndIsFortyCharacter
 
 class SearchTest : public TypingFixture {
 protected:
-    void SetUp() override
-    {
-        ResetSearchState();
-        TypingFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        TypingFixture::TearDown();
-        ResetSearchState();
-    }
     // Ctrl+F in the page area being edited, the phrase typed, Enter.
     void Search(const QString& phrase)
     {

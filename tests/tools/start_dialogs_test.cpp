@@ -29,8 +29,6 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        ResetSalesTaxState();
-        ResetPreferenceTargets();
         MakeFolder("Proposals");
         gProposalsFolder = ProgramFolder() + "Proposals/";
         gSnapStep = 180;

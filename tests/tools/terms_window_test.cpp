@@ -32,20 +32,10 @@ namespace {
 
 class TermsWindowTest : public TypingFixture {
 protected:
-    void SetUp() override
-    {
-        ResetTermsWindowState();
-        ResetTermListsState();
-        ResetCalcState();
-        TypingFixture::SetUp();
-    }
     void TearDown() override
     {
         vb::SetDragHookForTesting(nullptr);
         TypingFixture::TearDown();
-        ResetTermsWindowState();
-        ResetTermListsState();
-        ResetCalcState();
     }
     void BeforeOpening() override
     {
