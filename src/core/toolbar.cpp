@@ -412,9 +412,9 @@ void frmMain::RunCommand(vb::Menu& item)
 void frmMain::EnableToolbarImages()
 {
     const std::pair<vb::Image*, vb::Menu*> images[] = {
-        {&imgOpen, &mnuFileOpenEvent},     {&imgSave, &mnuFileSaveEvent}, {&imgSaveAs, &mnuFileSaveAs},
-        {&imgSpellCheck, &mnuEditSpellCheck}, {&imgSearch, &mnuEditFind}, {&imgPrint, &mnuFilePrintAll},
-        {&imgFootNotes, &mnuFileOpenFootnotes},
+        {&imgNew, &mnuFileNew},           {&imgOpen, &mnuFileOpenEvent},        {&imgSave, &mnuFileSaveEvent},
+        {&imgSaveAs, &mnuFileSaveAs},     {&imgSpellCheck, &mnuEditSpellCheck}, {&imgSearch, &mnuEditFind},
+        {&imgPrint, &mnuFilePrintAll},    {&imgFootNotes, &mnuFileOpenFootnotes},
     };
     for (const auto& [image, item] : images)
         image->SetEnabled(static_cast<bool>(item->Click));
@@ -424,8 +424,8 @@ void frmMain::EnableToolbarImages()
 
 void frmMain::imgNew_MouseDown(int, int, double, double)
 {
-    // The New image only looks pressed; a new proposal comes from File > New.
     ShowPressedFrame(imgNew);
+    RunCommand(mnuFileNew);
 }
 
 void frmMain::imgNew_MouseMove(int, int, double, double)
@@ -479,7 +479,14 @@ void frmMain::imgSpellCheck_Click() { RunCommand(mnuEditSpellCheck); }
 void frmMain::imgSpellCheck_MouseMove(int, int, double, double) { ShowHoverFrame(imgSpellCheck); }
 void frmMain::imgSearch_Click() { RunCommand(mnuEditFind); }
 void frmMain::imgSearch_MouseMove(int, int, double, double) { ShowHoverFrame(imgSearch); }
-void frmMain::imgPage_Click(int index) { UpdatePageButtons(index); }
+void frmMain::imgPage_Click(int index)
+{
+    UpdatePageButtons(index);
+    // The keys go with the page shown: to its area that had them last, or
+    // to its first area.
+    if (PageWindow* page = ActiveForm(); page && page->Visible())
+        vb::Try([page] { page->SetFocus(); });
+}
 // Whether (x, y) of a bar lies on one of the bar's shown controls. A mouse
 // move over a control belongs to that control, not to the bar behind it (the
 // window system may hand it on to the bar as well).

@@ -152,6 +152,7 @@ public:
     void CopyDesignFrom(const Control& source) override;
     bool ClickOnRelease() const override { return true; }
     bool KeepsMouseEvents() const override { return true; }
+    bool TakesFocus() const override { return false; }
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;

@@ -1,6 +1,9 @@
 #include "platform/dialogs.h"
-#include "platform/program_state.h"
+#include "platform/control.h"
+#include "platform/errors.h"
+#include "platform/eventfilter.h"
 #include "platform/form.h"
+#include "platform/program_state.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -102,9 +105,38 @@ void KeepAboveFloatingWindows(QWidget& dialog)
 
 namespace {
 
+// A box belongs to the window whose control has the keys, and when it closes
+// the keys are back in that control, whatever window the toolkit activates
+// afterwards.
+class KeysOfTheBox {
+public:
+    KeysOfTheBox()
+    {
+        if (Control* c = FocusedControl(); c && c->Parent() && c->Parent()->Visible())
+            control_ = c->SelfToken();
+    }
+    ~KeysOfTheBox()
+    {
+        Control* c = control_ ? *control_ : nullptr;
+        if (c && c == FocusedControl() && c->Visible() && c->Enabled() && c->Parent()->Visible() &&
+            !c->Parent()->Unloaded())
+            Try([c] { c->SetFocus(); });
+    }
+    QWidget* Owner() const
+    {
+        const Control* c = control_ ? *control_ : nullptr;
+        QWidget* w = c ? c->ExistingWidget() : nullptr;
+        return w && w->window()->isVisible() ? w->window() : QApplication::activeWindow();
+    }
+
+private:
+    std::shared_ptr<Control*> control_;
+};
+
 int ShowRealMessageBox(const QString& prompt, int buttons, const QString& title)
 {
-    QMessageBox box(QApplication::activeWindow());
+    KeysOfTheBox keys;
+    QMessageBox box(keys.Owner());
     KeepAboveFloatingWindows(box);
     box.setWindowTitle(title);
     box.setText(prompt);
@@ -182,7 +214,8 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     asked.title = title.isEmpty() ? AppTitle() : title;
     asked.defaultText = defaultText;
     if (!Installation().installed) {
-        QInputDialog dialog(QApplication::activeWindow());
+        KeysOfTheBox keys;
+        QInputDialog dialog(keys.Owner());
         KeepAboveFloatingWindows(dialog);
         dialog.setWindowTitle(asked.title);
         dialog.setLabelText(prompt);

@@ -82,6 +82,7 @@ class ControlFilter : public QObject {
 public:
     explicit ControlFilter(Control* c, QObject* parent) : QObject(parent), control_(c->SelfToken()) {}
     bool eventFilter(QObject* obj, QEvent* ev) override;
+    Control* Owner() const { return *control_; }
 
 private:
     bool Filter(Control* c, QWidget* w, QEvent* ev);
@@ -110,6 +111,77 @@ void AcceptFocusOnPress(QWidget* w)
     top->activateWindow();
     // At once, so the press that follows puts the focus into its control.
     QApplication::setActiveWindow(top);
+}
+
+// The control a widget belongs to (its own widget or one inside it); none:
+// nullptr.
+Control* ControlOfWidget(const QWidget* w)
+{
+    for (QObject* child : w->children())
+        if (auto* filter = dynamic_cast<ControlFilter*>(child))
+            return filter->Owner();
+    return nullptr;
+}
+
+// A press on a control that never takes the keyboard (an image, a label)
+// leaves the keyboard where it is. Before a press reaches its widget, the
+// toolkit hands the click's focus to the nearest widget under the mouse that
+// takes it: the picture box or window behind the image. For that one press
+// the control's widget stands in for the widget that has the keys (it is
+// made its focus proxy), so the toolkit finds the keys already in place and
+// moves nothing; the press itself ends the stand-in.
+// Kept across the reset: it lives for one press only.
+QPointer<QWidget> g_clickStandIn;
+
+void EndClickStandIn()
+{
+    if (QWidget* w = g_clickStandIn.data()) {
+        w->setFocusProxy(nullptr);
+        w->setFocusPolicy(Qt::NoFocus);
+    }
+    g_clickStandIn.clear();
+}
+
+void KeepKeysFromClick(QWindow* window, const QMouseEvent* e)
+{
+    EndClickStandIn();
+    QWidget* top = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == window)
+            top = w;
+    QWidget* target = top ? top->childAt(e->position().toPoint()) : nullptr;
+    const Control* c = target ? ControlOfWidget(target) : nullptr;
+    if (!c || c->TakesFocus())
+        return;
+    QWidget* keys = top->focusWidget();
+    if (!keys || keys == target)
+        return;
+    target->setFocusProxy(keys);
+    target->setFocusPolicy(Qt::ClickFocus);
+    g_clickStandIn = target;
+}
+
+// Sees the window system's presses before the toolkit hands out their focus.
+class ClickFocusKeeper : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        if ((ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonDblClick) &&
+            obj->isWindowType())
+            KeepKeysFromClick(static_cast<QWindow*>(obj), static_cast<QMouseEvent*>(ev));
+        return false;
+    }
+};
+
+void InstallClickFocusKeeper()
+{
+    // Kept across the reset: installed once on the application object.
+    static QPointer<ClickFocusKeeper> keeper;
+    if (!keeper && qApp) {
+        keeper = new ClickFocusKeeper(qApp);
+        qApp->installEventFilter(keeper);
+    }
 }
 
 // The window's and the control's KeyPress for one character; false when
@@ -298,8 +370,11 @@ bool ControlFilter::Filter(Control* c, QWidget* w, QEvent* ev)
 {
     Form* f = c->Parent();
     // A disabled control raises no mouse events of its own.
-    if (!c->Enabled() && dynamic_cast<QMouseEvent*>(ev))
+    if (!c->Enabled() && dynamic_cast<QMouseEvent*>(ev)) {
+        if (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonDblClick)
+            EndClickStandIn();
         return false;
+    }
     switch (ev->type()) {
     case QEvent::ShortcutOverride:
         if (WindowShortcutFor(f, static_cast<QKeyEvent*>(ev))) {
@@ -316,6 +391,12 @@ bool ControlFilter::Filter(Control* c, QWidget* w, QEvent* ev)
         return HandleKeyPress(f, c, w, static_cast<QKeyEvent*>(ev));
     case QEvent::KeyRelease:
         g_dispatchedKey = ev;
+        // A key comes up in the control that has the keys then. Where its
+        // press gave the keys to another window, the window system may still
+        // hand the release to the control it was pressed in: that control
+        // has nothing more to do with it.
+        if (g_focused && g_focused != c)
+            return false;
         HandleKeyRelease(f, c, w, static_cast<QKeyEvent*>(ev));
         return false;
     case QEvent::FocusIn: {
@@ -329,6 +410,7 @@ bool ControlFilter::Filter(Control* c, QWidget* w, QEvent* ev)
     }
     case QEvent::MouseButtonPress: {
         auto* me = static_cast<QMouseEvent*>(ev);
+        EndClickStandIn();
         AcceptFocusOnPress(w);
         if (c->DragMode() == 1 && me->button() == Qt::LeftButton) {
             StartControlDrag(c);
@@ -361,6 +443,7 @@ bool ControlFilter::Filter(Control* c, QWidget* w, QEvent* ev)
         return Kept(me, keep);
     }
     case QEvent::MouseButtonDblClick:
+        EndClickStandIn();
         if (c->Events.DblClick) {
             const QString before = c->EditState();
             c->Events.DblClick(c->Index());
@@ -634,8 +717,11 @@ void MoveFocusTo(Control* c)
     if (old == c)
         return;
     g_focused = c;
-    if (c && c->Parent())
+    if (c && c->Parent()) {
         c->Parent()->NoteActiveControl(c);
+        if (!old || old->Parent() != c->Parent())
+            c->Parent()->NoteKeysCameFrom(old);
+    }
     if (old)
         old->RaiseLostFocus();
     if (c && g_focused == c)
@@ -646,8 +732,17 @@ FocusGuard::FocusGuard() { ++g_focusGuard; }
 FocusGuard::~FocusGuard() { --g_focusGuard; }
 bool FocusGuard::Active() { return g_focusGuard > 0; }
 
+Control* FirstTabStop(const Form& form)
+{
+    for (Control* c : TabOrder(form))
+        if (TakesTabStop(c))
+            return c;
+    return nullptr;
+}
+
 void InstallControlFilter(QWidget* w, Control* c)
 {
+    InstallClickFocusKeeper();
     w->installEventFilter(new ControlFilter(c, w));
     w->setAcceptDrops(true);
     w->setContextMenuPolicy(Qt::PreventContextMenu);

@@ -42,6 +42,9 @@ Control* FocusedControl();
 // Moves the model's focus: LostFocus of the old control, then GotFocus of the new.
 void MoveFocusTo(Control* c);
 void SetFocusedControlNoEvents(Control* c);
+// The first control of `form` that Tab would give the keys to (by TabIndex,
+// then in the window's order); none: nullptr.
+Control* FirstTabStop(const Form& form);
 
 // While alive, focus events that Qt sends are not turned into the program's
 // events (the layer is moving the focus itself).

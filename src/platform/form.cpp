@@ -632,12 +632,46 @@ void Form::EndModalStanding()
 
 void Form::Hide()
 {
-    const bool wasActive = window_ && window_->isActiveWindow();
+    // A page (a child window) that hides is not closing: the program shows
+    // another one and puts the keys there itself.
+    const bool holdsKeys = kind_ == kTopLevel && HoldsTheKeys();
     visible_ = false;
     if (window_)
         window_->hide();
     EndModalStanding();
-    if (wasActive)
+    if (holdsKeys)
+        HandKeysBack();
+}
+
+void Form::NoteKeysCameFrom(Control* from) { keysCameFrom_ = from ? from->SelfToken() : nullptr; }
+
+bool Form::HoldsTheKeys() const
+{
+    if (!window_)
+        return false;
+    if (FocusedControl() && FocusedControl()->Parent() == this)
+        return true;
+    if (kind_ == kMdiChild) {
+        // A child window can hold the toolkit's focus without a control of
+        // the program having it (a progress window's button).
+        const QWidget* focus = QApplication::focusWidget();
+        return focus && (focus == window_ || window_->isAncestorOf(focus));
+    }
+    return window_->isActiveWindow();
+}
+
+void Form::HandKeysBack()
+{
+    const auto takesKeys = [this](Control* c) {
+        Form* f = c ? c->Parent() : nullptr;
+        return f && f != this && f->Visible() && !f->Unloaded() && c->Visible() && c->Enabled() && c->TakesFocus();
+    };
+    Control* back = FocusedControl();
+    if (!takesKeys(back))
+        back = keysCameFrom_ ? *keysCameFrom_ : nullptr;
+    if (takesKeys(back) && Try([back] { back->SetFocus(); }))
+        return;
+    if (kind_ == kTopLevel)
         HandActivationBack();
 }
 
@@ -683,7 +717,6 @@ bool Form::Unload(int unloadMode)
     if (inUnload_)
         return true;
     inUnload_ = true;
-    const bool wasActive = window_ && window_->isActiveWindow();
     int cancel = 0;
     Form_QueryUnload(cancel, unloadMode);
     if (!cancel)
@@ -691,6 +724,8 @@ bool Form::Unload(int unloadMode)
     inUnload_ = false;
     if (cancel)
         return false;
+    // While the main window unloads every window goes: no keys to hand on.
+    const bool holdsKeys = g_mdiParent != this && !(g_mdiParent && g_mdiParent->inUnload_) && HoldsTheKeys();
     loaded_ = false;
     unloaded_ = true;
     visible_ = false;
@@ -705,8 +740,8 @@ bool Form::Unload(int unloadMode)
     }
     if (g_mdiParent == this)
         g_mdiParent = nullptr;
-    else if (wasActive)
-        HandActivationBack();
+    else if (holdsKeys)
+        HandKeysBack();
     detail::RetireInstance(this);
     return true;
 }
@@ -813,8 +848,12 @@ void Form::SetFocus()
     if (!visible_)
         Raise(errInvalidProcedureCall);
     // The control that had the focus last takes it again, as a click into
-    // the window would give it back.
-    if (Control* c = activeControl_; c && c->Visible() && c->Enabled()) {
+    // the window would give it back; in a window that never had it, the
+    // first control Tab would reach.
+    Control* c = activeControl_;
+    if (!c || !c->Visible() || !c->Enabled())
+        c = FirstTabStop(*this);
+    if (c) {
         c->SetFocus();
         return;
     }

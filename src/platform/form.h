@@ -96,11 +96,15 @@ public:
     bool AutoRedraw = true;
 
     // Activates the window and gives the focus back to the control of it that
-    // had it last (the window itself when none can take it).
+    // had it last; when none had it, to its first control in tab order (the
+    // window itself when none can take it).
     void SetFocus();
     // The control of this window that had the focus last (none yet: null).
     Control* ActiveControl() const { return activeControl_; }
     void NoteActiveControl(Control* c) { activeControl_ = c; }
+    // The focus came into this window from `from` (another window's control,
+    // or none); the keys go back there when this window closes.
+    void NoteKeysCameFrom(Control* from);
     void ZOrder(int position = 0);
     void Refresh();
     void PopupMenu(Menu& menu);
@@ -199,6 +203,14 @@ private:
     // back when this one goes.
     QPointer<QWidget> opener_;
     void HandActivationBack();
+    // The control outside this window that had the keys before they came in
+    // (cleared when that control is gone).
+    std::shared_ptr<Control*> keysCameFrom_;
+    bool HoldsTheKeys() const;
+    // When this window closes or hides holding the keys: they go to the
+    // control the program has given them meanwhile, else back to the one
+    // they came from, else to the window that opened this one.
+    void HandKeysBack();
 };
 
 // The loaded windows, in the order they were loaded.

@@ -376,6 +376,7 @@ TEST_F(AddressBookTest, EnterMovesToTheNextBoxAndStartsANewLineInNotes)
     EXPECT_TRUE(Box(10).startsWith("L1"));
     EXPECT_TRUE(Box(10).endsWith("L2"));
     EXPECT_EQ(Box(10).size(), 5 + (Box(10).contains("\r\n") ? 1 : 0) - 1 + 1);
+    Window().txt(9).SetFocus();
     QTest::keyClick(Window().txt(9).Widget(), Qt::Key_Up);
     EXPECT_TRUE(Window().txt(8).HasFocus());
 }

@@ -18,6 +18,7 @@
 
 using testing_support::AddressFixture;
 using testing_support::BecomesWmActive;
+using testing_support::ExpectKeysLandIn;
 using testing_support::OnXcb;
 using testing_support::PressOnDesktop;
 using testing_support::TypeOnDesktop;
@@ -119,19 +120,6 @@ QStringList AreasInFocusColour(PageWindow& page)
         if (auto* box = dynamic_cast<vb::TextBox*>(c); box && box->Visible() && box->BackColor() == kFocusColor)
             painted << box->Name() + QString::number(box->Index());
     return painted;
-}
-
-// Keys typed on the desktop after a hand-over land in `area`, where the
-// caret shows, in the active window.
-void ExpectKeysLandIn(vb::TextBox& area, const QString& typed, const char* how)
-{
-    EXPECT_TRUE(BecomesWmActive(area.Widget()->window())) << how;
-    EXPECT_EQ(QApplication::focusWidget(), area.Widget()) << how;
-    EXPECT_EQ(vb::FocusedControl(), &area) << how;
-    const QString before = area.Text();
-    ASSERT_TRUE(TypeOnDesktop(typed)) << how;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return area.Text() == before + typed; }, 5000))
-        << how << ": \"" << area.Text().toStdString() << "\"";
 }
 
 TEST_F(AddressDesktopTest, ClosingTheBookGivesTheKeysBackToThePageAreaThatHadThem)

@@ -173,7 +173,8 @@ TEST_F(TextBoxMenuTest, ClickingATaxMarkMakesTheAmountTaxableAndDrawsNoBand)
     ItemPage& p2 = ItemPageNumber(2);
     Focus(1, 41);
     Type("50");
-    Focus(1, 42);
+    // The keys in a row: leaving it recomputes no totals.
+    Focus(1, 8);
     SetNoTaxMark(p2, 41, true);
     gTextProps(1, 41).TaxExempt = true;
     gFormatTextProps(1, 41).TaxExempt = true;

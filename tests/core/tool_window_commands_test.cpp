@@ -112,7 +112,7 @@ TEST_F(ToolWindowCommandsTest, ItemsAndToolbarImagesWithoutACommandAreDisabled)
 
     // Every toolbar image has its command; one whose command is missing is
     // greyed and draws no frame, and a click on it runs nothing.
-    for (vb::Image* image : {&main.imgOpen, &main.imgSave, &main.imgSaveAs, &main.imgPrint, &main.imgSpellCheck,
+    for (vb::Image* image : {&main.imgNew, &main.imgOpen, &main.imgSave, &main.imgSaveAs, &main.imgPrint, &main.imgSpellCheck,
                              &main.imgSearch, &main.imgFootNotes})
         EXPECT_TRUE(image->Enabled()) << image->Name().toStdString();
     main.mnuEditSpellCheck.Click = nullptr;

@@ -1,11 +1,19 @@
 #include "support/desktop_session.h"
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
+
+#include "platform/controls.h"
+#include "platform/eventfilter.h"
 
 namespace testing_support {
 namespace {
@@ -104,7 +112,8 @@ bool PressOnDesktop(Qt::Key key, Qt::KeyboardModifiers modifiers)
 void ClickOnDesktop(QWidget* w, QPoint at)
 {
     if (!OnXcb()) {
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+        // Through the window, as the window system hands a click over.
+        QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(w->window(), at));
         return;
     }
     const QPoint global = w->mapToGlobal(at);
@@ -120,11 +129,18 @@ void ClickOnDesktop(QWidget* w, QPoint at)
             return false;
         }
     } filter(&pressed);
+    // The click may close the widget's window (a Cancel button).
+    QPointer<QWidget> clicked(w);
     w->installEventFilter(&filter);
-    RunXTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
-                                         QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
-    (void)QTest::qWaitFor([&] { return pressed; }, 5000);
-    w->removeEventFilter(&filter);
+    // A move to where the pointer already is never ends with --sync.
+    QStringList steps;
+    if (QCursor::pos() != global)
+        steps << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(global.x())
+              << QString::number(global.y());
+    RunXTool(QStringLiteral("xdotool"), steps << QStringLiteral("click") << QStringLiteral("1"));
+    (void)QTest::qWaitFor([&] { return pressed || !clicked; }, 5000);
+    if (clicked)
+        clicked->removeEventFilter(&filter);
 }
 
 WId WmActiveWindow()
@@ -176,6 +192,20 @@ bool StackedAbove(QWidget* upper, QWidget* lower)
     const qsizetype u = order.indexOf(upper->winId());
     const qsizetype l = order.indexOf(lower->winId());
     return u >= 0 && l >= 0 && u > l;
+}
+
+void ExpectKeysLandIn(vb::TextBox& area, const QString& typed, const std::string& how)
+{
+    EXPECT_TRUE(BecomesWmActive(area.Widget()->window())) << how;
+    EXPECT_EQ(QApplication::focusWidget(), area.Widget()) << how;
+    EXPECT_EQ(vb::FocusedControl(), &area) << how;
+    // At the caret.
+    const QString before = area.Text();
+    const int caret = area.SelStart();
+    const QString expected = before.left(caret) + typed + before.mid(caret);
+    ASSERT_TRUE(TypeOnDesktop(typed)) << how;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area.Text() == expected; }, 5000))
+        << how << ": \"" << area.Text().toStdString() << "\"";
 }
 
 }  // namespace testing_support

@@ -10,6 +10,11 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <string>
+
+namespace vb {
+class TextBox;
+}
 
 namespace testing_support {
 
@@ -23,7 +28,8 @@ bool TypeOnDesktop(const QString& text);
 bool PressOnDesktop(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Clicks `w` at `at` with the left button (on xcb a real click through the X
-// server, which the window manager sees too) and lets the events arrive.
+// server, which the window manager sees too; elsewhere through the window, as
+// the window system hands a click over) and lets the events arrive.
 void ClickOnDesktop(QWidget* w, QPoint at);
 
 // The window manager's active window (_NET_ACTIVE_WINDOW); 0 when unknown.
@@ -37,5 +43,10 @@ QList<WId> WmStacking();
 QStringList WmStates(QWidget* window);
 // True when the window manager stacks `upper` above `lower`.
 bool StackedAbove(QWidget* upper, QWidget* lower);
+
+// Keys typed on the desktop after a hand-over land in `area`, where the caret
+// shows, in the window the window manager made active (test expectations,
+// `how` names the case).
+void ExpectKeysLandIn(vb::TextBox& area, const QString& typed, const std::string& how);
 
 }  // namespace testing_support

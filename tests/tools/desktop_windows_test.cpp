@@ -36,6 +36,7 @@
 
 using testing_support::BecomesWmActive;
 using testing_support::ClickOnDesktop;
+using testing_support::ExpectKeysLandIn;
 using testing_support::OnXcb;
 using testing_support::StackedAbove;
 using testing_support::TypeOnDesktop;
@@ -117,21 +118,6 @@ protected:
     static QWidget* Viewport(vb::ListBox& list)
     {
         return qobject_cast<QAbstractItemView*>(list.Widget())->viewport();
-    }
-    // Keys typed on the desktop after a hand-over land in `area`, where the
-    // caret shows, in the window the window manager made active.
-    static void ExpectKeysLandIn(vb::TextBox& area, const QString& typed, const std::string& how)
-    {
-        EXPECT_TRUE(BecomesWmActive(area.Widget()->window())) << how;
-        EXPECT_EQ(QApplication::focusWidget(), area.Widget()) << how;
-        EXPECT_EQ(Focused(), &area) << how;
-        // At the caret.
-        const QString before = area.Text();
-        const int caret = area.SelStart();
-        const QString expected = before.left(caret) + typed + before.mid(caret);
-        ASSERT_TRUE(TypeOnDesktop(typed)) << how;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return area.Text() == expected; }, 5000))
-            << how << ": \"" << area.Text().toStdString() << "\"";
     }
 };
 
