@@ -16,7 +16,7 @@
 #include "core/frmMain.h"
 #include "output/print_commands.h"
 #include "pages/item_page.h"
-#include "pages/typing_fixture.h"
+#include "support/typing_fixture.h"
 #include "platform/printer.h"
 #include "platform/system.h"
 #include "support/desktop_session.h"
