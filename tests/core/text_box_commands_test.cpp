@@ -2,7 +2,7 @@
 // enabled for each kind of area, and the commands that act on one area
 // (bold, case, tax marks), also when chosen from the menu bar.
 #include "pages/page_windows.h"
-#include "document/block_fixture.h"
+#include "support/block_fixture.h"
 #include "document/terms_reading.h"
 
 #include <tuple>

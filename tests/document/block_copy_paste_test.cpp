@@ -2,7 +2,7 @@
 // the real pages: where a block lands, the refusals, the overwrite question,
 // and what a cut and a paste carry (columns, amounts, marks, bold, totals).
 #include "pages/page_windows.h"
-#include "document/block_fixture.h"
+#include "support/block_fixture.h"
 
 namespace {
 

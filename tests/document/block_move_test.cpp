@@ -1,7 +1,7 @@
 // Moving a selected block a row down and up with Shift+Down and Shift+Up and
 // with the Text Box menu: what moves with it, when the page takes it in, and
 // every refusal.
-#include "document/block_fixture.h"
+#include "support/block_fixture.h"
 
 namespace {
 

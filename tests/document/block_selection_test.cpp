@@ -1,6 +1,6 @@
 // The rubber band on the item pages: what it selects, the ranges and block
 // memory it fills, the Text Box menu it leaves, and the selections refused.
-#include "document/block_fixture.h"
+#include "support/block_fixture.h"
 
 namespace {
 

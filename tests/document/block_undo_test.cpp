@@ -1,6 +1,6 @@
 // Delete Contents and Undo Delete on the real pages: what a delete takes away
 // and an undo gives back, and when an undo is no longer held.
-#include "document/block_fixture.h"
+#include "support/block_fixture.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-// The sales tax rate file: reading it (creating it empty when missing), the
-// zero-rate question, writing it five bytes long, and the rate texts.
+// The sales tax rate as the user meets it: reading the file (creating it
+// empty when missing), the zero-rate question, the tax window, writing the
+// file five bytes long and what is said after.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,11 +17,12 @@
 #include "storage/sales_tax.h"
 #include "support/full_disk.h"
 #include "support/program_fixture.h"
+#include "support/storage_fixture.h"
 #include "tools/frmTax.h"
-#include "write_failure_hook.h"
 
 namespace {
 
+using testing_support::FailStorageWrites;
 using testing_support::ProgramFixture;
 
 const QString kZeroQuestion = QStringLiteral("The current sales tax rate is 0%. Do you want to change it now?");
@@ -37,25 +39,12 @@ protected:
     void TearDown() override
     {
         vb::SetModalHook({});
-        FailWritesToPathsContaining({});
+        FailStorageWrites({});
         ProgramFixture::TearDown();
     }
     QString Caption() { return vb::Instance<frmMain>().cmdTaxRate.Caption(); }
     QByteArray TaxFile() { return ReadFile("Proposals/SalesTax.txt"); }
 };
-
-TEST_F(SalesTaxTest, RateTextsAreFiveCharactersOfTheTwoDecimalForm)
-{
-    const struct {
-        double rate;
-        const char* text;
-    } cases[] = {
-        {7.25, "7.25 "}, {7.5, "7.50 "}, {10, "10.00"}, {0, ".00  "}, {0.5, ".50  "},
-        {100, "100.0"}, {123.45, "123.4"}, {7.255, "7.26 "}, {99.999, "100.0"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(TaxRateTextOf(c.rate), QString::fromLatin1(c.text)) << c.rate;
-}
 
 TEST_F(SalesTaxTest, StoredRatesReadBack)
 {
@@ -230,7 +219,7 @@ TEST_F(SalesTaxTest, AFailedSaveKeepsTheOldFileAndIsReported)
 {
     WriteFile("Proposals/SalesTax.txt", "6.00 ");
     gTaxRateText = TaxRateTextOf(9);
-    FailWritesToPathsContaining("SalesTax");
+    FailStorageWrites("SalesTax");
     dialogs.Answer(vb::vbOK);
     SaveTaxRate();
     ASSERT_EQ(dialogs.Asked().size(), 1u);
@@ -261,17 +250,6 @@ TEST_F(SalesTaxTest, ARateNotStoredOnAFullDiskKeepsTheWindowAndTheOldRate)
     EXPECT_EQ(gTaxRate, 6);
     EXPECT_EQ(gTaxRateText, "6.00 ");
     EXPECT_EQ(TaxFile(), QByteArray("6.00 "));
-}
-
-TEST_F(SalesTaxTest, LeadingNumbersOfRateTexts)
-{
-    const struct {
-        const char* text;
-        double value;
-    } cases[] = {{"7.25 ", 7.25}, {"  7.5", 7.5}, {".00  ", 0}, {"     ", 0}, {"abc  ", 0},
-                 {"-2.5 ", -2.5}, {"1.2.3", 1.2}, {"12ab ", 12}, {"1 2  ", 1}};
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Frequent terms files: reading, saving, creating, the duplicate test and the
-// price of a term, against files in a temporary proposals folder and a
-// stand-in for the terms window's list.
+// Frequent terms files as the terms window uses them: reading, the edits
+// made to the file as it is now, saving and creating, against files in a
+// temporary proposals folder and a stand-in for the terms window's list.
 #include <gtest/gtest.h>
 
 #include "document/terms_edits.h"
@@ -231,16 +231,6 @@ TEST_F(TermsFileTest, ASaveThatFailsHalfWayLeavesTheOldListWhole)
     EXPECT_TRUE(script.Asked()[0].prompt.contains("An error occurred in SaveFrequentlyUsedTerms."));
 }
 
-TEST(TermAlreadyInList, ComparesTrimmedItemsIgnoringCase)
-{
-    const QStringList items = {"  Roses  ", "Arch"};
-    EXPECT_TRUE(TermAlreadyInList(items, "ROSES"));
-    EXPECT_TRUE(TermAlreadyInList(items, "arch"));
-    EXPECT_FALSE(TermAlreadyInList(items, " roses"));  // the argument is not trimmed
-    EXPECT_FALSE(TermAlreadyInList(items, "Vase"));
-    EXPECT_FALSE(TermAlreadyInList(items.mid(0, 1), "arch"));  // only the items given count
-}
-
 TEST_F(TermsFileTest, CreatingANewFileMakesItCurrentAndEmpty)
 {
     WriteProposalsFile("Gala.fut", kThreeTerms);
@@ -296,29 +286,4 @@ TEST_F(TermsFileTest, CreatingNothingKeepsTheCurrentFile)
     }
     EXPECT_EQ(ReadProposalsFile("Gala.fut"), kThreeTerms);
     EXPECT_EQ(ProposalsFiles(), (QStringList{"Gala.fut"}));
-}
-
-TEST(TermPrice, OnlyWellFormedBracketsGiveAPrice)
-{
-    struct Case {
-        QString term;
-        bool priced;
-        QString text, price;
-    } cases[] = {
-        {"Roses [12.50]", true, "Roses ", "12.50"},
-        {"Arch[100]", true, "Arch", "100"},
-        {"[5]", true, "", "5"},
-        {"Tent [1,200.00] extra", true, "Tent ", "1,200.00"},
-        {"a]b[c", false, "a]b[c", ""},
-        {"a]b[c]", false, "a]b[c]", ""},
-        {"open [only", false, "open [only", ""},
-        {"close] only", false, "close] only", ""},
-        {"plain", false, "plain", ""},
-    };
-    for (const Case& c : cases) {
-        QString text, price;
-        EXPECT_EQ(SplitTermPrice(c.term, &text, &price), c.priced) << c.term.toStdString();
-        EXPECT_EQ(text, c.text) << c.term.toStdString();
-        EXPECT_EQ(price, c.price) << c.term.toStdString();
-    }
 }

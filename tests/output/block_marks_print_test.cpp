@@ -5,7 +5,7 @@
 #include <QProcess>
 
 #include "support/run_tool.h"
-#include "document/block_fixture.h"
+#include "support/block_fixture.h"
 #include "output/print_commands.h"
 #include "platform/printer.h"
 

@@ -14,8 +14,11 @@
 #include "storage/preferences.h"
 #include "support/program_fixture.h"
 #include "document/printer_offsets.h"
+#include "support/error_of.h"
 
 namespace {
+
+using testing_support::ErrorOf;
 
 using testing_support::ProgramFixture;
 
@@ -37,15 +40,6 @@ protected:
         vb::SetNoPrintersForTesting(false);
         vb::SetWriteFailureForTesting({});
         ProgramFixture::TearDown();
-    }
-    static int RaisedBy(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const vb::Error& e) {
-            return e.Number();
-        }
-        return 0;
     }
 };
 
@@ -77,7 +71,7 @@ TEST_F(PrinterFontsTest, ThePrintersFontsAreTheSystemsOutlineFonts)
     EXPECT_EQ(printer.FontCount(), fonts.size());
     EXPECT_EQ(printer.Fonts(0), fonts.first());
     EXPECT_EQ(printer.Fonts(printer.FontCount() - 1), fonts.last());
-    EXPECT_EQ(RaisedBy([&] { printer.Fonts(printer.FontCount()); }), vb::errSubscriptOutOfRange);
+    EXPECT_EQ(ErrorOf([&] { printer.Fonts(printer.FontCount()); }), vb::errSubscriptOutOfRange);
     for (const QString& f : fonts)
         EXPECT_TRUE(vb::Screen::FontList().contains(f)) << f.toStdString();
 }
@@ -89,10 +83,10 @@ TEST_F(PrinterFontsTest, WithoutAnyPrinterEveryQuestionRaises482)
     EXPECT_EQ(vb::PrinterCount(), 0);
     EXPECT_FALSE(vb::SelectPrinter(vb::kPdfPrinterName));
     const vb::Printer& printer = vb::ThePrinter();
-    EXPECT_EQ(RaisedBy([&] { printer.DeviceName(); }), 482);
-    EXPECT_EQ(RaisedBy([&] { printer.FontCount(); }), 482);
-    EXPECT_EQ(RaisedBy([&] { printer.Fonts(0); }), 482);
-    EXPECT_EQ(RaisedBy([] { vb::DefaultPrinterName(); }), 482);
+    EXPECT_EQ(ErrorOf([&] { printer.DeviceName(); }), 482);
+    EXPECT_EQ(ErrorOf([&] { printer.FontCount(); }), 482);
+    EXPECT_EQ(ErrorOf([&] { printer.Fonts(0); }), 482);
+    EXPECT_EQ(ErrorOf([] { vb::DefaultPrinterName(); }), 482);
     vb::SetNoPrintersForTesting(false);
     EXPECT_EQ(vb::ThePrinter().DeviceName(), vb::DefaultPrinterName());
 }

@@ -7,24 +7,17 @@
 
 #include "platform/errors.h"
 #include "platform/file_heads.h"
+#include "support/error_of.h"
 
 namespace {
+
+using testing_support::ErrorOf;
 
 void Write(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
-}
-
-int ErrorOf(const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (const vb::Error& e) {
-        return e.Number();
-    }
-    return 0;
 }
 
 TEST(FileHeads, FirstBytesOfEachFileInTheOrderAsked)

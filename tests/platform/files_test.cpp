@@ -20,21 +20,13 @@
 #include "platform/file_swap.h"
 #include "platform/files.h"
 #include "platform/vbdates.h"
+#include "support/error_of.h"
 
 using namespace vb;
 
 namespace {
 
-// The error number `body` raises; 0 when it raises none.
-int ErrorOf(const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (const Error& e) {
-        return e.Number();
-    }
-    return 0;
-}
+using testing_support::ErrorOf;
 
 bool RunningAsRoot()
 {

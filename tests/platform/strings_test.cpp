@@ -2,20 +2,13 @@
 
 #include "platform/errors.h"
 #include "platform/vbstrings.h"
+#include "support/error_of.h"
 
 using namespace vb;
 
 namespace {
 
-int ErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.Number();
-    }
-    return 0;
-}
+using testing_support::ErrorOf;
 
 TEST(Strings, TrimTakesBlanksOnly)
 {

@@ -12,11 +12,11 @@
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "storage/address_book_file.h"
-#include "support/program_fixture.h"
+#include "support/folder_fixture.h"
 
 namespace {
 
-using testing_support::ProgramFixture;
+using testing_support::FolderFixture;
 
 QByteArray Blanks(int n) { return QByteArray(n, ' '); }
 
@@ -70,7 +70,7 @@ TEST(AddressBookFileTest, RecordCountRoundsHalvesToEven)
         EXPECT_EQ(AddressRecordCount(c.length), c.count) << c.length;
 }
 
-class AddressBookFileOnDisk : public ProgramFixture {};
+class AddressBookFileOnDisk : public FolderFixture {};
 
 TEST_F(AddressBookFileOnDisk, ABookWrittenRecordByRecordReadsBackTheSameRecords)
 {
@@ -135,7 +135,7 @@ TEST_F(AddressBookFileOnDisk, DeleteKeepsTheOtherRecordsInOrderAndRemovesALeftov
 // A record's bytes with a name and blanks, as the file holds them.
 QByteArray Named(const char* name) { return QByteArray(name).leftJustified(520, ' '); }
 
-class SharedBookWriters : public ProgramFixture {
+class SharedBookWriters : public FolderFixture {
 protected:
     QString Book() const { return PathOf("ComAdd.acx"); }
     QString Temp() const { return PathOf("ComAdd.tmp"); }

@@ -1,29 +1,25 @@
 // The event-date scan: which proposals each view lists, in which order and in
-// which form, with a fixed "today".
+// which form, with a fixed "today", as values (what the user is told is
+// tests/document/event_date_list_test.cpp's).
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 
-#include <unistd.h>
-
-#include "document/event_date_list.h"
-#include "platform/dialogs.h"
-#include "platform/units.h"
 #include "platform/vbdates.h"
 #include "storage/event_dates.h"
 #include "storage/preferences.h"
-#include "support/program_fixture.h"
+#include "support/folder_fixture.h"
 
 namespace {
 
-using testing_support::ProgramFixture;
+using testing_support::FolderFixture;
 
-class EventDatesTest : public ProgramFixture {
+class EventDatesTest : public FolderFixture {
 protected:
     void SetUp() override
     {
-        ProgramFixture::SetUp();
+        FolderFixture::SetUp();
         MakeFolder(QStringLiteral("Proposals"));
         gProposalsFolder = ProgramFolder() + QStringLiteral("Proposals/");
         // Today is Wednesday, March 10, 2021, in the afternoon.
@@ -39,28 +35,17 @@ protected:
         WriteFile(QStringLiteral("Proposals/") + name, bytes);
     }
 
+    // The lines of the chosen view; the whole listing stays in `listing`.
     QStringList Scan(bool expired, bool next10)
     {
         gShowExpiredOnly = expired;
         gShowNext10Days = next10;
-        ReadEventDates();
-        return gEventDateLines;
+        listing = ListEventDates();
+        EXPECT_EQ(listing.found, EventDatesFound::Listed);
+        return listing.lines;
     }
+    EventDatesListing listing;
 };
-
-TEST_F(EventDatesTest, EmptyFolderSaysNoEventsFoundOnceAndClearsTheViewFlags)
-{
-    WriteFile(QStringLiteral("Proposals/Smith.qpf"), "not a proposal");
-    dialogs.Answer(vb::vbOK);
-    EXPECT_TRUE(Scan(true, true).isEmpty());
-    ASSERT_EQ(dialogs.Asked().size(), 1u);
-    EXPECT_EQ(dialogs.Asked()[0].prompt, QStringLiteral("No Events Found"));
-    EXPECT_EQ(dialogs.Asked()[0].title, QStringLiteral("Ambrovel"));
-    EXPECT_EQ(dialogs.Asked()[0].buttons, vb::vbOKOnly);
-    EXPECT_FALSE(gShowExpiredOnly);
-    EXPECT_FALSE(gShowNext10Days);
-    EXPECT_EQ(vb::Screen::MousePointer(), vb::vbDefault);
-}
 
 TEST_F(EventDatesTest, ListsByDateThenByFileNameIgnoringCase)
 {
@@ -77,8 +62,7 @@ TEST_F(EventDatesTest, ListsByDateThenByFileNameIgnoringCase)
         QStringLiteral("Feb/02/2020\tFebruary.qef"), QStringLiteral("Mar/03/2020\tMarch.qef"),
     };
     EXPECT_EQ(Scan(false, false), expected);
-    EXPECT_TRUE(dialogs.Asked().empty());
-    EXPECT_EQ(vb::Screen::MousePointer(), vb::vbDefault);
+    EXPECT_TRUE(listing.unreadable.isEmpty());
 }
 
 TEST_F(EventDatesTest, NamesDifferingOnlyInLetterCaseKeepOneOrderOnTheirDay)
@@ -121,7 +105,7 @@ TEST_F(EventDatesTest, ProposalsWithoutARecognisedDateAreInNoViewAndNothingIsSai
         }
     }
     EXPECT_EQ(Scan(false, false), QStringList{QStringLiteral("Mar/01/2021\tDated.qef")});
-    EXPECT_TRUE(dialogs.Asked().empty());
+    EXPECT_TRUE(listing.unreadable.isEmpty());
 }
 
 TEST_F(EventDatesTest, OnlyTheFirstTwentyFiveBytesAreTheDate)
@@ -178,47 +162,8 @@ TEST_F(EventDatesTest, ThreeViewsAroundToday)
             files << EventDateLineFileName(line);
         EXPECT_EQ(files, v.files) << "expired " << v.expired << " next10 " << v.next10;
     }
-    EXPECT_TRUE(dialogs.Asked().empty());
-}
-
-TEST_F(EventDatesTest, ARescanReplacesTheEarlierList)
-{
-    WriteProposal(QStringLiteral("A.qef"), "3/1/2021");
-    EXPECT_EQ(Scan(false, false).size(), 1);
-    QFile::remove(PathOf(QStringLiteral("Proposals/A.qef")));
-    WriteProposal(QStringLiteral("B.qef"), "3/2/2021");
-    EXPECT_EQ(Scan(false, false), QStringList{QStringLiteral("Mar/02/2021\tB.qef")});
+    EXPECT_TRUE(listing.unreadable.isEmpty());
 }
 
 }  // namespace
 
-// A proposal that can't be read is reported once, by name, and the scan goes
-// on: every other proposal is still listed. (A link to this process's memory
-// file is a file that opens but can't be read at its start, also for root;
-// a file without read permission is another, where permissions bind.)
-TEST_F(EventDatesTest, AnUnreadableProposalIsReportedOnceAndTheOthersAreListed)
-{
-    if (!QFile::exists(QStringLiteral("/proc/self/mem")))
-        GTEST_SKIP() << "no /proc here";
-    WriteProposal(QStringLiteral("Adams.qef"), "1/15/2021");
-    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), PathOf(QStringLiteral("Proposals/Broken.qef"))));
-    WriteProposal(QStringLiteral("Carter.qef"), "3/12/2021");
-    QStringList unreadable = {QStringLiteral("Broken.qef")};
-    if (::geteuid() != 0) {
-        WriteProposal(QStringLiteral("Locked.qef"), "3/11/2021");
-        ASSERT_TRUE(QFile::setPermissions(PathOf(QStringLiteral("Proposals/Locked.qef")), QFileDevice::WriteOwner));
-        unreadable << QStringLiteral("Locked.qef");
-    }
-    for (int i = 0; i < unreadable.size(); ++i)
-        dialogs.Answer(vb::vbOK);
-    EXPECT_EQ(Scan(false, false),
-              (QStringList{QStringLiteral("Jan/15/2021\tAdams.qef"), QStringLiteral("Mar/12/2021\tCarter.qef")}));
-    ASSERT_EQ(dialogs.Asked().size(), size_t(unreadable.size()));
-    for (int i = 0; i < unreadable.size(); ++i) {
-        EXPECT_EQ(dialogs.Asked()[i].title, QStringLiteral("Program Error"));
-        EXPECT_TRUE(dialogs.Asked()[i].prompt.contains(QStringLiteral("An error occurred in ") + unreadable[i] +
-                                                       QStringLiteral(":ReadEventDates.")))
-            << dialogs.Asked()[i].prompt.toStdString();
-    }
-    EXPECT_EQ(vb::Screen::MousePointer(), vb::vbDefault);
-}

@@ -4,18 +4,11 @@
 
 #include "platform/errors.h"
 #include "storage/layout_lines.h"
+#include "support/error_of.h"
 
 namespace {
 
-int ErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::Error& e) {
-        return e.Number();
-    }
-    return 0;
-}
+using testing_support::ErrorOf;
 
 LabelProps SampleLabel()
 {

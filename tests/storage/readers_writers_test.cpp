@@ -1,7 +1,7 @@
 // The storage floor on its own: each file's reader and writer run with only
 // the shared floor and the layer linked: bytes in, values out; values in,
 // bytes out; and what went wrong told by the result or the error raised,
-// never by a box (any box fails the case, see main.cpp).
+// never by a box (nothing that shows one is linked, see main.cpp).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -25,8 +25,11 @@
 #include "storage/printer_offsets_file.h"
 #include "storage/sales_tax.h"
 #include "storage/terms_file.h"
+#include "support/error_of.h"
 
 namespace {
+
+using testing_support::ErrorOf;
 
 class StorageAloneTest : public ::testing::Test {
 protected:
@@ -55,14 +58,6 @@ protected:
     QTemporaryDir dir;
     QString root;
 };
-
-// The number of the error `body` raises (0 when it raises none).
-int RaisedBy(const std::function<void()>& body)
-{
-    int raised = 0;
-    vb::TryCatch(body, [&] { raised = vb::Err().Number; });
-    return raised;
-}
 
 QByteArray PreferenceBytes(const QString& shared)
 {
@@ -96,7 +91,7 @@ TEST_F(StorageAloneTest, PreferencesAreReadAndWrittenBackByteForByte)
 
     // Fewer lines than the keys would cut the file short: nothing is written.
     gPrefLast = 10;
-    EXPECT_EQ(RaisedBy(WritePreferencesFile), vb::errSubscriptOutOfRange);
+    EXPECT_EQ(ErrorOf(WritePreferencesFile), vb::errSubscriptOutOfRange);
     EXPECT_EQ(Read("UserPreferences.txt"), expected);
 }
 
@@ -221,7 +216,7 @@ TEST_F(StorageAloneTest, TheTermsFileIsReadAsItsLinesAndMadeWhenMissing)
     EXPECT_EQ(vb::GetAttr(root + "Proposals/Gala.fut") & vb::vbReadOnly, 0);
 
     gFUTFile.clear();
-    EXPECT_EQ(RaisedBy([] { ReadTermsFile(); }), vb::errBadFileName);
+    EXPECT_EQ(ErrorOf([] { ReadTermsFile(); }), vb::errBadFileName);
     EXPECT_TRUE(TermAlreadyInList({"  Roses  ", "Arch"}, "ROSES"));
     EXPECT_FALSE(TermAlreadyInList({"  Roses  ", "Arch"}, " roses"));  // the term itself is not trimmed
 }
@@ -332,7 +327,7 @@ TEST_F(StorageAloneTest, OldProposalFilesAreRenamedUntilANameIsTaken)
     EXPECT_EQ(QDir(root + "Proposals").entryList(QDir::Files), QStringList({"Adams.qef"}));
     Write("Proposals/Baker.qwf", "old baker");
     Write("Proposals/Baker.qef", "new baker");
-    EXPECT_EQ(RaisedBy(RenameOldProposalFiles), vb::errFileAlreadyExists);
+    EXPECT_EQ(ErrorOf(RenameOldProposalFiles), vb::errFileAlreadyExists);
     EXPECT_EQ(Read("Proposals/Baker.qef"), QByteArray("new baker"));
     EXPECT_EQ(Read("Proposals/Baker.qwf"), QByteArray("old baker"));
 }
@@ -375,15 +370,15 @@ TEST_F(StorageAloneTest, PrinterOffsetsAreReadAsFarAsTheFileGoes)
         if (c.file)
             Write("Proposals/PrinterOffsets.txt", c.file);
         PrinterOffsets read{5, 5};
-        EXPECT_EQ(RaisedBy([&] { read = ReadPrinterOffsetsFile(); }), c.error);
+        EXPECT_EQ(ErrorOf([&] { read = ReadPrinterOffsetsFile(); }), c.error);
         if (!c.error) {
             EXPECT_EQ(read, c.read);
         }
     }
-    EXPECT_EQ(RaisedBy([] { OffsetTwips("abc"); }), vb::errTypeMismatch);
+    EXPECT_EQ(ErrorOf([] { OffsetTwips("abc"); }), vb::errTypeMismatch);
     // Without a proposals folder there is nowhere to write.
     gProposalsFolder.clear();
-    EXPECT_EQ(RaisedBy([] { WritePrinterOffsetsFile({720, 720}); }), vb::errPathNotFound);
+    EXPECT_EQ(ErrorOf([] { WritePrinterOffsetsFile({720, 720}); }), vb::errPathNotFound);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 
 #include "shared/core_state.h"
-#include "platform/background_writes.h"
 #include "platform/errors.h"
 #include "platform/form.h"
 #include "platform/system.h"
@@ -17,9 +16,9 @@ namespace testing_support {
 
 void ProgramFixture::SetUp()
 {
-    ASSERT_TRUE(dir.isValid());
     ResetProgramState();
     vb::Err().Clear();
+    FolderFixture::SetUp();
     UseProgramFolder();
 }
 
@@ -38,31 +37,6 @@ void ProgramFixture::TearDown()
     vb::Err().Clear();
     ResetProgramState();
 }
-
-QString ProgramFixture::ProgramFolder() const { return dir.path() + QStringLiteral("/"); }
-
-QString ProgramFixture::PathOf(const QString& name) const { return ProgramFolder() + name; }
-
-void ProgramFixture::WriteFile(const QString& name, const QByteArray& bytes) const
-{
-    const QString path = PathOf(name);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray ProgramFixture::ReadFile(const QString& name) const
-{
-    // What the program wrote, the backup copy it writes in the background included.
-    vb::FinishBackgroundWrites();
-    QFile file(PathOf(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void ProgramFixture::MakeFolder(const QString& name) const { ASSERT_TRUE(QDir().mkpath(PathOf(name))); }
 
 void ProgramFixture::InstallStarterFiles(const QString& folder)
 {

@@ -5,15 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
 #include <QString>
-#include <QTemporaryDir>
 
 #include "support/dialog_script.h"
+#include "support/folder_fixture.h"
 
 namespace testing_support {
 
-class ProgramFixture : public ::testing::Test {
+class ProgramFixture : public FolderFixture {
 public:
     // Puts the files a program folder ships with into `folder`, as after the
     // first start: preferences marked as started before, the proposals folder
@@ -29,18 +28,6 @@ protected:
     // test run; part of SetUp, again after a reset in the middle of a case.
     void UseProgramFolder();
 
-    // The program folder as the program holds it, ending in "/".
-    QString ProgramFolder() const;
-    // The path of `name` in the program folder.
-    QString PathOf(const QString& name) const;
-    // Writes `bytes` to `name` in the program folder (sub-folders created).
-    void WriteFile(const QString& name, const QByteArray& bytes) const;
-    // The bytes of `name` in the program folder; empty when missing.
-    QByteArray ReadFile(const QString& name) const;
-    // Creates a sub-folder (and its parents) of the program folder.
-    void MakeFolder(const QString& name) const;
-
-    QTemporaryDir dir;
     DialogScript dialogs;
 };
 
