@@ -32,6 +32,7 @@
 #include "platform/system.h"
 #include "shared/preference_targets.h"
 #include "storage/preferences.h"
+#include "support/preferences_read.h"
 
 namespace {
 
@@ -70,15 +71,7 @@ int main(int argc, char** argv)
         tax.write("7.50 ");
     tax.close();
     vb::SetAppPathForTesting(dir.path());
-    gProgramFolder = dir.path() + QStringLiteral("/");
-    gProposalsFolder = gProgramFolder + QStringLiteral("Proposals/");
-    gCurrentFolder = gProposalsFolder;
-    gPrefsLoaded = true;
-    gFontsLoaded = true;
-    gCurrencySymbol = QStringLiteral("$");
-    gCompanyName = QStringLiteral("Blossom & Vine Events");
-    gDefaultFontName = QStringLiteral("Arial");
-    gDefaultFontSize = 10;
+    testing_support::SetPreferencesAsRead(dir.path() + QStringLiteral("/"));
     vb::SelectPrinter(vb::kPdfPrinterName);
 
     frmMain& main = vb::Instance<frmMain>();

@@ -22,6 +22,7 @@
 #include "platform/vbformat.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
+#include "support/preferences_read.h"
 
 namespace bench {
 
@@ -48,17 +49,7 @@ inline void SetUpProgramFolder(const QString& folder)
 {
     QDir().mkpath(folder + QStringLiteral("Proposals/Backup"));
     vb::SetAppPathForTesting(folder.chopped(1));
-    gProgramFolder = folder;
-    gProposalsFolder = folder + QStringLiteral("Proposals/");
-    gCurrentFolder = gProposalsFolder;
-    gFormatFolder = gProposalsFolder;
-    gPrefsLoaded = true;
-    gFontsLoaded = true;
-    gPrinterAvailable = false;
-    gCurrencySymbol = QStringLiteral("$");
-    gCompanyName = QStringLiteral("Blossom & Vine Events");
-    gDefaultFontName = QStringLiteral("Arial");
-    gDefaultFontSize = 10;
+    testing_support::SetPreferencesAsRead(folder);
     vb::Screen::SetSizeForTesting(1280, 1024);
     QFile tax(gProposalsFolder + QStringLiteral("SalesTax.txt"));
     if (tax.open(QIODevice::WriteOnly))

@@ -17,6 +17,7 @@
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
 #include "shared/state_reset.h"
+#include "support/preferences_read.h"
 
 namespace fuzz {
 
@@ -33,16 +34,7 @@ void StartRun()
     vb::SetModalHook([](vb::Form&) {});
     vb::SetEndThrowsForTesting(true);
     vb::SetAppPathForTesting(g_folder->path());
-    gProgramFolder = ProgramFolder();
-    gProposalsFolder = ProposalsFolder();
-    gCurrentFolder = gProposalsFolder;
-    gFormatFolder = gProposalsFolder;
-    gPrefsLoaded = true;
-    gFontsLoaded = true;
-    gPrinterAvailable = false;
-    gCurrencySymbol = QStringLiteral("$");
-    gDefaultFontName = QStringLiteral("Arial");
-    gDefaultFontSize = 10;
+    testing_support::SetPreferencesAsRead(ProgramFolder());
     vb::Instance<frmMain>().Show();
 }
 

@@ -15,6 +15,7 @@
 #include "document/page_switch.h"
 #include "platform/eventfilter.h"
 #include "support/desktop_session.h"
+#include "support/user_input.h"
 
 using testing_support::AddressFixture;
 using testing_support::BecomesWmActive;
@@ -25,23 +26,11 @@ using testing_support::TypeOnDesktop;
 
 namespace {
 
+using testing_support::BecomesActive;
+using testing_support::TypeOnKeyboard;
+
 class AddressDesktopTest : public AddressFixture {
 protected:
-    static void TypeOnKeyboard(const QString& text)
-    {
-        for (QChar c : text)
-            QTest::keyClick(static_cast<QWidget*>(nullptr), c.toLatin1());
-    }
-    static bool BecomesActive(QWidget* window)
-    {
-        // Keys go to the window system's focus window; the toolkit's active
-        // window follows it.
-        return QTest::qWaitFor(
-            [window] {
-                return QApplication::activeWindow() == window && QGuiApplication::focusWindow() == window->windowHandle();
-            },
-            5000);
-    }
     // Clicks box `i` near the end of its text, as a user clicks into a field.
     static void ClickBox(int i, int charsFromStart)
     {

@@ -60,7 +60,7 @@ protected:
     {
         MainWindowFixture::SetUp();
         OpenMainWindow();
-        asked0 = dialogs.Asked().size();
+        dialogs.MarkAsked();
     }
     void TearDown() override
     {
@@ -73,14 +73,6 @@ protected:
         vb::SetWordProcessorFactoryForTesting([word] { return word; });
         return word;
     }
-    QStringList NewPrompts() const
-    {
-        QStringList prompts;
-        for (size_t i = asked0; i < dialogs.Asked().size(); ++i)
-            prompts << dialogs.Asked()[i].prompt;
-        return prompts;
-    }
-    size_t asked0 = 0;
 };
 
 TEST_F(WordExportTest, WithoutAWordProcessorTheReportIsWrittenAndTheFailureTold)
@@ -91,7 +83,7 @@ TEST_F(WordExportTest, WithoutAWordProcessorTheReportIsWrittenAndTheFailureTold)
     dialogs.Answer(vb::vbOK);
     Main().mnuFileSaveToWord.DoClick();
     EXPECT_TRUE(ReadFile("Proposals/Jane Smith.txt").contains("Jane Smith"));
-    const QStringList prompts = NewPrompts();
+    const QStringList prompts = dialogs.NewPrompts();
     ASSERT_EQ(prompts.size(), 1);
     EXPECT_TRUE(prompts[0].contains("An error occurred in SaveAsWordDoc.")) << prompts[0].toStdString();
     EXPECT_TRUE(prompts[0].contains("Error Number: 429"));
@@ -104,7 +96,7 @@ TEST_F(WordExportTest, WithoutAWordProcessorCheckSpellingOnlySaysSo)
     Page1().txt(10).SetText("Teh roses");
     dialogs.Answer(vb::vbOK);
     Main().mnuEditSpellCheck.DoClick();
-    EXPECT_EQ(NewPrompts(), QStringList({"Cannot find Microsoft Word which is necessary to perform SpellCheck."}));
+    EXPECT_EQ(dialogs.NewPrompts(), QStringList({"Cannot find Microsoft Word which is necessary to perform SpellCheck."}));
     EXPECT_EQ(Page1().txt(10).Text(), "Teh roses");
 }
 
@@ -199,7 +191,7 @@ TEST_F(WordExportTest, ExportPutsTheReportIntoANewDocumentEachTime)
         "Blossom & Vine Events\r\n");
     EXPECT_EQ(report, expected);
     EXPECT_EQ(word->calls, QStringList({"AppShow", "FileNew", "Insert:" + report}));
-    EXPECT_TRUE(NewPrompts().isEmpty());
+    EXPECT_TRUE(dialogs.NewPrompts().isEmpty());
     EXPECT_EQ(gWordObject, word);  // the word processor stays open for the user
     EXPECT_FALSE(gWordExport);
     Main().mnuFileSaveToWord.DoClick();
@@ -220,7 +212,7 @@ TEST_F(WordExportTest, SpellingWalkSendsEachAreaInOrderAndWritesTheCorrectionsBa
     Page6().txt(4).SetText("100");  // page 6 is not checked
     dialogs.Answer(vb::vbOK);
     Main().mnuEditSpellCheck.DoClick();
-    EXPECT_EQ(NewPrompts(), QStringList({"SpellCheck Complete"}));
+    EXPECT_EQ(dialogs.NewPrompts(), QStringList({"SpellCheck Complete"}));
     QStringList inserted;
     for (const QString& call : word->calls)
         if (call.startsWith("Insert:"))

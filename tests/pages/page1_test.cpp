@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include "shared/core_state.h"
@@ -19,10 +18,9 @@
 #include "shared/page_data.h"
 #include "pages/text_font.h"
 #include "shared/format_open.h"
-#include "shared/state_reset.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
-#include "support/dialog_script.h"
+#include "support/program_fixture.h"
 
 namespace {
 
@@ -100,16 +98,13 @@ std::vector<LabelExpect> ExpectedLabels(bool firm)
     return l;
 }
 
-class Page1Test : public ::testing::Test {
+class Page1Test : public testing_support::ProgramFixture {
 protected:
     void SetUp() override
     {
-        vb::ResetAllForms();
-        ResetProgramState();
-        ASSERT_TRUE(dir.isValid());
-        gProgramFolder = dir.path() + "/";
-        QDir(dir.path()).mkpath("Proposals");
-        gProposalsFolder = gProgramFolder + "Proposals/";
+        ProgramFixture::SetUp();
+        MakeFolder("Proposals");
+        gProposalsFolder = ProgramFolder() + "Proposals/";
         gCompanyName = kCompany[0];
         gCompanyAddress1 = kCompany[1];
         gCompanyAddress2 = kCompany[2];
@@ -124,7 +119,6 @@ protected:
         gFontSize = 11;
         gFontItalic = true;
     }
-    void TearDown() override { vb::ResetAllForms(); }
 
     frmP1& Build()
     {
@@ -138,14 +132,12 @@ protected:
     {
         QImage image(w, h, QImage::Format_RGB32);
         image.fill(Qt::darkGreen);
-        const QString path = dir.path() + "/" + relative;
+        const QString path = PathOf(relative);
         QDir().mkpath(QFileInfo(path).path());
         EXPECT_TRUE(image.save(path, "PNG"));
         return path;
     }
 
-    QTemporaryDir dir;
-    testing_support::DialogScript dialogs;
 };
 
 TEST_F(Page1Test, WindowIsTheWhitePageOneWithItsTag)

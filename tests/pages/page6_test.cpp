@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <vector>
 
@@ -18,11 +17,10 @@
 #include "pages/page1_builder.h"
 #include "pages/page6_builder.h"
 #include "shared/page_data.h"
-#include "shared/state_reset.h"
 #include "pages/text_font.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
-#include "support/dialog_script.h"
+#include "support/program_fixture.h"
 
 namespace {
 
@@ -111,16 +109,13 @@ std::vector<LabelExpect> ExpectedLabels(Window w, bool address2)
     return l;
 }
 
-class Page6Fixture : public ::testing::Test {
+class Page6Fixture : public testing_support::ProgramFixture {
 protected:
     void SetUp() override
     {
-        vb::ResetAllForms();
-        ResetProgramState();
-        ASSERT_TRUE(dir.isValid());
-        gProgramFolder = dir.path() + "/";
-        QDir(dir.path()).mkpath("Proposals");
-        gProposalsFolder = gProgramFolder + "Proposals/";
+        ProgramFixture::SetUp();
+        MakeFolder("Proposals");
+        gProposalsFolder = ProgramFolder() + "Proposals/";
         gCompanyName = kCompany;
         gCompanyAddress1 = kAddress1;
         gCompanyAddress2 = kAddress2;
@@ -132,7 +127,6 @@ protected:
         gFontSize = 11;
         gFontItalic = false;
     }
-    void TearDown() override { vb::ResetAllForms(); }
 
     // Loads both windows hidden and builds them, page 6 first, as the main window's load does.
     void Build()
@@ -150,8 +144,6 @@ protected:
         return vb::Instance<frmP6_1>();
     }
 
-    QTemporaryDir dir;
-    testing_support::DialogScript dialogs;
 };
 
 TEST_F(Page6Fixture, WindowsAreTaggedAndCaptioned)

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include "shared/core_state.h"
 #include "pages/frmP1.h"
@@ -19,27 +18,22 @@
 #include "pages/text_font.h"
 #include "platform/errors.h"
 #include "shared/format_open.h"
-#include "shared/state_reset.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
-#include "support/dialog_script.h"
+#include "support/program_fixture.h"
 
 namespace {
 
-class TextFontTest : public ::testing::Test {
+class TextFontTest : public testing_support::ProgramFixture {
 protected:
     void SetUp() override
     {
-        vb::ResetAllForms();
-        ResetProgramState();
-        ASSERT_TRUE(dir.isValid());
-        gProgramFolder = dir.path() + "/";
-        QDir(dir.path()).mkpath("Proposals");
-        gProposalsFolder = gProgramFolder + "Proposals/";
+        ProgramFixture::SetUp();
+        MakeFolder("Proposals");
+        gProposalsFolder = ProgramFolder() + "Proposals/";
         gCompanyName = "Blossom & Vine Events";
         gCurrencySymbol = "$";
     }
-    void TearDown() override { vb::ResetAllForms(); }
 
     // The seven windows loaded and built as at start-up.
     std::vector<PageWindow*> BuildAll()
@@ -65,8 +59,6 @@ protected:
         gFontItalic = true;
     }
 
-    QTemporaryDir dir;
-    testing_support::DialogScript dialogs;
 };
 
 void ExpectTextFont(const vb::Control& c, bool bold = false)

@@ -11,10 +11,13 @@
 #include "platform/eventfilter.h"
 #include "platform/form.h"
 #include "platform/lists.h"
+#include "support/user_input.h"
 
 using namespace vb;
 
 namespace {
+
+using testing_support::ClickRow;
 
 class frmLists : public Form {
 public:
@@ -57,12 +60,6 @@ protected:
         for (int i = 0; i < l.ListCount(); ++i)
             items << l.List(i);
         return items;
-    }
-    static void ClickRow(ListBox& list, int row)
-    {
-        auto* view = qobject_cast<QAbstractItemView*>(list.Widget());
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          view->visualRect(view->model()->index(row, 0)).center());
     }
     frmLists* form = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <vector>
 
@@ -37,6 +38,22 @@ public:
         return *this;
     }
     const std::vector<vb::AskedDialog>& Asked() const { return vb::DialogResponder::Asked(); }
+
+    // From here on the dialogs asked count as new (the questions of a start-up
+    // that a case is not about are then left out of NewPrompts).
+    void MarkAsked() { marked_ = Asked().size(); }
+    // The prompts of the dialogs asked since MarkAsked (since the start when
+    // it was never called), in order.
+    QStringList NewPrompts() const
+    {
+        QStringList prompts;
+        for (size_t i = marked_; i < Asked().size(); ++i)
+            prompts << Asked()[i].prompt;
+        return prompts;
+    }
+
+private:
+    size_t marked_ = 0;
 };
 
 }  // namespace testing_support

@@ -40,6 +40,7 @@
 #include "shared/proposal_state.h"
 #include "storage/sales_tax.h"
 #include "shared/state_reset.h"
+#include "support/preferences_read.h"
 #include "support/program_fixture.h"
 
 namespace testing_support {
@@ -62,16 +63,7 @@ protected:
     // What reading the preferences and the fonts leaves behind.
     void SetUpPreferences()
     {
-        gProposalsFolder = ProgramFolder() + QStringLiteral("Proposals/");
-        gCurrentFolder = gProposalsFolder;
-        gFormatFolder = gProposalsFolder;
-        gPrefsLoaded = true;
-        gFontsLoaded = true;
-        gPrinterAvailable = false;
-        gCurrencySymbol = QStringLiteral("$");
-        gCompanyName = QStringLiteral("Blossom & Vine Events");
-        gDefaultFontName = QStringLiteral("Arial");
-        gDefaultFontSize = 10;
+        SetPreferencesAsRead(ProgramFolder());
         gDefaultFontColor = 0;
         gDefaultFontItalic = false;
         gLogoVisible = false;

@@ -19,7 +19,7 @@ protected:
     {
         CompanionFixture::SetUp();
         OpenMainWindow();
-        asked0 = dialogs.Asked().size();
+        dialogs.MarkAsked();
     }
     frmDeposits& Open()
     {
@@ -55,14 +55,6 @@ protected:
             lines << d.lst.List(i);
         return lines;
     }
-    QStringList NewPrompts() const
-    {
-        QStringList prompts;
-        for (size_t i = asked0; i < dialogs.Asked().size(); ++i)
-            prompts << dialogs.Asked()[i].prompt;
-        return prompts;
-    }
-    size_t asked0 = 0;
 };
 
 TEST_F(DepositsWindowTest, TypedDepositsAreListedTotalledSavedAndReachPageSix)
@@ -88,7 +80,7 @@ TEST_F(DepositsWindowTest, TypedDepositsAreListedTotalledSavedAndReachPageSix)
     EXPECT_EQ(Page6Copy().txt(4).Text(), "1750.5");
     EXPECT_EQ(gDeposit, 1750.5);
     EXPECT_EQ(gBalance, -1750.5);  // nothing priced yet: the balance follows the deposit
-    EXPECT_TRUE(NewPrompts().isEmpty()) << NewPrompts().join('|').toStdString();
+    EXPECT_TRUE(dialogs.NewPrompts().isEmpty()) << dialogs.NewPrompts().join('|').toStdString();
 
     // Closed and opened again: the saved list comes back.
     d.mnuFileExit.DoClick();
@@ -135,7 +127,7 @@ TEST_F(DepositsWindowTest, RefusedEntriesAddNothing)
     Type(".");
     dialogs.Answer(vb::vbOK);
     d.cmdSave.DoClick();
-    EXPECT_EQ(NewPrompts(), QStringList({"Please enter the amount as a number, for example 250.50."}));
+    EXPECT_EQ(dialogs.NewPrompts(), QStringList({"Please enter the amount as a number, for example 250.50."}));
     // Keys other than digits and the point are not typed.
     Into(d.txtAmount);
     Type("-1,2a5");
@@ -156,7 +148,7 @@ TEST_F(DepositsWindowTest, AnUnrecognisedDateIsToldAndRefused)
     Type("next tuesday");
     dialogs.Answer(vb::vbOK);
     Key(Qt::Key_Return);  // the focus leaves the date box
-    ASSERT_EQ(dialogs.Asked().size(), asked0 + 1);
+    ASSERT_EQ(dialogs.NewPrompts().size(), 1);
     EXPECT_EQ(dialogs.Asked().back().title, "Date Format not Recognized");
     EXPECT_TRUE(dialogs.Asked().back().prompt.startsWith("Text entered cannot be recognized as a valid date.\r\n\r\n"
                                                          "Proper date format examples follow:\r\nJanuary 15, 2008."));
@@ -178,7 +170,7 @@ TEST_F(DepositsWindowTest, RemovingAndTheClosingQuestion)
     frmDeposits& d = Open();
     dialogs.Answer(vb::vbOK);
     d.mnuEditRemove.DoClick();
-    EXPECT_EQ(NewPrompts(), QStringList({"Nothing selected to remove."}));
+    EXPECT_EQ(dialogs.NewPrompts(), QStringList({"Nothing selected to remove."}));
     TypeDeposit(d, "1/21/08", "100");
     TypeDeposit(d, "1/22/08", "200");
     d.lst.SetListIndex(0);
@@ -204,7 +196,7 @@ TEST_F(DepositsWindowTest, WithoutAProposalNameSaveSaysSoAndWritesNothing)
     TypeDeposit(d, "1/21/08", "100");
     dialogs.Answer(vb::vbOK);
     d.mnuFileSave.DoClick();
-    EXPECT_EQ(NewPrompts(),
+    EXPECT_EQ(dialogs.NewPrompts(),
               QStringList({"Please enter the client's name in the appropriate area and save the proposal first."}));
     EXPECT_TRUE(vb::Dir(gProposalsFolder, "*.dep").isEmpty());
     EXPECT_TRUE(gDepositsChanged);
@@ -250,7 +242,7 @@ TEST_F(DepositsWindowTest, OpeningTellsADepositThatDiffersFromTheProposal)
     WriteFile("Proposals/Jane Smith.dep", "Jane Smith\r\nJan 21, 2008\t\t$ 1,500.00");
     dialogs.Answer(vb::vbOK);
     frmDeposits& d = Open();
-    EXPECT_EQ(NewPrompts(), QStringList({"This deposit does not match with the one in the proposal."}));
+    EXPECT_EQ(dialogs.NewPrompts(), QStringList({"This deposit does not match with the one in the proposal."}));
     EXPECT_EQ(d.lblTotal.Caption(), "Total Deposit = $ 1500");
     dialogs.Answer(vb::vbOK);
     d.mnuEditItem.DoClick();
@@ -293,7 +285,7 @@ TEST_F(DepositsWindowTest, SavingUnchangedDepositsLeavesTheOpenedProposalUnchang
     EXPECT_EQ(Page6().txt(4).Text(), "500");
     EXPECT_FALSE(ProposalTextChanged());
     Main().mnuFileNew.DoClick();
-    EXPECT_TRUE(NewPrompts().isEmpty()) << NewPrompts().join('|').toStdString();
+    EXPECT_TRUE(dialogs.NewPrompts().isEmpty()) << dialogs.NewPrompts().join('|').toStdString();
 
     openProposal();
     frmDeposits& again = Open();
@@ -313,7 +305,7 @@ TEST_F(DepositsWindowTest, CtrlSInTheWindowSavesTheDepositsNotTheProposal)
     QTest::keyClick(d.txtName.Widget(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(ReadFile("Proposals/Jane Smith.dep"), QByteArray("Jane Smith\r\nJan 21, 2008\t\t$ 75.00"));
     EXPECT_FALSE(FileExists(gProposalsFolder, "Jane Smith.qef"));
-    EXPECT_EQ(dialogs.Asked().size(), asked0);
+    EXPECT_TRUE(dialogs.NewPrompts().isEmpty());
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "tools/frmPref.h"
 #include "tools/frmTax.h"
 #include "tools/tax_window.h"
+#include "support/user_input.h"
 
 using testing_support::BecomesWmActive;
 using testing_support::ClickOnDesktop;
@@ -44,6 +45,9 @@ using testing_support::TypingFixture;
 using testing_support::WmStates;
 
 namespace {
+
+using testing_support::BecomesActive;
+using testing_support::TypeOnKeyboard;
 
 const QString kAbove = QStringLiteral("_NET_WM_STATE_ABOVE");
 
@@ -61,24 +65,6 @@ protected:
         WriteFile("Proposals/Wedding Terms.fut", "Bouquet");
     }
 
-    // Waits until `window` is the active window (the window system may take
-    // its time); false when it never became active.
-    static bool BecomesActive(QWidget* window)
-    {
-        // Keys go to the window system's focus window; the toolkit's active
-        // window follows it.
-        return QTest::qWaitFor(
-            [window] {
-                return QApplication::activeWindow() == window && QGuiApplication::focusWindow() == window->windowHandle();
-            },
-            5000);
-    }
-    // Keys as the keyboard gives them: to the focus widget of the active window.
-    static void TypeOnKeyboard(const QString& text)
-    {
-        for (QChar c : text)
-            QTest::keyClick(static_cast<QWidget*>(nullptr), c.toLatin1());
-    }
     static void PressOnKeyboard(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
     // Waits until the window system's activation and focus events have put
     // the keyboard focus in `window`; false when they never did.

@@ -12,10 +12,13 @@
 #include "pages/item_page.h"
 #include "support/typing_fixture.h"
 #include "tools/search.h"
+#include "support/user_input.h"
 
 using testing_support::TypingFixture;
 
 namespace {
+
+using testing_support::ClickRow;
 
 TEST(SearchSnippetTest, TheSnippetStartsAtTheWordBeforeTheHitAndIsFortyCharactersLong)
 {
@@ -63,12 +66,6 @@ protected:
         for (int i = 0; i < list.ListCount(); ++i)
             rows << list.List(i);
         return rows;
-    }
-    static void ClickRow(vb::ListBox& list, int row)
-    {
-        auto* view = qobject_cast<QAbstractItemView*>(list.Widget());
-        const QRect r = view->visualRect(view->model()->index(row, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     }
     void FillProposal()
     {

@@ -25,10 +25,13 @@
 #include "tools/frmFUT.h"
 #include "tools/term_dialogs.h"
 #include "document/terms_reading.h"
+#include "support/user_input.h"
 
 using testing_support::TypingFixture;
 
 namespace {
+
+using testing_support::ClickRow;
 
 class TermsWindowTest : public TypingFixture {
 protected:
@@ -59,13 +62,6 @@ protected:
         QTest::mouseClick(area.Widget(), Qt::RightButton, {}, QPoint(2, 2));
         vb::SetPopupRecorderForTesting({});
         item.DoClick();
-    }
-    // Clicks row `row` of a shown list box.
-    static void ClickRow(vb::ListBox& list, int row)
-    {
-        auto* view = qobject_cast<QAbstractItemView*>(list.Widget());
-        const QRect r = view->visualRect(view->model()->index(row, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     }
     // Types into the add dialog's entry and presses Enter.
     static void AddTerm(const QString& typed)
