@@ -237,6 +237,12 @@ void FileLock::Unlock()
     if (held && OwnLockFileThere(lockPath)) ReportLockLeft(lockPath);
 }
 
+QString LockHolderComputer(const QString& path)
+{
+    LockHolder holder;
+    return ReadLockHolder(LockPathFor(path), &holder) ? holder.host : QString();
+}
+
 QString FileInUseDescription(const QString& path)
 {
     return QFileInfo(path).fileName() +

@@ -88,6 +88,10 @@ private:
 // After a TryLock of `lock` that failed: raises the error HeldFileLock raises.
 [[noreturn]] void RaiseLockFailure(const FileLock& lock);
 
+// The computer named in the lock file of `path` as its holder; empty when
+// there is no lock file, or one that names none (cut short, empty).
+QString LockHolderComputer(const QString& path);
+
 // The description of the error raised when a file is locked elsewhere.
 QString FileInUseDescription(const QString& path);
 
