@@ -173,11 +173,14 @@ QString CutShortSaveDescription(const QString& path, bool heldElsewhere)
 {
     const QString name = path.mid(path.lastIndexOf(u'/') + 1);
     QString why;
-    if (!heldElsewhere) {
+    // A lock file left there by a program that ended cannot be taken over
+    // either where no file can be made.
+    if (!heldElsewhere || vb::NewFileFailure(path, 1) != 0) {
+        heldElsewhere = false;
         why = QStringLiteral("no lock file can be made in its folder (it may be read-only here)");
     } else {
         const QString holder = vb::LockHolderComputer(path);
-        why = holder.isEmpty() ? QStringLiteral("another computer holds its lock")
+        why = holder.isEmpty() ? QStringLiteral("its lock cannot be taken, and its lock file names no computer")
                                : QStringLiteral("the computer ") + holder + QStringLiteral(" holds its lock");
     }
     return QStringLiteral("A save of ") + name + QStringLiteral(" was cut short and cannot be finished or undone from here: ")

@@ -239,8 +239,10 @@ void FileLock::Unlock()
 
 QString LockHolderComputer(const QString& path)
 {
+    const QString lockPath = LockPathFor(path);
     LockHolder holder;
-    return ReadLockHolder(LockPathFor(path), &holder) ? holder.host : QString();
+    if (!ReadLockHolder(lockPath, &holder) || LeftByEndedProcess(lockPath)) return {};
+    return holder.host;
 }
 
 QString FileInUseDescription(const QString& path)

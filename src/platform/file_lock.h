@@ -89,7 +89,8 @@ private:
 [[noreturn]] void RaiseLockFailure(const FileLock& lock);
 
 // The computer named in the lock file of `path` as its holder; empty when
-// there is no lock file, or one that names none (cut short, empty).
+// there is no lock file, one that names none (cut short, empty), or one
+// left by a process of this computer that has ended.
 QString LockHolderComputer(const QString& path);
 
 // The description of the error raised when a file is locked elsewhere.
