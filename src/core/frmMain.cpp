@@ -44,6 +44,7 @@
 #include "pages/columns.h"
 #include "shared/preference_targets.h"
 #include "storage/preferences.h"
+#include "document/journal_report.h"
 #include "document/proposal_save.h"
 #include "shared/proposal_state.h"
 #include "storage/sales_tax.h"
@@ -211,7 +212,11 @@ void frmMain::BuildHiddenPages()
     RunReported(kLoad, [] { vb::Instance<frmP1>().SetVisible(false); });
     RunReported(kLoad, InitPageCaptions);
     RunReported(kLoad, ConvertOldFiles);
-    RunReported(kLoad, [] { RemoveStaleTemporaryFiles(); });
+    RunReported(kLoad, [] {
+        QStringList setAside;
+        RemoveStaleTemporaryFiles(&setAside);
+        ReportSetAsideJournals(setAside);
+    });
     RunReported(kLoad, RemoveStaleShortcutTemporaries);
     vb::DoEvents();
     for (void (*build)() : {LoadPage1Controls, LoadPage2Controls, LoadPage3Controls, LoadPage4Controls,

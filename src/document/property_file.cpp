@@ -32,8 +32,11 @@ QString PropertyFileName()
 
 QString PropertyFileFolder()
 {
-    // A backup copy being viewed shares the property file of its proposal.
-    return gViewingBackup ? gProposalsFolder : gCurrentFolder;
+    // A backup copy being viewed shares the property file of its proposal
+    // until a save of the copy gives it one of its own beside it (that save
+    // never changes the proposal's files).
+    if (gViewingBackup && !NormalFileNamed(gCurrentFolder, PropertyFileName())) return gProposalsFolder;
+    return gCurrentFolder;
 }
 
 void AssignPropChanges()
@@ -60,11 +63,13 @@ void AssignPropChanges()
     gPropLineLast = static_cast<int>(gPropLines.size()) - 1;
 }
 
-QString PropertyFilePath() { return PropertyFileFolder() + PropertyFileName(); }
+QString PropertyFilePath() { return gCurrentFolder + PropertyFileName(); }
+
+QByteArray PropertyFileBytes() { return LayoutFileBytes(gPropLines.mid(0, gPropLineLast + 1)); }
 
 void WritePropertyFile()
 {
-    WriteLayoutFile(PropertyFileFolder(), PropertyFileName(), gPropLines.mid(0, gPropLineLast + 1));
+    WriteLayoutFile(gCurrentFolder, PropertyFileName(), gPropLines.mid(0, gPropLineLast + 1));
 }
 
 void SavePropertyFile() { RunReported(QStringLiteral("SavePropertyFile"), &WritePropertyFile); }

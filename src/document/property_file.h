@@ -4,6 +4,7 @@
 // with a layout change pending and laid over the pages when it is opened.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Builds gPropLines from gTextProps, gLabelProps and the common text font:
@@ -13,8 +14,8 @@
 void AssignPropChanges();
 
 // Replaces the property file with lines 0 to gPropLineLast (each followed by
-// CR LF; no line gives an empty file). The folder is the proposals folder
-// while a backup copy is viewed, else the current folder. Errors are
+// CR LF; no line gives an empty file) in the current folder, beside the
+// proposal file saved with it (a backup copy's beside the copy). Errors are
 // reported as "SavePropertyFile".
 void SavePropertyFile();
 // The same write, raising its error to the caller: the save of the proposal
@@ -22,6 +23,8 @@ void SavePropertyFile();
 void WritePropertyFile();
 // The property file's path as SavePropertyFile writes it.
 QString PropertyFilePath();
+// The bytes SavePropertyFile writes there now.
+QByteArray PropertyFileBytes();
 
 // Reads the property file of the displayed proposal into gPropLines (the one
 // OpenEventFile kept, when it is this file) and applies it with
@@ -46,5 +49,7 @@ void ParsePropertyFile();
 
 // The property file's name: gProposalBaseName followed by ".qpf".
 QString PropertyFileName();
-// Its folder: the proposals folder while a backup copy is viewed, else the current folder.
+// The folder it is read from: the current folder, except that a backup copy
+// being viewed that has no property file of its own reads its proposal's in
+// the proposals folder.
 QString PropertyFileFolder();

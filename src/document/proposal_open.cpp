@@ -36,6 +36,7 @@
 #include "storage/save_journal.h"
 #include "storage/terms_file.h"
 #include "document/companion_files.h"
+#include "document/journal_report.h"
 #include "document/terms_reading.h"
 
 
@@ -166,6 +167,28 @@ QString Canonical(const QString& folder)
     return c.isEmpty() ? folder : c;
 }
 
+// Why the proposal at `path` is not opened while a save of it that was cut
+// short cannot be settled from here.
+QString CutShortSaveDescription(const QString& path, bool heldElsewhere)
+{
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    QString why;
+    // A lock file left there by a program that ended cannot be taken over
+    // either where no file can be made.
+    if (!heldElsewhere || vb::NewFileFailure(path, 1) != 0) {
+        heldElsewhere = false;
+        why = QStringLiteral("no lock file can be made in its folder (it may be read-only here)");
+    } else {
+        const QString holder = vb::LockHolderComputer(path);
+        why = holder.isEmpty() ? QStringLiteral("its lock cannot be taken, and its lock file names no computer")
+                               : QStringLiteral("the computer ") + holder + QStringLiteral(" holds its lock");
+    }
+    return QStringLiteral("A save of ") + name + QStringLiteral(" was cut short and cannot be finished or undone from here: ")
+           + why + QStringLiteral(". Its text and its layout come from different saves, so it is not opened. ")
+           + (heldElsewhere ? QStringLiteral("Please try again later.")
+                            : QStringLiteral("Please open it on a computer that can write to its folder."));
+}
+
 // Reads the proposal file and its property file while no other computer
 // writes them (a save holds the proposal's lock over both), so that the two
 // come from one save of whichever computer saved last; the property file is
@@ -178,8 +201,11 @@ QByteArray ReadProposalPair()
     const QString propsFolder = PropertyFileFolder();
     const QString propsPath = propsFolder + base + QStringLiteral(".qpf");
     // A save of this pair killed half-way is made whole before it is read.
-    SettleCutShortSaveOf(path);
-    SweepProposalFolder(gCurrentFolder);
+    const JournalSettling settling = SettleCutShortSaveOf(path);
+    QStringList setAside;
+    if (!settling.setAside.isEmpty()) setAside << settling.setAside;
+    SweepProposalFolder(gCurrentFolder, &setAside);
+    ReportSetAsideJournals(setAside);
     QByteArray bytes;
     vb::FileStamp read;
     vb::FileStamp propsRead;
@@ -192,6 +218,10 @@ QByteArray ReadProposalPair()
             KeepPropertyFileRead(propsFolder, base + QStringLiteral(".qpf"));
         },
         [&] { return vb::StampOf(path) == read && vb::StampOf(propsPath) == propsRead; });
+    // A save cut short that could not be settled here (no lock) leaves a
+    // pair that is not whole: it is not shown as if it were.
+    if (!settling.lockTaken && CutShortSaveMixes(path, settling.journal, bytes))
+        vb::Raise(vb::errPermissionDenied, CutShortSaveDescription(path, settling.heldElsewhere));
     gProposalStampPath = path;
     gProposalStamp = read;
     return bytes;

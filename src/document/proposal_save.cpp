@@ -34,6 +34,7 @@
 #include "shared/proposal_state.h"
 #include "platform/program_state.h"
 #include "document/companion_files.h"
+#include "document/journal_report.h"
 
 #include <mutex>
 #include <optional>
@@ -239,6 +240,11 @@ void WriteBackupCopy(const QString& folder, const QString& name, const QByteArra
         }
         if (before != AfterOwnWrites(writes, onView.path, onView.stamp)) return;
     }
+    // A layout file beside the copy came from a save of an earlier copy
+    // there; this copy shares its proposal's layout, as any automatic copy.
+    // (Over the copy on view it stays: it is that copy's own.)
+    if (onView.path.isEmpty() || !SamePath(onView.path, written))
+        vb::RemoveQuietly(folder + name.chopped(4) + QStringLiteral(".qpf"));
     ReplaceFileAtomically(folder, name, bytes);
     RecordOwnBackupWrite(written, before, vb::StampOf(written));
 }
@@ -304,8 +310,9 @@ bool WriteProposalPair(SaveKind kind)
         lock.emplace(path);
     }
     // A save of this pair cut short (here or on another computer) is settled
-    // first; its pieces are not mixed with this one's.
-    SettleCutShortSave(path);
+    // first; its pieces are not mixed with this one's. A journal that does
+    // not fit is told of once the lock is left.
+    const QString setAside = SettleCutShortSave(path).setAside;
     // Building the property lines marks the layout changes as saved: a save
     // that fails keeps them pending for the next one.
     const TextPropsTable textProps = gTextProps;
@@ -322,7 +329,7 @@ bool WriteProposalPair(SaveKind kind)
     try {
         if (propsChanged || kind == SaveKind::SaveAs) {
             oldProps.emplace(PropertyFilePath());
-            journal.emplace(path, PropertyFilePath(), oldProps->KeptPath(), bytes);
+            journal.emplace(path, PropertyFilePath(), oldProps->KeptPath(), bytes, PropertyFileBytes());
             WritePropertyFile();
         }
         ReplaceFileAtomically(folder, gProposalFileName, bytes);
@@ -344,6 +351,9 @@ bool WriteProposalPair(SaveKind kind)
     oldProps.reset();
     gProposalStampPath = path;
     gProposalStamp = vb::StampOf(path);
+    journal.reset();
+    lock.reset();
+    if (!setAside.isEmpty()) ReportSetAsideJournals({setAside});
     return true;
 }
 

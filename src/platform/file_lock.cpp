@@ -237,6 +237,14 @@ void FileLock::Unlock()
     if (held && OwnLockFileThere(lockPath)) ReportLockLeft(lockPath);
 }
 
+QString LockHolderComputer(const QString& path)
+{
+    const QString lockPath = LockPathFor(path);
+    LockHolder holder;
+    if (!ReadLockHolder(lockPath, &holder) || LeftByEndedProcess(lockPath)) return {};
+    return holder.host;
+}
+
 QString FileInUseDescription(const QString& path)
 {
     return QFileInfo(path).fileName() +

@@ -88,6 +88,11 @@ private:
 // After a TryLock of `lock` that failed: raises the error HeldFileLock raises.
 [[noreturn]] void RaiseLockFailure(const FileLock& lock);
 
+// The computer named in the lock file of `path` as its holder; empty when
+// there is no lock file, one that names none (cut short, empty), or one
+// left by a process of this computer that has ended.
+QString LockHolderComputer(const QString& path);
+
 // The description of the error raised when a file is locked elsewhere.
 QString FileInUseDescription(const QString& path);
 

@@ -153,10 +153,10 @@ constexpr qint64 kStaleAfterSeconds = 60 * 60;
 
 // Sweeps `folders` once the saves cut short there are settled: the kept
 // files of those that stay unsettled are left for them.
-int SweepFolders(const QStringList& folders)
+int SweepFolders(const QStringList& folders, QStringList* setAsideJournals)
 {
     QStringList unsettled;
-    for (const QString& folder : folders) unsettled += SettleCutShortSavesIn(folder);
+    for (const QString& folder : folders) unsettled += SettleCutShortSavesIn(folder, setAsideJournals);
     for (QString& path : unsettled) path = vb::CleanPath(path);
     int left = 0;
     for (const QString& folder : folders) {
@@ -171,15 +171,15 @@ int SweepFolders(const QStringList& folders)
 
 }  // namespace
 
-int RemoveStaleTemporaryFiles()
+int RemoveStaleTemporaryFiles(QStringList* setAsideJournals)
 {
     QStringList folders{gProgramFolder};
     if (!gProposalsFolder.isEmpty())
         folders << gProposalsFolder << ProposalBackupFolder();
-    return SweepFolders(folders);
+    return SweepFolders(folders, setAsideJournals);
 }
 
-void SweepProposalFolder(const QString& folder)
+void SweepProposalFolder(const QString& folder, QStringList* setAsideJournals)
 {
     if (folder.isEmpty()) return;
     const QString clean = vb::CleanPath(folder);
@@ -188,5 +188,5 @@ void SweepProposalFolder(const QString& folder)
     for (const QString& known : swept) {
         if (vb::CleanPath(known) == clean) return;
     }
-    SweepFolders({folder});
+    SweepFolders({folder}, setAsideJournals);
 }

@@ -91,9 +91,10 @@ void RenameOldProposalFiles();
 // a save that could not be settled; and the lock files of those files left
 // by processes of this computer that have ended. Nothing else is touched,
 // and a file that cannot be removed is left without a word. Returns how many
-// such files stay.
-int RemoveStaleTemporaryFiles();
+// such files stay. What is told of save journals that did not fit (removed
+// unfollowed) is added to `setAsideJournals`.
+int RemoveStaleTemporaryFiles(QStringList* setAsideJournals = nullptr);
 
 // The same for a folder a proposal is opened from, when it is none of those
 // three: what a save made there is swept there.
-void SweepProposalFolder(const QString& folder);
+void SweepProposalFolder(const QString& folder, QStringList* setAsideJournals = nullptr);

@@ -1,6 +1,7 @@
 #include "storage/layout_file_io.h"
 
 #include "shared/file_helpers.h"
+#include "platform/ansi.h"
 #include "platform/files.h"
 #include "platform/vbdates.h"
 #include "storage/file_names.h"
@@ -10,7 +11,14 @@ void WriteLayoutFile(const QString& folder, const QString& name, const QStringLi
     RequireFolder(folder);
     if (FileExists(folder, name))
         vb::ClearAttributes(folder + name);
-    vb::WriteLines(folder + name, lines);
+    vb::WriteAllBytes(folder + name, LayoutFileBytes(lines));
+}
+
+QByteArray LayoutFileBytes(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines) bytes += vb::ToAnsi(line) + "\r\n";
+    return bytes;
 }
 
 QStringList ReadLayoutFile(const QString& path)

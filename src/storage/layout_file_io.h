@@ -1,6 +1,7 @@
 // The file operations of the layout files, behind one small interface.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,8 @@
 // empty file). An existing read-only or hidden file of that name is replaced
 // too. Raises the file system's errors.
 void WriteLayoutFile(const QString& folder, const QString& name, const QStringList& lines);
+// The bytes WriteLayoutFile writes for `lines`.
+QByteArray LayoutFileBytes(const QStringList& lines);
 
 // The file's lines. Raises the file system's errors (53 when missing).
 QStringList ReadLayoutFile(const QString& path);

@@ -9,6 +9,8 @@
 namespace {
 
 const QString kJournalEnd = QStringLiteral(".save");
+// A journal is four short lines; a longer file is none, and is not read whole.
+constexpr qint64 kLongestJournal = 4096;
 
 QString FolderOf(const QString& path) { return path.left(path.lastIndexOf(u'/') + 1); }
 QString NameOf(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
@@ -17,51 +19,95 @@ QString NameOf(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1
 struct Journal {
     QString layoutPath;
     QString keptPath;  // empty when there was no old layout file
-    QByteArray digest;
+    QByteArray proposalDigest;
+    QByteArray layoutDigest;
 };
 
-// The layout file as the journal names it: by name when it is beside the
-// proposal file, "../" and its name when it is in the folder above (a backup
-// copy's layout file is its proposal's), else by its whole path. The names
-// stay right on every computer, wherever each finds the shared folder.
-QString LayoutEntry(const QString& proposalPath, const QString& layoutPath)
+bool IsDigest(const QByteArray& text)
 {
-    const QString folder = FolderOf(proposalPath);
-    const QString layoutFolder = FolderOf(layoutPath);
-    if (layoutFolder == folder) return NameOf(layoutPath);
-    if (vb::CleanPath(folder + QStringLiteral("../")) == vb::CleanPath(layoutFolder))
-        return QStringLiteral("../") + NameOf(layoutPath);
-    return layoutPath;
+    if (text.size() != 64) return false;
+    for (const char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
 }
 
-// Reads the journal at `journalPath` of a save of `proposalPath`. False for
-// one that names anything but the proposal's own layout file and a kept file
-// of it: a journal is never a way to rename other files.
-bool ReadJournal(const QString& journalPath, const QString& proposalPath, Journal* journal)
+// The journal `bytes` of a save of `proposalPath`, or why it is not one:
+// a journal names the proposal's own layout file beside it, and a kept file
+// made for that layout file beside it, by name alone. It is never a way to
+// rename or remove other files.
+QString ParseJournal(const QByteArray& bytes, const QString& proposalPath, Journal* journal)
 {
-    const QList<QByteArray> lines = vb::ReadAllBytes(journalPath).split('\n');
-    if (lines.size() < 3) return false;
+    if (bytes.isEmpty()) return QStringLiteral("it is empty");
+    const QList<QByteArray> lines = bytes.split('\n');
+    // Four lines, each ended: one cut short lacks its last end.
+    if (lines.size() != 5 || !lines[4].isEmpty() || !IsDigest(lines[2]) || !IsDigest(lines[3]))
+        return QStringLiteral("it is not a whole save journal");
+    const QString name = NameOf(proposalPath);
+    const QString ownLayout = name.chopped(4) + QStringLiteral(".qpf");
     const QString layout = QString::fromUtf8(lines[0]);
     const QString kept = QString::fromUtf8(lines[1]);
-    journal->digest = lines[2];
-    const QString name = NameOf(proposalPath);
-    if (!name.endsWith(QStringLiteral(".qef"), Qt::CaseInsensitive) || NameOf(layout) != name.chopped(4) + QStringLiteral(".qpf"))
-        return false;
-    journal->layoutPath = layout.startsWith(u'/') ? layout : vb::CleanPath(FolderOf(proposalPath) + layout);
+    // The layout file is found by its name with the letter case ignored.
+    if (!name.endsWith(QStringLiteral(".qef"), Qt::CaseInsensitive) || layout.contains(u'/') || layout.contains(u'\\')
+        || layout.compare(ownLayout, Qt::CaseInsensitive) != 0)
+        return QStringLiteral("it names a file other than ") + ownLayout;
     QString keptTarget;
-    if (!kept.isEmpty() && (!vb::IsTemporaryFileName(kept, &keptTarget) || keptTarget != NameOf(layout)))
-        return false;
-    journal->keptPath = kept.isEmpty() ? QString() : FolderOf(journal->layoutPath) + kept;
-    return journal->digest.size() == 64;
+    if (!kept.isEmpty() && (!vb::IsTemporaryFileName(kept, &keptTarget) || keptTarget != layout))
+        return QStringLiteral("it names a file other than a kept copy of ") + ownLayout;
+    journal->layoutPath = FolderOf(proposalPath) + layout;
+    journal->keptPath = kept.isEmpty() ? QString() : FolderOf(proposalPath) + kept;
+    journal->proposalDigest = lines[2];
+    journal->layoutDigest = lines[3];
+    return {};
 }
 
 bool Present(const QString& path) { return vb::IsPlainFile(path) || vb::IsLink(path); }
 
-// Whether the proposal file holds what the save wrote: its rename was done.
-bool NewProposalInPlace(const QString& proposalPath, const QByteArray& digest)
+// Reads the journal at `journalPath`: its bytes, and why it does not fit
+// (empty when it does).
+QString ReadJournal(const QString& journalPath, const QString& proposalPath, Journal* journal,
+                    QByteArray* bytes = nullptr)
+{
+    QByteArray read;
+    if (!vb::IsPlainFile(journalPath)) return QStringLiteral("it is not a plain file");
+    if (vb::FileLen(journalPath) > kLongestJournal) return QStringLiteral("it is not a whole save journal");
+    if (!vb::Try([&] { read = vb::ReadAllBytes(journalPath); })) return QStringLiteral("it cannot be read");
+    if (bytes) *bytes = read;
+    return ParseJournal(read, proposalPath, journal);
+}
+
+// The digest of the plain file at `path` (a link is not followed); empty
+// when there is none or it cannot be read.
+QByteArray DigestOf(const QString& path)
 {
     QByteArray bytes;
-    return vb::Try([&] { bytes = vb::ReadAllBytes(proposalPath); }) && vb::ContentDigest(bytes) == digest;
+    if (!vb::IsPlainFile(path) || !vb::Try([&] { bytes = vb::ReadAllBytes(path); })) return {};
+    return vb::ContentDigest(bytes);
+}
+
+// Where the save of `journal` stopped, judged by what the files hold: a
+// file is changed only when it is what that save wrote.
+enum class SaveLeft {
+    NewPair,        // the new proposal file is in place: the save was done
+    NewLayoutOnly,  // the new layout file beside the old proposal file
+    OldLayout,      // the layout file is not the one the save wrote
+};
+
+SaveLeft WhatTheSaveLeft(const Journal& journal, const QByteArray& proposalDigest)
+{
+    if (proposalDigest == journal.proposalDigest) return SaveLeft::NewPair;
+    if (DigestOf(journal.layoutPath) == journal.layoutDigest) return SaveLeft::NewLayoutOnly;
+    return SaveLeft::OldLayout;
+}
+
+// Removes a journal that does not fit (nothing it names is touched) and
+// says so for the user.
+QString SetAside(const QString& journalPath, const QString& why, bool remove)
+{
+    if (remove) vb::RemoveQuietly(journalPath);
+    const bool gone = !Present(journalPath);
+    return QStringLiteral("The save journal ") + journalPath + QStringLiteral(" was not followed: ") + why
+           + (gone ? QStringLiteral(". It was removed; no file was changed.")
+                   : QStringLiteral(". It was left in place; no file was changed."));
 }
 
 }  // namespace
@@ -78,11 +124,15 @@ QString NotPutBackDescription(const QString& layoutPath, const QString& keptPath
 }
 
 SaveJournal::SaveJournal(const QString& proposalPath, const QString& layoutPath, const QString& keptPath,
-                         const QByteArray& newProposal)
+                         const QByteArray& newProposal, const QByteArray& newLayout)
     : path_(SaveJournalPathFor(proposalPath))
 {
-    const QByteArray text = LayoutEntry(proposalPath, layoutPath).toUtf8() + '\n' + NameOf(keptPath).toUtf8() + '\n'
-                            + vb::ContentDigest(newProposal) + '\n';
+    // Only a pair of one folder is saved with a journal: one that names a
+    // file elsewhere is refused by every reader.
+    if (FolderOf(layoutPath) != FolderOf(proposalPath) || (!keptPath.isEmpty() && FolderOf(keptPath) != FolderOf(proposalPath)))
+        vb::Raise(vb::errPathFileAccess);
+    const QByteArray text = NameOf(layoutPath).toUtf8() + '\n' + NameOf(keptPath).toUtf8() + '\n'
+                            + vb::ContentDigest(newProposal) + '\n' + vb::ContentDigest(newLayout) + '\n';
     // Written whole or not at all: a replacing write, synced before its rename.
     vb::WriteAllBytes(path_, text);
 }
@@ -92,52 +142,93 @@ SaveJournal::~SaveJournal()
     if (!keep_) vb::RemoveQuietly(path_);
 }
 
-void SettleCutShortSave(const QString& proposalPath)
+JournalSettling SettleCutShortSave(const QString& proposalPath)
 {
+    JournalSettling result;
     const QString journalPath = SaveJournalPathFor(proposalPath);
-    if (!vb::IsPlainFile(journalPath)) return;
+    if (!Present(journalPath)) return result;
     Journal journal;
-    if (!ReadJournal(journalPath, proposalPath, &journal)) return;
-    if (NewProposalInPlace(proposalPath, journal.digest)) {
+    const QString why = ReadJournal(journalPath, proposalPath, &journal);
+    if (!why.isEmpty()) {
+        result.setAside = SetAside(journalPath, why, true);
+        return result;
+    }
+    switch (WhatTheSaveLeft(journal, DigestOf(proposalPath))) {
+    case SaveLeft::NewPair:
         // Both files were replaced: the pair is the new one.
         if (!journal.keptPath.isEmpty()) vb::RemoveQuietly(journal.keptPath);
-    } else if (journal.keptPath.isEmpty()) {
-        // There was no layout file before the save.
-        vb::RemoveQuietly(journal.layoutPath);
-        if (Present(journal.layoutPath)) vb::Raise(vb::errPathFileAccess);
-    } else if (Present(journal.keptPath)) {
-        // The save stopped before its proposal file was replaced: the old
-        // layout file goes back (it is still in place when its rename did
-        // not happen either).
-        if (vb::SameFile(journal.keptPath, journal.layoutPath))
-            vb::RemoveQuietly(journal.keptPath);
-        else if (!vb::Try([&] { vb::RenameOver(journal.keptPath, journal.layoutPath); }))
-            vb::Raise(vb::errPathFileAccess, NotPutBackDescription(journal.layoutPath, journal.keptPath));
+        break;
+    case SaveLeft::NewLayoutOnly:
+        if (journal.keptPath.isEmpty()) {
+            // There was no layout file before the save.
+            vb::RemoveQuietly(journal.layoutPath);
+            if (Present(journal.layoutPath)) vb::Raise(vb::errPathFileAccess);
+        } else if (vb::IsPlainFile(journal.keptPath)) {
+            // The save stopped before its proposal file was replaced: the old
+            // layout file goes back. (A kept file already gone was put back
+            // before the journal could be removed.)
+            if (vb::SameFile(journal.keptPath, journal.layoutPath))
+                vb::RemoveQuietly(journal.keptPath);
+            else if (!vb::Try([&] { vb::RenameOver(journal.keptPath, journal.layoutPath); }))
+                vb::Raise(vb::errPathFileAccess, NotPutBackDescription(journal.layoutPath, journal.keptPath));
+        }
+        break;
+    case SaveLeft::OldLayout:
+        // The save's layout file never took the old one's place (or another
+        // file stands there now): the layout file stays as it is.
+        if (!journal.keptPath.isEmpty() && Present(journal.layoutPath)) vb::RemoveQuietly(journal.keptPath);
+        break;
     }
-    // A kept file already gone was put back before the journal could be removed.
     vb::RemoveQuietly(journalPath);
+    return result;
 }
 
-void SettleCutShortSaveOf(const QString& proposalPath)
+JournalSettling SettleCutShortSaveOf(const QString& proposalPath)
 {
-    if (!vb::IsPlainFile(SaveJournalPathFor(proposalPath))) return;
+    const QString journalPath = SaveJournalPathFor(proposalPath);
+    if (!Present(journalPath)) return {};
     vb::FileLock lock(proposalPath);
-    if (lock.TryLock()) SettleCutShortSave(proposalPath);
+    if (lock.TryLock()) return SettleCutShortSave(proposalPath);
+    // Nothing may be changed without the lock: the pair is only judged.
+    JournalSettling result;
+    result.lockTaken = false;
+    result.heldElsewhere = lock.HeldElsewhere();
+    Journal journal;
+    const QString why = ReadJournal(journalPath, proposalPath, &journal, &result.journal);
+    if (!why.isEmpty())
+        result.setAside = SetAside(journalPath, why, false);
+    return result;
 }
 
-QStringList SettleCutShortSavesIn(const QString& folder)
+bool CutShortSaveMixes(const QString& proposalPath, const QByteArray& journalBytes, const QByteArray& proposalRead)
+{
+    if (journalBytes.isEmpty()) return false;
+    Journal journal;
+    QByteArray now;
+    // Another save that ended meanwhile removed its journal: only the same
+    // journal still there is a save cut short.
+    if (!ReadJournal(SaveJournalPathFor(proposalPath), proposalPath, &journal, &now).isEmpty() || now != journalBytes)
+        return false;
+    return WhatTheSaveLeft(journal, vb::ContentDigest(proposalRead)) == SaveLeft::NewLayoutOnly;
+}
+
+QStringList SettleCutShortSavesIn(const QString& folder, QStringList* setAside)
 {
     QStringList unsettled;
     if (folder.isEmpty()) return unsettled;
     for (const QString& name : vb::DirUnsorted(folder, QStringLiteral(".*.qef") + kJournalEnd, vb::vbHidden)) {
         const QString proposalPath = folder + name.mid(1, name.size() - 1 - kJournalEnd.size());
         vb::FileLock lock(proposalPath);
-        if (lock.TryLock()) vb::Try([&] { SettleCutShortSave(proposalPath); });
+        if (lock.TryLock()) {
+            JournalSettling settling;
+            vb::Try([&] { settling = SettleCutShortSave(proposalPath); });
+            if (setAside && !settling.setAside.isEmpty()) *setAside << settling.setAside;
+        }
         Journal journal;
-        bool read = false;
         const QString journalPath = SaveJournalPathFor(proposalPath);
-        if (vb::IsPlainFile(journalPath)) vb::Try([&] { read = ReadJournal(journalPath, proposalPath, &journal); });
-        if (read && !journal.keptPath.isEmpty()) unsettled << journal.keptPath;
+        if (Present(journalPath) && ReadJournal(journalPath, proposalPath, &journal).isEmpty()
+            && !journal.keptPath.isEmpty())
+            unsettled << journal.keptPath;
     }
     return unsettled;
 }

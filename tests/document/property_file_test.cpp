@@ -205,20 +205,25 @@ TEST_F(PropertyFileTest, WriteGoesWhereTheProposalLivesAndReplacesReadOnlyFiles)
 {
     gLabelProps(0, 0) = Look(10, 20, "A", "Arial", false, 8, 0, false, false);
     AssignPropChanges();
-    // A backup copy being viewed shares its proposal's property file.
-    MakeFolder("Proposals/Backup");
-    gCurrentFolder = Proposals() + "Backup/";
-    gViewingBackup = true;
     SavePropertyFile();
-    EXPECT_TRUE(QFile::exists(PathOf("Proposals/Smith.qpf")));
-    EXPECT_FALSE(QFile::exists(PathOf("Proposals/Backup/Smith.qpf")));
-
     QFile::setPermissions(PathOf("Proposals/Smith.qpf"), QFileDevice::ReadOwner);
     gLabelProps(0, 0).Caption = "B";
     AssignPropChanges();
     SavePropertyFile();
     EXPECT_TRUE(PropertyBytes().contains(".Caption=B "));
     EXPECT_TRUE(QFile::permissions(PathOf("Proposals/Smith.qpf")) & QFileDevice::WriteOwner);
+
+    // A backup copy being viewed writes its layout beside itself: the
+    // proposal's own property file stays as it was.
+    const QByteArray original = PropertyBytes();
+    MakeFolder("Proposals/Backup");
+    gCurrentFolder = Proposals() + "Backup/";
+    gViewingBackup = true;
+    gLabelProps(0, 0).Caption = "C";
+    AssignPropChanges();
+    SavePropertyFile();
+    EXPECT_EQ(PropertyBytes(), original);
+    EXPECT_TRUE(ReadFile("Proposals/Backup/Smith.qpf").contains(".Caption=C "));
 }
 
 TEST_F(PropertyFileTest, WriteIntoAMissingFolderIsReported)

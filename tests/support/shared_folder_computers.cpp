@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <unistd.h>
 
@@ -26,7 +27,38 @@ SharedFolderComputers::SharedFolderComputers(const QString& tool)
         ProgramFixture::InstallStarterFiles(Shared());
 }
 
+namespace {
+
+// A shell line that mounts the folder "$0" read-only over itself and runs the rest.
+const QString kReadOnlyMount = QStringLiteral("mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && exec \"$@\"");
+
+}  // namespace
+
+std::unique_ptr<QProcess> SharedFolderComputers::StartOnReadOnlyShare(int n, const QStringList& arguments)
+{
+    return Start(n, arguments, QString(), true);
+}
+
+QString SharedFolderComputers::ReadOnlyShareProblem()
+{
+    if (::geteuid() != 0) return QStringLiteral("a read-only mount needs root");
+    QTemporaryDir folder;
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                            kReadOnlyMount, folder.path(), QStringLiteral("sh"), QStringLiteral("-c"),
+                                            QStringLiteral("! touch \"$0/probe\" 2>/dev/null"), folder.path()});
+    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        return QStringLiteral("unshare -m with a read-only bind mount does not run here");
+    return {};
+}
+
 std::unique_ptr<QProcess> SharedFolderComputers::Start(int n, const QStringList& arguments, const QString& hostName)
+{
+    return Start(n, arguments, hostName, false);
+}
+
+std::unique_ptr<QProcess> SharedFolderComputers::Start(int n, const QStringList& arguments, const QString& hostName,
+                                                       bool readOnlyShare)
 {
     const QString folder = Root() + QStringLiteral("/pc%1").arg(n);
     const QString runtime = Root() + QStringLiteral("/run%1").arg(n);
@@ -40,7 +72,11 @@ std::unique_ptr<QProcess> SharedFolderComputers::Start(int n, const QStringList&
     process->setProcessEnvironment(env);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const QStringList toolArguments = QStringList{folder, Shared()} + arguments;
-    if (hostName.isEmpty())
+    if (readOnlyShare)
+        process->start(QStringLiteral("unshare"), QStringList{QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                                              kReadOnlyMount, Shared(), tool_}
+                                                      + toolArguments);
+    else if (hostName.isEmpty())
         process->start(tool_, toolArguments);
     else
         process->start(QStringLiteral("unshare"), QStringList{QStringLiteral("--uts"), QStringLiteral("sh"), QStringLiteral("-c"),

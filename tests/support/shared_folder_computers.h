@@ -31,6 +31,11 @@ public:
     // Empty when processes can be given computer names of their own here,
     // else why not.
     static QString HostNamesProblem();
+    // Starts computer `n` as Start does, seeing the shared folder read-only
+    // (a share it may only read), in a mount name space of its own (needs root).
+    std::unique_ptr<QProcess> StartOnReadOnlyShare(int n, const QStringList& arguments);
+    // Empty when StartOnReadOnlyShare can run here, else why not.
+    static QString ReadOnlyShareProblem();
 
     // Waits for the end of the run (a failure when it does not end in time or
     // ends with another status than 0) and gives all it printed.
@@ -39,6 +44,8 @@ public:
     static QString ReadUntil(QProcess& process, const QString& marker);
 
 private:
+    std::unique_ptr<QProcess> Start(int n, const QStringList& arguments, const QString& hostName, bool readOnlyShare);
+
     QTemporaryDir root_;
     QString tool_;
     QString problem_;

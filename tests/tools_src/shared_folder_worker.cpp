@@ -47,6 +47,8 @@
 //   open-in <folder> <name>      opens <name>.qef of <folder> and prints each
 //                                DIALOG and "ONE SAVE <1 or 0>" (the pages
 //                                show one save's pair)
+//   start                        starts the program and prints each DIALOG
+//                                the start showed
 //   later <seconds> <command...> runs the command on a clock that many
 //                                seconds ahead (files made now look old)
 //
@@ -402,7 +404,10 @@ int main(int argc, char** argv)
         SaveKilled(words[4], words[5], words[6], words[7].toInt(), words[8].toInt(), words.size() == 10);
     else if (command == QStringLiteral("open-in") && words.size() == 6)
         OpenIn(words[4], words[5]);
-    else if (command != QStringLiteral("start"))  // start: the start-up alone
+    else if (command == QStringLiteral("start"))  // start: the start-up alone, and what it told
+        for (const vb::AskedDialog& d : vb::DialogResponder::Asked())
+            PrintLine(QStringLiteral("DIALOG\t%1\t%2\t%3").arg(d.title).arg(d.buttons).arg(Escaped(d.prompt)));
+    else
         return 2;
     PrintLine(QStringLiteral("DONE"));
     return 0;
