@@ -43,7 +43,9 @@ QCursor CursorFor(int pointer);
 // then in the window's order); none: nullptr.
 Control* FirstTabStop(const Form& form);
 
-// The control whose widget `w` is (or lies inside); none: nullptr.
+// The control whose widget `w` is, or one of the parts its widget was made
+// with (a box's scroll bar); none: nullptr. A widget put into a control's
+// widget later (a control inside a frame) is that control's, not the frame's.
 Control* ControlOfWidget(const QWidget* w);
 // The window whose inside `w` is or lies in; none: nullptr.
 Form* FormOfWidget(const QWidget* w);
