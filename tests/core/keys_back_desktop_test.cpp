@@ -44,12 +44,14 @@ protected:
 
     static void Click(vb::Control& c) { ClickOnDesktop(c.Widget(), c.Widget()->rect().center()); }
 
-    // A point of `form`'s inside where no control lies (its background).
+    // A point of `form`'s inside where no control lies (its background),
+    // in the part of it that shows (a page is taller than the main window).
     static QPoint EmptySpot(vb::Form& form)
     {
         QWidget* inside = form.ClientWidget();
-        for (int y = inside->height() - 6; y > 4; y -= 7)
-            for (int x = inside->width() - 6; x > 4; x -= 7)
+        const QRect shown = inside->visibleRegion().boundingRect();
+        for (int y = shown.top() + 6; y < shown.bottom() - 4; y += 7)
+            for (int x = shown.right() - 6; x > shown.left() + 4; x -= 7)
                 if (!inside->childAt(x, y))
                     return {x, y};
         ADD_FAILURE() << "no empty spot in " << form.Name().toStdString();
@@ -128,9 +130,8 @@ TEST_F(KeysBackDesktopTest, AClickOnAnEmptySpotOfADialogLeavesTheKeysInItsBox)
     Main().mnuOptSalesTax.DoClick();
     frmTax& tax = vb::Instance<frmTax>();
     ASSERT_TRUE(ComesUpWithTheKeys(tax));
+    tax.txtTaxRate.SetText(QString());
     Click(tax.txtTaxRate);
-    tax.txtTaxRate.SetSelStart(0);
-    tax.txtTaxRate.SetSelLength(tax.txtTaxRate.Text().size());
     ExpectKeysLandIn(tax.txtTaxRate, QStringLiteral("7"), "tax rate before the clicks");
     ClickOnDesktop(tax.fraTaxRate.Widget(), QPoint(tax.fraTaxRate.Widget()->width() - 4, tax.fraTaxRate.Widget()->height() - 4));
     ExpectKeysLandIn(tax.txtTaxRate, QStringLiteral("5"), "tax rate after a click in the frame");
