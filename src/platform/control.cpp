@@ -27,8 +27,7 @@ Control::~Control()
     *self_ = nullptr;
     if (form_)
         form_->ForgetControl(this);
-    if (FocusedControl() == this)
-        SetFocusedControlNoEvents(nullptr);
+    ForgetKeysOf(*this);
     DestroyWidget();
 }
 
@@ -140,13 +139,13 @@ void Control::SetVisible(bool v)
     props_.Visible = v;
     if (v)
         Widget();
+    else
+        ControlHides(*this);
     ApplyVisible();
     // Controls that come up on a window already shown (a panel opened over
     // it) get the room for their captions as the window's own did.
     if (v && widget_ && widget_->isVisible() && form_ && form_->Kind() == kTopLevel)
         FitCaptionsWithin(widget_.data());
-    if (!v && FocusedControl() == this)
-        SetFocusedControlNoEvents(nullptr);
 }
 
 void Control::SetEnabled(bool v)

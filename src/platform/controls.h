@@ -208,6 +208,8 @@ public:
     int BorderWidth() const { return borderWidth_; }
     void SetBorderWidth(int w);
     void CopyDesignFrom(const Control& source) override;
+    // It never takes the keys: a click on it leaves them where they are.
+    bool TakesFocus() const override { return false; }
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
@@ -232,6 +234,8 @@ public:
     int BorderWidth() const { return borderWidth_; }
     void SetBorderWidth(int w) { borderWidth_ = w; Refresh(); }
     void CopyDesignFrom(const Control& source) override;
+    // It never takes the keys: a click on it leaves them where they are.
+    bool TakesFocus() const override { return false; }
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
@@ -310,6 +314,8 @@ public:
     const QString& Caption() const { return caption_; }
     void SetCaption(const QString& c);
     void CopyDesignFrom(const Control& source) override;
+    // It never takes the keys: a click on it leaves them where they are.
+    bool TakesFocus() const override { return false; }
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;

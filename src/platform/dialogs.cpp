@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/eventfilter.h"
 #include "platform/form.h"
+#include "platform/keys_owner.h"
 #include "platform/program_state.h"
 
 #include <QApplication>
@@ -105,37 +106,9 @@ void KeepAboveFloatingWindows(QWidget& dialog)
 
 namespace {
 
-// A box belongs to the window whose control has the keys, and when it closes
-// the keys are back in that control, whatever window the toolkit activates
-// afterwards.
-class KeysOfTheBox {
-public:
-    KeysOfTheBox()
-    {
-        if (Control* c = FocusedControl(); c && c->Parent() && c->Parent()->Visible())
-            control_ = c->SelfToken();
-    }
-    ~KeysOfTheBox()
-    {
-        Control* c = control_ ? *control_ : nullptr;
-        if (c && c == FocusedControl() && c->Visible() && c->Enabled() && c->Parent()->Visible() &&
-            !c->Parent()->Unloaded())
-            Try([c] { c->SetFocus(); });
-    }
-    QWidget* Owner() const
-    {
-        const Control* c = control_ ? *control_ : nullptr;
-        QWidget* w = c ? c->ExistingWidget() : nullptr;
-        return w && w->window()->isVisible() ? w->window() : QApplication::activeWindow();
-    }
-
-private:
-    std::shared_ptr<Control*> control_;
-};
-
 int ShowRealMessageBox(const QString& prompt, int buttons, const QString& title)
 {
-    KeysOfTheBox keys;
+    KeysOfABox keys;
     QMessageBox box(keys.Owner());
     KeepAboveFloatingWindows(box);
     box.setWindowTitle(title);
@@ -214,7 +187,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     asked.title = title.isEmpty() ? AppTitle() : title;
     asked.defaultText = defaultText;
     if (!Installation().installed) {
-        KeysOfTheBox keys;
+        KeysOfABox keys;
         QInputDialog dialog(keys.Owner());
         KeepAboveFloatingWindows(dialog);
         dialog.setWindowTitle(asked.title);

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWindow>
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/ansi.h"
@@ -20,14 +21,10 @@
 namespace vb {
 namespace {
 
-// Kept across the reset: the control with the focus follows the window system.
-Control* g_focused = nullptr;
 // The key event a control already dispatched; Qt hands an event the widget
 // did not use on to the window, which must not dispatch it a second time.
 // Kept across the reset: it lives only while the event is delivered.
 const QEvent* g_dispatchedKey = nullptr;
-// Kept across the reset: counts the FocusGuard objects alive.
-int g_focusGuard = 0;
 // Kept across the reset: set only while a drag runs.
 Control* g_dragSource = nullptr;
 
@@ -78,9 +75,36 @@ bool RunWindowShortcut(Form* form, QKeyEvent* ke)
 
 const char* const kDragMime = "application/x-ambrovel-control";
 
+class ControlFilter;
+class FormFilter;
+
+// The filter on each widget, by widget: which control or window a widget
+// belongs to is one look-up. Never destroyed, as filters of widgets deleted
+// at the program's exit still take themselves out. Kept across the reset:
+// it follows the widgets.
+std::unordered_map<const QObject*, ControlFilter*>& ControlFilters()
+{
+    static auto* filters = new std::unordered_map<const QObject*, ControlFilter*>;
+    return *filters;
+}
+std::unordered_map<const QObject*, FormFilter*>& FormFilters()
+{
+    static auto* filters = new std::unordered_map<const QObject*, FormFilter*>;
+    return *filters;
+}
+
 class ControlFilter : public QObject {
 public:
-    explicit ControlFilter(Control* c, QObject* parent) : QObject(parent), control_(c->SelfToken()) {}
+    explicit ControlFilter(Control* c, QObject* parent) : QObject(parent), control_(c->SelfToken())
+    {
+        ControlFilters()[parent] = this;
+    }
+    ~ControlFilter() override
+    {
+        const auto it = ControlFilters().find(parent());
+        if (it != ControlFilters().end() && it->second == this)
+            ControlFilters().erase(it);
+    }
     bool eventFilter(QObject* obj, QEvent* ev) override;
     Control* Owner() const { return *control_; }
 
@@ -91,9 +115,16 @@ private:
 
 class FormFilter : public QObject {
 public:
-    explicit FormFilter(Form* f, QObject* parent) : QObject(parent), form_(f) {}
+    explicit FormFilter(Form* f, QObject* parent) : QObject(parent), form_(f) { FormFilters()[parent] = this; }
+    ~FormFilter() override
+    {
+        const auto it = FormFilters().find(parent());
+        if (it != FormFilters().end() && it->second == this)
+            FormFilters().erase(it);
+    }
     bool eventFilter(QObject* obj, QEvent* ev) override;
     bool Filter(QWidget* w, QEvent* ev);
+    Form* Owner() const { return form_; }
 
 private:
     Form* form_;
@@ -111,77 +142,6 @@ void AcceptFocusOnPress(QWidget* w)
     top->activateWindow();
     // At once, so the press that follows puts the focus into its control.
     QApplication::setActiveWindow(top);
-}
-
-// The control a widget belongs to (its own widget or one inside it); none:
-// nullptr.
-Control* ControlOfWidget(const QWidget* w)
-{
-    for (QObject* child : w->children())
-        if (auto* filter = dynamic_cast<ControlFilter*>(child))
-            return filter->Owner();
-    return nullptr;
-}
-
-// A press on a control that never takes the keyboard (an image, a label)
-// leaves the keyboard where it is. Before a press reaches its widget, the
-// toolkit hands the click's focus to the nearest widget under the mouse that
-// takes it: the picture box or window behind the image. For that one press
-// the control's widget stands in for the widget that has the keys (it is
-// made its focus proxy), so the toolkit finds the keys already in place and
-// moves nothing; the press itself ends the stand-in.
-// Kept across the reset: it lives for one press only.
-QPointer<QWidget> g_clickStandIn;
-
-void EndClickStandIn()
-{
-    if (QWidget* w = g_clickStandIn.data()) {
-        w->setFocusProxy(nullptr);
-        w->setFocusPolicy(Qt::NoFocus);
-    }
-    g_clickStandIn.clear();
-}
-
-void KeepKeysFromClick(QWindow* window, const QMouseEvent* e)
-{
-    EndClickStandIn();
-    QWidget* top = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowHandle() == window)
-            top = w;
-    QWidget* target = top ? top->childAt(e->position().toPoint()) : nullptr;
-    const Control* c = target ? ControlOfWidget(target) : nullptr;
-    if (!c || c->TakesFocus())
-        return;
-    QWidget* keys = top->focusWidget();
-    if (!keys || keys == target)
-        return;
-    target->setFocusProxy(keys);
-    target->setFocusPolicy(Qt::ClickFocus);
-    g_clickStandIn = target;
-}
-
-// Sees the window system's presses before the toolkit hands out their focus.
-class ClickFocusKeeper : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* obj, QEvent* ev) override
-    {
-        if ((ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonDblClick) &&
-            obj->isWindowType())
-            KeepKeysFromClick(static_cast<QWindow*>(obj), static_cast<QMouseEvent*>(ev));
-        return false;
-    }
-};
-
-void InstallClickFocusKeeper()
-{
-    // Kept across the reset: installed once on the application object.
-    static QPointer<ClickFocusKeeper> keeper;
-    if (!keeper && qApp) {
-        keeper = new ClickFocusKeeper(qApp);
-        qApp->installEventFilter(keeper);
-    }
 }
 
 // The window's and the control's KeyPress for one character; false when
@@ -372,7 +332,7 @@ bool ControlFilter::Filter(Control* c, QWidget* w, QEvent* ev)
     // A disabled control raises no mouse events of its own.
     if (!c->Enabled() && dynamic_cast<QMouseEvent*>(ev)) {
         if (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonDblClick)
-            EndClickStandIn();
+            PressDelivered();
         return false;
     }
     switch (ev->type()) {
@@ -395,7 +355,7 @@ bool ControlFilter::Filter(Control* c, QWidget* w, QEvent* ev)
         // press gave the keys to another window, the window system may still
         // hand the release to the control it was pressed in: that control
         // has nothing more to do with it.
-        if (g_focused && g_focused != c)
+        if (FocusedControl() && FocusedControl() != c)
             return false;
         HandleKeyRelease(f, c, w, static_cast<QKeyEvent*>(ev));
         return false;
@@ -410,7 +370,7 @@ bool ControlFilter::Filter(Control* c, QWidget* w, QEvent* ev)
     }
     case QEvent::MouseButtonPress: {
         auto* me = static_cast<QMouseEvent*>(ev);
-        EndClickStandIn();
+        PressDelivered();
         AcceptFocusOnPress(w);
         if (c->DragMode() == 1 && me->button() == Qt::LeftButton) {
             StartControlDrag(c);
@@ -443,7 +403,7 @@ bool ControlFilter::Filter(Control* c, QWidget* w, QEvent* ev)
         return Kept(me, keep);
     }
     case QEvent::MouseButtonDblClick:
-        EndClickStandIn();
+        PressDelivered();
         if (c->Events.DblClick) {
             const QString before = c->EditState();
             c->Events.DblClick(c->Index());
@@ -494,6 +454,7 @@ bool FormFilter::Filter(QWidget* w, QEvent* ev)
         HandleKeyRelease(form_, nullptr, w, static_cast<QKeyEvent*>(ev));
         return false;
     case QEvent::MouseButtonPress:
+        PressDelivered();
         AcceptFocusOnPress(w);
         form_->DispatchMouse(0, static_cast<QMouseEvent*>(ev));
         return false;
@@ -509,6 +470,7 @@ bool FormFilter::Filter(QWidget* w, QEvent* ev)
         return false;
     }
     case QEvent::MouseButtonDblClick:
+        PressDelivered();
         form_->Form_DblClick();
         return false;
     case QEvent::Wheel:
@@ -708,29 +670,22 @@ QCursor CursorFor(int pointer)
     }
 }
 
-Control* FocusedControl() { return g_focused; }
-void SetFocusedControlNoEvents(Control* c) { g_focused = c; }
-
-void MoveFocusTo(Control* c)
+Control* ControlOfWidget(const QWidget* w)
 {
-    Control* old = g_focused;
-    if (old == c)
-        return;
-    g_focused = c;
-    if (c && c->Parent()) {
-        c->Parent()->NoteActiveControl(c);
-        if (!old || old->Parent() != c->Parent())
-            c->Parent()->NoteKeysCameFrom(old);
-    }
-    if (old)
-        old->RaiseLostFocus();
-    if (c && g_focused == c)
-        c->RaiseGotFocus();
+    const auto it = ControlFilters().find(w);
+    return it == ControlFilters().end() ? nullptr : it->second->Owner();
 }
 
-FocusGuard::FocusGuard() { ++g_focusGuard; }
-FocusGuard::~FocusGuard() { --g_focusGuard; }
-bool FocusGuard::Active() { return g_focusGuard > 0; }
+Form* FormOfWidget(const QWidget* w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (const auto it = FormFilters().find(w); it != FormFilters().end())
+            return it->second->Owner();
+        if (w->isWindow())
+            break;
+    }
+    return nullptr;
+}
 
 Control* FirstTabStop(const Form& form)
 {
@@ -742,7 +697,7 @@ Control* FirstTabStop(const Form& form)
 
 void InstallControlFilter(QWidget* w, Control* c)
 {
-    InstallClickFocusKeeper();
+    WatchPresses();
     w->installEventFilter(new ControlFilter(c, w));
     w->setAcceptDrops(true);
     w->setContextMenuPolicy(Qt::PreventContextMenu);

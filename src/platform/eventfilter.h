@@ -1,5 +1,5 @@
 // How Qt's events become the program's events: key order with key preview,
-// the one focused control with LostFocus before GotFocus, mouse, click and
+// focus events (where the keys are and go: keys_owner.h), mouse, click and
 // drag-and-drop between controls.
 #pragma once
 
@@ -8,6 +8,8 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QWidget>
+
+#include "platform/keys_owner.h"
 
 class QAction;
 
@@ -37,23 +39,16 @@ int ShiftFromModifiers(Qt::KeyboardModifiers m);
 bool IsEditBoxKey(const QKeyEvent* e, bool multiLine);
 QCursor CursorFor(int pointer);
 
-// The control that has the focus in the program's model.
-Control* FocusedControl();
-// Moves the model's focus: LostFocus of the old control, then GotFocus of the new.
-void MoveFocusTo(Control* c);
-void SetFocusedControlNoEvents(Control* c);
 // The first control of `form` that Tab would give the keys to (by TabIndex,
 // then in the window's order); none: nullptr.
 Control* FirstTabStop(const Form& form);
 
-// While alive, focus events that Qt sends are not turned into the program's
-// events (the layer is moving the focus itself).
-class FocusGuard {
-public:
-    FocusGuard();
-    ~FocusGuard();
-    static bool Active();
-};
+// The control whose widget `w` is, or one of the parts its widget was made
+// with (a box's scroll bar); none: nullptr. A widget put into a control's
+// widget later (a control inside a frame) is that control's, not the frame's.
+Control* ControlOfWidget(const QWidget* w);
+// The window whose inside `w` is or lies in; none: nullptr.
+Form* FormOfWidget(const QWidget* w);
 
 void InstallControlFilter(QWidget* w, Control* c);
 void InstallFormFilter(QWidget* w, Form* f);

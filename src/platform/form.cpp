@@ -326,6 +326,7 @@ Form::~Form()
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
     if (g_mdiParent == this)
         g_mdiParent = nullptr;
+    ForgetKeysOf(*this);
     for (Control* c : controls_)
         c->DestroyWidget();
     if (window_)
@@ -336,8 +337,6 @@ void Form::RegisterControl(Control* c) { controls_.push_back(c); }
 
 void Form::ForgetControl(Control* c)
 {
-    if (activeControl_ == c)
-        activeControl_ = nullptr;
     controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
 }
 
@@ -526,10 +525,8 @@ void Form::Show(int modal)
     }
     positioned_ = true;
     const bool comingUp = !window_->isVisible();
-    if (kind_ == kTopLevel && !topMost_ && comingUp) {
-        if (QWidget* active = QApplication::activeWindow(); active && active != window_)
-            opener_ = active;
-    }
+    if (kind_ == kTopLevel && comingUp)
+        WindowComesUp(*this, window_, topMost_);
     if (kind_ == kMdiParent) {
         FitCaptions(window_, client_);  // the bars: the window keeps its size
     } else if (kind_ == kTopLevel) {
@@ -564,6 +561,8 @@ void Form::Show(int modal)
         window_->showNormal();  // minimised by the user: showing it brings it back
     else
         window_->show();
+    if (kind_ == kTopLevel && comingUp)
+        WindowShown(*this, window_);
     if (!topMost_) {
         window_->raise();
         window_->activateWindow();
@@ -634,58 +633,16 @@ void Form::Hide()
 {
     // A page (a child window) that hides is not closing: the program shows
     // another one and puts the keys there itself.
-    const bool holdsKeys = kind_ == kTopLevel && HoldsTheKeys();
+    const bool holdsKeys = kind_ == kTopLevel && WindowHoldsTheKeys(*this, window_);
     visible_ = false;
     if (window_)
         window_->hide();
     EndModalStanding();
     if (holdsKeys)
-        HandKeysBack();
+        HandKeysBackFrom(*this);
 }
 
-void Form::NoteKeysCameFrom(Control* from) { keysCameFrom_ = from ? from->SelfToken() : nullptr; }
-
-bool Form::HoldsTheKeys() const
-{
-    if (!window_)
-        return false;
-    if (FocusedControl() && FocusedControl()->Parent() == this)
-        return true;
-    if (kind_ == kMdiChild) {
-        // A child window can hold the toolkit's focus without a control of
-        // the program having it (a progress window's button).
-        const QWidget* focus = QApplication::focusWidget();
-        return focus && (focus == window_ || window_->isAncestorOf(focus));
-    }
-    return window_->isActiveWindow();
-}
-
-void Form::HandKeysBack()
-{
-    const auto takesKeys = [this](Control* c) {
-        Form* f = c ? c->Parent() : nullptr;
-        return f && f != this && f->Visible() && !f->Unloaded() && c->Visible() && c->Enabled() && c->TakesFocus();
-    };
-    Control* back = FocusedControl();
-    if (!takesKeys(back))
-        back = keysCameFrom_ ? *keysCameFrom_ : nullptr;
-    if (takesKeys(back) && Try([back] { back->SetFocus(); }))
-        return;
-    if (kind_ == kTopLevel)
-        HandActivationBack();
-}
-
-void Form::HandActivationBack()
-{
-    // The window that opened this one, else the main window; never a
-    // floating tool window that was restored meanwhile.
-    QWidget* back = opener_;
-    if (!back || !back->isVisible() || back->isMinimized())
-        back = g_mdiParent && g_mdiParent != this ? g_mdiParent->WindowWidget() : nullptr;
-    if (!back || !back->isVisible() || back->isMinimized())
-        return;
-    back->activateWindow();
-}
+Control* Form::ActiveControl() const { return LastControlWithKeys(*this); }
 
 void Form::SetVisible(bool v)
 {
@@ -725,7 +682,8 @@ bool Form::Unload(int unloadMode)
     if (cancel)
         return false;
     // While the main window unloads every window goes: no keys to hand on.
-    const bool holdsKeys = g_mdiParent != this && !(g_mdiParent && g_mdiParent->inUnload_) && HoldsTheKeys();
+    const bool holdsKeys =
+        g_mdiParent != this && !(g_mdiParent && g_mdiParent->inUnload_) && WindowHoldsTheKeys(*this, window_);
     loaded_ = false;
     unloaded_ = true;
     visible_ = false;
@@ -741,7 +699,7 @@ bool Form::Unload(int unloadMode)
     if (g_mdiParent == this)
         g_mdiParent = nullptr;
     else if (holdsKeys)
-        HandKeysBack();
+        HandKeysBackFrom(*this);
     detail::RetireInstance(this);
     return true;
 }
@@ -850,7 +808,7 @@ void Form::SetFocus()
     // The control that had the focus last takes it again, as a click into
     // the window would give it back; in a window that never had it, the
     // first control Tab would reach.
-    Control* c = activeControl_;
+    Control* c = LastControlWithKeys(*this);
     if (!c || !c->Visible() || !c->Enabled())
         c = FirstTabStop(*this);
     if (c) {

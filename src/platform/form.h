@@ -100,11 +100,7 @@ public:
     // window itself when none can take it).
     void SetFocus();
     // The control of this window that had the focus last (none yet: null).
-    Control* ActiveControl() const { return activeControl_; }
-    void NoteActiveControl(Control* c) { activeControl_ = c; }
-    // The focus came into this window from `from` (another window's control,
-    // or none); the keys go back there when this window closes.
-    void NoteKeysCameFrom(Control* from);
+    Control* ActiveControl() const;
     void ZOrder(int position = 0);
     void Refresh();
     void PopupMenu(Menu& menu);
@@ -192,25 +188,12 @@ private:
     QMenuBar* menuBar_ = nullptr;
     Control* wheelTarget_ = nullptr;
     bool positioned_ = false;
-    Control* activeControl_ = nullptr;
     // A modal window stays above the floating tool windows while it is
     // shown; the mark goes when it is hidden.
     bool modalAbove_ = false;
     void EndModalStanding();
     void RefuseFocusWhenShown();
     void KeepOnScreen();
-    // The window that was active when this one was shown: it gets the keys
-    // back when this one goes.
-    QPointer<QWidget> opener_;
-    void HandActivationBack();
-    // The control outside this window that had the keys before they came in
-    // (cleared when that control is gone).
-    std::shared_ptr<Control*> keysCameFrom_;
-    bool HoldsTheKeys() const;
-    // When this window closes or hides holding the keys: they go to the
-    // control the program has given them meanwhile, else back to the one
-    // they came from, else to the window that opened this one.
-    void HandKeysBack();
 };
 
 // The loaded windows, in the order they were loaded.

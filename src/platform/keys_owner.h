@@ -1,0 +1,90 @@
+// The one owner of the keys: which control has them, which control of each
+// window had them last, and where they go back to when a box, a modal
+// window, a preview or a closing window is done with them.
+//
+// The rule, in the program's control model:
+// - One control has the keys (or none). Moving them raises LostFocus of the
+//   old control before GotFocus of the new; each window remembers the
+//   control of it that had them last and the control of another window they
+//   came in from.
+// - Only a control able to take the keys takes them on a click. A label, an
+//   image, a frame, a line or a shape never does, and a window that holds a
+//   control able to take the keys never takes them itself: a click on any of
+//   these, on a window's background or on the main window's empty work area
+//   leaves the keys where they are (the press still reaches its handlers).
+// - A window that comes up with none of its controls having had the keys
+//   gives them to its first control in tab order.
+// - A control hidden while it has the keys hands them to no other control:
+//   its window keeps it as the one that had them last, so the window's
+//   SetFocus gives them back to it once it is shown again.
+// - A message or input box belongs to the window whose control has the
+//   keys, and that control has them again when the box closes.
+// - A window that closes, or a top-level one that hides, while it holds the
+//   keys gives them to the control the program put them in meanwhile, else
+//   back to the control they came from, else activates the window that was
+//   active when it was shown (else the main window).
+#pragma once
+
+#include <memory>
+
+class QWidget;
+
+namespace vb {
+
+class Control;
+class Form;
+
+// The control that has the keys; none: nullptr.
+Control* FocusedControl();
+// Moves the keys: LostFocus of the old control, then GotFocus of the new.
+void MoveFocusTo(Control* c);
+void SetFocusedControlNoEvents(Control* c);
+
+// While alive, focus events that Qt sends are not turned into the program's
+// events (the layer is moving the focus itself).
+class FocusGuard {
+public:
+    FocusGuard();
+    ~FocusGuard();
+    static bool Active();
+};
+
+// The control of `form` that had the keys last (none yet: nullptr).
+Control* LastControlWithKeys(const Form& form);
+// A control or window that goes is forgotten.
+void ForgetKeysOf(const Control& c);
+void ForgetKeysOf(const Form& form);
+
+// A top-level window comes up: the window active before it is where the
+// keys go back to, and its first control in tab order is where they start
+// when none of its controls had them yet.
+void WindowComesUp(Form& form, QWidget* window, bool floating);
+void WindowShown(Form& form, QWidget* window);
+// Whether `form` holds the keys now (its control has them, or it is the
+// active window).
+bool WindowHoldsTheKeys(const Form& form, const QWidget* window);
+// `form` closes or hides while it held the keys: they go on as the rule says.
+void HandKeysBackFrom(Form& form);
+// Before the widget of `c` is hidden.
+void ControlHides(Control& c);
+
+// While a message or input box is up: the window it belongs to, and the
+// control that has the keys again when it closes.
+class KeysOfABox {
+public:
+    KeysOfABox();
+    ~KeysOfABox();
+    KeysOfABox(const KeysOfABox&) = delete;
+    KeysOfABox& operator=(const KeysOfABox&) = delete;
+    QWidget* Owner() const;
+
+private:
+    std::shared_ptr<Control*> control_;
+};
+
+// Presses are seen before the toolkit hands out their focus (installed once).
+void WatchPresses();
+// A press reached its widget: the toolkit has handed out its focus.
+void PressDelivered();
+
+}  // namespace vb
