@@ -43,12 +43,12 @@ QString ParseJournal(const QByteArray& bytes, const QString& proposalPath, Journ
     if (lines.size() != 5 || !lines[4].isEmpty() || !IsDigest(lines[2]) || !IsDigest(lines[3]))
         return QStringLiteral("it is not a whole save journal");
     const QString name = NameOf(proposalPath);
+    if (!name.endsWith(QStringLiteral(".qef"), Qt::CaseInsensitive)) return QStringLiteral("it is not beside a proposal file");
     const QString ownLayout = name.chopped(4) + QStringLiteral(".qpf");
     const QString layout = QString::fromUtf8(lines[0]);
     const QString kept = QString::fromUtf8(lines[1]);
     // The layout file is found by its name with the letter case ignored.
-    if (!name.endsWith(QStringLiteral(".qef"), Qt::CaseInsensitive) || layout.contains(u'/') || layout.contains(u'\\')
-        || layout.compare(ownLayout, Qt::CaseInsensitive) != 0)
+    if (layout.contains(u'/') || layout.contains(u'\\') || layout.compare(ownLayout, Qt::CaseInsensitive) != 0)
         return QStringLiteral("it names a file other than ") + ownLayout;
     QString keptTarget;
     if (!kept.isEmpty() && (!vb::IsTemporaryFileName(kept, &keptTarget) || keptTarget != layout))
@@ -69,7 +69,9 @@ QString ReadJournal(const QString& journalPath, const QString& proposalPath, Jou
 {
     QByteArray read;
     if (!vb::IsPlainFile(journalPath)) return QStringLiteral("it is not a plain file");
-    if (vb::FileLen(journalPath) > kLongestJournal) return QStringLiteral("it is not a whole save journal");
+    qint64 length = 0;
+    if (!vb::Try([&] { length = vb::FileLen(journalPath); })) return QStringLiteral("it cannot be read");
+    if (length > kLongestJournal) return QStringLiteral("it is not a whole save journal");
     if (!vb::Try([&] { read = vb::ReadAllBytes(journalPath); })) return QStringLiteral("it cannot be read");
     if (bytes) *bytes = read;
     return ParseJournal(read, proposalPath, journal);
