@@ -8,6 +8,7 @@
 #include "pages/page_window.h"
 #include "pages/text_font.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "storage/layout_file_io.h"
 #include "storage/layout_lines.h"
 #include "document/layout_pages.h"
@@ -64,7 +65,14 @@ QString PropertyFilePath() { return PropertyFileFolder() + PropertyFileName(); }
 
 void WritePropertyFile()
 {
-    WriteLayoutFile(PropertyFileFolder(), PropertyFileName(), gPropLines.mid(0, gPropLineLast + 1));
+    WriteLayoutFileNamed(PropertyFileFolder(), PropertyFileName(), gPropLines.mid(0, gPropLineLast + 1));
+}
+
+QString PropertyFileInOtherCase()
+{
+    const QString name = PropertyFileName();
+    const QString real = vb::ResolveName(PropertyFileFolder(), name);
+    return real == name ? QString() : real;
 }
 
 void SavePropertyFile() { RunReported(QStringLiteral("SavePropertyFile"), &WritePropertyFile); }

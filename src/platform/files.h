@@ -169,6 +169,10 @@ void WriteAllText(const QString& path, const QString& text);
 
 // Each line followed by CR LF; an empty list gives an empty file.
 void WriteLines(const QString& path, const QStringList& lines);
+// The same for the file named exactly as `path` spells it (its folders found
+// ignoring letter case, as everywhere): a file whose name differs only in
+// letter case is neither written nor replaced.
+void WriteLinesNamed(const QString& path, const QStringList& lines);
 
 // Appends at the end of the file, creating it when missing. Earlier content is
 // never truncated; on failure the file is as it was. A symbolic link is

@@ -1,6 +1,7 @@
 #include "storage/layout_file_io.h"
 
 #include "shared/file_helpers.h"
+#include "platform/file_swap.h"
 #include "platform/files.h"
 #include "platform/vbdates.h"
 #include "storage/file_names.h"
@@ -11,6 +12,15 @@ void WriteLayoutFile(const QString& folder, const QString& name, const QStringLi
     if (FileExists(folder, name))
         vb::ClearAttributes(folder + name);
     vb::WriteLines(folder + name, lines);
+}
+
+void WriteLayoutFileNamed(const QString& folder, const QString& name, const QStringList& lines)
+{
+    RequireFolder(folder);
+    const QString path = folder + name;
+    if (vb::IsPlainFile(path))
+        vb::ClearAttributes(path);
+    vb::WriteLinesNamed(path, lines);
 }
 
 QStringList ReadLayoutFile(const QString& path)
