@@ -16,10 +16,16 @@ bool IllegalFileName(const QString& name)
 {
     bool illegal = false;
     RunReported(QStringLiteral("IllegalFileName"), [&] {
-        if (!FileNameRefused(name)) return;
-        vb::MsgBox(QStringLiteral("Action Cancelled. File Name cannot include any of ") + kCrLf
-                       + QStringLiteral("the following characters: / \\ : * ? < > |"),
-                   vb::vbOKOnly);
+        const FileNameRefusal why = WhyFileNameRefused(name);
+        if (why == FileNameRefusal::None) return;
+        if (why == FileNameRefusal::TooLong)
+            vb::MsgBox(QStringLiteral("Action Cancelled. File Name is too long.") + kCrLf
+                           + QStringLiteral("Please enter a shorter name."),
+                       vb::vbOKOnly);
+        else
+            vb::MsgBox(QStringLiteral("Action Cancelled. File Name cannot include any of ") + kCrLf
+                           + QStringLiteral("the following characters: / \\ : * ? < > |"),
+                       vb::vbOKOnly);
         illegal = true;
     });
     return illegal;

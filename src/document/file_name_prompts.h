@@ -9,7 +9,8 @@
 #include "storage/file_names.h"
 
 // True, after telling the user, when `name` may not become a file name
-// (FileNameRefused). An empty name, also an extension alone, passes here:
+// (FileNameRefused): that it holds a character no file name may hold, or
+// that it is too long. An empty name, also an extension alone, passes here:
 // every caller refuses it with a message of its own.
 bool IllegalFileName(const QString& name);
 

@@ -8,6 +8,7 @@
 #include "pages/page_window.h"
 #include "pages/text_font.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "storage/layout_file_io.h"
 #include "storage/layout_lines.h"
 #include "document/layout_pages.h"
@@ -69,7 +70,14 @@ QByteArray PropertyFileBytes() { return LayoutFileBytes(gPropLines.mid(0, gPropL
 
 void WritePropertyFile()
 {
-    WriteLayoutFile(gCurrentFolder, PropertyFileName(), gPropLines.mid(0, gPropLineLast + 1));
+    WriteLayoutFileNamed(gCurrentFolder, PropertyFileName(), gPropLines.mid(0, gPropLineLast + 1));
+}
+
+QString PropertyFileInOtherCase()
+{
+    const QString name = PropertyFileName();
+    const QString real = vb::ResolveName(gCurrentFolder, name);
+    return real == name ? QString() : real;
 }
 
 void SavePropertyFile() { RunReported(QStringLiteral("SavePropertyFile"), &WritePropertyFile); }

@@ -2,6 +2,13 @@
 // layout changes the user made on that proposal (bold areas, quantity rows,
 // changed labels, the common text font), written when the proposal is saved
 // with a layout change pending and laid over the pages when it is opened.
+//
+// The property file is the file named exactly PropertyFileName(), letter case
+// included: the reader reads only that file, the save writes only that file
+// and keeps only that file to put back. A file whose name differs only in
+// letter case ("jane smith.qpf" beside "Jane Smith.qef") is none; the save
+// that writes the layout removes it once the new pair is in place, as every
+// replacing write leaves its file with exactly the name asked for.
 #pragma once
 
 #include <QByteArray>
@@ -25,6 +32,10 @@ void WritePropertyFile();
 QString PropertyFilePath();
 // The bytes SavePropertyFile writes there now.
 QByteArray PropertyFileBytes();
+// The name of a file beside the proposal being saved whose name differs from
+// PropertyFileName() only in letter case, when there is one and no file of
+// exactly that name; else "".
+QString PropertyFileInOtherCase();
 
 // Reads the property file of the displayed proposal into gPropLines (the one
 // OpenEventFile kept, when it is this file) and applies it with

@@ -275,10 +275,23 @@ bool ConfirmReplacingOtherSave(const QString& path, vb::FileStamp* accepted)
     return false;
 }
 
-// Steps 6 to 10: the property file (when the layout changed, or always for
-// Save As) and the proposal file, written as one pair under the proposal's
-// lock so that an open on another computer never reads one save's ".qef"
-// with another's ".qpf". False when the user kept another computer's file.
+// Whether the proposal file at `path` is still the one this computer last
+// read or wrote there: then the layout file beside it is the one of that
+// pair too (every save of the pair replaces the proposal file, and one cut
+// short has been settled). Not so after another computer's save the user
+// chose to replace, nor for a file of another proposal or none at all.
+bool PairAsLastSeen(const QString& path)
+{
+    return gFileOpen && gProposalStampPath == path && vb::StampOf(path) == gProposalStamp;
+}
+
+// Steps 6 to 10: the property file and the proposal file, written as one
+// pair under the proposal's lock so that an open on another computer never
+// reads one save's ".qef" with another's ".qpf". The property file is
+// written when the layout changed here, always for Save As, and whenever the
+// pair on disk is not the one this computer opened or saved: a pair replaced
+// is replaced whole, never its text alone under another save's layout. False
+// when the user kept another computer's file.
 bool WriteProposalPair(SaveKind kind)
 {
     const QString folder = kind == SaveKind::BackupCopy ? ProposalBackupFolder() : gCurrentFolder;
@@ -319,6 +332,15 @@ bool WriteProposalPair(SaveKind kind)
     const LabelPropsTable labelProps = gLabelProps;
     const bool propsChanged = ProposalPropsChanged();
     if (propsChanged) AssignPropChanges();
+    // A new proposal over no layout file has none to replace. A backup copy
+    // on view shares its original's layout file: what another computer did
+    // to the copy is no reason to write the original's layout.
+    const auto layoutThere = [] {
+        return vb::IsPlainFile(PropertyFilePath()) || vb::IsLink(PropertyFilePath()) || !PropertyFileInOtherCase().isEmpty();
+    };
+    const bool writeLayout = propsChanged || kind == SaveKind::SaveAs
+                             || (!gViewingBackup && !PairAsLastSeen(path) && (gFileOpen || layoutThere()));
+    const QString otherCase = writeLayout ? PropertyFileInOtherCase() : QString();
     gTextFileName = gProposalBaseName + QStringLiteral(".txt");
     // Both files are the old ones or both the new: a failure of either raises
     // (and is reported once the lock is left), and the old property file goes
@@ -327,7 +349,7 @@ bool WriteProposalPair(SaveKind kind)
     std::optional<KeptFile> oldProps;
     std::optional<SaveJournal> journal;
     try {
-        if (propsChanged || kind == SaveKind::SaveAs) {
+        if (writeLayout) {
             oldProps.emplace(PropertyFilePath());
             journal.emplace(path, PropertyFilePath(), oldProps->KeptPath(), bytes, PropertyFileBytes());
             WritePropertyFile();
@@ -349,6 +371,9 @@ bool WriteProposalPair(SaveKind kind)
         throw;
     }
     oldProps.reset();
+    // The layout file in another letter case is not the pair's and goes now
+    // that the new pair is whole (the reader never takes it).
+    if (writeLayout && !otherCase.isEmpty()) vb::RemoveQuietly(gCurrentFolder + otherCase);
     gProposalStampPath = path;
     gProposalStamp = vb::StampOf(path);
     journal.reset();

@@ -827,14 +827,32 @@ void WriteAllText(const QString& path, const QString& text)
     WriteAllBytes(path, ToAnsi(text));
 }
 
-void WriteLines(const QString& path, const QStringList& lines)
+namespace {
+
+QByteArray LinesBytes(const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += ToAnsi(line);
         bytes += "\r\n";
     }
-    WriteAllBytes(path, bytes);
+    return bytes;
+}
+
+}  // namespace
+
+void WriteLines(const QString& path, const QStringList& lines)
+{
+    WriteAllBytes(path, LinesBytes(lines));
+}
+
+void WriteAllBytesNamed(const QString& path, const QByteArray& bytes)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (path.isEmpty() || slash == path.size() - 1)
+        Raise(errBadFileNameOrNumber);
+    const QString folder = slash < 0 ? QString() : RealPath(path.left(slash + 1));
+    ReplaceFile(folder + path.mid(slash + 1), bytes);
 }
 
 void AppendBytes(const QString& path, const QByteArray& bytes)

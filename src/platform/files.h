@@ -163,6 +163,10 @@ QString ReadAllText(const QString& path);
 // place is replaced by the file; what it points to is never written.
 
 void WriteAllBytes(const QString& path, const QByteArray& bytes);
+// The same for the file named exactly as `path` spells it (its folders found
+// ignoring letter case, as everywhere): a file whose name differs only in
+// letter case is neither written nor replaced.
+void WriteAllBytesNamed(const QString& path, const QByteArray& bytes);
 
 // Text encoded as Windows-1252, written as given.
 void WriteAllText(const QString& path, const QString& text);

@@ -20,15 +20,40 @@ bool IsBareExtension(const QString& name)
     return name.size() >= 2 && name.size() <= 4 && name.startsWith(u'.') && name.count(u'.') == 1;
 }
 
+// The most that a hidden file the program makes beside a file of a typed
+// name adds to that name, in bytes. The longest is the copy staged for a kept
+// layout file where the folder has no hard links, ".Lee.qpf.k3x9a0.partAb12Cd":
+// a dot before the name, the kept file's six letters, ".part" and six more.
+// A save's journal and the check for a full disk beside a lock file add 14
+// (".", then ".save.k3x9a0" or ".lock.k3x9a0"), a temporary file 8.
+constexpr int kLongestCompanionExtra = 1 + 7 + 5 + 6;
+
+bool HasRefusedCharacter(const QString& name)
+{
+    static const QString kRefused = QStringLiteral("/\\:*?<>|");
+    for (QChar c : name) {
+        if (kRefused.contains(c) || c.unicode() < 0x20 || c.unicode() == 0x7F) return true;
+    }
+    return name.startsWith(u'.');
+}
+
 }  // namespace
+
+bool FileNameTooLong(const QString& name)
+{
+    return name.toUtf8().size() + kLongestCompanionExtra > vb::kFileNameLimit;
+}
 
 bool IsLegalFileName(const QString& name)
 {
-    static const QString kRefused = QStringLiteral("/\\:*?<>|");
-    for (QChar c : kRefused) {
-        if (name.contains(c)) return false;
-    }
-    return vb::IsSafeFileName(name);
+    return !HasRefusedCharacter(name) && !FileNameTooLong(name) && vb::IsSafeFileName(name);
+}
+
+FileNameRefusal WhyFileNameRefused(const QString& name)
+{
+    if (!FileNameRefused(name)) return FileNameRefusal::None;
+    return !HasRefusedCharacter(name) && FileNameTooLong(name) ? FileNameRefusal::TooLong
+                                                               : FileNameRefusal::Characters;
 }
 
 CompanionWrite CheckCompanionName(const QString& companionName)

@@ -9,8 +9,8 @@
 
 // True when `name` may not become a file name: it holds one of
 // / \ : * ? < > |, a control character, DEL or NUL, starts with "." (a hidden
-// file, "." and ".." among them), or is too long for the temporary file its
-// replacement is written to. The one validator for every typed name that
+// file, "." and ".." among them), or is too long for the hidden files that
+// are written beside it (FileNameTooLong). The one validator for every typed name that
 // names a file; callers pass the whole file name, extension included (a
 // client's name comes trimmed at both ends, as its text is kept and
 // reopened). An empty name, also an extension alone (".qef" of an empty
@@ -21,6 +21,17 @@ bool FileNameRefused(const QString& name);
 
 // The validator of FileNameRefused; an empty name is not legal here.
 bool IsLegalFileName(const QString& name);
+
+// True when `name` has more bytes (in UTF-8, as the file system spells it)
+// than leave room for the longest hidden file the program makes beside it (a
+// temporary file, a save's journal, a lock's, a kept layout file's staged
+// copy), all of which must stay within the 255-byte limit of a name.
+bool FileNameTooLong(const QString& name);
+
+// Why FileNameRefused refuses `name`: a character it may not hold (also when
+// it is too long as well), or its length alone.
+enum class FileNameRefusal { None, Characters, TooLong };
+FileNameRefusal WhyFileNameRefused(const QString& name);
 
 // What became of the write of a companion file of the proposal (deposits,
 // footnotes): written, or not, and why.

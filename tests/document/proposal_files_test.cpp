@@ -339,7 +339,7 @@ TEST_F(ProposalFilesTest, SaveRefusesEmptyAndIllegalNames)
         {".hidden", kIllegal},      // a hidden file, left out of every listing
         {"...", kIllegal},
         {"A\x7F" "B", kIllegal},     // DEL
-        {QString(244, 'n'), kIllegal},  // its temporary file's name would pass 255 bytes
+        {QString(244, 'n'), "Action Cancelled. File Name is too long.\r\nPlease enter a shorter name."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.base.toStdString());

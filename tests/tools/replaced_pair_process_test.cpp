@@ -1,0 +1,67 @@
+// A save that replaces another computer's save replaces its whole pair, as
+// real processes on one shared folder (tests/tools_src/shared_folder_worker.cpp):
+// the computer whose layout did not change still writes its layout file, so
+// the proposal file is never left under the other computer's layout.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "support/shared_folder_computers.h"
+
+namespace {
+
+using testing_support::SharedFolderComputers;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList Dialogs(const QString& out)
+{
+    QStringList dialogs;
+    for (const QString& line : out.split(u'\n'))
+        if (line.startsWith("DIALOG\t")) dialogs << line;
+    return dialogs;
+}
+
+TEST(ReplacedPairProcessTest, YesAfterAnotherComputersLayoutSaveWritesBothFiles)
+{
+    SharedFolderComputers computers{QStringLiteral("shared_folder_worker")};
+    ASSERT_TRUE(computers.Problem().isEmpty()) << computers.Problem().toStdString();
+    const QString qpf = computers.ProposalsFolder() + QStringLiteral("/Jane Smith.qpf");
+
+    // Save 1 makes row 11 of page 1 bold, save 2 row 12.
+    auto seed = computers.Start(1, {"save", "Jane Smith", "1", "seed"});
+    ASSERT_TRUE(SharedFolderComputers::Finish(*seed).contains("DONE\n"));
+    const QByteArray seedLayout = ReadAll(qpf);
+    ASSERT_FALSE(seedLayout.isEmpty());
+
+    // Ann opens the proposal ...
+    auto ann = computers.Start(1, {"open-then-save", "Jane Smith", "Ann", "6"});
+    ASSERT_TRUE(SharedFolderComputers::ReadUntil(*ann, "OPENED\n").contains("OPENED\n"));
+    // ... Bo saves it twice, the second time with a new layout ...
+    auto bo = computers.Start(2, {"save", "Jane Smith", "2", "Bo"});
+    const QString boOut = SharedFolderComputers::Finish(*bo);
+    ASSERT_TRUE(boOut.contains("ASKED 0\n")) << boOut.toStdString();
+    ASSERT_NE(ReadAll(qpf), seedLayout);
+    // ... and Ann, whose layout is still the one she opened (row 11), saves
+    // her text and answers Yes to the question.
+    ann->write("\n");
+    const QString annOut = SharedFolderComputers::Finish(*ann);
+    const QStringList dialogs = Dialogs(annOut);
+    ASSERT_EQ(dialogs.size(), 2) << annOut.toStdString();
+    EXPECT_EQ(dialogs[0], "DIALOG\tProposal Changed on Another Computer\t4\tJane Smith.qef was changed on another "
+                          "computer since you opened it. Replace it with yours?");
+    EXPECT_EQ(dialogs[1], "DIALOG\tAmbrovel\t0\tFile was saved as Jane Smith.qef");
+
+    // The pair on disk is Ann's: her text under her layout, on any computer.
+    EXPECT_TRUE(ReadAll(computers.ProposalsFolder() + QStringLiteral("/Jane Smith.qef")).contains("Ann 1"));
+    EXPECT_EQ(ReadAll(qpf), seedLayout);
+    auto reader = computers.Start(3, {"open-in", "-", "Jane Smith"});
+    const QString read = SharedFolderComputers::Finish(*reader);
+    EXPECT_TRUE(read.contains("ONE SAVE 1\n")) << read.toStdString();
+}
+
+}  // namespace
