@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
+#include "document/companion_files.h"
 #include "storage/footnotes_file.h"
 #include "shared/proposal_state.h"
 

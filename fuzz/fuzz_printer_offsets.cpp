@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
+#include "document/printer_offsets.h"
 #include "storage/printer_offsets_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
+#include "document/terms_reading.h"
 #include "shared/preference_targets.h"
 #include "storage/terms_file.h"
 
