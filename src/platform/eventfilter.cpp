@@ -80,15 +80,16 @@ class FormFilter;
 
 // The filter on each widget, by widget: which control or window a widget
 // belongs to is one look-up. Never destroyed, as filters of widgets deleted
-// at the program's exit still take themselves out. Kept across the reset:
-// it follows the widgets.
+// at the program's exit still take themselves out.
 std::unordered_map<const QObject*, ControlFilter*>& ControlFilters()
 {
+    // Kept across the reset: it follows the widgets.
     static auto* filters = new std::unordered_map<const QObject*, ControlFilter*>;
     return *filters;
 }
 std::unordered_map<const QObject*, FormFilter*>& FormFilters()
 {
+    // Kept across the reset: it follows the windows' insides.
     static auto* filters = new std::unordered_map<const QObject*, FormFilter*>;
     return *filters;
 }
