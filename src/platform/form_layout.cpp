@@ -2,6 +2,8 @@
 
 #include "platform/control.h"
 
+#include <algorithm>
+
 namespace vb {
 
 void SetInnerSize(Form& form, double width, double height)
@@ -10,6 +12,30 @@ void SetInnerSize(Form& form, double width, double height)
     form.SetHeight(height);
     form.SetWidth(width + (width - form.ScaleWidth()));
     form.SetHeight(height + (height - form.ScaleHeight()));
+}
+
+void KeepWithin(Form& form, Control& holder)
+{
+    constexpr double kMargin = 60;
+    const double limit = holder.Width() - kMargin;
+    const auto inHolder = [&holder](const Control* c) { return c->Container() == &holder && c->Visible(); };
+    for (Control* c : form.Controls()) {
+        if (!inHolder(c) || c->Left() + c->Width() <= limit)
+            continue;
+        double leftmost = 0;
+        for (const Control* o : form.Controls()) {
+            const bool beside = o->Top() < c->Top() + c->Height() && c->Top() < o->Top() + o->Height();
+            if (o != c && inHolder(o) && beside && o->Left() + o->Width() <= c->Left())
+                leftmost = std::max(leftmost, o->Left() + o->Width() + kMargin);
+        }
+        c->SetLeft(std::max(leftmost, std::min(c->Left(), limit - c->Width())));
+        while (c->Left() + c->Width() > limit && c->FontSize() > 6) {
+            const double width = c->Width();
+            c->SetFontSize(std::max(6.0, c->FontSize() - 0.5));
+            if (c->Width() == width)
+                break;
+        }
+    }
 }
 
 void ShowDesignedControls(Form& form)
