@@ -76,8 +76,9 @@ TEST_P(WindowSizeHintsTest, AFixedBorderHintsOneSizeAndASizableOneAny)
     EXPECT_EQ(inside, c.inside);
     if (!OnXcb()) {
         EXPECT_EQ(window->minimumSize() == window->maximumSize(), c.fixed);
-        if (c.fixed)
+        if (c.fixed) {
             EXPECT_EQ(window->maximumSize(), inside);
+        }
         form.Unload();
         return;
     }
@@ -101,14 +102,17 @@ TEST_P(WindowSizeHintsTest, AFixedBorderHintsOneSizeAndASizableOneAny)
     form.Unload();
 }
 
+std::string BorderName(const ::testing::TestParamInfo<HintCase>& info)
+{
+    static const char* const names[] = {"None", "FixedSingle", "Sizable", "FixedDialog", "FixedToolWindow",
+                                        "SizableToolWindow"};
+    return names[info.param.border];
+}
+
 INSTANTIATE_TEST_SUITE_P(Borders, WindowSizeHintsTest,
-                         ::testing::Values(HintCase{1, true, {235, 61}}, HintCase{3, true, {235, 61}},
-                                           HintCase{4, true, {235, 64}}, HintCase{2, false, {233, 59}},
-                                           HintCase{5, false, {233, 62}}),
-                         [](const auto& info) {
-                             const char* names[] = {"None", "FixedSingle", "Sizable", "FixedDialog",
-                                                    "FixedToolWindow", "SizableToolWindow"};
-                             return std::string(names[info.param.border]);
-                         });
+                         ::testing::Values(HintCase{1, true, QSize(235, 61)}, HintCase{3, true, QSize(235, 61)},
+                                           HintCase{4, true, QSize(235, 64)}, HintCase{2, false, QSize(233, 59)},
+                                           HintCase{5, false, QSize(233, 62)}),
+                         BorderName);
 
 }  // namespace
