@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -509,10 +510,12 @@ double Form::DesignFrameHeightTwips() const
 
 namespace {
 // The frame the window manager put around `window` (none before it framed
-// it, or on a platform without one).
+// it, or on a platform without a window manager, whose margins are made up).
 QMargins RealFrame(const QWidget* window)
 {
-    const QWindow* handle = window && window->isVisible() ? window->windowHandle() : nullptr;
+    static const bool managed = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                                QGuiApplication::platformName() != QLatin1String("minimal");
+    const QWindow* handle = managed && window && window->isVisible() ? window->windowHandle() : nullptr;
     return handle ? handle->frameMargins() : QMargins();
 }
 }  // namespace

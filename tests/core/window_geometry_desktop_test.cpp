@@ -146,6 +146,10 @@ struct Opening {
 
 TEST_F(WindowGeometryDesktopTest, EveryWindowHoldsItsControlsAndNoButtonsOverlap)
 {
+    // Without a window manager there is no frame, no maximising and no
+    // screen of the size the windows are laid out for.
+    if (!OnXcb())
+        GTEST_SKIP() << "runs on xcb under a window manager (xcb_wm_geometry.*)";
     const auto menu = [](const char* item) { return [item] { WindowGeometryDesktopTest::Run(item); }; };
     const std::vector<Opening> openings = {
         {"main window", [] {}},
