@@ -2,6 +2,8 @@
 
 #include "platform/control.h"
 
+#include <QVariant>
+#include <QWidget>
 #include <algorithm>
 
 namespace vb {
@@ -20,8 +22,25 @@ void KeepWithin(Form& form, Control& holder)
     const double limit = holder.Width() - kMargin;
     const auto inHolder = [&holder](const Control* c) { return c->Container() == &holder && c->Visible(); };
     for (Control* c : form.Controls()) {
-        if (!inHolder(c) || c->Left() + c->Width() <= limit)
+        QWidget* w = c->ExistingWidget();
+        if (!inHolder(c) || !w)
             continue;
+        // A control moved here before goes back to its own place first (the
+        // bar may have grown since); one the program has placed anew since
+        // keeps that place as its own.
+        const QVariant kept = w->property("keptWithin");
+        if (kept.isValid()) {
+            const QList<QVariant> v = kept.toList();
+            if (c->Left() == v[2].toDouble() && c->FontSize() == v[3].toDouble()) {
+                c->SetFontSize(v[1].toDouble());
+                c->SetLeft(v[0].toDouble());
+            }
+            w->setProperty("keptWithin", QVariant());
+        }
+        if (c->Left() + c->Width() <= limit)
+            continue;
+        const double ownLeft = c->Left();
+        const double ownSize = c->FontSize();
         double leftmost = 0;
         for (const Control* o : form.Controls()) {
             const bool beside = o->Top() < c->Top() + c->Height() && c->Top() < o->Top() + o->Height();
@@ -35,6 +54,7 @@ void KeepWithin(Form& form, Control& holder)
             if (c->Width() == width)
                 break;
         }
+        w->setProperty("keptWithin", QList<QVariant>{ownLeft, ownSize, c->Left(), c->FontSize()});
     }
 }
 
