@@ -1,5 +1,7 @@
 #include "core/frmMain.h"
 
+#include "platform/form_layout.h"
+
 #include "document/preference_reading.h"
 #include "document/event_date_list.h"
 #include "document/tax_rate.h"
@@ -121,6 +123,8 @@ void frmMain::LayOutBars()
         top += kStorageBarHeight;
     const double bottom = picBottom.Visible() ? kStatusBarHeight : 0;
     picBottom.Move(0, height - kStatusBarHeight, width, kStatusBarHeight);
+    // On a small screen the status texts stay whole.
+    vb::KeepWithin(*this, picBottom);
     const double pagesHeight = std::max(0.0, height - top - bottom);
     picScroll.Move(width - kScrollBarWidth, top, kScrollBarWidth, pagesHeight);
     SetMdiAreaGeometry(0, top, std::max(0.0, width - kScrollBarWidth), pagesHeight);

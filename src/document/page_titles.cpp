@@ -1,5 +1,7 @@
 #include "document/page_titles.h"
 
+#include "platform/form_layout.h"
+
 #include "shared/main_window_face.h"
 #include "shared/document_state.h"
 #include "pages/frmP1.h"
@@ -148,4 +150,5 @@ void UpdatePageNumbers()
 
     MainWindow().lblHighestPage.SetCaption(QStringLiteral("Utilizing ") + count
                                                       + QStringLiteral(" of 6 Available Pages"));
+    vb::KeepWithin(MainWindow(), MainWindow().picBottom);
 }

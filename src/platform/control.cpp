@@ -13,7 +13,7 @@
 namespace vb {
 
 // Gives the captions within a control shown late their room (form.cpp).
-void FitCaptionsWithin(QWidget* w);
+void FitCaptionsWithin(QWidget* w, Form* form);
 
 
 Control::Control(Form* form, const QString& name, int index) : form_(form), name_(name), index_(index)
@@ -145,7 +145,7 @@ void Control::SetVisible(bool v)
     // Controls that come up on a window already shown (a panel opened over
     // it) get the room for their captions as the window's own did.
     if (v && widget_ && widget_->isVisible() && form_ && form_->Kind() == kTopLevel)
-        FitCaptionsWithin(widget_.data());
+        FitCaptionsWithin(widget_.data(), form_);
 }
 
 void Control::SetEnabled(bool v)

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "platform/background_writes.h"
@@ -74,6 +76,64 @@ void FitWrappedText(QWidget* w)
     while (l->heightForWidth(l->width()) > l->height() && font.pointSizeF() > 6) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
         l->setFont(font);
+    }
+}
+
+namespace {
+QRect DesignedPixels(const Control* c)
+{
+    return QRect(TwipsToPixelsX(c->Left()), TwipsToPixelsY(c->Top()), std::max(0, TwipsToPixelsX(c->Width())),
+                 std::max(0, TwipsToPixelsY(c->Height())));
+}
+}  // namespace
+
+// Widens `w`, a control of `form`, to `room` pixels for its caption without
+// covering a control beside it (one the design places apart from it, shown
+// already or still to come): it takes the free room up to its neighbour on
+// the right (all of it where none stands there: its window or panel grows
+// instead), then up to its neighbour on the left; where that is still too
+// narrow, the caption takes a smaller font, half a point at a time, down to
+// 6 points.
+void WidenForCaption(QWidget* w, int room, Form* form)
+{
+    const QRect at = w->geometry();
+    QWidget* holder = w->parentWidget();
+    const auto& controls = form->Controls();
+    const auto self = std::find_if(controls.begin(), controls.end(),
+                                   [w](const Control* c) { return c->ExistingWidget() == w; });
+    const QRect designed = self != controls.end() ? DesignedPixels(*self) : at;
+    int leftEdge = 0;
+    int rightEdge = std::numeric_limits<int>::max();
+    for (Control* c : controls) {
+        QWidget* other = c->ExistingWidget();
+        if (other == w || !c->Visible())
+            continue;
+        // A control not yet made stands where its design puts it, in the
+        // widget of its container.
+        const QWidget* otherHolder =
+            other ? other->parentWidget()
+                  : (c->Container() ? (c->Container()->ExistingWidget() ? c->Container()->ChildHost() : nullptr)
+                                    : form->ClientWidget());
+        if (otherHolder != holder)
+            continue;
+        const QRect r = other ? other->geometry() : DesignedPixels(c);
+        // A control the design lays over this one (a frame behind it) is no
+        // neighbour; nor is one above or below it.
+        if (DesignedPixels(c).intersects(designed) || r.bottom() < at.top() || r.top() > at.bottom())
+            continue;
+        if (r.left() > at.right())
+            rightEdge = std::min(rightEdge, r.left());
+        else if (r.right() < at.left())
+            leftEdge = std::max(leftEdge, r.right() + 1);
+    }
+    const int need = room - at.width();
+    const int toRight = std::max(0, std::min(need, rightEdge - (at.right() + 1)));
+    const int toLeft = std::max(0, std::min(need - toRight, at.left() - leftEdge));
+    w->setGeometry(at.left() - toLeft, at.top(), at.width() + toRight + toLeft, at.height());
+    QFont font = w->font();
+    while (CaptionRoomPixels(w) > w->width() && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        w->setFont(font);
     }
 }
 
@@ -201,7 +261,7 @@ private:
 // Gives `w` and the controls inside it the room their captions need (see
 // FitCaptions); for controls shown after their window was. A panel or frame
 // that would then cut a widened control grows with it.
-void FitCaptionsWithin(QWidget* w)
+void FitCaptionsWithin(QWidget* w, Form* form)
 {
     QList<QWidget*> widgets = w->findChildren<QWidget*>();
     widgets.prepend(w);
@@ -212,7 +272,7 @@ void FitCaptionsWithin(QWidget* w)
         const int room = CaptionRoomPixels(child);
         if (room <= child->width())
             continue;
-        child->resize(room, child->height());
+        WidenForCaption(child, room, form);
         QWidget* holder = child->parentWidget();
         if (!holder || holder->isWindow() || dynamic_cast<ClientArea*>(holder))
             continue;
@@ -287,7 +347,7 @@ private:
 // Where the text fits, nothing moves. A title never widens its window: the
 // window manager shortens a title that does not fit, as on any desktop.
 // Returns the pixels the window must grow by (0 when all fits).
-int FitCaptions(QWidget* window, QWidget* client)
+int FitCaptions(QWidget* window, QWidget* client, Form* form)
 {
     if (!window || !client)
         return 0;
@@ -300,12 +360,12 @@ int FitCaptions(QWidget* window, QWidget* client)
         if (room <= child->width())
             continue;
         const bool inside = child->geometry().right() < window->width();
-        child->resize(room, child->height());
+        WidenForCaption(child, room, form);
         // Only a control the widening pushed past the edge makes the window
         // grow; a design that lets the edge cut a control keeps it so, as
         // far as its caption shows whole.
         if (child->parentWidget() == client)
-            right = std::max(right, inside ? child->geometry().right() + 1 : child->x() + room);
+            right = std::max(right, inside ? child->geometry().right() + 1 : child->x() + child->width());
     }
     // The client area spans the window's width (it is laid out only when
     // shown, so the window's own width is the measure here).
@@ -423,32 +483,79 @@ void Form::SetMdiAreaGeometry(double left, double top, double width, double heig
                               std::max(0, TwipsToPixelsY(height)));
 }
 
+bool Form::FixedBorder() const
+{
+    return kind_ == kTopLevel && (borderStyle_ == 1 || borderStyle_ == 3 || borderStyle_ == 4);
+}
+
+// The windows were designed on a system whose frame had borders of 3 pixels
+// (fixed) or 4 pixels (sizable) on each side, a title bar of 19 pixels (16 on
+// a tool window) and a menu bar of 19: the design's outer size less that
+// frame is the inside its controls were placed in.
+double Form::DesignFrameWidthTwips() const
+{
+    if (kind_ != kTopLevel || borderStyle_ == 0)
+        return 0;
+    return PixelsToTwipsX(FixedBorder() ? 6 : 8);
+}
+
+double Form::DesignFrameHeightTwips() const
+{
+    if (kind_ != kTopLevel || borderStyle_ == 0)
+        return 0;
+    const int title = borderStyle_ >= 4 ? 16 : 19;
+    return PixelsToTwipsY(title + (FixedBorder() ? 6 : 8) + (menuBar_ ? 19 : 0));
+}
+
+namespace {
+// The frame the window manager put around `window` (none before it framed
+// it, or on a platform without a window manager, whose margins are made up).
+QMargins RealFrame(const QWidget* window)
+{
+    static const bool managed = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                                QGuiApplication::platformName() != QLatin1String("minimal");
+    const QWindow* handle = managed && window && window->isVisible() ? window->windowHandle() : nullptr;
+    return handle ? handle->frameMargins() : QMargins();
+}
+}  // namespace
+
+int Form::MenuBarPixels() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
+
 double Form::FrameWidthTwips() const
 {
     if (kind_ != kTopLevel || borderStyle_ == 0)
         return 0;
-    return PixelsToTwipsX(8);
+    const QMargins frame = RealFrame(window_);
+    if (frame.isNull())
+        return DesignFrameWidthTwips();
+    return PixelsToTwipsX(frame.left() + frame.right());
 }
 
 double Form::FrameHeightTwips() const
 {
     if (kind_ != kTopLevel || borderStyle_ == 0)
         return 0;
-    return PixelsToTwipsY(borderStyle_ == 4 ? 22 : 30) + (menuBar_ ? PixelsToTwipsY(menuBar_->sizeHint().height()) : 0);
+    const QMargins frame = RealFrame(window_);
+    if (frame.isNull())
+        return DesignFrameHeightTwips();
+    return PixelsToTwipsY(frame.top() + frame.bottom() + MenuBarPixels());
 }
+
+double Form::Width() const { return width_ - DesignFrameWidthTwips() + FrameWidthTwips(); }
+double Form::Height() const { return height_ - DesignFrameHeightTwips() + FrameHeightTwips(); }
 
 double Form::ScaleWidth() const
 {
     if (kind_ == kMdiParent && client_)
         return PixelsToTwipsX(client_->width());
-    return std::max(0.0, width_ - FrameWidthTwips());
+    return std::max(0.0, width_ - DesignFrameWidthTwips());
 }
 
 double Form::ScaleHeight() const
 {
     if (kind_ == kMdiParent && client_)
         return PixelsToTwipsY(client_->height());
-    return std::max(0.0, height_ - FrameHeightTwips());
+    return std::max(0.0, height_ - DesignFrameHeightTwips());
 }
 
 void Form::ApplyFlags()
@@ -482,8 +589,8 @@ void Form::ApplyGeometry()
 {
     if (!window_)
         return;
-    const int cw = std::max(1, TwipsToPixelsX(width_ - FrameWidthTwips()));
-    const int ch = std::max(1, TwipsToPixelsY(height_ - FrameHeightTwips()));
+    const int cw = std::max(1, TwipsToPixelsX(width_ - DesignFrameWidthTwips()));
+    const int ch = std::max(1, TwipsToPixelsY(height_ - DesignFrameHeightTwips()));
     if (kind_ == kMdiChild) {
         window_->setGeometry(TwipsToPixelsX(left_), TwipsToPixelsY(top_), std::max(1, TwipsToPixelsX(width_)),
                              std::max(1, TwipsToPixelsY(height_)));
@@ -493,7 +600,16 @@ void Form::ApplyGeometry()
                                  std::max(1, TwipsToPixelsY(height_)));
     } else {
         window_->move(TwipsToPixelsX(left_), TwipsToPixelsY(top_));
-        window_->resize(cw, ch + (menuBar_ ? menuBar_->sizeHint().height() : 0));
+        const QSize size(cw, ch + MenuBarPixels());
+        if (FixedBorder()) {
+            // The window manager is told the window has this size and no
+            // other: it offers no resizing and no maximising.
+            window_->setFixedSize(size);
+        } else {
+            window_->setMinimumSize(0, 0);
+            window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            window_->resize(size);
+        }
     }
 }
 
@@ -519,8 +635,8 @@ void Form::Show(int modal)
     CreateWindow();
     if (!positioned_ && kind_ == kTopLevel && left_ == 0 && top_ == 0) {
         // The system places a window that was given no place: centred.
-        left_ = std::max(0.0, (Screen::Width() - width_) / 2);
-        top_ = std::max(0.0, (Screen::Height() - height_) / 2);
+        left_ = std::max(0.0, (Screen::Width() - Width()) / 2);
+        top_ = std::max(0.0, (Screen::Height() - Height()) / 2);
         ApplyGeometry();
     }
     positioned_ = true;
@@ -528,14 +644,14 @@ void Form::Show(int modal)
     if (kind_ == kTopLevel && comingUp)
         WindowComesUp(*this, window_, topMost_);
     if (kind_ == kMdiParent) {
-        FitCaptions(window_, client_);  // the bars: the window keeps its size
+        FitCaptions(window_, client_, this);  // the bars: the window keeps its size
     } else if (kind_ == kTopLevel) {
-        if (const int grow = FitCaptions(window_, client_); grow > 0) {
+        if (const int grow = FitCaptions(window_, client_, this); grow > 0) {
             // A centred window stays centred; another keeps its left edge.
-            const bool centred = std::abs(left_ + width_ / 2 - Screen::Width() / 2) <= PixelsToTwipsX(1);
+            const bool centred = std::abs(left_ + Width() / 2 - Screen::Width() / 2) <= PixelsToTwipsX(1);
             width_ += PixelsToTwipsX(grow);
             if (centred)
-                left_ = std::max(0.0, (Screen::Width() - width_) / 2);
+                left_ = std::max(0.0, (Screen::Width() - Width()) / 2);
             ApplyGeometry();
         }
         if (comingUp && windowState_ == vbNormal)
@@ -609,8 +725,8 @@ void Form::KeepOnScreen()
 {
     // A window that would stand partly off the screen is moved onto it,
     // keeping its size.
-    const double left = std::max(0.0, std::min(left_, Screen::Width() - width_));
-    const double top = std::max(0.0, std::min(top_, Screen::Height() - height_));
+    const double left = std::max(0.0, std::min(left_, Screen::Width() - Width()));
+    const double top = std::max(0.0, std::min(top_, Screen::Height() - Height()));
     if (left != left_ || top != top_) {
         left_ = left;
         top_ = top;
@@ -713,8 +829,9 @@ void Form::SetCaption(const QString& c)
 
 void Form::SetLeft(double v) { left_ = v; positioned_ = true; ApplyGeometry(); }
 void Form::SetTop(double v) { top_ = v; positioned_ = true; ApplyGeometry(); }
-void Form::SetWidth(double v) { width_ = v; ApplyGeometry(); }
-void Form::SetHeight(double v) { height_ = v; ApplyGeometry(); }
+// An outer size given takes the frame the window has off: the rest is its inside.
+void Form::SetWidth(double v) { width_ = v - FrameWidthTwips() + DesignFrameWidthTwips(); ApplyGeometry(); }
+void Form::SetHeight(double v) { height_ = v - FrameHeightTwips() + DesignFrameHeightTwips(); ApplyGeometry(); }
 void Form::Move(double left, double top)
 {
     left_ = left;
@@ -726,8 +843,8 @@ void Form::Move(double left, double top, double width, double height)
 {
     left_ = left;
     top_ = top;
-    width_ = width;
-    height_ = height;
+    width_ = width - FrameWidthTwips() + DesignFrameWidthTwips();
+    height_ = height - FrameHeightTwips() + DesignFrameHeightTwips();
     positioned_ = true;
     ApplyGeometry();
 }
@@ -780,6 +897,7 @@ void Form::SetBorderStyle(int s)
 {
     borderStyle_ = s;
     ApplyFlags();
+    ApplyGeometry();
 }
 
 void Form::SetEnabled(bool v)
@@ -882,11 +1000,11 @@ void Form::NotifyResized()
         } else if (kind_ == kTopLevel && !window_->isMinimized()) {
             // A window the user (or the window manager, maximising it)
             // resized: only a size the model does not already give is taken.
-            if (window_->width() != std::max(1, TwipsToPixelsX(width_ - FrameWidthTwips())))
-                width_ = PixelsToTwipsX(window_->width()) + FrameWidthTwips();
-            const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
-            if (window_->height() != std::max(1, TwipsToPixelsY(height_ - FrameHeightTwips())) + menu)
-                height_ = PixelsToTwipsY(window_->height() - menu) + FrameHeightTwips();
+            if (window_->width() != std::max(1, TwipsToPixelsX(width_ - DesignFrameWidthTwips())))
+                width_ = PixelsToTwipsX(window_->width()) + DesignFrameWidthTwips();
+            const int menu = MenuBarPixels();
+            if (window_->height() != std::max(1, TwipsToPixelsY(height_ - DesignFrameHeightTwips())) + menu)
+                height_ = PixelsToTwipsY(window_->height() - menu) + DesignFrameHeightTwips();
         }
     }
     if (window_) {

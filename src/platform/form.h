@@ -51,8 +51,10 @@ public:
     void SetCaption(const QString& c);
     double Left() const { return left_; }
     double Top() const { return top_; }
-    double Width() const { return width_; }
-    double Height() const { return height_; }
+    // The outer size: the inside and the frame around it (the window
+    // manager's own once it has framed the window).
+    double Width() const;
+    double Height() const;
     void SetLeft(double v);
     void SetTop(double v);
     void SetWidth(double v);
@@ -86,7 +88,10 @@ public:
     int WindowState() const { return windowState_; }
     void SetWindowState(int s);
     int BorderStyle() const { return borderStyle_; }
-    void SetBorderStyle(int s);  // 0 none, 1 fixed single, 2 sizable, 3 fixed dialog, 4 tool window
+    // 0 none, 1 fixed single, 2 sizable, 3 fixed dialog, 4 fixed tool window,
+    // 5 sizable tool window. A fixed border keeps the window at its size: the
+    // user can neither drag nor maximise it.
+    void SetBorderStyle(int s);
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool v);
     bool MaxButton() const { return maxButton_; }
@@ -160,8 +165,16 @@ private:
     void CreateWindow();
     void ApplyGeometry();
     void ApplyFlags();
+    bool FixedBorder() const;
+    // The frame the windows were designed with (border, title bar, menu
+    // bar): the design's outer size less this is the inside.
+    double DesignFrameWidthTwips() const;
+    double DesignFrameHeightTwips() const;
+    // The frame the window has: the window manager's once it has framed the
+    // window, the designed one before (or where there is none).
     double FrameWidthTwips() const;
     double FrameHeightTwips() const;
+    int MenuBarPixels() const;
 
     QString name_;
     FormKind kind_;
@@ -171,6 +184,7 @@ private:
     bool inLoad_ = false;
     bool inUnload_ = false;
     QString caption_;
+    // The outer size as designed (the inside and the designed frame).
     double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
     bool keyPreview_ = false;
     QString tag_;

@@ -201,7 +201,8 @@ void frmEditor::Form_Load()
     vb::Try([this] {
         picMain.SetWidth(std::max(0.0, ScaleWidth() - 255));
         picMain.SetHeight(900);
-        framTop.SetWidth(std::max(0.0, ScaleWidth() - 120));
+        // The frame lies on the strip: no wider than the strip lets it show.
+        framTop.SetWidth(std::max(0.0, picMain.Width() - 120));
         framCharCount.SetTop(900);
         framCharCount.SetWidth(std::max(0.0, ScaleWidth() - 120));
         framCharCount.SetHeight(std::max(0.0, ScaleHeight() - 1500));
@@ -209,6 +210,7 @@ void frmEditor::Form_Load()
         txtCharCount.SetHeight(std::max(0.0, framCharCount.Height() - 1200));
     });
     ShowDesignedControls(*this);
+    vb::KeepWithin(*this, framTop);
     framCharCount.SetVisible(true);
     for (vb::Control* c : std::initializer_list<vb::Control*>{&lblCharCount, &cmdImport, &cmdLines, &txtCharCount})
         c->SetVisible(true);

@@ -82,6 +82,7 @@ frmFUT::frmFUT() : vb::Form(QStringLiteral("frmFUT"))
 {
     SetCaption(QStringLiteral("Frequent Terms"));
     SetBorderStyle(2);
+    SetMaxButton(false);
     SetWidth(kFUTDesignWidth);
     SetHeight(kFUTDesignHeight);
 

@@ -63,9 +63,20 @@ void frmNotes::Form_Load()
     gFootnoteText = txtNotes.Text();
 }
 
-void frmNotes::Form_Activate() { painted_ = true; }
+void frmNotes::Form_Activate() { NotePainted(); }
 
-void frmNotes::Form_Paint() { painted_ = true; }
+void frmNotes::Form_Paint() { NotePainted(); }
+
+void frmNotes::NotePainted()
+{
+    if (painted_)
+        return;
+    painted_ = true;
+    // The box was designed taller than the window's inside: once the window
+    // is on the screen it takes the size the window gives it, so it opens
+    // wholly inside the window.
+    Form_Resize();
+}
 
 void frmNotes::Form_Resize()
 {

@@ -29,6 +29,7 @@ public:
 
 private:
     bool painted_ = false;
+    void NotePainted();
 };
 
 // The main window's Open Footnotes: names the proposal in the window and

@@ -121,14 +121,14 @@ protected:
 // calculator's, the auto-complete dialog's, the preferences' and the printer
 // offsets'). The company information is the address window in another role.
 const std::map<QString, double> kDesignWidths = {
-    {QStringLiteral("frmFile"), 6225},     {QStringLiteral("frmNotes"), 7890},
+    {QStringLiteral("frmFile"), 6195},     {QStringLiteral("frmNotes"), 7890},
     {QStringLiteral("frmAddress"), 7575},  {QStringLiteral("frmAddress/company"), 4290},
-    {QStringLiteral("frmDeposits"), 4605}, {QStringLiteral("frmEditor"), 12855},
-    {QStringLiteral("frmTitle"), 4170},    {QStringLiteral("frmSearch"), 4815},
-    {QStringLiteral("frmTextProps"), 4095}, {QStringLiteral("frmFUT"), 2685},
-    {QStringLiteral("frmCalc"), 2655},     {QStringLiteral("frmPref"), 5175},
-    {QStringLiteral("frmACStart"), 3315},  {QStringLiteral("frmTax"), 4440},
-    {QStringLiteral("frmSnap"), 3615},     {QStringLiteral("frmPOffsets"), 4740},
+    {QStringLiteral("frmDeposits"), 4575}, {QStringLiteral("frmEditor"), 12855},
+    {QStringLiteral("frmTitle"), 4140},    {QStringLiteral("frmSearch"), 4785},
+    {QStringLiteral("frmTextProps"), 4065}, {QStringLiteral("frmFUT"), 2685},
+    {QStringLiteral("frmCalc"), 2655},     {QStringLiteral("frmPref"), 5145},
+    {QStringLiteral("frmACStart"), 3285},  {QStringLiteral("frmTax"), 4410},
+    {QStringLiteral("frmSnap"), 3585},     {QStringLiteral("frmPOffsets"), 4710},
 };
 
 QString DesignKey(const vb::Form& form)
