@@ -352,33 +352,28 @@ TEST_F(StorageAloneTest, AddressRecordsAndPrinterOffsetsGoRoundTheirFiles)
 
     WritePrinterOffsetsFile({720, -360});
     EXPECT_EQ(Read("Proposals/PrinterOffsets.txt"), QByteArray("Printer X Offset:0.5\r\nPrinter Y Offset:-0.25"));
-    EXPECT_EQ(ReadPrinterOffsetsFile(), (PrinterOffsets{720, -360}));
+    EXPECT_EQ(ReadPrinterOffsetsFile(), (PrinterOffsetTexts{"0.5", "-0.25"}));
 }
 
 TEST_F(StorageAloneTest, PrinterOffsetsAreReadAsFarAsTheFileGoes)
 {
     const struct {
         const char* file;  // nullptr: no file
-        PrinterOffsets read;
-        int error;
+        PrinterOffsetTexts read;
     } cases[] = {
-        {nullptr, {0, 0}, 0},
-        {"Printer X Offset:0.5\r\nPrinter Y Offset:0.25", {720, 360}, 0},
-        {"Printer X Offset:0.5\r\n", {720, 0}, 0},
-        {"Printer X Offset:0.5 Printer Y Offset:0.25", {0, 0}, 0},
-        {"Printer Y Offset:0.25", {0, 0}, 0},
-        {"Printer X Offset:half\r\nPrinter Y Offset:0.25", {0, 0}, vb::errTypeMismatch},
+        {nullptr, {}},
+        {"Printer X Offset:0.5\r\nPrinter Y Offset:0.25", {"0.5", "0.25"}},
+        {"Printer X Offset:0.5\r\n", {"0.5", std::nullopt}},
+        {"Printer X Offset:0.5 Printer Y Offset:0.25", {}},
+        {"Printer Y Offset:0.25", {}},
+        {"Printer X Offset:half\r\nPrinter Y Offset:0.25 in", {"half", "0.25 in"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file ? c.file : "no file");
         QFile::remove(root + "Proposals/PrinterOffsets.txt");
         if (c.file)
             Write("Proposals/PrinterOffsets.txt", c.file);
-        PrinterOffsets read{5, 5};
-        EXPECT_EQ(RaisedBy([&] { read = ReadPrinterOffsetsFile(); }), c.error);
-        if (!c.error) {
-            EXPECT_EQ(read, c.read);
-        }
+        EXPECT_EQ(ReadPrinterOffsetsFile(), c.read);
     }
     EXPECT_EQ(RaisedBy([] { OffsetTwips("abc"); }), vb::errTypeMismatch);
     // Without a proposals folder there is nowhere to write.
