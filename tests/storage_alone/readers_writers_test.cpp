@@ -187,7 +187,7 @@ TEST_F(StorageAloneTest, TermsEditsTellWhatBecameOfThemWithoutABox)
         EXPECT_EQ(written, c.written) << c.edit.term.toStdString();
         EXPECT_EQ(Read("Proposals/Flowers.fut"), c.file) << c.edit.term.toStdString();
     }
-    EXPECT_EQ(ReadTermsFile(), (TermsRead{{"Lilies", "Roses [12.50]"}, false}));
+    EXPECT_EQ(ReadTermsFile(), QStringList({"Lilies", "Roses [12.50]"}));
 }
 
 TEST_F(StorageAloneTest, TheTermsFileIsReadAsItsLinesAndMadeWhenMissing)
@@ -197,13 +197,14 @@ TEST_F(StorageAloneTest, TheTermsFileIsReadAsItsLinesAndMadeWhenMissing)
         const char* name;
         const char* file;  // its name on disk; "" when missing
         QByteArray bytes;
-        TermsRead read;
+        QStringList terms;
+        bool made;
     } cases[] = {
-        {"three terms", "Gala.fut", "Arch\r\nRoses [12.50]\r\nVase", {{"Arch", "Roses [12.50]", "Vase"}, false}},
-        {"a final CRLF adds no term", "Gala.fut", "Arch\r\nVase\r\n", {{"Arch", "Vase"}, false}},
-        {"an empty file", "Gala.fut", "", {{}, false}},
-        {"another letter case is the file", "gala.fut", "Tulips", {{"Tulips"}, false}},
-        {"a missing file is made empty", "", "", {{}, true}},
+        {"three terms", "Gala.fut", "Arch\r\nRoses [12.50]\r\nVase", {"Arch", "Roses [12.50]", "Vase"}, false},
+        {"a final CRLF adds no term", "Gala.fut", "Arch\r\nVase\r\n", {"Arch", "Vase"}, false},
+        {"an empty file", "Gala.fut", "", {}, false},
+        {"another letter case is the file", "gala.fut", "Tulips", {"Tulips"}, false},
+        {"a missing file is made empty", "", "", {}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,16 +212,19 @@ TEST_F(StorageAloneTest, TheTermsFileIsReadAsItsLinesAndMadeWhenMissing)
             QFile::remove(root + "Proposals/" + f);
         if (*c.file)
             Write(QString("Proposals/") + c.file, c.bytes);
-        EXPECT_EQ(ReadTermsFile(), c.read);
+        EXPECT_EQ(PrepareTermsFile(), c.made);
+        EXPECT_EQ(ReadTermsFile(), c.terms);
         EXPECT_EQ(QDir(root + "Proposals").entryList(QDir::Files), QStringList({*c.file ? c.file : "Gala.fut"}));
     }
     // A read-only file is made writable, so that the next edit can replace it.
     Write("Proposals/Gala.fut", "Arch");
     vb::SetAttr(root + "Proposals/Gala.fut", vb::vbReadOnly);
-    EXPECT_EQ(ReadTermsFile().terms, QStringList({"Arch"}));
+    EXPECT_FALSE(PrepareTermsFile());
+    EXPECT_EQ(ReadTermsFile(), QStringList({"Arch"}));
     EXPECT_EQ(vb::GetAttr(root + "Proposals/Gala.fut") & vb::vbReadOnly, 0);
 
     gFUTFile.clear();
+    EXPECT_EQ(RaisedBy([] { PrepareTermsFile(); }), vb::errBadFileName);
     EXPECT_EQ(RaisedBy([] { ReadTermsFile(); }), vb::errBadFileName);
     EXPECT_TRUE(TermAlreadyInList({"  Roses  ", "Arch"}, "ROSES"));
     EXPECT_FALSE(TermAlreadyInList({"  Roses  ", "Arch"}, " roses"));  // the term itself is not trimmed
