@@ -31,6 +31,9 @@ private:
     bool painted_ = false;
 };
 
+// The footnotes window is loaded (set by its load, cleared by its unload).
+extern bool& gNotesOpen;
+
 // The main window's Open Footnotes: names the proposal in the window and
 // opens its footnote file there.
 void OpenFootnotesWindow();
