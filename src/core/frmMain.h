@@ -35,8 +35,6 @@ public:
 
     // Every image of the window gets the hand pointer (called once by the load).
     void LoadPageButtonCursors();
-    // Hides both toolbar frames; gHoverSuppressed is left alone.
-    void ClearButtonBorders();
 
     // Toolbar, info bar, status bar and scroll bar handlers.
     void imgNew_MouseDown(int button, int shift, double x, double y);

@@ -16,8 +16,9 @@
 #include "pages/page_links.h"
 #include "shared/error_report.h"
 #include "shared/main_window_face.h"
-#include "document/storage_links.h"
+#include "document/tax_deposit_links.h"
 #include "tools/frmFile.h"
+#include "tools/frmTax.h"
 #include "tools/tax_window.h"
 
 void InstallSeams()
@@ -35,10 +36,11 @@ void InstallSeams()
             vb::Instance<frmSplash>().Hide();
     };
 
-    gStorageServices.setTaxRateCaption = [](const QString& caption) { vb::Instance<frmMain>().cmdTaxRate.SetCaption(caption); };
-    gStorageServices.setRecalculateColor = [](long colour) { vb::Instance<frmMain>().cmdReCalc.SetBackColor(colour); };
-    gStorageServices.showTaxWindow = [](bool modal) { ShowTaxWindow(modal); };
-    gStorageServices.showDepositTotal = [](double total) { ShowDepositTotal(total); };
+    gTaxAndDepositWindows.setTaxRateCaption = [](const QString& caption) { vb::Instance<frmMain>().cmdTaxRate.SetCaption(caption); };
+    gTaxAndDepositWindows.setRecalculateColor = [](long colour) { vb::Instance<frmMain>().cmdReCalc.SetBackColor(colour); };
+    gTaxAndDepositWindows.taxWindowLoaded = [] { return gTaxFormLoaded; };
+    gTaxAndDepositWindows.showTaxWindow = [](bool modal) { ShowTaxWindow(modal); };
+    gTaxAndDepositWindows.showDepositTotal = [](double total) { ShowDepositTotal(total); };
 
     gDocumentServices.resumeEditing = [](PageWindow* page) { ResumeEditing(page); };
 

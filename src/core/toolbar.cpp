@@ -401,8 +401,6 @@ void frmMain::LoadPageButtonCursors()
     }
 }
 
-void frmMain::ClearButtonBorders() { HideToolbarButtonFrames(); }
-
 void frmMain::RunCommand(vb::Menu& item)
 {
     if (item.Click)

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "document/file_name_prompts.h"
-#include "document/storage_links.h"
+#include "document/tax_deposit_links.h"
 #include "platform/dialogs.h"
 #include "platform/vbformat.h"
 #include "shared/document_state.h"
@@ -64,8 +64,8 @@ void SaveDepositInfo()
             return;
         if (written == CompanionWrite::NothingToWrite)
             vb::MsgBox(QStringLiteral("There are no Deposits to save."), vb::vbOKOnly);
-        if (gStorageServices.showDepositTotal)
-            gStorageServices.showDepositTotal(gDepositTotal);
+        if (gTaxAndDepositWindows.showDepositTotal)
+            gTaxAndDepositWindows.showDepositTotal(gDepositTotal);
         gDepositsChanged = false;
     });
 }

@@ -27,7 +27,6 @@
 #include "platform/controls.h"
 #include "platform/errors.h"
 #include "document/format_file.h"
-#include "storage/footnotes_file.h"
 #include "storage/layout_lines.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
@@ -113,7 +112,7 @@ namespace {
 void CloseFootnotesWindow()
 {
     RunReported(kProcedure, [] {
-        if (gNotesOpen && gFootnotesWindow.close)
+        if (gFootnotesWindow.close)
             gFootnotesWindow.close();
     });
 }

@@ -18,8 +18,11 @@ void ReadPrinterOffsets()
     gPrinterOffsetX = 0;
     gPrinterOffsetY = 0;
     RunReported(QStringLiteral("ReadPrinterOffsets"), [] {
-        const PrinterOffsets offsets = ReadPrinterOffsetsFile();
-        gPrinterOffsetX = offsets.x;
-        gPrinterOffsetY = offsets.y;
+        const PrinterOffsetTexts texts = ReadPrinterOffsetsFile();
+        // X is taken first: a Y that is no number leaves X as read.
+        if (texts.x)
+            gPrinterOffsetX = OffsetTwips(*texts.x);
+        if (texts.y)
+            gPrinterOffsetY = OffsetTwips(*texts.y);
     });
 }

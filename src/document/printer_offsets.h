@@ -12,6 +12,7 @@
 bool SavePrinterOffsets(const QString& xInches, const QString& yInches);
 
 // Reads the offsets file into the offsets (both 0 when it is missing or
-// incomplete). Errors are reported as "ReadPrinterOffsets"; the offsets are
-// then both 0.
+// incomplete). Errors are reported as "ReadPrinterOffsets"; an offset taken
+// before the error stays (a Y that is no number keeps the X read before it),
+// the other is 0.
 void ReadPrinterOffsets();

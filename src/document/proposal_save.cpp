@@ -362,7 +362,9 @@ bool WriteProposalPair(SaveKind kind)
         // The old property file stays under its kept name, and the journal
         // with it: the user is told where it is.
         if (journal) journal->Keep();
-        throw vb::Error(e.Number(), e.Description() + u' ' + NotPutBackDescription(PropertyFilePath(), oldProps->KeptPath()),
+        throw vb::Error(e.Number(),
+                        e.Description() + (e.Description().endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". "))
+                            + NotPutBackDescription(PropertyFilePath(), oldProps->KeptPath()),
                         e.Source());
     } catch (...) {
         gTextProps = textProps;

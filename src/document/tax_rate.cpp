@@ -10,7 +10,7 @@
 #include "shared/error_report.h"
 #include "shared/preference_targets.h"
 #include "storage/sales_tax.h"
-#include "document/storage_links.h"
+#include "document/tax_deposit_links.h"
 
 void GetTaxRate()
 {
@@ -24,19 +24,20 @@ void GetTaxRate()
                 if (answer == vb::vbYes) {
                     gTaxRateText = QStringLiteral("0.00 ");
                     gTaxRate = 0;
-                    if (gStorageServices.showTaxWindow)
-                        gStorageServices.showTaxWindow(true);
+                    if (gTaxAndDepositWindows.showTaxWindow)
+                        gTaxAndDepositWindows.showTaxWindow(true);
                     return;
                 }
             }
             TakeTaxRateText();
-            if (gStorageServices.setTaxRateCaption)
-                gStorageServices.setTaxRateCaption(TaxRateCaption());
+            if (gTaxAndDepositWindows.setTaxRateCaption)
+                gTaxAndDepositWindows.setTaxRateCaption(TaxRateCaption());
         },
         [] {
             if (vb::Err().Number == vb::errFileNotFound) {
-                if (!gTaxFormLoaded && gStorageServices.showTaxWindow)
-                    gStorageServices.showTaxWindow(false);
+                const bool loaded = gTaxAndDepositWindows.taxWindowLoaded && gTaxAndDepositWindows.taxWindowLoaded();
+                if (!loaded && gTaxAndDepositWindows.showTaxWindow)
+                    gTaxAndDepositWindows.showTaxWindow(false);
                 return;
             }
             ShowProgramError(QStringLiteral("GetTaxRate"));
@@ -51,11 +52,11 @@ bool SaveTaxRate()
         written = true;
         vb::MsgBox(QStringLiteral("New Sales Tax Rate is ")
                    + vb::Format(vb::Trim(gTaxRateText), QStringLiteral("##.00")) + QStringLiteral(" %."));
-        if (gStorageServices.setTaxRateCaption)
-            gStorageServices.setTaxRateCaption(TaxRateCaption());
+        if (gTaxAndDepositWindows.setTaxRateCaption)
+            gTaxAndDepositWindows.setTaxRateCaption(TaxRateCaption());
         if (std::llround(gBalance * 100) != 0) {
-            if (gStorageServices.setRecalculateColor)
-                gStorageServices.setRecalculateColor(vb::vbRed);
+            if (gTaxAndDepositWindows.setRecalculateColor)
+                gTaxAndDepositWindows.setRecalculateColor(vb::vbRed);
             vb::MsgBox(QStringLiteral("Please click Recalculate to update the totals."));
         }
     });

@@ -27,12 +27,15 @@ void ReadFrequentlyUsedTerms()
         // The list shown now is the file's: a case change not yet written is gone.
         gPendingTermsCase = 0;
         if (gFUTFile.isEmpty()) return;
-        const TermsRead read = ReadTermsFile();
+        PrepareTermsFile();
+        // The caption names the file before its terms are read: a read that
+        // fails still leaves the window named for the current file.
         if (gTermsWindow.setCaption) gTermsWindow.setCaption(vb::Left(gFUTFile, gFUTFile.size() - 4));
+        const QStringList terms = ReadTermsFile();
 
         // An empty file leaves the old elements, which nobody reads past gTermCount.
-        if (!read.terms.isEmpty()) gTerms = read.terms;
-        gTermCount = static_cast<int>(read.terms.size());
+        if (!terms.isEmpty()) gTerms = terms;
+        gTermCount = static_cast<int>(terms.size());
 
         if (gTermsWindow.enableFileMenu) gTermsWindow.enableFileMenu();
         gTermCount -= 1;

@@ -22,7 +22,8 @@ struct TermsWindowLink {
 extern TermsWindowLink& gTermsWindow;
 
 // Reads gFUTFile of the proposals folder into gTerms (creating it empty when
-// missing, ReadTermsFile), captions the terms window and refills its list
-// when it is open. A case change not yet written is dropped. Errors are
-// reported as "ReadFrequentlyUsedTerms".
+// missing, PrepareTermsFile), captions the terms window before the read and
+// refills its list when it is open. A case change not yet written is
+// dropped. Errors are reported as "ReadFrequentlyUsedTerms"; what was done
+// before the error stays (a failed read leaves the caption naming gFUTFile).
 void ReadFrequentlyUsedTerms();

@@ -159,4 +159,8 @@ void frmP6::Form_KeyDown(int& KeyCode, int Shift)
     gCurrentPage = 5;
 }
 
-void frmP6_1::Form_KeyDown(int& KeyCode, int Shift) { gPageDocument.scrollByKey(*this, KeyCode); }
+void frmP6_1::Form_KeyDown(int& KeyCode, int Shift)
+{
+    if (gPageDocument.scrollByKey)
+        gPageDocument.scrollByKey(*this, KeyCode);
+}

@@ -117,12 +117,9 @@ QString TextBox::Text() const { return text_; }
 
 void TextBox::SetText(const QString& text)
 {
-    QString t = text;
-    if (maxLength_ > 0 && t.size() > maxLength_)
-        t.truncate(maxLength_);
-    if (t == text_)
+    if (text == text_)
         return;
-    text_ = t;
+    text_ = text;
     selStart_ = 0;
     selLength_ = 0;
     PushTextToWidget();
@@ -223,7 +220,6 @@ void TextBox::ApplyAll()
     if (auto* le = qobject_cast<QLineEdit*>(widget_.data())) {
         static_cast<BoxLineEdit*>(le)->SetBordered(borderStyle_ != 0);
         le->setReadOnly(locked_);
-        le->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
         le->setAlignment(alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
         le->setContentsMargins(0, 0, 0, 0);
     } else if (auto* pe = qobject_cast<QPlainTextEdit*>(widget_.data())) {
@@ -242,13 +238,6 @@ void TextBox::SetLocked(bool v)
         le->setReadOnly(v);
     else if (auto* pe = qobject_cast<QPlainTextEdit*>(widget_.data()))
         pe->setReadOnly(v);
-}
-
-void TextBox::SetMaxLength(int n)
-{
-    maxLength_ = n;
-    if (auto* le = qobject_cast<QLineEdit*>(widget_.data()))
-        le->setMaxLength(n > 0 ? n : 32767);
 }
 
 void TextBox::SetMultiLine(bool v) { multiLine_ = v; }
@@ -405,8 +394,6 @@ void TextBox::TypeReplacedChar(int keyAscii)
     if (locked_ || keyAscii < 32)
         return;
     const QString ch(AnsiChar(static_cast<unsigned char>(keyAscii)));
-    if (maxLength_ > 0 && text_.size() - SelLength() >= maxLength_)
-        return;
     SetSelText(ch);
 }
 
@@ -434,7 +421,6 @@ void TextBox::CopyDesignFrom(const Control& source)
     if (auto* t = dynamic_cast<const TextBox*>(&source)) {
         text_ = t->text_;
         locked_ = t->locked_;
-        maxLength_ = t->maxLength_;
         multiLine_ = t->multiLine_;
         borderStyle_ = t->borderStyle_;
         alignment_ = t->alignment_;

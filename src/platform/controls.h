@@ -34,8 +34,6 @@ public:
     void RaiseChange();
     bool Locked() const { return locked_; }
     void SetLocked(bool v);
-    int MaxLength() const { return maxLength_; }
-    void SetMaxLength(int n);
     bool MultiLine() const { return multiLine_; }
     void SetMultiLine(bool v);  // design time only (before the widget exists)
     int BorderStyle() const { return borderStyle_; }
@@ -84,7 +82,6 @@ private:
     void KeepOnlyAnsiInWidget(const QString& shown, const QString& kept);
     QString text_;
     bool locked_ = false;
-    int maxLength_ = 0;
     bool multiLine_ = false;
     int borderStyle_ = 1;
     int alignment_ = 0;

@@ -2,7 +2,7 @@
 #include "platform/program_state.h"
 
 // gBalance and gPageTitle are defined with the settings that reading the
-// preferences fills (storage/preference_targets.cpp).
+// preferences fills (shared/preference_targets.cpp).
 
 namespace {
 

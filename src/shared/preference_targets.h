@@ -1,7 +1,7 @@
-// Settings of other parts of the program that reading the preferences and the
-// tax rate file set: the proposal title, the logo, the terms file, the
-// auto-complete switch and the balance due. They live here until the parts
-// that own them are written; those parts then take the definitions over.
+// Settings that reading the preferences and the tax rate file (storage/) set
+// and that the pages, the document and the windows above read: the proposal
+// title, the logo, the terms file, the auto-complete switch and the balance
+// due. They live on this floor because both sides of that use them.
 #pragma once
 
 #include <QString>

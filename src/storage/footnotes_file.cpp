@@ -1,5 +1,4 @@
 #include "storage/footnotes_file.h"
-#include "platform/program_state.h"
 
 #include "shared/file_helpers.h"
 #include "platform/ansi.h"
@@ -7,19 +6,6 @@
 #include "storage/file_names.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
-
-namespace {
-
-// What this file keeps between calls, put back as a whole by the reset.
-struct FootnotesFileState {
-    bool notesOpen = false;
-    bool operator==(const FootnotesFileState&) const = default;
-};
-FootnotesFileState& TheFootnotesFileState() { return vb::ProgramState<FootnotesFileState>(); }
-
-}  // namespace
-
-bool& gNotesOpen = TheFootnotesFileState().notesOpen;
 
 bool FootnoteFileExists()
 {

@@ -7,9 +7,6 @@
 
 #include "storage/file_names.h"
 
-// The footnotes window is loaded.
-extern bool& gNotesOpen;
-
 // True when gFootnoteFileName is in the proposals folder, spelled exactly so,
 // and not hidden.
 bool FootnoteFileExists();

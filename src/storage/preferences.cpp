@@ -99,10 +99,8 @@ void ReadPositionPart(const QString& text, const QString& key, bool toEnd, doubl
             return;
         number = vb::Mid(text, start, end - start);
     }
-    try {
+    if (vb::IsNumeric(number))
         target = vb::CDbl(number);
-    } catch (const vb::Error&) {
-    }
 }
 
 // The settings a value that does not convert falls back to: those of the

@@ -42,23 +42,23 @@ void WritePrinterOffsetsFile(const PrinterOffsets& offsets)
                      PrinterOffsetsText(offsets.x, offsets.y));
 }
 
-PrinterOffsets ReadPrinterOffsetsFile()
+PrinterOffsetTexts ReadPrinterOffsetsFile()
 {
-    PrinterOffsets offsets;
+    PrinterOffsetTexts texts;
     if (gProposalsFolder.isEmpty() || !FileExists(gProposalsFolder, PrinterOffsetsFile))
-        return offsets;
+        return texts;
     const QString real = vb::ResolveName(gProposalsFolder, PrinterOffsetsFile);
     const QString text = vb::ReadAllText(gProposalsFolder + real);
     const qsizetype x = vb::InStr(text, kXKey);
     if (x == 0)
-        return offsets;
+        return texts;
     const qsizetype start = x + kXKey.size();
     const qsizetype lineEnd = vb::InStr(text, kCrLf);
     if (lineEnd == 0)
-        return offsets;
-    offsets.x = OffsetTwips(vb::Mid(text, start, lineEnd - start));
+        return texts;
+    texts.x = vb::Mid(text, start, lineEnd - start);
     const qsizetype y = vb::InStr(text, kYKey);
     if (y > 0)
-        offsets.y = OffsetTwips(vb::Mid(text, y + kYKey.size()));
-    return offsets;
+        texts.y = vb::Mid(text, y + kYKey.size());
+    return texts;
 }

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <QString>
-
+#include <optional>
 
 // The offsets file's name.
 inline const QString PrinterOffsetsFile = QStringLiteral("PrinterOffsets.txt");
 
-// The offsets as the file holds them, in twips.
+// The two offsets to write, in twips.
 struct PrinterOffsets {
     double x = 0;
     double y = 0;
@@ -25,11 +25,18 @@ double OffsetTwips(const QString& inches);
 // (document/printer_offsets.h) takes the typed values and reports.
 void WritePrinterOffsetsFile(const PrinterOffsets& offsets);
 
-// The offsets file's offsets: both 0 when it is missing, the X offset alone
-// without the Y key, both 0 without the X key or the CR LF after it. Raises
-// on a value that is no number. ReadPrinterOffsets
-// (document/printer_offsets.h) sets gPrinterOffsetX and gPrinterOffsetY.
-PrinterOffsets ReadPrinterOffsetsFile();
+// The offsets as the file writes them, in inches, not yet taken as numbers.
+struct PrinterOffsetTexts {
+    std::optional<QString> x;  // after the X key, up to the file's first CR LF
+    std::optional<QString> y;  // after the Y key, to the end of the file
+    bool operator==(const PrinterOffsetTexts&) const = default;
+};
+
+// The offsets file's two values: none when it is missing, nor without the X
+// key or the CR LF after it; the X value alone without the Y key. Raises on a
+// failed read. ReadPrinterOffsets (document/printer_offsets.h) takes them,
+// X first, into gPrinterOffsetX and gPrinterOffsetY (OffsetTwips).
+PrinterOffsetTexts ReadPrinterOffsetsFile();
 
 // The offsets file's content for two offsets in twips.
 QString PrinterOffsetsText(double offsetXTwips, double offsetYTwips);

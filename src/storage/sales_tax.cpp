@@ -16,7 +16,6 @@ namespace {
 struct SalesTaxState {
     QString taxRateText = QStringLiteral("     ");
     double taxRate = 0;
-    bool taxFormLoaded = false;
     bool operator==(const SalesTaxState&) const = default;
 };
 SalesTaxState& TheSalesTaxState() { return vb::ProgramState<SalesTaxState>(); }
@@ -25,7 +24,6 @@ SalesTaxState& TheSalesTaxState() { return vb::ProgramState<SalesTaxState>(); }
 
 QString& gTaxRateText = TheSalesTaxState().taxRateText;
 double& gTaxRate = TheSalesTaxState().taxRate;
-bool& gTaxFormLoaded = TheSalesTaxState().taxFormLoaded;
 
 namespace {
 const QString kTaxFile = QStringLiteral("SalesTax.txt");

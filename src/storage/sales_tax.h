@@ -6,7 +6,6 @@
 
 extern QString& gTaxRateText;   // the five characters as the file stores them
 extern double& gTaxRate;        // the rate in percent
-extern bool& gTaxFormLoaded;    // the sales tax window is loaded
 
 // The five-character rate text of a rate: the rate as "##.00" (no zero
 // before the point), left-aligned, cut after the fifth character or filled

@@ -95,21 +95,26 @@ bool FUTFileExists()
     return !(vb::GetAttr(gProposalsFolder + real) & vb::vbHidden);
 }
 
-TermsRead ReadTermsFile()
+bool PrepareTermsFile()
 {
     if (gFUTFile.isEmpty()) vb::Raise(vb::errBadFileName);
     RequireFolder(gProposalsFolder);
-    TermsRead read;
+    bool made = false;
     // A file of the name in another letter case (or hidden) is the file:
     // creating one would only add a second file beside it.
     if (!FUTFileExists() && !vb::FileIsThere(gProposalsFolder, gFUTFile)) {
         vb::WriteAllBytes(gProposalsFolder + gFUTFile, QByteArray());
-        read.made = true;
+        made = true;
     }
-    const QString path = RealPathOf(gProposalsFolder, gFUTFile);
-    if (FileExists(gProposalsFolder, gFUTFile)) vb::ClearAttributes(path);
-    read.terms = vb::ReadLines(path);
-    return read;
+    if (FileExists(gProposalsFolder, gFUTFile)) vb::ClearAttributes(RealPathOf(gProposalsFolder, gFUTFile));
+    return made;
+}
+
+QStringList ReadTermsFile()
+{
+    if (gFUTFile.isEmpty()) vb::Raise(vb::errBadFileName);
+    RequireFolder(gProposalsFolder);
+    return vb::ReadLines(RealPathOf(gProposalsFolder, gFUTFile));
 }
 
 TermsEditOutcome WriteTermsEdit(const TermsEdit& edit, bool* written)

@@ -14,18 +14,16 @@ extern int& gTermCount;
 // The last CreateNewFUTFile call created a file.
 extern bool& gNewFUTCreated;
 
-// What reading the current terms file found.
-struct TermsRead {
-    QStringList terms;  // one per line, in file order
-    bool made = false;  // the file was missing and has been made, empty
-    bool operator==(const TermsRead&) const = default;
-};
-// Reads gFUTFile of the proposals folder, making it empty when it is missing
-// (a file of the name in another letter case, or hidden, is the file). A
-// read-only file is made writable. Raises on an error, and for an empty
-// gFUTFile. ReadFrequentlyUsedTerms (document/terms_reading.h) takes the
-// terms and shows them.
-TermsRead ReadTermsFile();
+// Makes gFUTFile of the proposals folder ready to be read: creates it empty
+// when it is missing (a file of the name in another letter case, or hidden,
+// is the file) and makes a read-only file writable. True when it made the
+// file. Raises on an error, and for an empty gFUTFile.
+bool PrepareTermsFile();
+// The terms of gFUTFile, one per line in file order. Raises on a failed read,
+// and for an empty gFUTFile. ReadFrequentlyUsedTerms
+// (document/terms_reading.h) prepares the file, captions the terms window,
+// then takes the terms and shows them.
+QStringList ReadTermsFile();
 // One change the user makes to the current terms list.
 struct TermsEdit {
     enum Kind { Add, Replace, Remove };

@@ -7,6 +7,7 @@
 #include "shared/printer_state.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "platform/program_state.h"
 #include "storage/footnotes_file.h"
 #include "shared/proposal_state.h"
 #include "tools/dialog_helpers.h"
@@ -16,7 +17,15 @@ namespace {
 constexpr double kNotesLeft = 540;
 constexpr double kWidestPrintedBox = 11160;  // 7.75 inches
 constexpr double kWideWindow = 11520;
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct NotesWindowState {
+    bool notesOpen = false;
+    bool operator==(const NotesWindowState&) const = default;
+};
 }  // namespace
+
+bool& gNotesOpen = vb::ProgramState<NotesWindowState>().notesOpen;
 
 frmNotes::frmNotes() : vb::Form(QStringLiteral("frmNotes"))
 {
@@ -152,6 +161,6 @@ void OpenFootnotesWindow()
     notes.lblEventName.SetCaption(gProposalBaseName);
     gFootnotesWindow.setNotesText = [](const QString& text) { vb::Instance<frmNotes>().txtNotes.SetText(text); };
     gFootnotesWindow.show = [] { vb::Instance<frmNotes>().Show(); };
-    gFootnotesWindow.close = [] { return vb::Instance<frmNotes>().Unload(vb::vbFormControlMenu); };
+    gFootnotesWindow.close = [] { return !gNotesOpen || vb::Instance<frmNotes>().Unload(vb::vbFormControlMenu); };
     OpenFootnoteFile();
 }

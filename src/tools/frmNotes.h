@@ -32,6 +32,9 @@ private:
     void NotePainted();
 };
 
+// The footnotes window is loaded (set by its load, cleared by its unload).
+extern bool& gNotesOpen;
+
 // The main window's Open Footnotes: names the proposal in the window and
 // opens its footnote file there.
 void OpenFootnotesWindow();

@@ -3,11 +3,24 @@
 #include "document/tax_rate.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
+#include "platform/program_state.h"
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
 #include "storage/sales_tax.h"
 #include "tools/dialog_helpers.h"
 #include "tools/tax_window.h"
+
+namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct TaxWindowState {
+    bool formLoaded = false;
+    bool operator==(const TaxWindowState&) const = default;
+};
+
+}  // namespace
+
+bool& gTaxFormLoaded = vb::ProgramState<TaxWindowState>().formLoaded;
 
 frmTax::frmTax() : vb::Form(QStringLiteral("frmTax"))
 {

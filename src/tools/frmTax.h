@@ -4,6 +4,9 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
+// The sales tax window is loaded (set by its load, cleared by its unload).
+extern bool& gTaxFormLoaded;
+
 class frmTax : public vb::Form {
 public:
     frmTax();

@@ -34,7 +34,9 @@ protected:
         return -1;
     }
 
-    // Gives the three label commands something to run, as their Part will.
+    // A menu item without a command is never enabled (EnableMenuCommand): the
+    // three label items get empty commands, so that what the cases see is the
+    // page switch enabling or disabling them, whatever the main window attached.
     static void AttachLabelCommands()
     {
         for (vb::Menu* m : {&Main().mnuEditLabelProps, &Main().mnuEditLabelSelectAll, &Main().mnuEditLabelDeselectAll})

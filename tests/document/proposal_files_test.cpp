@@ -558,7 +558,7 @@ TEST_F(ProposalFilesTest, AnOldLayoutThatCannotBePutBackIsKeptAndNamed)
     ASSERT_EQ(dialogs.Asked().size(), 2u);
     const QString report = dialogs.Asked()[1].prompt;
     EXPECT_TRUE(report.contains("Error Number: 61")) << report.toStdString();
-    EXPECT_TRUE(report.contains("Error Description: Disk full The previous Pat Sample.qpf could not be put back. It is kept as "
+    EXPECT_TRUE(report.contains("Error Description: Disk full. The previous Pat Sample.qpf could not be put back. It is kept as "
                                 + gProposalsFolder + kept[0] + ".\r\n"))
         << report.toStdString();
 

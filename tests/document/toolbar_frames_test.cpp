@@ -147,7 +147,7 @@ TEST_F(ToolbarFramesTest, ThePrintImageStaysPressedAfterItsClick)
     EXPECT_TRUE(FrameShown(1));
     ExpectFrameAround(1, Main().imgPrint);
     EXPECT_TRUE(gHoverSuppressed);
-    Main().ClearButtonBorders();
+    HideToolbarButtonFrames();
     EXPECT_FALSE(FrameShown(1));
     EXPECT_TRUE(gHoverSuppressed) << "clearing the borders keeps the suppression";
     Main().imgNew_MouseMove(0, 0, 1, 1);

@@ -182,7 +182,7 @@ TEST_F(StorageAloneTest, TermsEditsTellWhatBecameOfThemWithoutABox)
         EXPECT_EQ(written, c.written) << c.edit.term.toStdString();
         EXPECT_EQ(Read("Proposals/Flowers.fut"), c.file) << c.edit.term.toStdString();
     }
-    EXPECT_EQ(ReadTermsFile(), (TermsRead{{"Lilies", "Roses [12.50]"}, false}));
+    EXPECT_EQ(ReadTermsFile(), QStringList({"Lilies", "Roses [12.50]"}));
 }
 
 TEST_F(StorageAloneTest, TheTermsFileIsReadAsItsLinesAndMadeWhenMissing)
@@ -192,13 +192,14 @@ TEST_F(StorageAloneTest, TheTermsFileIsReadAsItsLinesAndMadeWhenMissing)
         const char* name;
         const char* file;  // its name on disk; "" when missing
         QByteArray bytes;
-        TermsRead read;
+        QStringList terms;
+        bool made;
     } cases[] = {
-        {"three terms", "Gala.fut", "Arch\r\nRoses [12.50]\r\nVase", {{"Arch", "Roses [12.50]", "Vase"}, false}},
-        {"a final CRLF adds no term", "Gala.fut", "Arch\r\nVase\r\n", {{"Arch", "Vase"}, false}},
-        {"an empty file", "Gala.fut", "", {{}, false}},
-        {"another letter case is the file", "gala.fut", "Tulips", {{"Tulips"}, false}},
-        {"a missing file is made empty", "", "", {{}, true}},
+        {"three terms", "Gala.fut", "Arch\r\nRoses [12.50]\r\nVase", {"Arch", "Roses [12.50]", "Vase"}, false},
+        {"a final CRLF adds no term", "Gala.fut", "Arch\r\nVase\r\n", {"Arch", "Vase"}, false},
+        {"an empty file", "Gala.fut", "", {}, false},
+        {"another letter case is the file", "gala.fut", "Tulips", {"Tulips"}, false},
+        {"a missing file is made empty", "", "", {}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,16 +207,19 @@ TEST_F(StorageAloneTest, TheTermsFileIsReadAsItsLinesAndMadeWhenMissing)
             QFile::remove(root + "Proposals/" + f);
         if (*c.file)
             Write(QString("Proposals/") + c.file, c.bytes);
-        EXPECT_EQ(ReadTermsFile(), c.read);
+        EXPECT_EQ(PrepareTermsFile(), c.made);
+        EXPECT_EQ(ReadTermsFile(), c.terms);
         EXPECT_EQ(QDir(root + "Proposals").entryList(QDir::Files), QStringList({*c.file ? c.file : "Gala.fut"}));
     }
     // A read-only file is made writable, so that the next edit can replace it.
     Write("Proposals/Gala.fut", "Arch");
     vb::SetAttr(root + "Proposals/Gala.fut", vb::vbReadOnly);
-    EXPECT_EQ(ReadTermsFile().terms, QStringList({"Arch"}));
+    EXPECT_FALSE(PrepareTermsFile());
+    EXPECT_EQ(ReadTermsFile(), QStringList({"Arch"}));
     EXPECT_EQ(vb::GetAttr(root + "Proposals/Gala.fut") & vb::vbReadOnly, 0);
 
     gFUTFile.clear();
+    EXPECT_EQ(ErrorOf([] { PrepareTermsFile(); }), vb::errBadFileName);
     EXPECT_EQ(ErrorOf([] { ReadTermsFile(); }), vb::errBadFileName);
     EXPECT_TRUE(TermAlreadyInList({"  Roses  ", "Arch"}, "ROSES"));
     EXPECT_FALSE(TermAlreadyInList({"  Roses  ", "Arch"}, " roses"));  // the term itself is not trimmed
@@ -347,33 +351,28 @@ TEST_F(StorageAloneTest, AddressRecordsAndPrinterOffsetsGoRoundTheirFiles)
 
     WritePrinterOffsetsFile({720, -360});
     EXPECT_EQ(Read("Proposals/PrinterOffsets.txt"), QByteArray("Printer X Offset:0.5\r\nPrinter Y Offset:-0.25"));
-    EXPECT_EQ(ReadPrinterOffsetsFile(), (PrinterOffsets{720, -360}));
+    EXPECT_EQ(ReadPrinterOffsetsFile(), (PrinterOffsetTexts{"0.5", "-0.25"}));
 }
 
 TEST_F(StorageAloneTest, PrinterOffsetsAreReadAsFarAsTheFileGoes)
 {
     const struct {
         const char* file;  // nullptr: no file
-        PrinterOffsets read;
-        int error;
+        PrinterOffsetTexts read;
     } cases[] = {
-        {nullptr, {0, 0}, 0},
-        {"Printer X Offset:0.5\r\nPrinter Y Offset:0.25", {720, 360}, 0},
-        {"Printer X Offset:0.5\r\n", {720, 0}, 0},
-        {"Printer X Offset:0.5 Printer Y Offset:0.25", {0, 0}, 0},
-        {"Printer Y Offset:0.25", {0, 0}, 0},
-        {"Printer X Offset:half\r\nPrinter Y Offset:0.25", {0, 0}, vb::errTypeMismatch},
+        {nullptr, {}},
+        {"Printer X Offset:0.5\r\nPrinter Y Offset:0.25", {"0.5", "0.25"}},
+        {"Printer X Offset:0.5\r\n", {"0.5", std::nullopt}},
+        {"Printer X Offset:0.5 Printer Y Offset:0.25", {}},
+        {"Printer Y Offset:0.25", {}},
+        {"Printer X Offset:half\r\nPrinter Y Offset:0.25 in", {"half", "0.25 in"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file ? c.file : "no file");
         QFile::remove(root + "Proposals/PrinterOffsets.txt");
         if (c.file)
             Write("Proposals/PrinterOffsets.txt", c.file);
-        PrinterOffsets read{5, 5};
-        EXPECT_EQ(ErrorOf([&] { read = ReadPrinterOffsetsFile(); }), c.error);
-        if (!c.error) {
-            EXPECT_EQ(read, c.read);
-        }
+        EXPECT_EQ(ReadPrinterOffsetsFile(), c.read);
     }
     EXPECT_EQ(ErrorOf([] { OffsetTwips("abc"); }), vb::errTypeMismatch);
     // Without a proposals folder there is nowhere to write.

@@ -1,3 +1,0 @@
-#include "document/storage_links.h"
-
-StorageServices gStorageServices;

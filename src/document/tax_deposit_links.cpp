@@ -1,0 +1,3 @@
+#include "document/tax_deposit_links.h"
+
+TaxAndDepositWindows gTaxAndDepositWindows;
