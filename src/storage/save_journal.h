@@ -54,8 +54,9 @@ void SettleCutShortSave(const QString& proposalPath);
 // (its save is at work, and settles the journal first).
 void SettleCutShortSaveOf(const QString& proposalPath);
 
-// Settles each save cut short whose journal is in `folder`, each under its
-// proposal's lock, raising nothing. Returns the kept files of those that
+// Settles each save cut short whose journal is among `names` (the entries of
+// `folder`, as one listing of it gave them), each under its proposal's lock,
+// raising nothing. Returns the kept files of those that
 // stay unsettled (a save at work on another computer holds the lock, or the
 // old layout file could not be put back): no sweep may remove them.
-QStringList SettleCutShortSavesIn(const QString& folder);
+QStringList SettleCutShortSavesIn(const QString& folder, const QStringList& names);
