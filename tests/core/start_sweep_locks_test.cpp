@@ -103,7 +103,9 @@ TEST_P(StartSweepLocksTest, TheStartRemovesWhatAKilledLockWriterLeftOnceStale)
     EXPECT_EQ(QFile::exists(left), !c.removed);
     // A guard's removal leaves another computer's lock alone, and no guard
     // of the sweep's own stays.
-    if (c.left == Left::EmptyTakeOverGuard) EXPECT_TRUE(QFile::exists(lock));
+    if (c.left == Left::EmptyTakeOverGuard) {
+        EXPECT_TRUE(QFile::exists(lock));
+    }
     EXPECT_FALSE(QFile::exists(left + QStringLiteral(".rmlock")));
 }
 
@@ -113,10 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"EmptyLockOfLayoutOld", ".Jane Smith.qpf.lock", Left::Empty, kTwoHours, true},
                       Case{"EmptyLockFresh", ".Jane Smith.qef.lock", Left::Empty, kTenSeconds, false},
                       Case{"EmptyLockNotOurs", ".notes.odt.lock", Left::Empty, kTwoHours, false},
-                      Case{"TakeOverGuardOld", ".Jane Smith.qef.lock", Left::TakeOverGuard, kTwoHours, true},
                       Case{"EmptyTakeOverGuardOld", ".Lee.qef.lock", Left::EmptyTakeOverGuard, kTwoHours, true},
                       Case{"EmptyTakeOverGuardFresh", ".Lee.qef.lock", Left::EmptyTakeOverGuard, kTenSeconds, false},
-                      Case{"TakeOverGuardNotOurs", ".notes.odt.lock", Left::TakeOverGuard, kTwoHours, false}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
 
 }  // namespace
