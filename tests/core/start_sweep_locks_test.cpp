@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"EmptyLockFresh", ".Jane Smith.qef.lock", Left::Empty, kTenSeconds, false},
                       Case{"EmptyLockNotOurs", ".notes.odt.lock", Left::Empty, kTwoHours, false},
                       Case{"EmptyTakeOverGuardOld", ".Lee.qef.lock", Left::EmptyTakeOverGuard, kTwoHours, true},
-                      Case{"EmptyTakeOverGuardFresh", ".Lee.qef.lock", Left::EmptyTakeOverGuard, kTenSeconds, false},
+                      Case{"EmptyTakeOverGuardFresh", ".Lee.qef.lock", Left::EmptyTakeOverGuard, kTenSeconds, false}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
 
 }  // namespace
