@@ -348,6 +348,9 @@ bool WriteProposalPair(SaveKind kind)
     // next start or open do the same for a save killed between the two.
     std::optional<KeptFile> oldProps;
     std::optional<SaveJournal> journal;
+    // The journal and both files are each synced; their renames need the
+    // folder synced once, before the journal goes.
+    const vb::OneFolderSync folderSync(folder);
     try {
         if (writeLayout) {
             oldProps.emplace(PropertyFilePath());

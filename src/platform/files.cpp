@@ -392,7 +392,9 @@ void ReplaceFile(const QString& path, const QByteArray& bytes, const QDateTime& 
         failure = errno;
     if (failure)
         abandon(failure);
-    SyncFolder(QFileInfo(path).path());
+    const QString folder = QFileInfo(path).path();
+    if (!OneFolderSync::Defer(folder))
+        SyncFolder(folder);
 }
 
 // Opens an existing or new file for writing in place, never truncating it.
@@ -822,6 +824,50 @@ void WriteAllBytes(const QString& path, const QByteArray& bytes)
     ReplaceFile(RealPath(path), bytes);
 }
 
+void WriteAllBytesExact(const QString& path, const QByteArray& bytes)
+{
+    if (path.isEmpty())
+        Raise(errBadFileNameOrNumber);
+    ReplaceFile(path, bytes);
+}
+
+namespace {
+
+// The innermost OneFolderSync of this thread.
+thread_local OneFolderSync* tInnermostFolderSync = nullptr;
+
+QString FolderKey(const QString& folder)
+{
+    return QDir::cleanPath(folder);
+}
+
+}  // namespace
+
+OneFolderSync::OneFolderSync(const QString& folder)
+    : folder_(FolderKey(folder)), outer_(tInnermostFolderSync)
+{
+    tInnermostFolderSync = this;
+}
+
+OneFolderSync::~OneFolderSync()
+{
+    tInnermostFolderSync = outer_;
+    if (pending_ && !Defer(folder_))
+        SyncFolder(folder_);
+}
+
+bool OneFolderSync::Defer(const QString& folder)
+{
+    const QString key = FolderKey(folder);
+    for (OneFolderSync* sync = tInnermostFolderSync; sync; sync = sync->outer_) {
+        if (sync->folder_ == key) {
+            sync->pending_ = true;
+            return true;
+        }
+    }
+    return false;
+}
+
 void WriteAllText(const QString& path, const QString& text)
 {
     WriteAllBytes(path, ToAnsi(text));
@@ -992,17 +1038,19 @@ int RemoveStaleFiles(const QString& folder, const std::function<bool(const QStri
 {
     if (folder.isEmpty() || !stale)
         return 0;
-    const QString real = RealPath(FolderPath(folder));
-    DIR* dir = ::opendir(QFile::encodeName(real).constData());
-    if (!dir)
+    return RemoveStaleFiles(folder, DirUnsorted(folder, QStringLiteral("*"), vbHidden), stale, olderThanSeconds);
+}
+
+int RemoveStaleFiles(const QString& folder, const QStringList& names,
+                     const std::function<bool(const QString& name)>& stale, qint64 olderThanSeconds)
+{
+    if (folder.isEmpty() || !stale)
         return 0;
+    const QString real = RealPath(FolderPath(folder));
     QStringList picked;
-    while (const dirent* entry = ::readdir(dir)) {
-        const QString name = QFile::decodeName(entry->d_name);
-        if (name != QStringLiteral(".") && name != QStringLiteral("..") && stale(name))
+    for (const QString& name : names)
+        if (stale(name))
             picked.append(name);
-    }
-    ::closedir(dir);
     const qint64 now = Now().toSecsSinceEpoch();
     int left = 0;
     for (const QString& name : picked) {

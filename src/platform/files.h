@@ -168,6 +168,34 @@ void WriteAllBytes(const QString& path, const QByteArray& bytes);
 // letter case is neither written nor replaced.
 void WriteAllBytesNamed(const QString& path, const QByteArray& bytes);
 
+// WriteAllBytes to `path` exactly as written: no file of that name in another
+// letter case is looked for, so a new file costs no listing of its folder.
+// For a file whose name the program makes itself and looks for by that name
+// alone (a save's journal).
+void WriteAllBytesExact(const QString& path, const QByteArray& bytes);
+
+// While one lives on a thread, the replacing writes of that thread into
+// `folder` leave the sync of the folder (which makes their renames durable)
+// to it, and it syncs the folder once when it ends: a save of several files
+// syncs each file and the folder once. Writes into other folders, and on
+// other threads, sync their folder as usual. Its sync reports nothing, as
+// the folder sync of a single write does.
+class OneFolderSync {
+public:
+    explicit OneFolderSync(const QString& folder);
+    ~OneFolderSync();
+    OneFolderSync(const OneFolderSync&) = delete;
+    OneFolderSync& operator=(const OneFolderSync&) = delete;
+    // Called for a write into `folder` whose rename was made: true when this
+    // or an enclosing one syncs that folder later.
+    static bool Defer(const QString& folder);
+
+private:
+    QString folder_;
+    OneFolderSync* outer_;
+    bool pending_ = false;
+};
+
 // Text encoded as Windows-1252, written as given.
 void WriteAllText(const QString& path, const QString& text);
 
@@ -238,6 +266,11 @@ QString TemporaryPathFor(const QString& path);
 // now has a fresh file, which stays. Returns how many picked files could not be removed; raises nothing.
 int RemoveStaleFiles(const QString& folder, const std::function<bool(const QString& name)>& stale,
                      qint64 olderThanSeconds);
+// The same for the names `names` of `folder` as one listing of it gave them
+// (DirUnsorted(folder, "*", vbHidden)): several sweeps of one folder read it
+// once.
+int RemoveStaleFiles(const QString& folder, const QStringList& names,
+                     const std::function<bool(const QString& name)>& stale, qint64 olderThanSeconds);
 
 // Test hook: when `fails` returns a system error number (EACCES, EIO...) for
 // a path being read (ReadAllBytes, ReadBytes and what reads through them), the

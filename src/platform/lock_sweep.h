@@ -5,15 +5,23 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace vb {
 
-// Removes the lock files of `folder` whose guarded file's name `ours` picks
-// and whose holder was a process of this computer that no longer runs (or
-// whose number another program has taken since). A lock of another
-// computer, of a running process, or that cannot be read stays. Returns how
-// many of the picked lock files that were left stay; raises nothing.
-int RemoveLocksOfEndedProcesses(const QString& folder, const std::function<bool(const QString& guardedName)>& ours);
+// Removes the lock files among `names` (the entries of `folder`, as one
+// listing of it gave them) whose guarded file's name `ours` picks and that
+// nobody holds: one whose holder was a process of this computer that no
+// longer runs (or whose number another program has taken since); one left
+// empty by a writer killed while it made it; and the ".rmlock" file a
+// take-over of a stale lock makes for a moment and a kill leaves behind.
+// An empty lock file and a ".rmlock" go once nobody has written them for
+// longer than kStaleLockSeconds (a writer may be making one right now). A
+// lock of another computer, of a running process, or that cannot be read
+// stays. Returns how many of the picked lock files that were left stay;
+// raises nothing.
+int RemoveLocksOfEndedProcesses(const QString& folder, const QStringList& names,
+                                const std::function<bool(const QString& guardedName)>& ours);
 
 }  // namespace vb

@@ -167,6 +167,8 @@ bool IsOwnPassingName(const QString& name)
 {
     static const QString kPart = QStringLiteral(".part");
     constexpr qsizetype kStagedExtra = 5 + 6;  // ".part" and mkstemp's six characters
+    // Every one is hidden: the many files of a proposals folder cost one look.
+    if (!name.startsWith(u'.')) return false;
     QString target;
     if (vb::IsTemporaryFileName(name, &target)) return IsOwnFileName(target) || IsOwnCompanionName(target);
     if (name.size() <= kStagedExtra) return false;
@@ -180,16 +182,20 @@ constexpr qint64 kStaleAfterSeconds = 60 * 60;
 // files of those that stay unsettled are left for them.
 int SweepFolders(const QStringList& folders, QStringList* setAsideJournals)
 {
+    // Each folder is read once: a proposals folder may hold thousands of files.
+    QList<QStringList> names;
+    for (const QString& folder : folders) names << vb::DirUnsorted(folder, QStringLiteral("*"), vb::vbHidden);
     QStringList unsettled;
-    for (const QString& folder : folders) unsettled += SettleCutShortSavesIn(folder, setAsideJournals);
+    for (qsizetype i = 0; i < folders.size(); ++i) unsettled += SettleCutShortSavesIn(folders[i], names[i], setAsideJournals);
     for (QString& path : unsettled) path = vb::CleanPath(path);
     int left = 0;
-    for (const QString& folder : folders) {
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        const QString& folder = folders[i];
         const auto ours = [&](const QString& name) {
             return IsOwnPassingName(name) && !unsettled.contains(vb::CleanPath(folder + name));
         };
-        left += vb::RemoveStaleFiles(folder, ours, kStaleAfterSeconds);
-        left += vb::RemoveLocksOfEndedProcesses(folder, IsOwnFileName);
+        left += vb::RemoveStaleFiles(folder, names[i], ours, kStaleAfterSeconds);
+        left += vb::RemoveLocksOfEndedProcesses(folder, names[i], IsOwnFileName);
     }
     return left;
 }

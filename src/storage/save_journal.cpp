@@ -136,7 +136,8 @@ SaveJournal::SaveJournal(const QString& proposalPath, const QString& layoutPath,
     const QByteArray text = NameOf(layoutPath).toUtf8() + '\n' + NameOf(keptPath).toUtf8() + '\n'
                             + vb::ContentDigest(newProposal) + '\n' + vb::ContentDigest(newLayout) + '\n';
     // Written whole or not at all: a replacing write, synced before its rename.
-    vb::WriteAllBytes(path_, text);
+    // Its name is made here and looked for as it is: no listing of the folder.
+    vb::WriteAllBytesExact(path_, text);
 }
 
 SaveJournal::~SaveJournal()
@@ -214,11 +215,14 @@ bool CutShortSaveMixes(const QString& proposalPath, const QByteArray& journalByt
     return WhatTheSaveLeft(journal, vb::ContentDigest(proposalRead)) == SaveLeft::NewLayoutOnly;
 }
 
-QStringList SettleCutShortSavesIn(const QString& folder, QStringList* setAside)
+QStringList SettleCutShortSavesIn(const QString& folder, const QStringList& names, QStringList* setAside)
 {
     QStringList unsettled;
     if (folder.isEmpty()) return unsettled;
-    for (const QString& name : vb::DirUnsorted(folder, QStringLiteral(".*.qef") + kJournalEnd, vb::vbHidden)) {
+    const QString journalEnd = QStringLiteral(".qef") + kJournalEnd;
+    for (const QString& name : names) {
+        if (name.size() <= journalEnd.size() || !name.startsWith(u'.') || !name.endsWith(journalEnd, Qt::CaseInsensitive))
+            continue;
         const QString proposalPath = folder + name.mid(1, name.size() - 1 - kJournalEnd.size());
         vb::FileLock lock(proposalPath);
         if (lock.TryLock()) {

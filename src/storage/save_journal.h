@@ -82,9 +82,10 @@ JournalSettling SettleCutShortSaveOf(const QString& proposalPath);
 // in between took its journal away with it.
 bool CutShortSaveMixes(const QString& proposalPath, const QByteArray& journalBytes, const QByteArray& proposalRead);
 
-// Settles each save cut short whose journal is in `folder`, each under its
-// proposal's lock, raising nothing. Returns the kept files of those that
+// Settles each save cut short whose journal is among `names` (the entries of
+// `folder`, as one listing of it gave them), each under its proposal's lock,
+// raising nothing. Returns the kept files of those that
 // stay unsettled (a save at work on another computer holds the lock, or the
 // old layout file could not be put back): no sweep may remove them. The
 // descriptions of the journals that did not fit are added to `setAside`.
-QStringList SettleCutShortSavesIn(const QString& folder, QStringList* setAside = nullptr);
+QStringList SettleCutShortSavesIn(const QString& folder, const QStringList& names, QStringList* setAside = nullptr);

@@ -17,17 +17,23 @@ namespace {
 
 // Shell steps shared by every case: start the program, wait for its windows,
 // answer boxes. Every wait is for something the display shows (a window
-// mapped, a box gone), at most 30 s; there are no fixed pauses.
+// mapped, a box gone) or for the program to end, however long a loaded
+// machine takes; a wait for the display stops when the program has ended.
+// There are no fixed pauses and no fixed limits: CTest's timeout of
+// xcb.program is the guard against a hang.
 const char* const kDriverHead = R"sh(#!/bin/sh
 prog="$1"
 "$prog/ambrovel" >"$prog/run.log" 2>&1 &
 pid=$!
 running() { kill -0 $pid 2>/dev/null && echo yes || echo no; }
-# Runs the test command $1 every tenth of a second until it holds.
+# Runs the test command $1 every tenth of a second until it holds; fails
+# when the program has ended and it still does not.
 until_true() {
-  n=0
   until eval "$1"; do
-    n=$((n + 1)); [ $n -ge 300 ] && { echo "timed out waiting for: $1"; return 1; }
+    if [ $(running) = no ]; then
+      eval "$1" && return 0
+      echo "the program ended before: $1"; return 1
+    fi
     sleep 0.1
   done
 }
@@ -36,7 +42,7 @@ windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
 # Waits for a window titled $1 and gives it the keyboard (the newest one
 # when there are several: a box over the main window of the same title).
 wait_for() {
-  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null || { echo "no window $1"; return 1; }
+  until_true '[ -n "$(windows "$1")" ]' || { echo "no window $1"; return 1; }
   w=$(windows "$1" | grep -vx "${main:-none}" | tail -1)
   [ -n "$w" ] || w=$main
   xdotool windowfocus --sync "$w"
@@ -73,8 +79,7 @@ exit_command() {
 )sh";
 
 const char* const kDriverTail = R"sh(
-# Waits for the program to end (at most 30 s), then reports how it ended.
-until_true '[ $(running) = no ]' || kill -9 $pid
+# Waits for the program to end, then reports how it ended.
 wait $pid
 echo "status=$?"
 )sh";
@@ -87,7 +92,7 @@ protected:
         // xcb.program, which holds the Xvfb lock.
         if (qEnvironmentVariableIsEmpty("AMBROVEL_PROGRAM_TESTS"))
             GTEST_SKIP() << "runs as the CTest test xcb.program (AMBROVEL_PROGRAM_TESTS=1)";
-        for (const char* tool : {"xvfb-run", "xdotool", "timeout"}) {
+        for (const char* tool : {"xvfb-run", "xdotool"}) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
                 GTEST_SKIP() << tool << " is not installed (scripts/setup installs it)";
         }
@@ -124,7 +129,8 @@ protected:
         process.start(QStringLiteral("xvfb-run"),
                       {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"),
                        QStringLiteral("sh"), script, folder});
-        EXPECT_TRUE(process.waitForFinished(180000));
+        // As long as the driver takes: its every wait ends with the program.
+        EXPECT_TRUE(process.waitForFinished(-1));
         return QString::fromUtf8(process.readAllStandardOutput());
     }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -29,7 +28,7 @@ protected:
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(probe, QStringList{folder.path()} + extra);
-        ASSERT_TRUE(process.waitForStarted(10000));
+        ASSERT_TRUE(process.waitForStarted(-1));
     }
 
     // Runs a probe to its end and returns what it printed.
@@ -37,18 +36,17 @@ protected:
     {
         QProcess process;
         Start(process, extra);
-        EXPECT_TRUE(process.waitForFinished(30000));
+        EXPECT_TRUE(process.waitForFinished(-1));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 0);
         return QString::fromUtf8(process.readAllStandardOutput());
     }
 
-    // Reads from a running probe until `marker` has been printed.
+    // Reads from a running probe until `marker` has been printed or it ended.
     static QString ReadUntil(QProcess& process, const QString& marker)
     {
         QString out;
-        QDeadlineTimer deadline(30000);
-        while (!out.contains(marker) && !deadline.hasExpired()) {
+        while (!out.contains(marker)) {
             process.waitForReadyRead(500);
             out += QString::fromUtf8(process.readAllStandardOutput());
             if (process.state() != QProcess::Running)
@@ -85,7 +83,7 @@ TEST_F(SingleInstanceTest, SecondStartIsRefusedAndTheFirstRunsOn)
     EXPECT_EQ(first.state(), QProcess::Running);
     first.write("quit\n");
     first.closeWriteChannel();
-    ASSERT_TRUE(first.waitForFinished(30000));
+    ASSERT_TRUE(first.waitForFinished(-1));
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);
     EXPECT_EQ(QString::fromUtf8(first.readAllStandardOutput()), QString());

@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QKeyEvent>
 #include <functional>
+#include <limits>
 
 #include "addressbook/frmAddress.h"
 #include "core/frmMain.h"
@@ -230,11 +232,23 @@ TEST_F(ToolbarDesktopTest, CtrlBLeavesTheRowPaintedAtRest)
     ItemPage& page = ItemPageNumber(2);
     UpdatePageButtons(1);
     TypeInto(page.txt(6), QStringLiteral("Ferns"), "before Ctrl+B");
+    // The key's release, whichever window it reaches.
+    struct ReleaseSeen : QObject {
+        bool seen = false;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_B) seen = true;
+            return false;
+        }
+    } release;
+    qApp->installEventFilter(&release);
     ASSERT_TRUE(PressOnDesktop(Qt::Key_B, Qt::ControlModifier));
     frmAddress& book = vb::Instance<frmAddress>();
     ASSERT_TRUE(ComesUpWithTheKeys(book));
-    // Let the key's release arrive.
-    QTest::qWait(300);
+    // However long a loaded machine takes to deliver it.
+    const bool released = QTest::qWaitFor([&] { return release.seen; }, std::numeric_limits<int>::max());
+    qApp->removeEventFilter(&release);
+    ASSERT_TRUE(released);
     EXPECT_EQ(page.txt(6).BackColor(), kAreaColor);
 }
 

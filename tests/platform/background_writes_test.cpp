@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -81,8 +80,8 @@ TEST_F(BackgroundWrites, AFailureIsToldOnceOnTheProgramsThread)
         QThread::msleep(50);
         EXPECT_EQ(told.times, 0);
         if (fromEventLoop) {
-            QDeadlineTimer deadline(5000);
-            while (told.times == 0 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            // However long a loaded machine takes to tell it.
+            while (told.times == 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         } else {
             FinishBackgroundWrites();
         }

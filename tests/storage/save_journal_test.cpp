@@ -31,7 +31,7 @@ protected:
             vb::WriteAllBytes(kept, "old layout");
         }
         {
-            SaveJournal journal(Proposal(), Layout(), kept, "new proposal");
+            SaveJournal journal(Proposal(), Layout(), kept, "new proposal", layoutNow);
             journal.Keep();
         }
         vb::WriteAllBytes(Proposal(), proposalNow);
@@ -48,12 +48,12 @@ TEST_F(SaveJournalTest, TheJournalIsAHiddenFileBesideTheProposal)
 TEST_F(SaveJournalTest, TheJournalGoesWithTheSaveUnlessKept)
 {
     {
-        SaveJournal journal(Proposal(), Layout(), QString(), "new proposal");
+        SaveJournal journal(Proposal(), Layout(), QString(), "new proposal", "new layout");
         EXPECT_TRUE(QFile::exists(SaveJournalPathFor(Proposal())));
     }
     EXPECT_FALSE(QFile::exists(SaveJournalPathFor(Proposal())));
     {
-        SaveJournal journal(Proposal(), Layout(), QString(), "new proposal");
+        SaveJournal journal(Proposal(), Layout(), QString(), "new proposal", "new layout");
         journal.Keep();
     }
     EXPECT_TRUE(QFile::exists(SaveJournalPathFor(Proposal())));
@@ -120,7 +120,7 @@ TEST_F(SaveJournalTest, AJournalNamingOtherFilesRenamesNothing)
 TEST_F(SaveJournalTest, TheSweepOfAFolderSettlesEveryCutShortSave)
 {
     CutShortSave(true, "old proposal", "new layout");
-    EXPECT_TRUE(SettleCutShortSavesIn(ProgramFolder()).isEmpty());
+    EXPECT_TRUE(SettleCutShortSavesIn(ProgramFolder(), vb::DirUnsorted(ProgramFolder(), QStringLiteral("*"), vb::vbHidden)).isEmpty());
     EXPECT_EQ(Names(), (QStringList{"Pat.qef", "Pat.qpf"}));
     EXPECT_EQ(ReadFile("Pat.qpf"), "old layout");
 }

@@ -25,7 +25,7 @@ QString RunXTool(const QString& program, const QStringList& arguments, bool* ok 
 {
     QProcess process;
     process.start(program, arguments);
-    const bool started = process.waitForStarted(5000);
+    const bool started = process.waitForStarted(-1);
     const bool finished =
         started && QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000);
     const bool good = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;

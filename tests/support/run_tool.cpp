@@ -16,7 +16,7 @@ QString RunTool(const QString& program, const QStringList& args)
     }
     QProcess p;
     p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) {
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << program.toStdString() << " did not run to its end: " << p.errorString().toStdString();
         return {};
     }

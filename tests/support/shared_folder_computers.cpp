@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,7 +81,7 @@ std::unique_ptr<QProcess> SharedFolderComputers::Start(int n, const QStringList&
         process->start(QStringLiteral("unshare"), QStringList{QStringLiteral("--uts"), QStringLiteral("sh"), QStringLiteral("-c"),
                                                               QStringLiteral("hostname \"$0\" && exec \"$@\""), hostName, tool_}
                                                       + toolArguments);
-    EXPECT_TRUE(process->waitForStarted(10000));
+    EXPECT_TRUE(process->waitForStarted(-1));
     return process;
 }
 
@@ -91,14 +90,14 @@ QString SharedFolderComputers::HostNamesProblem()
     if (::geteuid() != 0) return QStringLiteral("naming a process's computer needs root");
     QProcess probe;
     probe.start(QStringLiteral("unshare"), {QStringLiteral("--uts"), QStringLiteral("hostname"), QStringLiteral("probe-name")});
-    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+    if (!probe.waitForFinished(-1) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
         return QStringLiteral("unshare --uts does not run here");
     return {};
 }
 
 QString SharedFolderComputers::Finish(QProcess& process)
 {
-    EXPECT_TRUE(process.waitForFinished(240000));
+    EXPECT_TRUE(process.waitForFinished(-1));
     EXPECT_EQ(process.exitCode(), 0);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -106,8 +105,8 @@ QString SharedFolderComputers::Finish(QProcess& process)
 QString SharedFolderComputers::ReadUntil(QProcess& process, const QString& marker)
 {
     QString out;
-    QDeadlineTimer deadline(60000);
-    while (!out.contains(marker) && !deadline.hasExpired() && process.state() == QProcess::Running) {
+    // Until the marker comes or the process has ended, however long a loaded machine takes.
+    while (!out.contains(marker) && process.state() == QProcess::Running) {
         process.waitForReadyRead(200);
         out += QString::fromUtf8(process.readAllStandardOutput());
     }

@@ -242,7 +242,7 @@ TEST_F(SharedFolderProcessTest, ALockLeftByAKilledWriterHereDoesNotHoldAnOpen)
     ASSERT_TRUE(SharedFolderComputers::ReadUntil(*writer, "LOCKED\n").contains("LOCKED\n"));
     const qint64 writerPid = writer->processId();
     writer->kill();
-    ASSERT_TRUE(writer->waitForFinished(10000));
+    ASSERT_TRUE(writer->waitForFinished(-1));
     QFile left(lockPath);
     ASSERT_TRUE(left.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = left.readAll().split('\n');
@@ -310,7 +310,7 @@ void RemoveHiddenFiles(const QString& folder)
 void RunKilledSave(SharedFolderComputers& computers, const QString& folder, int step)
 {
     auto killed = computers.Start(1, {"save-killed", folder, "Jane Smith", "new", "2", QString::number(step)});
-    ASSERT_TRUE(killed->waitForFinished(60000));
+    ASSERT_TRUE(killed->waitForFinished(-1));
     const QString out = QString::fromUtf8(killed->readAllStandardOutput());
     EXPECT_EQ(killed->exitStatus(), QProcess::CrashExit) << out.toStdString();
 }

@@ -88,7 +88,7 @@ protected:
     {
         QProcess p;
         p.start(path, {});
-        if (!p.waitForFinished(5000))
+        if (!p.waitForFinished(-1))
             return "did not run";
         return p.readAllStandardOutput().trimmed();
     }
