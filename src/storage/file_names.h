@@ -80,8 +80,8 @@ void CopyFileAtomically(const QString& srcPath, const QString& folder, const QSt
 // The proposals folder's backup folder ("Backup/", found ignoring letter case).
 QString ProposalBackupFolder();
 
-// Reading for the storage procedures that also drive windows: the whole file,
-// and its lines (CRLF, CR or LF end a line; a last line without one counts).
+// A whole file read at once: its bytes, and its lines (CRLF, CR or LF end a
+// line; a last line without one counts).
 QByteArray ReadFileBytes(const QString& path);
 QStringList ReadFileLines(const QString& path);
 
