@@ -42,7 +42,7 @@
 #include "core/frmMain.h"
 #include "core/seams.h"
 #include "document/proposal_save.h"
-#include "storage/file_names.h"
+#include "storage/folder_sweep.h"
 #include "storage/layout_props.h"
 
 // ---- Counting seam -------------------------------------------------------

@@ -41,7 +41,7 @@
 #include "platform/units.h"
 #include "document/change_check.h"
 #include "storage/event_dates.h"
-#include "storage/file_names.h"
+#include "storage/folder_sweep.h"
 #include "storage/layout_props.h"
 #include "pages/columns.h"
 #include "shared/preference_targets.h"

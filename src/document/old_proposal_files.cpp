@@ -3,7 +3,7 @@
 #include "platform/errors.h"
 #include "platform/units.h"
 #include "shared/error_report.h"
-#include "storage/file_names.h"
+#include "storage/folder_sweep.h"
 
 void ConvertOldFiles()
 {

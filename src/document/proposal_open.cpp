@@ -23,6 +23,8 @@
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
 #include "storage/file_names.h"
+#include "storage/file_writes.h"
+#include "storage/folder_sweep.h"
 #include "storage/footnotes_file.h"
 #include "storage/layout_props.h"
 #include "pages/columns.h"

@@ -23,6 +23,7 @@
 #include "document/change_check.h"
 #include "document/file_name_prompts.h"
 #include "storage/file_names.h"
+#include "storage/file_writes.h"
 #include "storage/footnotes_file.h"
 #include "storage/kept_file.h"
 #include "storage/save_journal.h"

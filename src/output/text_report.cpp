@@ -21,6 +21,7 @@
 #include "platform/vbformat.h"
 #include "document/file_name_prompts.h"
 #include "storage/file_names.h"
+#include "storage/file_writes.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
 

@@ -7,6 +7,7 @@
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
 #include "storage/file_names.h"
+#include "storage/file_writes.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
 

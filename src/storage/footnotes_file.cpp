@@ -4,6 +4,7 @@
 #include "platform/ansi.h"
 #include "platform/files.h"
 #include "storage/file_names.h"
+#include "storage/file_writes.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
 

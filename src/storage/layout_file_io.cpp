@@ -5,7 +5,7 @@
 #include "platform/file_swap.h"
 #include "platform/files.h"
 #include "platform/vbdates.h"
-#include "storage/file_names.h"
+#include "storage/file_writes.h"
 
 void WriteLayoutFile(const QString& folder, const QString& name, const QStringList& lines)
 {

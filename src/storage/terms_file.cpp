@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/vbstrings.h"
 #include "storage/file_names.h"
+#include "storage/file_writes.h"
 #include "shared/preference_targets.h"
 #include "storage/preferences.h"
 

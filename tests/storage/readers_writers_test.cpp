@@ -20,6 +20,7 @@
 #include "storage/deposits_file.h"
 #include "storage/event_dates.h"
 #include "storage/file_names.h"
+#include "storage/folder_sweep.h"
 #include "storage/footnotes_file.h"
 #include "storage/preferences.h"
 #include "storage/printer_offsets_file.h"

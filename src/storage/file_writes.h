@@ -1,0 +1,36 @@
+// The writes that replace a file whole, alone or under its lock, and whole-file
+// reads.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Raises 76 for an empty folder: files are written only into a folder the
+// program has set up, never into the process's working folder (an empty
+// proposals folder means the preferences were never read).
+void RequireFolder(const QString& folder);
+
+// Replaces the file `name` of `folder` by `bytes`: a read-only file of that
+// name (ignoring letter case) is made writable, the new content is written
+// over it atomically, and the file then takes exactly `name` (a file of the
+// name in another letter case is renamed). On failure the old file is left
+// whole. An empty `folder` (no proposals folder set up) raises 76: nothing is
+// ever written into the process's working folder.
+void ReplaceFileAtomically(const QString& folder, const QString& name, const QByteArray& bytes);
+
+// ReplaceFileAtomically under the file's lock (platform/file_lock.h), for the
+// files of a folder that several computers may share: a write waits for
+// another computer's write of the same file to end, and raises 70 ("<name>
+// is in use on another computer. Please try again.") when it does not end in
+// time; nothing is written then.
+void ReplaceSharedFile(const QString& folder, const QString& name, const QByteArray& bytes);
+
+// Copies the file `srcPath` to `name` of `folder` in the same way: through a
+// temporary file that takes the place of the old one only when complete.
+void CopyFileAtomically(const QString& srcPath, const QString& folder, const QString& name);
+
+// A whole file read at once: its bytes, and its lines (CRLF, CR or LF end a
+// line; a last line without one counts).
+QByteArray ReadFileBytes(const QString& path);
+QStringList ReadFileLines(const QString& path);
