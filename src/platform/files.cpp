@@ -833,7 +833,8 @@ void WriteAllBytesExact(const QString& path, const QByteArray& bytes)
 
 namespace {
 
-// The innermost OneFolderSync of this thread.
+// The innermost OneFolderSync of this thread. Kept across the reset: it is
+// set and put back by the scopes themselves and is null outside every one.
 thread_local OneFolderSync* tInnermostFolderSync = nullptr;
 
 QString FolderKey(const QString& folder)
@@ -890,15 +891,6 @@ QByteArray LinesBytes(const QStringList& lines)
 void WriteLines(const QString& path, const QStringList& lines)
 {
     WriteAllBytes(path, LinesBytes(lines));
-}
-
-void WriteAllBytesNamed(const QString& path, const QByteArray& bytes)
-{
-    const qsizetype slash = path.lastIndexOf(u'/');
-    if (path.isEmpty() || slash == path.size() - 1)
-        Raise(errBadFileNameOrNumber);
-    const QString folder = slash < 0 ? QString() : RealPath(path.left(slash + 1));
-    ReplaceFile(folder + path.mid(slash + 1), bytes);
 }
 
 void AppendBytes(const QString& path, const QByteArray& bytes)

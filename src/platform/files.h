@@ -163,15 +163,11 @@ QString ReadAllText(const QString& path);
 // place is replaced by the file; what it points to is never written.
 
 void WriteAllBytes(const QString& path, const QByteArray& bytes);
-// The same for the file named exactly as `path` spells it (its folders found
-// ignoring letter case, as everywhere): a file whose name differs only in
-// letter case is neither written nor replaced.
-void WriteAllBytesNamed(const QString& path, const QByteArray& bytes);
 
 // WriteAllBytes to `path` exactly as written: no file of that name in another
 // letter case is looked for, so a new file costs no listing of its folder.
-// For a file whose name the program makes itself and looks for by that name
-// alone (a save's journal).
+// For a file that must have exactly that name, whatever stands beside it in
+// another letter case (a save's journal, a proposal's layout file).
 void WriteAllBytesExact(const QString& path, const QByteArray& bytes);
 
 // While one lives on a thread, the replacing writes of that thread into

@@ -28,7 +28,7 @@ void WriteLayoutFileNamed(const QString& folder, const QString& name, const QStr
     const QString path = folder + name;
     if (vb::IsPlainFile(path))
         vb::ClearAttributes(path);
-    vb::WriteAllBytesNamed(path, LayoutFileBytes(lines));
+    vb::WriteAllBytesExact(path, LayoutFileBytes(lines));
 }
 
 QStringList ReadLayoutFile(const QString& path)
