@@ -61,12 +61,9 @@ answer_box() {
 }
 wait_for 'Splash Screen'
 splash=$w
-# Return closes the splash. On a display without a window manager a key can
-# reach the splash before it has taken the keyboard and go nowhere; it is
-# pressed again while the splash stays (every second look of twenty).
-n=0
-until_true '! windows "Splash Screen" | grep -qx "$splash" || {
-  [ $((n % 20)) -eq 0 ] && xdotool windowfocus --sync "$splash" key Return; n=$((n + 1)); false; }'
+# A click anywhere on the splash closes it, as its text says.
+eval $(xdotool getwindowgeometry --shell "$splash")
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
 wait_for Ambrovel
 main=$(windows Ambrovel | head -1)
 xdotool windowfocus --sync "$main"
