@@ -28,7 +28,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <functional>
 #include <linux/perf_event.h>
@@ -44,50 +43,7 @@
 #include "document/proposal_save.h"
 #include "storage/folder_sweep.h"
 #include "storage/layout_props.h"
-
-// ---- Counting seam -------------------------------------------------------
-// The program's code and Qt's call these through the dynamic linker, which
-// finds the executable's definitions first; each counts and hands on to the
-// C library's own.
-
-namespace {
-long gSyncs = 0;
-long gListings = 0;
-
-template <typename F>
-F Next(const char* name)
-{
-    return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
-}
-}  // namespace
-
-extern "C" int fsync(int fd)
-{
-    ++gSyncs;
-    static const auto next = Next<int (*)(int)>("fsync");
-    return next(fd);
-}
-
-extern "C" int fdatasync(int fd)
-{
-    ++gSyncs;
-    static const auto next = Next<int (*)(int)>("fdatasync");
-    return next(fd);
-}
-
-extern "C" DIR* opendir(const char* name)
-{
-    ++gListings;
-    static const auto next = Next<DIR* (*)(const char*)>("opendir");
-    return next(name);
-}
-
-extern "C" DIR* fdopendir(int fd)
-{
-    ++gListings;
-    static const auto next = Next<DIR* (*)(int)>("fdopendir");
-    return next(fd);
-}
+#include "counting/file_call_counts.h"
 
 namespace {
 
@@ -135,15 +91,15 @@ Figures Measure(int runs, const InstructionCounter& counter, const std::function
     long long instructions = 0;
     for (int i = 0; i < runs; ++i) {
         prepare();
-        const long s0 = gSyncs, l0 = gListings;
+        const long s0 = SyncCalls(), l0 = FolderListings();
         const long long i0 = counter.Read();
         QElapsedTimer timer;
         timer.start();
         step();
         f.ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         instructions += counter.Read() - i0;
-        syncs += gSyncs - s0;
-        listings += gListings - l0;
+        syncs += SyncCalls() - s0;
+        listings += FolderListings() - l0;
     }
     f.syncs = static_cast<double>(syncs) / runs;
     f.listings = static_cast<double>(listings) / runs;
