@@ -41,9 +41,11 @@ until_true() {
 windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
 # Waits for a window titled $1 and gives it the keyboard (the newest one
 # when there are several: a box over the main window of the same title).
+# (The title is kept apart: inside until_true, $1 is until_true's own.)
 wait_for() {
-  until_true '[ -n "$(windows "$1")" ]' || { echo "no window $1"; return 1; }
-  w=$(windows "$1" | grep -vx "${main:-none}" | tail -1)
+  title=$1
+  until_true '[ -n "$(windows "$title")" ]' || { echo "no window $title"; return 1; }
+  w=$(windows "$title" | grep -vx "${main:-none}" | tail -1)
   [ -n "$w" ] || w=$main
   xdotool windowfocus --sync "$w"
 }
@@ -60,10 +62,8 @@ answer_box() {
   xdotool windowfocus --sync "$main"
 }
 wait_for 'Splash Screen'
-splash=$w
-# A click anywhere on the splash closes it, as its text says.
-eval $(xdotool getwindowgeometry --shell "$splash")
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+# Return closes the splash (unless it closed itself meanwhile).
+xdotool key Return
 wait_for Ambrovel
 main=$(windows Ambrovel | head -1)
 xdotool windowfocus --sync "$main"
