@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <csignal>
 #include <fcntl.h>
@@ -78,14 +79,18 @@ TEST_P(StartSweepLocksTest, TheStartRemovesWhatAKilledLockWriterLeftOnceStale)
         break;
     case Left::TakeOverGuard:
         // A lock of a writer that ended, taken over by another writer that is
-        // killed once it removed the stale lock, its guard still held.
+        // killed once it removed the stale lock, its guard still held. The
+        // kill comes inside the guard's scope: a QLockFile that goes out of
+        // scope unlocks, and unlocking removes its file.
         ASSERT_NE(testing_support::LeaveLockOfEndedProcess(lock), 0);
         left = lock + QStringLiteral(".rmlock");
         ASSERT_TRUE(KilledAfter([&] {
             QLockFile guard(left);
-            if (guard.tryLock(0)) QFile::remove(lock);
+            if (guard.tryLock(0) && QFile::remove(lock)) ::raise(SIGKILL);
         }));
         ASSERT_FALSE(QFile::exists(lock));
+        // A real guard names its holder, unlike one cut short while made.
+        ASSERT_GT(QFileInfo(left).size(), 0);
         break;
     case Left::EmptyTakeOverGuard:
         // Another computer's lock, stale by its age: the writer taking it
@@ -115,6 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"EmptyLockOfLayoutOld", ".Jane Smith.qpf.lock", Left::Empty, kTwoHours, true},
                       Case{"EmptyLockFresh", ".Jane Smith.qef.lock", Left::Empty, kTenSeconds, false},
                       Case{"EmptyLockNotOurs", ".notes.odt.lock", Left::Empty, kTwoHours, false},
+                      Case{"TakeOverGuardOld", ".Ann Lee.qef.lock", Left::TakeOverGuard, kTwoHours, true},
+                      Case{"TakeOverGuardFresh", ".Ann Lee.qef.lock", Left::TakeOverGuard, kTenSeconds, false},
                       Case{"EmptyTakeOverGuardOld", ".Lee.qef.lock", Left::EmptyTakeOverGuard, kTwoHours, true},
                       Case{"EmptyTakeOverGuardFresh", ".Lee.qef.lock", Left::EmptyTakeOverGuard, kTenSeconds, false}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
