@@ -39,9 +39,9 @@
 #include "addressbook/name_list.h"
 #include "address_book_maker.h"
 #include "bench_proposal.h"
+#include "bench_start.h"
 #include "bench_support.h"
 #include "core/frmMain.h"
-#include "core/seams.h"
 #include "shared/core_state.h"
 #include "shared/document_state.h"
 #include "shared/page_data.h"
@@ -279,13 +279,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    InstallSeams();
-    QApplication::setQuitOnLastWindowClosed(false);
-    vb::DialogResponder::Install();
-    vb::DialogResponder::SetUnexpectedHook([](const vb::AskedDialog& d) {
-        if (d.prompt != QStringLiteral("No Events Found"))
-            std::fprintf(stderr, "dialog: %s | %s\n", qPrintable(d.title), qPrintable(d.prompt));
-    });
+    bench::StartProgram();
 
     std::vector<int> importRows;
     std::vector<int> sizes;

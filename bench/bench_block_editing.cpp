@@ -28,6 +28,7 @@
 
 #include "pages/page_windows.h"
 #include "bench_proposal.h"
+#include "bench_start.h"
 #include "shared/core_state.h"
 #include "core/frmMain.h"
 #include "document/block_memory.h"

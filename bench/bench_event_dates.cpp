@@ -27,13 +27,13 @@
 #include <vector>
 
 #include "bench_proposal.h"
+#include "bench_start.h"
 #include "bench_support.h"
 #include "window_bench.h"
 #include "core/frmMain.h"
 #include "shared/core_state.h"
 #include "shared/document_state.h"
 #include "shared/page_data.h"
-#include "core/seams.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/vbdates.h"
@@ -107,9 +107,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    InstallSeams();
-    QApplication::setQuitOnLastWindowClosed(false);
-    const int& dialogs = bench::CountUnexpectedDialogs();
+    const int& dialogs = bench::StartProgram();
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const std::vector<int> sizes = bench::SizesFromArguments(argc, argv);
     std::printf("View > All Proposals by Date, from the menu command to the window painted, %d runs a size\n", runs);

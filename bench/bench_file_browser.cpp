@@ -24,10 +24,10 @@
 #include <vector>
 
 #include "bench_proposal.h"
+#include "bench_start.h"
 #include "bench_support.h"
 #include "window_bench.h"
 #include "core/frmMain.h"
-#include "core/seams.h"
 #include "shared/core_state.h"
 #include "shared/document_state.h"
 #include "shared/page_data.h"
@@ -41,16 +41,7 @@ namespace {
 // Fills `folder` with `files` small proposals and their property files.
 bool WriteProposals(const QString& folder, int files)
 {
-    const QByteArray body(1000, ' ');
-    for (int i = 0; i < files; ++i) {
-        for (const char* ext : {".qef", ".qpf"}) {
-            QFile f(folder + QStringLiteral("Client %1").arg(i, 5, 10, QLatin1Char('0')) + QLatin1String(ext));
-            if (!f.open(QIODevice::WriteOnly))
-                return false;
-            f.write(body);
-        }
-    }
-    return true;
+    return bench::WriteProposalPairs(folder, files, QByteArray(1000, ' '));
 }
 
 // The anchor: the folder listed with the system calls, the proposals' names
@@ -79,9 +70,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    InstallSeams();
-    QApplication::setQuitOnLastWindowClosed(false);
-    const int& dialogs = bench::CountUnexpectedDialogs();
+    const int& dialogs = bench::StartProgram();
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const std::vector<int> sizes = bench::SizesFromArguments(argc, argv);
     std::printf("File > Open Proposal File, from the menu command to the browser painted, %d runs a size\n", runs);

@@ -20,6 +20,7 @@
 
 #include "pages/page_windows.h"
 #include "bench_proposal.h"
+#include "bench_start.h"
 #include "shared/core_state.h"
 #include "core/frmMain.h"
 #include "core/seams.h"
@@ -110,14 +111,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     InstallSeams();
-    vb::DialogResponder::Install();
-    int unexpected = 0;
-    vb::DialogResponder::SetUnexpectedHook([&](const vb::AskedDialog& d) {
-        if (d.prompt != QStringLiteral("No Events Found")) {
-            std::fprintf(stderr, "unexpected dialog: %s\n", qPrintable(d.prompt));
-            ++unexpected;
-        }
-    });
+    const int& unexpected = bench::CountUnexpectedDialogs();
 
     QTemporaryDir dir;
     const QString folder = dir.path() + QStringLiteral("/");

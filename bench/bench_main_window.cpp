@@ -48,6 +48,7 @@
 #include <vector>
 
 #include "pages/page_windows.h"
+#include "bench_start.h"
 #include "bench_support.h"
 #include "shared/core_state.h"
 #include "core/frmMain.h"
@@ -178,10 +179,7 @@ int RunProgram(int argc, char** argv, const QString& folder)
     vb::SetAppPathForTesting(folder);
     InstallUnhandledErrorReporter();
     // A dialog would wait for a user who is not there: answer it and say so.
-    vb::DialogResponder::Install();
-    vb::DialogResponder::SetUnexpectedHook([](const vb::AskedDialog& d) {
-        std::fprintf(stderr, "dialog: %s | %s\n", qPrintable(d.title), qPrintable(d.prompt));
-    });
+    bench::CountUnexpectedDialogs(bench::kNoDialogs);
     bool clicked = false;
     SetSplashFrameWaitForTesting([&](int) {
         if (clicked)
@@ -244,10 +242,7 @@ int RenderScreens(int argc, char** argv, const QString& outDir, const QString& s
     vb::SetAppTitle(QStringLiteral("Ambrovel"));
     vb::SetAppPathForTesting(folder.path());
     InstallUnhandledErrorReporter();
-    vb::DialogResponder::Install();
-    vb::DialogResponder::SetUnexpectedHook([](const vb::AskedDialog& d) {
-        std::fprintf(stderr, "dialog: %s | %s\n", qPrintable(d.title), qPrintable(d.prompt));
-    });
+    bench::CountUnexpectedDialogs(bench::kNoDialogs);
     bool clicked = false;
     SetSplashFrameWaitForTesting([&clicked](int frame) {
         if (clicked)

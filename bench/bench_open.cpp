@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench_proposal.h"
+#include "bench_start.h"
 #include "bench_support.h"
 #include "core/frmMain.h"
 #include "core/seams.h"
@@ -32,15 +33,6 @@
 namespace {
 
 const QString kProposal = QStringLiteral("Pat Sample.qef");
-
-void AnswerEveryBox()
-{
-    vb::DialogResponder::Install();
-    vb::DialogResponder::SetUnexpectedHook([](const vb::AskedDialog& d) {
-        if (!d.prompt.startsWith(QStringLiteral("File was saved as ")) && d.prompt != QStringLiteral("No Events Found"))
-            std::fprintf(stderr, "dialog: %s | %s\n", qPrintable(d.title), qPrintable(d.prompt));
-    });
-}
 
 // The preparing process: types the full proposal and saves it into `folder`.
 int Prepare(const QString& folder)
@@ -139,7 +131,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     const QByteArray mode = argc > 2 ? QByteArray(argv[1]) : QByteArray();
     if (mode == "--prepare" || mode == "--measure") {
-        AnswerEveryBox();
+        bench::CountUnexpectedDialogs(bench::kNoEventsFound | bench::kFileSaved);
         const QString folder = QString::fromLocal8Bit(argv[2]);
         return mode == "--prepare" ? Prepare(folder) : Measure(folder, argc > 3 ? std::atoi(argv[3]) : 30);
     }

@@ -26,23 +26,6 @@
 
 namespace bench {
 
-// Answers the program's dialogs while a benchmark runs: "No Events Found" is
-// expected when the main window loads over an empty folder; any other is
-// printed and counted in the variable returned, which a benchmark's verdict
-// checks.
-inline int& CountUnexpectedDialogs()
-{
-    static int unexpected = 0;
-    vb::DialogResponder::Install();
-    vb::DialogResponder::SetUnexpectedHook([](const vb::AskedDialog& d) {
-        if (d.prompt != QStringLiteral("No Events Found")) {
-            std::fprintf(stderr, "unexpected dialog: %s\n", qPrintable(d.prompt));
-            ++unexpected;
-        }
-    });
-    return unexpected;
-}
-
 // `folder` (ending in "/") as the program folder, with a proposals folder, a
 // tax rate and the settings reading the preferences would leave.
 inline void SetUpProgramFolder(const QString& folder)
@@ -56,15 +39,31 @@ inline void SetUpProgramFolder(const QString& folder)
         tax.write("7.50 ");
 }
 
-// Fills every item row of pages 1 to 5 as typing would leave it and names
-// the proposal "Pat Sample".
+// The window of page `page` (0 for page 1).
 inline PageWindow& PageOf(int page)
 {
     if (page == 0) return vb::Instance<frmP1>();
     return ItemPageWindow(page + 1);
 }
 
-// Fills every item row of pages 1 to 5 as typing would leave it.
+// `count` proposals, "Client 00000" onwards, in `folder` (ending in "/"):
+// each a proposal file and a property file holding `body`. False when one
+// could not be written.
+inline bool WriteProposalPairs(const QString& folder, int count, const QByteArray& body)
+{
+    for (int i = 0; i < count; ++i) {
+        const QString base = folder + QStringLiteral("Client %1").arg(i, 5, 10, QLatin1Char('0'));
+        for (const char* extension : {".qef", ".qpf"}) {
+            QFile file(base + QLatin1String(extension));
+            if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size())
+                return false;
+        }
+    }
+    return true;
+}
+
+// Fills every item row of pages 1 to 5 as typing would leave it and names
+// the proposal "Pat Sample".
 inline void TypeFullProposal()
 {
     gSuppressPageEvents = true;

@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "bench_proposal.h"
+#include "bench_start.h"
 #include "shared/core_state.h"
 #include "core/frmMain.h"
-#include "core/seams.h"
 #include "shared/document_state.h"
 #include "document/new_proposal.h"
 #include "document/totals.h"
@@ -83,15 +83,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    InstallSeams();
-    QApplication::setQuitOnLastWindowClosed(false);
+    bench::StartProgram(bench::kFileSaved);
     const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 50;
-    // Every box ("File was saved as ...") is answered at once.
-    vb::DialogResponder::Install();
-    vb::DialogResponder::SetUnexpectedHook([](const vb::AskedDialog& d) {
-        if (!d.prompt.startsWith(QStringLiteral("File was saved as ")))
-            std::fprintf(stderr, "dialog: %s | %s\n", qPrintable(d.title), qPrintable(d.prompt));
-    });
 
     QTemporaryDir dir;
     bench::SetUpProgramFolder(dir.path() + QStringLiteral("/"));

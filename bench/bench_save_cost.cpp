@@ -37,9 +37,9 @@
 #include <vector>
 
 #include "bench_proposal.h"
+#include "bench_start.h"
 #include "bench_support.h"
 #include "core/frmMain.h"
-#include "core/seams.h"
 #include "document/proposal_save.h"
 #include "storage/folder_sweep.h"
 #include "storage/layout_props.h"
@@ -144,36 +144,14 @@ void ReadFolderOnce(const QByteArray& folder)
     ::closedir(dir);
 }
 
-// `count` other proposals in the proposals folder, each a pair of small files.
-void AddProposals(int count)
-{
-    const QByteArray text(600, 'x');
-    for (int i = 0; i < count; ++i) {
-        const QString base = gProposalsFolder + QStringLiteral("Client %1").arg(i, 5, 10, QLatin1Char('0'));
-        for (const char* extension : {".qef", ".qpf"}) {
-            QFile file(base + QLatin1String(extension));
-            if (file.open(QIODevice::WriteOnly)) file.write(text);
-        }
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    InstallSeams();
-    QApplication::setQuitOnLastWindowClosed(false);
+    const int& unexpected = bench::StartProgram(bench::kNoEventsFound | bench::kFileSaved);
     const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 40;
-    int unexpected = 0;
-    vb::DialogResponder::Install();
-    vb::DialogResponder::SetUnexpectedHook([&](const vb::AskedDialog& d) {
-        if (d.prompt.startsWith(QStringLiteral("File was saved as ")) || d.prompt == QStringLiteral("No Events Found"))
-            return;
-        std::fprintf(stderr, "unexpected dialog: %s | %s\n", qPrintable(d.title), qPrintable(d.prompt));
-        ++unexpected;
-    });
     const InstructionCounter counter;
 
     QTemporaryDir root;
@@ -192,7 +170,8 @@ int main(int argc, char** argv)
         gProposalsFolder = folder + QStringLiteral("Proposals/");
         gCurrentFolder = gProposalsFolder;
         gFormatFolder = gProposalsFolder;
-        AddProposals(others);
+        // Other proposals, each a pair of small files.
+        bench::WriteProposalPairs(gProposalsFolder, others, QByteArray(600, 'x'));
         std::printf("%d other proposals:\n", others);
 
         // A first save makes the pair, so that every measured one replaces both.

@@ -40,9 +40,9 @@
 #include "pages/page_windows.h"
 #include "bench_support.h"
 #include "bench_proposal.h"
+#include "bench_start.h"
 #include "shared/core_state.h"
 #include "core/frmMain.h"
-#include "core/seams.h"
 #include "shared/document_state.h"
 #include "shared/main_window_face.h"
 #include "document/page_switch.h"
@@ -329,13 +329,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
-    InstallSeams();
-    QApplication::setQuitOnLastWindowClosed(false);
-    bench::CountUnexpectedDialogs();
-    vb::DialogResponder::SetUnexpectedHook([](const vb::AskedDialog& d) {
-        if (d.prompt != QStringLiteral("No Events Found") && !d.prompt.startsWith(QStringLiteral("File was saved as ")))
-            std::fprintf(stderr, "unexpected dialog: %s\n", qPrintable(d.prompt));
-    });
+    bench::StartProgram(bench::kNoEventsFound | bench::kFileSaved);
     const int characters = argc >= 2 ? std::max(100, std::atoi(argv[1])) : 2000;
     std::vector<int> sizes;
     for (int i = 2; i < argc; ++i)

@@ -37,9 +37,9 @@
 #include "addressbook/frmAddress.h"
 #include "address_book_maker.h"
 #include "bench_proposal.h"
+#include "bench_start.h"
 #include "bench_support.h"
 #include "core/frmMain.h"
-#include "core/seams.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "storage/address_book_file.h"
@@ -135,15 +135,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    InstallSeams();
-    QApplication::setQuitOnLastWindowClosed(false);
-    // The empty proposals folder's "No Events Found" at the main window's
-    // showing is expected; any other box is told.
-    vb::DialogResponder::Install();
-    vb::DialogResponder::SetUnexpectedHook([](const vb::AskedDialog& asked) {
-        if (asked.prompt != QStringLiteral("No Events Found"))
-            std::fprintf(stderr, "unexpected box: %s\n", qPrintable(asked.prompt));
-    });
+    bench::StartProgram();
     const int cycles = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
     const int records = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
 

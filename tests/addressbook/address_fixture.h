@@ -17,19 +17,12 @@
 
 namespace testing_support {
 
-class AddressFixture : public MainWindowFixture {
+class AddressFixture : public OpenedMainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        OpenMainWindow();
-        // The window's own start-up questions are not this window's.
-        vb::DialogResponder::Clear();
-    }
     void TearDown() override
     {
         vb::ResetAllForms();
-        MainWindowFixture::TearDown();
+        OpenedMainWindowFixture::TearDown();
     }
 
     // Writes a book of records whose fields are given in order (name first).

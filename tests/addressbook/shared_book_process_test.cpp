@@ -24,11 +24,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(computers.Problem().isEmpty()) << computers.Problem().toStdString(); }
 
     QString BookPath() const { return computers.ProposalsFolder() + QStringLiteral("/ComAdd.acx"); }
-    QByteArray BookBytes() const
-    {
-        QFile file(BookPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray BookBytes() const { return testing_support::ReadAll(BookPath()); }
     void WriteBook(const QByteArray& bytes) const
     {
         QFile file(BookPath());

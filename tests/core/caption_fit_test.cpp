@@ -21,24 +21,21 @@
 
 namespace {
 
-using testing_support::MainWindowFixture;
+using testing_support::OpenedMainWindowFixture;
 
-class CaptionFitTest : public MainWindowFixture {
+class CaptionFitTest : public OpenedMainWindowFixture {
 protected:
-    void SetUp() override
+    void BeforeOpening() override
     {
-        MainWindowFixture::SetUp();
         vb::SetShellRecorderForTesting([](const QString&) {});
         vb::SetModalHook([](vb::Form&) {});
         gPrefShowCalc = true;
-        OpenMainWindow();
-        vb::DialogResponder::Clear();
     }
     void TearDown() override
     {
         vb::SetModalHook(nullptr);
         vb::SetShellRecorderForTesting(nullptr);
-        MainWindowFixture::TearDown();
+        OpenedMainWindowFixture::TearDown();
     }
 
     static vb::Menu* Item(const QString& name)

@@ -16,17 +16,10 @@
 
 namespace {
 
-using testing_support::MainWindowFixture;
+using testing_support::OpenedMainWindowFixture;
 
-class BackupCopyLayoutTest : public MainWindowFixture {
+class BackupCopyLayoutTest : public OpenedMainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        OpenMainWindow();
-        vb::DialogResponder::Clear();
-    }
-
     static void TypeOnPage1(int area, const QString& text)
     {
         Page1().txt(area).SetText(text);

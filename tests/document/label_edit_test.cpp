@@ -7,20 +7,10 @@
 
 namespace {
 
-using testing_support::MainWindowFixture;
+using testing_support::OpenedMainWindowFixture;
 
-class LabelEditTest : public MainWindowFixture {
+class LabelEditTest : public OpenedMainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        OpenMainWindow();
-        vb::DialogResponder::Clear();
-    }
-    void TearDown() override
-    {
-        MainWindowFixture::TearDown();
-    }
     static void MakeCurrent(int page, int label)
     {
         UpdatePageButtons(page);

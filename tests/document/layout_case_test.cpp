@@ -18,17 +18,15 @@
 
 namespace {
 
-using testing_support::MainWindowFixture;
+using testing_support::OpenedMainWindowFixture;
 using testing_support::MakePage1RowBold;
 using testing_support::TypeOnPage1;
 
-class LayoutCaseTest : public MainWindowFixture {
+class LayoutCaseTest : public OpenedMainWindowFixture {
 protected:
     void SetUp() override
     {
-        MainWindowFixture::SetUp();
-        OpenMainWindow();
-        vb::DialogResponder::Clear();
+        OpenedMainWindowFixture::SetUp();
         // Jane Smith's proposal with row 10 bold; its layout file then
         // takes the lower-case name.
         StartNewFile();
@@ -47,7 +45,7 @@ protected:
     void TearDown() override
     {
         vb::SetWriteFailureForTesting({});
-        MainWindowFixture::TearDown();
+        OpenedMainWindowFixture::TearDown();
     }
 
     static void OpenJaneSmith()

@@ -17,7 +17,7 @@
 
 namespace {
 
-using testing_support::MainWindowFixture;
+using testing_support::OpenedMainWindowFixture;
 using testing_support::MakePage1RowBold;
 using testing_support::TypeOnPage1;
 
@@ -52,18 +52,12 @@ QStringList HiddenFilesOf(const QString& folder)
     return hidden;
 }
 
-class LongNamesTest : public MainWindowFixture {
+class LongNamesTest : public OpenedMainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        OpenMainWindow();
-        vb::DialogResponder::Clear();
-    }
     void TearDown() override
     {
         vb::SetNoHardLinksForTesting(false);
-        MainWindowFixture::TearDown();
+        OpenedMainWindowFixture::TearDown();
     }
 
 

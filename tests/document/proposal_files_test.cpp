@@ -32,7 +32,7 @@
 
 namespace {
 
-using testing_support::MainWindowFixture;
+using testing_support::OpenedMainWindowFixture;
 
 const QString kIllegal =
     QStringLiteral("Action Cancelled. File Name cannot include any of \r\nthe following characters: / \\ : * ? < > |");
@@ -43,22 +43,19 @@ void Put(QByteArray& file, int pos, const QByteArray& bytes)
     for (int i = 0; i < bytes.size(); ++i) file[pos - 1 + i] = bytes[i];
 }
 
-class ProposalFilesTest : public MainWindowFixture {
+class ProposalFilesTest : public OpenedMainWindowFixture {
 protected:
-    void SetUp() override
+    void BeforeOpening() override
     {
-        MainWindowFixture::SetUp();
         gFootnotesWindow = {};
         gDepositsWindow = {};
-        OpenMainWindow();
-        vb::DialogResponder::Clear();
     }
     void TearDown() override
     {
         testing_support::FailStorageWrites(QString());
         gFootnotesWindow = {};
         gDepositsWindow = {};
-        MainWindowFixture::TearDown();
+        OpenedMainWindowFixture::TearDown();
     }
 
     static PageWindow& PageOf(int page)

@@ -10,19 +10,12 @@
 
 namespace {
 
-using testing_support::MainWindowFixture;
+using testing_support::OpenedMainWindowFixture;
 
 constexpr long kRed = 0x0000FF;
 
-class TotalsTest : public MainWindowFixture {
+class TotalsTest : public OpenedMainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        OpenMainWindow();
-        vb::DialogResponder::Clear();
-    }
-
     static std::array<QString, 6> Page6Boxes()
     {
         std::array<QString, 6> t;

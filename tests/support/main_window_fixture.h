@@ -58,8 +58,6 @@ protected:
         vb::SetNowForTesting(QDateTime(QDate(2021, 3, 10), QTime(9, 0)));
     }
 
-    void TearDown() override { ProgramFixture::TearDown(); }
-
     // What reading the preferences and the fonts leaves behind.
     void SetUpPreferences()
     {
@@ -106,6 +104,23 @@ protected:
     static frmP6& Page6() { return vb::Instance<frmP6>(); }
     static frmP6_1& Page6Copy() { return vb::Instance<frmP6_1>(); }
     static ItemPage& ItemPageNumber(int number) { return ItemPageWindow(number); }
+};
+
+// The main window already open as at start-up. The questions its opening
+// asked ("No Events Found") are answered and then forgotten, so that the
+// answers a test scripts and the questions it counts are its own.
+class OpenedMainWindowFixture : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        BeforeOpening();
+        OpenMainWindow();
+        vb::DialogResponder::Clear();
+    }
+
+    // What a fixture sets up before the main window opens.
+    virtual void BeforeOpening() {}
 };
 
 }  // namespace testing_support

@@ -26,6 +26,12 @@ SharedFolderComputers::SharedFolderComputers(const QString& tool)
         ProgramFixture::InstallStarterFiles(Shared());
 }
 
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 namespace {
 
 // A shell line that mounts the folder "$0" read-only over itself and runs the rest.

@@ -4,6 +4,7 @@
 // runtime folder, where the program keeps its one-instance lock.
 #pragma once
 
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -50,5 +51,9 @@ private:
     QString tool_;
     QString problem_;
 };
+
+// The bytes of the file at `path` as the computers left it; empty when there
+// is none (or it cannot be read).
+QByteArray ReadAll(const QString& path);
 
 }  // namespace testing_support

@@ -4,19 +4,12 @@
 // the proposal file is never left under the other computer's layout.
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include "support/shared_folder_computers.h"
 
 namespace {
 
+using testing_support::ReadAll;
 using testing_support::SharedFolderComputers;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList Dialogs(const QString& out)
 {

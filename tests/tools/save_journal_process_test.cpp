@@ -20,13 +20,8 @@
 
 namespace {
 
+using testing_support::ReadAll;
 using testing_support::SharedFolderComputers;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void WriteAll(const QString& path, const QByteArray& bytes)
 {

@@ -17,13 +17,8 @@
 
 namespace {
 
+using testing_support::ReadAll;
 using testing_support::SharedFolderComputers;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The number after `key` on its own line of `out` ("REFUSED 3"); -1 when missing.
 int Count(const QString& out, const QString& key)
