@@ -241,13 +241,15 @@ void WriteBackupCopy(const QString& folder, const QString& name, const QByteArra
         }
         if (before != AfterOwnWrites(writes, onView.path, onView.stamp)) return;
     }
-    // A layout file beside the copy came from a save of an earlier copy
-    // there; this copy shares its proposal's layout, as any automatic copy.
-    // (Over the copy on view it stays: it is that copy's own.)
-    if (onView.path.isEmpty() || !SamePath(onView.path, written))
-        vb::RemoveQuietly(folder + name.chopped(4) + QStringLiteral(".qpf"));
     ReplaceFileAtomically(folder, name, bytes);
     RecordOwnBackupWrite(written, before, vb::StampOf(written));
+    // A layout file beside the copy came from a save of an earlier copy
+    // there; this copy shares its proposal's layout, as any automatic copy.
+    // It goes once the new copy is written: a copy that could not be written
+    // leaves the old one with its own layout. (Over the copy on view it
+    // stays: it is that copy's own.)
+    if (onView.path.isEmpty() || !SamePath(onView.path, written))
+        vb::RemoveQuietly(folder + name.chopped(4) + QStringLiteral(".qpf"));
 }
 
 // The file another computer may have written since this one opened or saved

@@ -2,7 +2,7 @@
 // the copy gives it one of its own beside it; that save leaves the
 // proposal's files alone, typing on the copy keeps it, and the next
 // automatic copy of the proposal itself makes the copy share the
-// proposal's layout again.
+// proposal's layout again (unless that copy could not be written).
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -13,6 +13,7 @@
 #include "document/proposal_save.h"
 #include "platform/background_writes.h"
 #include "support/main_window_fixture.h"
+#include "support/storage_fixture.h"
 
 namespace {
 
@@ -90,6 +91,34 @@ TEST_F(BackupCopyLayoutTest, ACopysSaveKeepsItsLayoutBesideItUntilTheProposalsNe
     EXPECT_TRUE(gTextProps(0, 12).FontBold);
     EXPECT_FALSE(gTextProps(0, 14).FontBold);
     EXPECT_EQ(ReadFile("Proposals/Lee.qpf"), proposalLayout);
+}
+
+// A copy of the proposal that cannot be written leaves the copy there with
+// its own layout: the pair in the backup folder stays whole.
+TEST_F(BackupCopyLayoutTest, ACopyThatCannotBeWrittenLeavesTheCopysLayout)
+{
+    TypeOnPage1(2, "Lee");
+    gProposalBaseName = "Lee";
+    gProposalFileName = "Lee.qef";
+    Save();
+    CopyAfterTyping("copied");
+    Open(Backup());
+    MakeBold(14);
+    Save();
+    const QByteArray copy = ReadFile("Proposals/Backup/Lee.qef");
+    const QByteArray copyLayout = ReadFile("Proposals/Backup/Lee.qpf");
+    ASSERT_TRUE(copyLayout.contains("frmP1.txt(14).FontBold=True"));
+
+    Open(gProposalsFolder);
+    testing_support::FailStorageWrites("Proposals/Backup/");
+    dialogs.MarkAsked();
+    dialogs.Answer(vb::vbOK);  // the failed copy is reported
+    CopyAfterTyping("typed on the proposal");
+    testing_support::FailStorageWrites(QString());
+    ASSERT_EQ(dialogs.NewPrompts().size(), 1);
+    EXPECT_EQ(dialogs.Asked().back().title, "Program Error");
+    EXPECT_EQ(ReadFile("Proposals/Backup/Lee.qef"), copy);
+    EXPECT_EQ(ReadFile("Proposals/Backup/Lee.qpf"), copyLayout);
 }
 
 }  // namespace
