@@ -352,8 +352,9 @@ bool WriteProposalPair(SaveKind kind)
     std::optional<KeptFile> oldProps;
     std::optional<SaveJournal> journal;
     // The journal and both files are each synced; their renames need the
-    // folder synced once, before the journal goes.
-    const vb::OneFolderSync folderSync(folder);
+    // folder synced once, before the kept file and the journal go (on a
+    // failure too: the sync ends before they do).
+    std::optional<vb::OneFolderSync> folderSync(std::in_place, folder);
     try {
         if (writeLayout) {
             oldProps.emplace(PropertyFilePath());
@@ -378,6 +379,8 @@ bool WriteProposalPair(SaveKind kind)
         if (oldProps && !oldProps->PutBack() && journal) journal->Keep();
         throw;
     }
+    // The new pair is made durable before what could undo it goes.
+    folderSync.reset();
     oldProps.reset();
     // The layout file in another letter case is not the pair's and goes now
     // that the new pair is whole (the reader never takes it).
