@@ -15,30 +15,22 @@
 
 namespace {
 
+using testing_support::ReadUntil;
 using testing_support::SharedFolderComputers;
 
 QByteArray Named(const QString& name) { return name.toLatin1().leftJustified(520, ' '); }
 
-class SharedBookProcessTest : public ::testing::Test {
+class SharedBookProcessTest : public testing_support::SharedFolderTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(computers.Problem().isEmpty()) << computers.Problem().toStdString(); }
+    SharedBookProcessTest() : SharedFolderTest(QStringLiteral("address_book_probe")) {}
 
     QString BookPath() const { return computers.ProposalsFolder() + QStringLiteral("/ComAdd.acx"); }
     QByteArray BookBytes() const { return testing_support::ReadAll(BookPath()); }
-    void WriteBook(const QByteArray& bytes) const
-    {
-        QFile file(BookPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
+    void WriteBook(const QByteArray& bytes) const { testing_support::WriteAll(BookPath(), bytes); }
 
     // Starts computer `n` with the probe's steps.
     std::unique_ptr<QProcess> Start(int n, const QStringList& steps) { return computers.Start(n, steps); }
     static QString Finish(QProcess& process) { return SharedFolderComputers::Finish(process); }
-    static QString ReadUntil(QProcess& process, const QString& marker)
-    {
-        return SharedFolderComputers::ReadUntil(process, marker);
-    }
     // The names of the book's records, in file order; fails on a record
     // holding a zero byte or a book that is not a whole number of records.
     QStringList Names() const
@@ -67,8 +59,6 @@ protected:
             names << QStringLiteral("%1 %2").arg(prefix).arg(i);
         return names;
     }
-
-    SharedFolderComputers computers{QStringLiteral("address_book_probe")};
 };
 
 // Every refusal a probe met says `text`: the one refusal a user may meet

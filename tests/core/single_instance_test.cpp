@@ -7,7 +7,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "support/file_bytes.h"
+
 namespace {
+
+using testing_support::ReadUntil;
 
 class SingleInstanceTest : public ::testing::Test {
 protected:
@@ -40,19 +44,6 @@ protected:
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 0);
         return QString::fromUtf8(process.readAllStandardOutput());
-    }
-
-    // Reads from a running probe until `marker` has been printed or it ended.
-    static QString ReadUntil(QProcess& process, const QString& marker)
-    {
-        QString out;
-        while (!out.contains(marker)) {
-            process.waitForReadyRead(500);
-            out += QString::fromUtf8(process.readAllStandardOutput());
-            if (process.state() != QProcess::Running)
-                break;
-        }
-        return out;
     }
 
     QTemporaryDir runtime;

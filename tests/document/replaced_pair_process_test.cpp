@@ -9,6 +9,7 @@
 namespace {
 
 using testing_support::ReadAll;
+using testing_support::ReadUntil;
 using testing_support::SharedFolderComputers;
 
 QStringList Dialogs(const QString& out)
@@ -33,7 +34,7 @@ TEST(ReplacedPairProcessTest, YesAfterAnotherComputersLayoutSaveWritesBothFiles)
 
     // Ann opens the proposal ...
     auto ann = computers.Start(1, {"open-then-save", "Jane Smith", "Ann", "6"});
-    ASSERT_TRUE(SharedFolderComputers::ReadUntil(*ann, "OPENED\n").contains("OPENED\n"));
+    ASSERT_TRUE(ReadUntil(*ann, "OPENED\n").contains("OPENED\n"));
     // ... Bo saves it twice, the second time with a new layout ...
     auto bo = computers.Start(2, {"save", "Jane Smith", "2", "Bo"});
     const QString boOut = SharedFolderComputers::Finish(*bo);

@@ -22,14 +22,7 @@ namespace {
 
 using testing_support::ReadAll;
 using testing_support::SharedFolderComputers;
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    ASSERT_TRUE(QDir().mkpath(path.left(path.lastIndexOf(u'/'))));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using testing_support::WriteAll;
 
 // The files under the folders, hidden ones (locks, journals, kept copies)
 // left out, with their bytes.
@@ -95,11 +88,14 @@ void RemoveHiddenFiles(const QString& folder)
         QFile::remove(folder + u'/' + name);
 }
 
-class SaveJournalProcessTest : public ::testing::Test {
+class SaveJournalProcessTest : public testing_support::SharedFolderTest {
 protected:
+    SaveJournalProcessTest() : SharedFolderTest(QStringLiteral("shared_folder_worker")) {}
     void SetUp() override
     {
-        ASSERT_TRUE(computers.Problem().isEmpty()) << computers.Problem().toStdString();
+        SharedFolderTest::SetUp();
+        if (HasFatalFailure())
+            return;
         Run(1, {"save", "Jane Smith", "1", "seed"});
     }
     QString Proposals() const { return computers.ProposalsFolder(); }
@@ -117,11 +113,9 @@ protected:
     void RunKilledSave(const QString& folder, int step)
     {
         auto killed = computers.Start(1, {"save-killed", folder, "Jane Smith", "new", "2", QString::number(step)});
-        ASSERT_TRUE(killed->waitForFinished(60000));
+        ASSERT_TRUE(killed->waitForFinished(-1));
         EXPECT_EQ(killed->exitStatus(), QProcess::CrashExit) << killed->readAllStandardOutput().toStdString();
     }
-
-    SharedFolderComputers computers{QStringLiteral("shared_folder_worker")};
 };
 
 const QByteArray kWrongDigest(64, 'a');

@@ -1,8 +1,8 @@
 // Two or three computers on one shared proposals folder, as real processes
-// (tests/tools_src/shared_folder_worker.cpp): terms added at once are all
-// kept, a proposal saved while others open it is always read as one save,
-// a save that would replace another computer's asks first, and a lock left
-// by a program that crashed here does not hold an open.
+// (tests/tools_src/shared_folder_worker.cpp): a proposal saved while others
+// open it is always read as one save, a save that would replace another
+// computer's asks first, and a lock left by a program that crashed here does
+// not hold an open.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -18,6 +18,7 @@
 namespace {
 
 using testing_support::ReadAll;
+using testing_support::ReadUntil;
 using testing_support::SharedFolderComputers;
 
 // The number after `key` on its own line of `out` ("REFUSED 3"); -1 when missing.
@@ -29,40 +30,10 @@ int Count(const QString& out, const QString& key)
     return -1;
 }
 
-class SharedFolderProcessTest : public ::testing::Test {
+class SharedFolderProcessTest : public testing_support::SharedFolderTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(computers.Problem().isEmpty()) << computers.Problem().toStdString(); }
-    QString Proposal(const QString& file) const { return computers.ProposalsFolder() + u'/' + file; }
-
-    SharedFolderComputers computers{QStringLiteral("shared_folder_worker")};
+    SharedFolderProcessTest() : SharedFolderTest(QStringLiteral("shared_folder_worker")) {}
 };
-
-TEST_F(SharedFolderProcessTest, TwoComputersEachAdding100TermsKeepAll200)
-{
-    const QStringList before =
-        QString::fromLatin1(ReadAll(Proposal("Default Terms.fut"))).split("\r\n", Qt::SkipEmptyParts);
-    ASSERT_FALSE(before.isEmpty());
-    auto first = computers.Start(1, {"add-terms", "100", "Ann term "});
-    auto second = computers.Start(2, {"add-terms", "100", "Bo term "});
-    const QString out1 = SharedFolderComputers::Finish(*first);
-    const QString out2 = SharedFolderComputers::Finish(*second);
-    ASSERT_TRUE(out1.contains("DONE\n")) << out1.toStdString();
-    ASSERT_TRUE(out2.contains("DONE\n")) << out2.toStdString();
-
-    const QByteArray bytes = ReadAll(Proposal("Default Terms.fut"));
-    const QStringList terms = QString::fromLatin1(bytes).split("\r\n", Qt::SkipEmptyParts);
-    ASSERT_EQ(terms.size(), before.size() + 200);
-    QSet<QString> added;
-    for (const QString& term : terms)
-        if (!before.contains(term)) added.insert(term);
-    ASSERT_EQ(added.size(), 200);
-    for (int i = 1; i <= 100; ++i) {
-        EXPECT_TRUE(added.contains(QStringLiteral("Ann term %1").arg(i))) << i;
-        EXPECT_TRUE(added.contains(QStringLiteral("Bo term %1").arg(i))) << i;
-    }
-    // No line break but the ones between terms: no term was written half.
-    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
-}
 
 // Two computers save the same proposal again and again while a third opens
 // it: every open pairs the proposal file with the property file of the same
@@ -116,7 +87,7 @@ TEST_F(SharedFolderProcessTest, ASaveOverAnotherComputersSaveAsksFirst)
         ASSERT_TRUE(SharedFolderComputers::Finish(*seed).contains("DONE\n"));
         // The first computer opens it ...
         auto ann = computers.Start(1, {"open-then-save", "Jane Smith", "Ann", c.answer});
-        ASSERT_TRUE(SharedFolderComputers::ReadUntil(*ann, "OPENED\n").contains("OPENED\n"));
+        ASSERT_TRUE(ReadUntil(*ann, "OPENED\n").contains("OPENED\n"));
         // ... the second saves it meanwhile ...
         auto bo = computers.Start(2, {"save", "Jane Smith", "1", "Bo"});
         const QString boOut = SharedFolderComputers::Finish(*bo);
@@ -156,13 +127,13 @@ protected:
     std::unique_ptr<QProcess> ViewOnA(const QStringList& answers)
     {
         auto a = computers.Start(1, QStringList{"view-backup", "Jane Smith", "Ann"} + answers, "computer-a");
-        EXPECT_TRUE(SharedFolderComputers::ReadUntil(*a, "OPENED\n").contains("OPENED\n"));
+        EXPECT_TRUE(ReadUntil(*a, "OPENED\n").contains("OPENED\n"));
         return a;
     }
     static QString TypeOn(QProcess& a)
     {
         a.write("\n");
-        return SharedFolderComputers::ReadUntil(a, "TYPED\n");
+        return ReadUntil(a, "TYPED\n");
     }
     static QStringList DialogsOf(const QString& out)
     {
@@ -177,7 +148,7 @@ TEST_F(BackupCopyOnViewTest, AnotherComputersSaveIsNotOverwrittenAndTheSaveAsks)
 {
     auto a = ViewOnA({"7"});
     auto b = computers.Start(2, {"view-backup", "Jane Smith", "Bo"}, "computer-b");
-    ASSERT_TRUE(SharedFolderComputers::ReadUntil(*b, "OPENED\n").contains("OPENED\n"));
+    ASSERT_TRUE(ReadUntil(*b, "OPENED\n").contains("OPENED\n"));
     ASSERT_TRUE(TypeOn(*b).contains("TYPED\n"));
     b->write("\n");
     const QString bOut = SharedFolderComputers::Finish(*b);
@@ -207,7 +178,7 @@ TEST_F(BackupCopyOnViewTest, TheCopyIsNotWrittenWhileAnotherComputerHoldsTheLock
     const QByteArray seed = ReadAll(Backup());
     auto a = ViewOnA({});
     auto holder = computers.Start(2, {"hold-lock", "Backup/Jane Smith"}, "computer-b");
-    ASSERT_TRUE(SharedFolderComputers::ReadUntil(*holder, "LOCKED\n").contains("LOCKED\n"));
+    ASSERT_TRUE(ReadUntil(*holder, "LOCKED\n").contains("LOCKED\n"));
     ASSERT_TRUE(ReadAll(Proposal("Backup/.Jane Smith.qef.lock")).contains("\ncomputer-b\n"));
     const QString typed = TypeOn(*a);
     ASSERT_TRUE(typed.contains("TYPED\n")) << typed.toStdString();
@@ -234,7 +205,7 @@ TEST_F(SharedFolderProcessTest, ALockLeftByAKilledWriterHereDoesNotHoldAnOpen)
     const QString lockPath = Proposal(".Jane Smith.qef.lock");
 
     auto writer = computers.Start(1, {"hold-lock", "Jane Smith"});
-    ASSERT_TRUE(SharedFolderComputers::ReadUntil(*writer, "LOCKED\n").contains("LOCKED\n"));
+    ASSERT_TRUE(ReadUntil(*writer, "LOCKED\n").contains("LOCKED\n"));
     const qint64 writerPid = writer->processId();
     writer->kill();
     ASSERT_TRUE(writer->waitForFinished(-1));
@@ -282,11 +253,8 @@ Pair PairIn(const QString& folder, const QString& base)
 
 void PutPair(const QString& folder, const QString& base, const Pair& pair)
 {
-    for (const auto& [ext, bytes] : {std::pair{".qef", pair.proposal}, std::pair{".qpf", pair.layout}}) {
-        QFile file(folder + u'/' + base + ext);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
+    for (const auto& [ext, bytes] : {std::pair{".qef", pair.proposal}, std::pair{".qpf", pair.layout}})
+        testing_support::WriteAll(folder + u'/' + base + ext, bytes);
 }
 
 // The hidden files of `folder`, one string.

@@ -26,12 +26,6 @@ SharedFolderComputers::SharedFolderComputers(const QString& tool)
         ProgramFixture::InstallStarterFiles(Shared());
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 namespace {
 
 // A shell line that mounts the folder "$0" read-only over itself and runs the rest.
@@ -52,7 +46,7 @@ QString SharedFolderComputers::ReadOnlyShareProblem()
     probe.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
                                             kReadOnlyMount, folder.path(), QStringLiteral("sh"), QStringLiteral("-c"),
                                             QStringLiteral("! touch \"$0/probe\" 2>/dev/null"), folder.path()});
-    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+    if (!probe.waitForFinished(-1) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
         return QStringLiteral("unshare -m with a read-only bind mount does not run here");
     return {};
 }
@@ -106,17 +100,6 @@ QString SharedFolderComputers::Finish(QProcess& process)
     EXPECT_TRUE(process.waitForFinished(-1));
     EXPECT_EQ(process.exitCode(), 0);
     return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString SharedFolderComputers::ReadUntil(QProcess& process, const QString& marker)
-{
-    QString out;
-    // Until the marker comes or the process has ended, however long a loaded machine takes.
-    while (!out.contains(marker) && process.state() == QProcess::Running) {
-        process.waitForReadyRead(200);
-        out += QString::fromUtf8(process.readAllStandardOutput());
-    }
-    return out;
 }
 
 }  // namespace testing_support

@@ -4,12 +4,16 @@
 // runtime folder, where the program keeps its one-instance lock.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+
+#include "support/file_bytes.h"
 
 namespace testing_support {
 
@@ -38,11 +42,10 @@ public:
     // Empty when StartOnReadOnlyShare can run here, else why not.
     static QString ReadOnlyShareProblem();
 
-    // Waits for the end of the run (a failure when it does not end in time or
-    // ends with another status than 0) and gives all it printed.
+    // Waits for the end of the run, however long it takes (a failure when it
+    // ends with another status than 0), and gives all it printed; what a
+    // running one prints before a marker: ReadUntil (support/file_bytes.h).
     static QString Finish(QProcess& process);
-    // Reads what the process prints until `marker` shows (or a minute passes).
-    static QString ReadUntil(QProcess& process, const QString& marker);
 
 private:
     std::unique_ptr<QProcess> Start(int n, const QStringList& arguments, const QString& hostName, bool readOnlyShare);
@@ -52,8 +55,16 @@ private:
     QString problem_;
 };
 
-// The bytes of the file at `path` as the computers left it; empty when there
-// is none (or it cannot be read).
-QByteArray ReadAll(const QString& path);
+// A case of computers on one shared proposals folder, each running `tool`
+// (SharedFolderComputers); it stops at its start when they cannot run here.
+class SharedFolderTest : public ::testing::Test {
+protected:
+    explicit SharedFolderTest(const QString& tool) : computers(tool) {}
+    void SetUp() override { ASSERT_TRUE(computers.Problem().isEmpty()) << computers.Problem().toStdString(); }
+    // The path of `file` in the shared proposals folder.
+    QString Proposal(const QString& file) const { return computers.ProposalsFolder() + u'/' + file; }
+
+    SharedFolderComputers computers;
+};
 
 }  // namespace testing_support
