@@ -16,6 +16,7 @@
 #include "platform/eventfilter.h"
 #include "support/desktop_session.h"
 #include "support/user_input.h"
+#include "support/wait.h"
 
 using testing_support::AddressFixture;
 using testing_support::BecomesWmActive;
@@ -23,6 +24,8 @@ using testing_support::ExpectKeysLandIn;
 using testing_support::OnXcb;
 using testing_support::PressOnDesktop;
 using testing_support::TypeOnDesktop;
+using testing_support::WaitUntil;
+using testing_support::WaitUntilKeysGoTo;
 
 namespace {
 
@@ -45,6 +48,7 @@ TEST_F(AddressDesktopTest, TabMovesFromFieldToFieldAndShiftTabBack)
     Choose(Main().mnuFileOpenAddressBook);
     ASSERT_TRUE(BecomesActive(Window().WindowWidget()));
     ClickBox(0, 0);
+    ASSERT_TRUE(WaitUntilKeysGoTo(Window().txt(0).Widget()));
     TypeOnKeyboard("Olivia Bennett");
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
     TypeOnKeyboard("18 Lilac Court");
@@ -137,14 +141,14 @@ TEST_F(AddressDesktopTest, ClosingTheBookGivesTheKeysBackToThePageAreaThatHadThe
         QTest::mouseClick(page.txt(row).Widget(), Qt::LeftButton);
         ExpectKeysLandIn(page.txt(row), QStringLiteral("Oak"), c.how);
         ASSERT_TRUE(PressOnDesktop(Qt::Key_B, Qt::ControlModifier)) << c.how;
-        ASSERT_TRUE(QTest::qWaitFor([] { return vb::InstanceExists<frmAddress>() && Window().Visible(); }, 5000))
+        ASSERT_TRUE(WaitUntil([] { return vb::InstanceExists<frmAddress>() && Window().Visible(); }))
             << c.how;
         ASSERT_TRUE(BecomesWmActive(Window().WindowWidget())) << c.how;
         ASSERT_TRUE(TypeOnDesktop(QStringLiteral("Ann"))) << c.how;
-        EXPECT_TRUE(QTest::qWaitFor([] { return Box(0) == QStringLiteral("Ann"); }, 5000)) << c.how;
+        EXPECT_TRUE(WaitUntil([] { return Box(0) == QStringLiteral("Ann"); })) << c.how;
 
         c.close();
-        ASSERT_TRUE(QTest::qWaitFor([] { return !vb::InstanceExists<frmAddress>(); }, 5000)) << c.how;
+        ASSERT_TRUE(WaitUntil([] { return !vb::InstanceExists<frmAddress>(); })) << c.how;
         ExpectKeysLandIn(page.txt(row), QStringLiteral(" Leaf"), c.how);
         EXPECT_EQ(page.txt(row).Text(), "Oak Leaf") << c.how;
         EXPECT_EQ(AreasInFocusColour(page), QStringList{QStringLiteral("txt%1").arg(row)}) << c.how;

@@ -17,6 +17,9 @@
 #include "tools/frmFile.h"
 #include "tools/frmSnap.h"
 #include "tools/frmTax.h"
+#include "support/wait.h"
+
+using testing_support::WaitUntil;
 
 namespace {
 
@@ -201,12 +204,12 @@ TEST_F(ToolWindowCommandsTest, AHelpPageThatCannotOpenIsNamedAndTheShowCommandsB
     // bring them back.
     terms.SetWindowState(vb::vbMinimized);
     calc.WindowWidget()->showMinimized();
-    (void)QTest::qWaitFor([&] { return calc.WindowWidget()->isMinimized(); }, 3000);
+    ASSERT_TRUE(WaitUntil([&] { return calc.WindowWidget()->isMinimized(); }));
     Main().mnuOptFUT.DoClick();
     Main().mnuOptCalc.DoClick();
     EXPECT_EQ(terms.WindowState(), vb::vbNormal);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !terms.WindowWidget()->isMinimized(); }, 3000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !calc.WindowWidget()->isMinimized(); }, 3000));
+    EXPECT_TRUE(WaitUntil([&] { return !terms.WindowWidget()->isMinimized(); }));
+    EXPECT_TRUE(WaitUntil([&] { return !calc.WindowWidget()->isMinimized(); }));
     EXPECT_TRUE(calc.WindowWidget()->isVisible());
 }
 

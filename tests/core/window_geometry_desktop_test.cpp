@@ -23,8 +23,11 @@
 #include "tools/colour_picker_link.h"
 #include "tools/search.h"
 #include "tools/term_dialogs.h"
+#include "support/wait.h"
 
 using testing_support::OnXcb;
+using testing_support::WaitUntil;
+using testing_support::WaitUntilExposed;
 
 namespace {
 
@@ -120,9 +123,9 @@ QStringList Faults(vb::Form& form)
 // inside is the one the user sees.
 void WaitUntilFramed(QWidget* window)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(WaitUntilExposed(window));
     if (OnXcb()) {
-        EXPECT_TRUE(QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }))
+        EXPECT_TRUE(WaitUntil([window] { return window->frameGeometry() != window->geometry(); }))
             << "no frame";
     }
 }

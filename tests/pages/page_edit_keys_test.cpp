@@ -13,8 +13,10 @@
 
 #include "pages/item_page.h"
 #include "support/typing_fixture.h"
+#include "support/wait.h"
 
 using testing_support::TypingFixture;
+using testing_support::WaitUntilActive;
 
 namespace {
 
@@ -26,7 +28,7 @@ protected:
     {
         QWidget* window = Main().WindowWidget();
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(WaitUntilActive(window));
     }
 
     ItemPage& Page2() { return ItemPageNumber(2); }

@@ -16,6 +16,10 @@
 #include "platform/controls.h"
 #include "platform/eventfilter.h"
 #include "platform/form.h"
+#include "support/wait.h"
+
+using testing_support::WaitUntil;
+using testing_support::WaitUntilActive;
 
 using namespace vb;
 
@@ -126,7 +130,7 @@ protected:
         main->SetMdiAreaGeometry(0, 0, 9000, 6500);
         page = &Instance<frmPage>();
         ShowWithControls(*page);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main->WindowWidget()));
+        ASSERT_TRUE(WaitUntilActive(main->WindowWidget()));
     }
     void TearDown() override { ResetAllForms(); }
 
@@ -149,7 +153,7 @@ TEST_F(BackgroundClickTest, AClickBesideTheControlsLeavesTheKeysInTheBox)
 {
     frmRate& rate = Instance<frmRate>();
     ShowWithControls(rate);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(rate.WindowWidget()));
+    ASSERT_TRUE(WaitUntilActive(rate.WindowWidget()));
     struct ClickCase {
         const char* what;
         TextBox& box;
@@ -169,7 +173,7 @@ TEST_F(BackgroundClickTest, AClickBesideTheControlsLeavesTheKeysInTheBox)
     };
     for (const ClickCase& c : cases) {
         c.box.SetFocus();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(c.box.Widget()->window())) << c.what;
+        ASSERT_TRUE(WaitUntilActive(c.box.Widget()->window())) << c.what;
         g_log.clear();
         c.click();
         c.click();  // twice in a row: the second finds nothing left over from the first
@@ -187,9 +191,9 @@ TEST_F(BackgroundClickTest, AWindowWithNothingToTakeTheKeysTakesThemOnAClick)
     frmBoard& board = Instance<frmBoard>();
     ShowWithControls(board);
     page->txtRow.SetFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main->WindowWidget()));
+    ASSERT_TRUE(WaitUntilActive(main->WindowWidget()));
     ClickThroughWindow(board.ClientWidget(), EmptySpot(board.ClientWidget()));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(board.WindowWidget()));
+    ASSERT_TRUE(WaitUntilActive(board.WindowWidget()));
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Q);
     EXPECT_TRUE(g_log.contains("frmBoard.KeyPress 113")) << g_log.join(", ").toStdString();
     EXPECT_EQ(page->txtRow.Text(), "");
@@ -218,8 +222,8 @@ TEST_F(BackgroundClickTest, AWindowOpensWithTheKeysInItsFirstControl)
 {
     frmInfo& info = Instance<frmInfo>();
     info.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(info.WindowWidget()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FocusedControl() == &info.txtName; }, 3000));
+    ASSERT_TRUE(WaitUntilActive(info.WindowWidget()));
+    ASSERT_TRUE(WaitUntil([&] { return FocusedControl() == &info.txtName; }));
     ExpectKeysIn(info.txtName, "opened");
     EXPECT_EQ(info.txtAddress.Text(), "");
 }

@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
+#include <atomic>
+#include <future>
 #include <thread>
 
 #include "platform/background_writes.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "support/file_bytes.h"
 
 using namespace vb;
 
@@ -17,33 +19,42 @@ namespace {
 class BackgroundWrites : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(temp.isValid()); }
-    void TearDown() override { FinishBackgroundWrites(); }
-    QString File(const char* name) const { return temp.path() + "/" + name; }
-    QByteArray Bytes(const char* name) const
+    void TearDown() override
     {
-        QFile file(File(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+        if (!landed) LetTheSlowWriteLand();  // a case that stopped early
+        FinishBackgroundWrites();
     }
-    // A write that takes its time, as a sync on a slow disk does.
+    QString File(const char* name) const { return temp.path() + "/" + name; }
+    // A write that takes its time, as a sync on a slow disk does: it lands
+    // only once the test lets it (LetTheSlowWriteLand), whatever came after
+    // it in the meantime.
     void SlowWrite(const char* name, const QByteArray& bytes)
     {
         const QString path = File(name);
         WriteInBackground(
-            [path, bytes] {
-                QThread::msleep(80);
+            [path, bytes, landing = landing.get_future().share()] {
+                landing.wait();
                 WriteAllBytes(path, bytes);
             },
             {});
     }
+    void LetTheSlowWriteLand()
+    {
+        landed = true;
+        landing.set_value();
+    }
     QTemporaryDir temp;
+    std::promise<void> landing;
+    std::atomic<bool> landed = false;
 };
 
 TEST_F(BackgroundWrites, WritesLandInTheOrderGiven)
 {
     SlowWrite("Jane Smith.qef", "first");
     WriteInBackground([path = File("Jane Smith.qef")] { WriteAllBytes(path, "second"); }, {});
+    LetTheSlowWriteLand();
     FinishBackgroundWrites();
-    EXPECT_EQ(Bytes("Jane Smith.qef"), QByteArray("second"));
+    EXPECT_EQ(testing_support::ReadAll(File("Jane Smith.qef")), QByteArray("second"));
 }
 
 // Emptying the backup folder while a copy is on its way: the copy lands
@@ -51,7 +62,18 @@ TEST_F(BackgroundWrites, WritesLandInTheOrderGiven)
 TEST_F(BackgroundWrites, ARemovalWaitsForTheWriteBeforeIt)
 {
     SlowWrite("Jane Smith.qef", "copy");
+    // The copy lands once the removal has been asked for: a removal that
+    // waits for it finds it there; one that does not finds nothing (and the
+    // copy comes back after it).
+    std::atomic<bool> removalAsked = false;
+    std::thread lands([&] {
+        removalAsked.wait(false);
+        LetTheSlowWriteLand();
+    });
+    removalAsked = true;
+    removalAsked.notify_one();
     EXPECT_NO_THROW(Kill(File("Jane Smith.qef")));
+    lands.join();
     EXPECT_FALSE(QFile::exists(File("Jane Smith.qef")));
     FinishBackgroundWrites();
     EXPECT_FALSE(QFile::exists(File("Jane Smith.qef")));
@@ -76,8 +98,12 @@ TEST_F(BackgroundWrites, AFailureIsToldOnceOnTheProgramsThread)
                               ++told.times;
                               told.onProgramThread = std::this_thread::get_id() == programThread;
                           });
-        // Nothing is told behind the program's back, while it runs its own code.
-        QThread::msleep(50);
+        // Nothing is told behind the program's back, while it runs its own
+        // code: once the writer has gone past the failed write (a write
+        // given after it has run), it still has not been told.
+        std::promise<void> passed;
+        WriteInBackground([&passed] { passed.set_value(); }, {});
+        passed.get_future().wait();
         EXPECT_EQ(told.times, 0);
         if (fromEventLoop) {
             // However long a loaded machine takes to tell it.

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <poll.h>
 #include <limits>
 #include <sys/wait.h>
 #include <thread>
@@ -389,15 +390,19 @@ TEST_F(FileLocks, AWriterGetsItsTurnBetweenTheWritesOfABusyHolder)
         ::close(stop[1]);
         ::close(written[0]);
         ::fcntl(stop[0], F_SETFL, O_NONBLOCK);
+        // Never held up by a full pipe: a take the waiter has not read yet
+        // tells it nothing new.
+        ::fcntl(started[1], F_SETFL, O_NONBLOCK);
         int writes = 0;
         char byte = 0;
         // Writes until the waiting writer says it is done (its end of the
-        // pipe closed).
+        // pipe closed), at the pace of a busy writer: that pace is what the
+        // case is about, the waiter never waits on it.
         while (::read(stop[0], &byte, 1) < 0) {
             QLockFile held(LockPathFor(path));
             if (held.tryLock(0)) {
-                if (writes++ == 0)
-                    (void)!::write(started[1], "s", 1);
+                ++writes;
+                (void)!::write(started[1], "s", 1);  // each take
                 ::usleep(8000);  // a write
             }
             held.unlock();
@@ -409,16 +414,23 @@ TEST_F(FileLocks, AWriterGetsItsTurnBetweenTheWritesOfABusyHolder)
     ::close(started[1]);
     ::close(stop[0]);
     ::close(written[1]);
-    // The holder is busy before the first turn.
-    char byte = 0;
-    ASSERT_EQ(::read(started[0], &byte, 1), 1);
+    // Each turn is asked for while the holder is busy: after it took the
+    // lock again since the last turn.
+    ::fcntl(started[0], F_SETFL, O_NONBLOCK);
+    const auto holderTakesTheLockAgain = [fd = started[0]] {
+        char taken[64];
+        while (::read(fd, taken, sizeof taken) > 0) {
+        }
+        pollfd next{fd, POLLIN, 0};
+        return ::poll(&next, 1, -1) == 1 && ::read(fd, taken, 1) == 1;
+    };
     int turns = 0;
     for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(holderTakesTheLockAgain());
         FileLock lock(path);
         if (lock.TryLock())
             ++turns;
         lock.Unlock();
-        ::usleep(20000);
     }
     ::close(stop[1]);
     int writes = 0;

@@ -16,6 +16,11 @@
 #include "platform/dialogs.h"
 #include "platform/eventfilter.h"
 #include "platform/form.h"
+#include "support/wait.h"
+
+using testing_support::WaitUntil;
+using testing_support::WaitUntilActive;
+using testing_support::WaitUntilKeysGoTo;
 
 using namespace vb;
 
@@ -93,8 +98,8 @@ protected:
         sheet->txt.SetFocus();
         sheet->txt.SetSelStart(6);
         sheet->txt.SetSelLength(7);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(desk->WindowWidget()));
-        ASSERT_EQ(QApplication::focusWidget(), sheet->txt.Widget());
+        ASSERT_TRUE(WaitUntilActive(desk->WindowWidget()));
+        ASSERT_TRUE(WaitUntilKeysGoTo(sheet->txt.Widget()));
         desk->log.clear();
     }
     void TearDown() override
@@ -135,8 +140,10 @@ protected:
     {
         QTimer::singleShot(0, [] {
             QWidget* box = nullptr;
-            if (QTest::qWaitFor([&] { return (box = QApplication::activeModalWidget()) && box->isVisible(); }, 5000))
+            if (WaitUntil([&] { return (box = QApplication::activeModalWidget()) && box->isVisible(); }))
                 QTest::keyClick(box, Qt::Key_Return);
+            else
+                ADD_FAILURE() << "no box came up to answer";
         });
     }
 
@@ -191,7 +198,7 @@ TEST_F(KeysStayTest, ABoxADialogOrAChildWindowThatClosesGivesTheKeysBack)
         {"modal window", [] {
              SetModalHook([](Form& dialog) {
                  auto& ask = static_cast<frmAsk&>(dialog);
-                 ASSERT_TRUE(QTest::qWaitForWindowActive(ask.WindowWidget()));
+                 ASSERT_TRUE(WaitUntilActive(ask.WindowWidget()));
                  ask.txtAnswer.SetFocus();
                  QTest::keyClick(ask.txtAnswer.Widget(), Qt::Key_A);
                  EXPECT_EQ(ask.txtAnswer.Text(), "a");
@@ -215,7 +222,7 @@ TEST_F(KeysStayTest, ABoxADialogOrAChildWindowThatClosesGivesTheKeysBack)
              ASSERT_EQ(FocusedControl(), &progress.cmdStop);
              AnswerTheBoxWithEnter();
              MsgBox(QStringLiteral("Printer Error 482. Printer not found."));
-             EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == progress.cmdStop.Widget(); }, 3000))
+             EXPECT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == progress.cmdStop.Widget(); }))
                  << "after the box";
              progress.Unload();
          }},

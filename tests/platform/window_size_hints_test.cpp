@@ -15,6 +15,10 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "support/wait.h"
+
+using testing_support::WaitUntil;
+using testing_support::WaitUntilExposed;
 
 using namespace vb;
 
@@ -39,7 +43,7 @@ QString XProp(QWidget* w, const QString& property)
 {
     QProcess xprop;
     xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w->winId()), property});
-    if (!xprop.waitForFinished())
+    if (!xprop.waitForFinished(-1))
         return {};
     return QString::fromLocal8Bit(xprop.readAllStandardOutput());
 }
@@ -70,7 +74,7 @@ TEST_P(WindowSizeHintsTest, AFixedBorderHintsOneSizeAndASizableOneAny)
     frmHinted form(c.border);
     form.Show();
     QWidget* window = form.WindowWidget();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(WaitUntilExposed(window));
     const QSize inside = window->size();
     // The inside is the designed one, whatever frame the window system gives.
     EXPECT_EQ(inside, c.inside);
@@ -83,8 +87,8 @@ TEST_P(WindowSizeHintsTest, AFixedBorderHintsOneSizeAndASizableOneAny)
         return;
     }
     // The window manager has framed the window and said what it allows.
-    ASSERT_TRUE(QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }));
-    ASSERT_TRUE(QTest::qWaitFor([window] { return XProp(window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")).contains(QStringLiteral("_NET_WM_ACTION_CLOSE")); }));
+    ASSERT_TRUE(WaitUntil([window] { return window->frameGeometry() != window->geometry(); }));
+    ASSERT_TRUE(WaitUntil([window] { return XProp(window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")).contains(QStringLiteral("_NET_WM_ACTION_CLOSE")); }));
     const QString hints = XProp(window, QStringLiteral("WM_NORMAL_HINTS"));
     const QSize minimum = HintedSize(hints, QStringLiteral("minimum"));
     const QSize maximum = HintedSize(hints, QStringLiteral("maximum"));

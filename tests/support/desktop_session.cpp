@@ -14,6 +14,7 @@
 
 #include "platform/controls.h"
 #include "platform/eventfilter.h"
+#include "support/wait.h"
 
 namespace testing_support {
 namespace {
@@ -26,8 +27,7 @@ QString RunXTool(const QString& program, const QStringList& arguments, bool* ok 
     QProcess process;
     process.start(program, arguments);
     const bool started = process.waitForStarted(-1);
-    const bool finished =
-        started && QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000);
+    const bool finished = started && WaitUntil([&] { return process.state() == QProcess::NotRunning; });
     const bool good = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     if (ok)
         *ok = good;
@@ -138,7 +138,8 @@ void ClickOnDesktop(QWidget* w, QPoint at)
         steps << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(global.x())
               << QString::number(global.y());
     RunXTool(QStringLiteral("xdotool"), steps << QStringLiteral("click") << QStringLiteral("1"));
-    (void)QTest::qWaitFor([&] { return pressed || !clicked; }, 5000);
+    if (!WaitUntil([&] { return pressed || !clicked; }))
+        ADD_FAILURE() << "the click never arrived";
     if (clicked)
         clicked->removeEventFilter(&filter);
 }
@@ -154,13 +155,11 @@ WId WmActiveWindow()
 
 bool BecomesWmActive(QWidget* window)
 {
-    return QTest::qWaitFor(
-        [window] {
-            if (QGuiApplication::focusWindow() != window->windowHandle())
-                return false;
-            return !OnXcb() || WmActiveWindow() == window->winId();
-        },
-        5000);
+    return WaitUntil([window] {
+        if (QGuiApplication::focusWindow() != window->windowHandle())
+            return false;
+        return !OnXcb() || WmActiveWindow() == window->winId();
+    });
 }
 
 QList<WId> WmStacking()
@@ -197,6 +196,7 @@ bool StackedAbove(QWidget* upper, QWidget* lower)
 void ExpectKeysLandIn(vb::TextBox& area, const QString& typed, const std::string& how)
 {
     EXPECT_TRUE(BecomesWmActive(area.Widget()->window())) << how;
+    EXPECT_TRUE(WaitUntilKeysGoTo(area.Widget())) << how;
     EXPECT_EQ(QApplication::focusWidget(), area.Widget()) << how;
     EXPECT_EQ(vb::FocusedControl(), &area) << how;
     // At the caret.
@@ -204,7 +204,7 @@ void ExpectKeysLandIn(vb::TextBox& area, const QString& typed, const std::string
     const int caret = area.SelStart();
     const QString expected = before.left(caret) + typed + before.mid(caret);
     ASSERT_TRUE(TypeOnDesktop(typed)) << how;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return area.Text() == expected; }, 5000))
+    EXPECT_TRUE(WaitUntil([&] { return area.Text() == expected; }))
         << how << ": \"" << area.Text().toStdString() << "\"";
 }
 

@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "platform/lists.h"
+#include "support/wait.h"
 
 namespace testing_support {
 
@@ -27,11 +28,9 @@ inline bool BecomesActive(QWidget* window)
 {
     // Keys go to the window system's focus window; the toolkit's active
     // window follows it.
-    return QTest::qWaitFor(
-        [window] {
-            return QApplication::activeWindow() == window && QGuiApplication::focusWindow() == window->windowHandle();
-        },
-        5000);
+    return WaitUntil([window] {
+        return QApplication::activeWindow() == window && QGuiApplication::focusWindow() == window->windowHandle();
+    });
 }
 
 // Clicks row `row` of a shown list box with the left button.

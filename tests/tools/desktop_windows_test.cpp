@@ -34,6 +34,7 @@
 #include "tools/frmTax.h"
 #include "tools/tax_window.h"
 #include "support/user_input.h"
+#include "support/wait.h"
 
 using testing_support::BecomesWmActive;
 using testing_support::ClickOnDesktop;
@@ -42,6 +43,9 @@ using testing_support::OnXcb;
 using testing_support::StackedAbove;
 using testing_support::TypeOnDesktop;
 using testing_support::TypingFixture;
+using testing_support::WaitUntil;
+using testing_support::WaitUntilExposed;
+using testing_support::WaitUntilKeysGoTo;
 using testing_support::WmStates;
 
 namespace {
@@ -70,12 +74,11 @@ protected:
     // the keyboard focus in `window`; false when they never did.
     static bool FocusArrivesIn(QWidget* window)
     {
-        return QTest::qWaitFor(
+        return WaitUntil(
             [window] {
                 QWidget* focus = QApplication::focusWidget();
                 return focus && focus->window() == window;
-            },
-            5000);
+            });
     }
     static frmCalc& OpenCalcWithKeys()
     {
@@ -113,12 +116,12 @@ TEST_F(DesktopWindowsTest, AfterADropTheKeysGoToTheRowDroppedOn)
     // A calculator result dropped on an amount: the next keys go on in it.
     Focus(1, 0);
     frmCalc& calc = OpenCalcWithKeys();
-    ASSERT_TRUE(BecomesActive(calc.WindowWidget()));
+    ASSERT_TRUE(WaitUntilKeysGoTo(calc.txtE.Widget()));
     TypeOnKeyboard("3*12.5=");
     ASSERT_EQ(calc.txtR.Text(), "37.5");
     DragOnto(calc.txtR, calc.txtR.Widget(), QPoint(5, 5), page.txt(33));
     EXPECT_TRUE(BecomesActive(Main().WindowWidget()));
-    ASSERT_TRUE(FocusArrivesIn(Main().WindowWidget()));
+    ASSERT_TRUE(WaitUntilKeysGoTo(page.txt(33).Widget()));
     EXPECT_TRUE(BecomesWmActive(Main().WindowWidget()));
     TypeOnKeyboard("1");
     EXPECT_EQ(page.txt(33).Text(), "37.51");
@@ -130,7 +133,7 @@ TEST_F(DesktopWindowsTest, AfterADropTheKeysGoToTheRowDroppedOn)
     ASSERT_TRUE(BecomesActive(terms.WindowWidget()));
     DragOnto(terms.lstFUT, Viewport(terms.lstFUT), RowCentre(terms.lstFUT, 0), page.txt(5));
     EXPECT_TRUE(BecomesActive(Main().WindowWidget()));
-    ASSERT_TRUE(FocusArrivesIn(Main().WindowWidget()));
+    ASSERT_TRUE(WaitUntilKeysGoTo(page.txt(5).Widget()));
     EXPECT_TRUE(BecomesWmActive(Main().WindowWidget()));
     EXPECT_EQ(page.txt(38).Text(), "80.00");  // the price went in, and was formatted on leaving
     const QString dropped = page.txt(5).Text();
@@ -158,11 +161,11 @@ TEST_F(DesktopWindowsTest, PickingATermsFileGivesTheKeysToTheAreaBeingEdited)
         ASSERT_TRUE(BecomesActive(Main().WindowWidget())) << c.how;
         Key(Qt::Key_F5);
         ASSERT_TRUE(terms.lstMoreFUT.Visible()) << c.how;
-        ASSERT_TRUE(BecomesActive(terms.WindowWidget())) << c.how;
+        ASSERT_TRUE(WaitUntilKeysGoTo(terms.lstMoreFUT.Widget())) << c.how;
         c.pick();
         EXPECT_EQ(gFUTFile, "Wedding Terms.fut") << c.how;
         EXPECT_TRUE(BecomesActive(Main().WindowWidget())) << c.how;
-        ASSERT_TRUE(FocusArrivesIn(Main().WindowWidget())) << c.how;
+        ASSERT_TRUE(WaitUntilKeysGoTo(page.txt(row).Widget())) << c.how;
         EXPECT_TRUE(BecomesWmActive(Main().WindowWidget())) << c.how;
         EXPECT_EQ(Focused(), &page.txt(row)) << c.how;
         TypeOnKeyboard("Oak");
@@ -197,7 +200,7 @@ TEST_F(DesktopWindowsTest, TabMovesBetweenAToolWindowsFieldsInItsOrder)
     frmPOffsets& offsets = vb::Instance<frmPOffsets>();
     ASSERT_TRUE(offsets.Visible());
     offsets.txtX.SetFocus();
-    ASSERT_TRUE(BecomesActive(offsets.WindowWidget()));
+    ASSERT_TRUE(WaitUntilKeysGoTo(offsets.txtX.Widget()));
     offsets.txtX.SetText("");
     offsets.txtY.SetText("");
     TypeOnKeyboard("0.1");
@@ -219,13 +222,13 @@ bool MessageBoxStaysAboveTheCalculator(frmCalc& calc)
     bool flagged = false;
     QTimer::singleShot(0, [&] {
         QWidget* box = nullptr;
-        const bool shown = QTest::qWaitFor([&] {
+        const bool shown = WaitUntil([&] {
             box = QApplication::activeModalWidget();
             return box && box->isVisible();
-        }, 5000);
+        });
         if (!shown)
             return;
-        if (!QTest::qWaitForWindowExposed(box)) {
+        if (!WaitUntilExposed(box)) {
             box->close();
             return;
         }
@@ -234,7 +237,7 @@ bool MessageBoxStaysAboveTheCalculator(frmCalc& calc)
         calc.WindowWidget()->move(at - QPoint(20, 20));
         flagged = box->windowFlags() & Qt::WindowStaysOnTopHint;
         if (OnXcb())
-            above = QTest::qWaitFor([&] { return QApplication::topLevelAt(at) == box; }, 3000);
+            above = WaitUntil([&] { return QApplication::topLevelAt(at) == box; });
         else
             above = flagged;
         QTest::mouseClick(button, Qt::LeftButton);
@@ -258,15 +261,15 @@ TEST_F(DesktopWindowsTest, MessageBoxesAndDialogsComeUpAboveTheFloatingWindows)
     vb::SetModalHook([&](vb::Form& dialog) {
         checked = true;
         QWidget* window = dialog.WindowWidget();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(WaitUntilExposed(window));
         frmTax& tax = static_cast<frmTax&>(dialog);
         QWidget* button = tax.cmdOK.Widget();
         const QPoint at = button->mapToGlobal(button->rect().center());
         calc.WindowWidget()->move(at - QPoint(20, 20));
         if (OnXcb()) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::topLevelAt(at) == window; }, 3000));
+            EXPECT_TRUE(WaitUntil([&] { return QApplication::topLevelAt(at) == window; }));
             EXPECT_TRUE(WmStates(window).contains(kAbove)) << WmStates(window).join(' ').toStdString();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return StackedAbove(window, calc.WindowWidget()); }, 3000));
+            EXPECT_TRUE(WaitUntil([&] { return StackedAbove(window, calc.WindowWidget()); }));
         } else {
             EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
         }
@@ -280,7 +283,7 @@ TEST_F(DesktopWindowsTest, MessageBoxesAndDialogsComeUpAboveTheFloatingWindows)
     // stays on top.
     Main().mnuOptSalesTax.DoClick();
     frmTax& tax = vb::Instance<frmTax>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(tax.WindowWidget()));
+    ASSERT_TRUE(WaitUntilExposed(tax.WindowWidget()));
     EXPECT_FALSE(tax.WindowWidget()->windowFlags() & Qt::WindowStaysOnTopHint);
     if (OnXcb()) {
         EXPECT_FALSE(WmStates(tax.WindowWidget()).contains(kAbove));
@@ -314,7 +317,7 @@ TEST_F(DesktopWindowsTest, OnlyTheFloatingWindowsStayOnTop)
         vb::Form& form = c.form();
         QWidget* window = form.WindowWidget();
         ASSERT_TRUE(form.Visible());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(WaitUntilExposed(window));
         EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
         if (OnXcb()) {
             EXPECT_FALSE(WmStates(window).contains(kAbove)) << WmStates(window).join(' ').toStdString();
@@ -325,7 +328,7 @@ TEST_F(DesktopWindowsTest, OnlyTheFloatingWindowsStayOnTop)
             // The user activates the main window: it comes above.
             Main().WindowWidget()->activateWindow();
             EXPECT_TRUE(BecomesWmActive(Main().WindowWidget()));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return StackedAbove(Main().WindowWidget(), window); }, 3000));
+            EXPECT_TRUE(WaitUntil([&] { return StackedAbove(Main().WindowWidget(), window); }));
             EXPECT_TRUE(StackedAbove(calc.WindowWidget(), Main().WindowWidget()));
         }
         form.Unload();
@@ -374,14 +377,14 @@ TEST_F(DesktopWindowsTest, FloatingWindowsComeBackWithoutTakingTheKeys)
         ASSERT_TRUE(BecomesWmActive(c.window.WindowWidget())) << c.how;
         if (c.minimisedByUser) {
             c.window.SetWindowState(vb::vbMinimized);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return c.window.WindowWidget()->isMinimized(); }, 5000)) << c.how;
+            ASSERT_TRUE(WaitUntil([&] { return c.window.WindowWidget()->isMinimized(); })) << c.how;
         }
         Focus(1, row);
         ExpectKeysLandIn(page.txt(row), QStringLiteral("Fern"), c.how);
         c.bringBack();
         EXPECT_EQ(c.window.WindowState(), vb::vbNormal) << c.how;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !c.window.WindowWidget()->isMinimized(); }, 5000)) << c.how;
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window.WindowWidget())) << c.how;
+        ASSERT_TRUE(WaitUntil([&] { return !c.window.WindowWidget()->isMinimized(); })) << c.how;
+        ASSERT_TRUE(WaitUntilExposed(c.window.WindowWidget())) << c.how;
         ExpectKeysLandIn(page.txt(row), QStringLiteral(" Moss"), c.how);
         ++row;
     }
@@ -405,7 +408,7 @@ TEST_F(DesktopWindowsTest, AfterNewOrAnOpenTheKeysGoToTheEventDate)
         {"File > Open Proposal File", [this] {
              Main().mnuFileOpenEvent.DoClick();
              frmFile& browser = vb::Instance<frmFile>();
-             ASSERT_TRUE(QTest::qWaitForWindowExposed(browser.WindowWidget()));
+             ASSERT_TRUE(WaitUntilExposed(browser.WindowWidget()));
              ASSERT_EQ(browser.FileList1.ListCount(), 1);
              QTest::mouseClick(Viewport(browser.FileList1), Qt::LeftButton, Qt::NoModifier,
                                RowCentre(browser.FileList1, 0));
