@@ -24,6 +24,7 @@
 
 #include "bench_proposal.h"
 #include "bench_start.h"
+#include "bench_support.h"
 #include "shared/core_state.h"
 #include "core/frmMain.h"
 #include "shared/document_state.h"
@@ -47,37 +48,9 @@
 #include "document/proposal_save.h"
 #include "shared/proposal_state.h"
 
-namespace {
-
-struct Figures {
-    double first = 0, median = 0, worst = 0;
-};
-
-Figures Measure(int runs, const std::function<void()>& prepare, const std::function<void()>& step)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        step();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    Figures f;
-    f.first = times.front();
-    std::vector<double> rest(times.begin() + 1, times.end());
-    std::sort(rest.begin(), rest.end());
-    f.median = rest[rest.size() / 2];
-    f.worst = rest.back();
-    return f;
-}
-
-void Report(const char* what, const Figures& f)
-{
-    std::printf("%-44s first %8.3f ms   median %8.3f ms   worst %8.3f ms\n", what, f.first, f.median, f.worst);
-}
-
-}  // namespace
+using bench::Figures;
+using bench::Measure;
+using bench::Report;
 
 int main(int argc, char** argv)
 {

@@ -21,44 +21,19 @@
 #include "platform/system.h"
 #include "storage/preferences.h"
 
-namespace {
+#include "bench_start.h"
+#include "bench_support.h"
 
-struct Figures {
-    double first = 0, median = 0, worst = 0;
-};
-
-Figures Measure(int runs, const std::function<void()>& step)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        step();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    Figures f;
-    f.first = times.front();
-    std::vector<double> rest(times.begin() + 1, times.end());
-    std::sort(rest.begin(), rest.end());
-    f.median = rest[rest.size() / 2];
-    f.worst = rest.back();
-    return f;
-}
-
-void Report(const char* what, const Figures& f)
-{
-    std::printf("%-34s first %8.3f ms   median %8.3f ms   worst %8.3f ms\n", what, f.first, f.median, f.worst);
-}
-
-}  // namespace
+using bench::Measure;
+using bench::Report;
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    InstallSeams();
-    // Any box would wait for a user who is not there: answer each at once.
-    vb::DialogResponder::Install();
+    // Any box would wait for a user who is not there: each is answered at
+    // once, and none is expected.
+    const int& unexpected = bench::StartProgram(bench::kNoDialogs);
 
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";
@@ -73,7 +48,7 @@ int main(int argc, char** argv)
 
     const int runs = 50;
     Report("GetUserPreferences", Measure(runs, [] { GetUserPreferences(); }));
-    if (!gPrefsLoaded || !vb::DialogResponder::Asked().empty()) {
+    if (!gPrefsLoaded || unexpected != 0 || !vb::DialogResponder::Asked().empty()) {
         std::fprintf(stderr, "the preferences did not read cleanly\n");
         return 1;
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QMap>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <numeric>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace bench {
@@ -31,6 +33,40 @@ inline double Median(std::vector<double> v)
 inline double Mean(const std::vector<double>& v)
 {
     return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
+}
+
+// A step's time over several runs, in milliseconds: the first run (cold
+// caches) apart, the median and worst of the others.
+struct Figures {
+    double first = 0, median = 0, worst = 0;
+};
+
+// Runs `prepare` (not timed) and then `step` (timed) `runs` times (at least 2).
+inline Figures Measure(int runs, const std::function<void()>& prepare, const std::function<void()>& step)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    Figures f;
+    f.first = times.front();
+    std::vector<double> rest(times.begin() + 1, times.end());
+    std::sort(rest.begin(), rest.end());
+    f.median = rest[rest.size() / 2];
+    f.worst = rest.back();
+    return f;
+}
+
+inline Figures Measure(int runs, const std::function<void()>& step) { return Measure(runs, [] {}, step); }
+
+// Prints a step's figures on one line.
+inline void Report(const char* what, const Figures& f)
+{
+    std::printf("%-44s first %8.3f ms   median %8.3f ms   worst %8.3f ms\n", what, f.first, f.median, f.worst);
 }
 
 // Counts the paint events every widget of the application receives, so a

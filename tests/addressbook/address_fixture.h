@@ -12,6 +12,7 @@
 #include "addressbook/frmAddress.h"
 #include "addressbook/name_list.h"
 #include "support/main_window_fixture.h"
+#include "support/list_items.h"
 #include "shared/company_info_state.h"
 #include "storage/address_book_file.h"
 
@@ -40,13 +41,7 @@ protected:
     QByteArray Book(const QString& file) const { return ReadFile(QStringLiteral("Proposals/") + file); }
 
     static frmAddress& Window() { return vb::Instance<frmAddress>(); }
-    static QStringList ListEntries()
-    {
-        QStringList out;
-        for (int i = 0; i < Window().lstNames.ListCount(); ++i)
-            out << Window().lstNames.List(i);
-        return out;
-    }
+    static QStringList ListEntries() { return ItemsOf(Window().lstNames); }
     // Clicks list entry `index` with the mouse.
     static void ClickEntry(int index)
     {

@@ -159,9 +159,7 @@ TEST_F(RealWorldImportTest, EveryContactIsStoredByteForByteOrNamedInAMessage)
         w.Unload();
         // The next case starts as the fixture starts: a run of the program
         // with its main window open.
-        StartOver();
-        OpenMainWindow();
-        vb::DialogResponder::Clear();
+        OpenAgain();
     }
 }
 

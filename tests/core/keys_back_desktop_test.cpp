@@ -10,39 +10,26 @@
 #include <QTest>
 
 #include "addressbook/frmAddress.h"
+#include "core/desktop_fixture.h"
 #include "core/frmMain.h"
 #include "pages/item_page.h"
 #include "platform/printer.h"
 #include "support/desktop_session.h"
-#include "support/typing_fixture.h"
 #include "tools/frmTax.h"
 #include "tools/search.h"
+#include "support/wait.h"
 
-using testing_support::BecomesWmActive;
 using testing_support::ClickOnDesktop;
+using testing_support::DesktopFixture;
 using testing_support::ExpectKeysLandIn;
 using testing_support::PressOnDesktop;
 using testing_support::TypeOnDesktop;
-using testing_support::TypingFixture;
+using testing_support::WaitUntil;
 
 namespace {
 
-class KeysBackDesktopTest : public TypingFixture {
+class KeysBackDesktopTest : public DesktopFixture {
 protected:
-    void BeforeOpening() override
-    {
-        vb::SetNoPrintersForTesting(false);
-        vb::SelectPrinter(vb::kPdfPrinterName);
-    }
-
-    void SetUp() override
-    {
-        TypingFixture::SetUp();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Main().WindowWidget()));
-        ASSERT_TRUE(BecomesWmActive(Main().WindowWidget()));
-    }
-
-    static void Click(vb::Control& c) { ClickOnDesktop(c.Widget(), c.Widget()->rect().center()); }
 
     // A point of `form`'s inside where no control lies (its background),
     // in the part of it that shows (a page is taller than the main window).
@@ -56,12 +43,6 @@ protected:
                     return {x, y};
         ADD_FAILURE() << "no empty spot in " << form.Name().toStdString();
         return {};
-    }
-
-    static bool ComesUpWithTheKeys(vb::Form& form)
-    {
-        return QTest::qWaitFor([&] { return form.IsLoaded() && form.Visible(); }, 5000) &&
-               BecomesWmActive(form.WindowWidget());
     }
 
     // The texts of every box of a page.
@@ -87,9 +68,9 @@ TEST_F(KeysBackDesktopTest, ResumeEditingGivesTheKeysBackToTheAreaThatHadThem)
     const QStringList before = TextsOf(page);
 
     ASSERT_TRUE(PressOnDesktop(Qt::Key_R, Qt::ControlModifier));
-    ASSERT_TRUE(QTest::qWaitFor([] { return Main().cmdPreview.Caption() == "Resume Editing"; }, 10000));
+    ASSERT_TRUE(WaitUntil([] { return Main().cmdPreview.Caption() == "Resume Editing"; }));
     ASSERT_TRUE(PressOnDesktop(Qt::Key_E, Qt::ControlModifier));
-    ASSERT_TRUE(QTest::qWaitFor([] { return Main().cmdPreview.Caption() == "Print Preview"; }, 10000));
+    ASSERT_TRUE(WaitUntil([] { return Main().cmdPreview.Caption() == "Print Preview"; }));
 
     EXPECT_EQ(TextsOf(page), before);
     ExpectKeysLandIn(page.txt(1), QStringLiteral("7"), "after Resume Editing");
@@ -117,14 +98,14 @@ TEST_F(KeysBackDesktopTest, AClickOnAnEmptySpotOfADialogLeavesTheKeysInItsBox)
     frmSearch& search = vb::Instance<frmSearch>();
     ASSERT_TRUE(ComesUpWithTheKeys(search));
     ASSERT_TRUE(TypeOnDesktop(QStringLiteral("zin")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return search.cmbSearch.Text() == "zin"; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return search.cmbSearch.Text() == "zin"; }));
     ClickOnDesktop(search.ClientWidget(), EmptySpot(search));
     ASSERT_TRUE(TypeOnDesktop(QStringLiteral("nia")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return search.cmbSearch.Text() == "zinnia"; }, 5000))
+    EXPECT_TRUE(WaitUntil([&] { return search.cmbSearch.Text() == "zinnia"; }))
         << search.cmbSearch.Text().toStdString();
     EXPECT_EQ(vb::FocusedControl(), &search.cmbSearch);
     Click(search.cmdCancel);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !vb::InstanceExists<frmSearch>(); }, 5000));
+    ASSERT_TRUE(WaitUntil([] { return !vb::InstanceExists<frmSearch>(); }));
 
     // The sales tax rate dialog, clicked in its frame and beside it.
     Main().mnuOptSalesTax.DoClick();

@@ -18,50 +18,32 @@
 #include "core/frmMain.h"
 #include "output/print_commands.h"
 #include "pages/item_page.h"
-#include "support/typing_fixture.h"
+#include "core/desktop_fixture.h"
 #include "platform/printer.h"
 #include "platform/system.h"
 #include "support/desktop_session.h"
 #include "tools/frmFile.h"
 #include "tools/frmNotes.h"
 #include "tools/search.h"
+#include "support/wait.h"
 
 using testing_support::BecomesWmActive;
-using testing_support::ClickOnDesktop;
+using testing_support::DesktopFixture;
 using testing_support::ExpectKeysLandIn;
 using testing_support::OnXcb;
 using testing_support::PressOnDesktop;
 using testing_support::TypeOnDesktop;
-using testing_support::TypingFixture;
+using testing_support::WaitUntil;
 
 namespace {
 
-class ToolbarDesktopTest : public TypingFixture {
+class ToolbarDesktopTest : public DesktopFixture {
 protected:
-    void BeforeOpening() override
-    {
-        // Printing writes PDF files, as on any desktop.
-        vb::SetNoPrintersForTesting(false);
-        vb::SelectPrinter(vb::kPdfPrinterName);
-        vb::ThePrinter().ClearPdfFilesWritten();
-    }
-
-    void SetUp() override
-    {
-        TypingFixture::SetUp();
-        // The window manager has placed and activated the main window, so a
-        // click lands where the control shows.
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Main().WindowWidget()));
-        ASSERT_TRUE(BecomesWmActive(Main().WindowWidget()));
-    }
-
     void TearDown() override
     {
         vb::DialogResponder::Install();
-        TypingFixture::TearDown();
+        DesktopFixture::TearDown();
     }
-
-    static void Click(vb::Control& c) { ClickOnDesktop(c.Widget(), c.Widget()->rect().center()); }
 
     // A click into `area` of the page shown, and a few keys there.
     static void TypeInto(vb::TextBox& area, const QString& typed, const std::string& how)
@@ -97,13 +79,6 @@ protected:
         });
         poll->start();
     }
-
-    // Waits until `form` is shown and has the keys.
-    static bool ComesUpWithTheKeys(vb::Form& form)
-    {
-        return QTest::qWaitFor([&] { return form.IsLoaded() && form.Visible(); }, 5000) &&
-               BecomesWmActive(form.WindowWidget());
-    }
 };
 
 TEST_F(ToolbarDesktopTest, AfterEachToolbarImageTheKeysGoOnInTheAreaThatHadThem)
@@ -135,13 +110,13 @@ TEST_F(ToolbarDesktopTest, AfterEachToolbarImageTheKeysGoOnInTheAreaThatHadThem)
              frmFile& browser = vb::Instance<frmFile>();
              ASSERT_TRUE(ComesUpWithTheKeys(browser));
              CloseWithTheCloseBox(browser);
-             ASSERT_TRUE(QTest::qWaitFor([] { return !vb::InstanceExists<frmFile>(); }, 5000));
+             ASSERT_TRUE(WaitUntil([] { return !vb::InstanceExists<frmFile>(); }));
          }},
         {"Footnotes", Main().imgFootNotes, [this] { dialogs.Answer(vb::vbNo); }, [] {
              frmNotes& notes = vb::Instance<frmNotes>();
              ASSERT_TRUE(ComesUpWithTheKeys(notes));
              ASSERT_TRUE(TypeOnDesktop(QStringLiteral("Deliver at nine")));
-             ASSERT_TRUE(QTest::qWaitFor([&] { return notes.txtNotes.Text() == "Deliver at nine"; }, 5000));
+             ASSERT_TRUE(WaitUntil([&] { return notes.txtNotes.Text() == "Deliver at nine"; }));
              notes.Unload();
          }},
     };
@@ -205,7 +180,7 @@ TEST_F(ToolbarDesktopTest, AfterEachPrintCommandTheKeysGoOnInTheRow)
     for (const PrintCase& c : cases) {
         TypeInto(page.txt(row), QStringLiteral("Candles"), c.how);
         c.print();
-        ASSERT_TRUE(QTest::qWaitFor(c.done, 10000)) << c.how;
+        ASSERT_TRUE(WaitUntil(c.done)) << c.how;
         ExpectKeysLandIn(page.txt(row), QStringLiteral(" Tall"), c.how);
         EXPECT_EQ(page.txt(row).BackColor(), kFocusColor) << c.how;
         ++row;
@@ -246,7 +221,7 @@ TEST_F(ToolbarDesktopTest, CtrlBLeavesTheRowPaintedAtRest)
     frmAddress& book = vb::Instance<frmAddress>();
     ASSERT_TRUE(ComesUpWithTheKeys(book));
     // However long a loaded machine takes to deliver it.
-    const bool released = QTest::qWaitFor([&] { return release.seen; }, std::numeric_limits<int>::max());
+    const bool released = WaitUntil([&] { return release.seen; });
     qApp->removeEventFilter(&release);
     ASSERT_TRUE(released);
     EXPECT_EQ(page.txt(6).BackColor(), kAreaColor);

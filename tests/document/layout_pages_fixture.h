@@ -10,9 +10,29 @@
 #include "pages/frmP6.h"
 #include "pages/frmP6_1.h"
 #include "pages/item_page.h"
+#include "storage/layout_props.h"
 #include "support/program_fixture.h"
 
 namespace testing_support {
+
+// A label's look as a layout records it: moved, captioned and in its font
+// (marked changed, as a label the user edited).
+inline LabelProps Look(double left, double top, const QString& caption, const QString& font, bool bold,
+                       double size, long color, bool italic, bool underline)
+{
+    LabelProps p;
+    p.Changed = true;
+    p.Left = left;
+    p.Top = top;
+    p.Caption = caption;
+    p.FontName = font;
+    p.FontBold = bold;
+    p.FontSize = size;
+    p.ForeColor = color;
+    p.FontItalic = italic;
+    p.FontUnderline = underline;
+    return p;
+}
 
 class LayoutPagesFixture : public ProgramFixture {
 protected:

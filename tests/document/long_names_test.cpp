@@ -14,6 +14,7 @@
 #include "platform/file_swap.h"
 #include "document/page1_edits.h"
 #include "support/main_window_fixture.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ QMap<QString, QByteArray> FilesOf(const QString& folder)
 {
     QMap<QString, QByteArray> files;
     for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
-        QFile file(folder + name);
-        files[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?");
+        files[name] = testing_support::ReadAll(folder + name);
     }
     return files;
 }

@@ -9,14 +9,13 @@
 
 namespace {
 
-using testing_support::MainWindowFixture;
+using testing_support::OpenedMainWindowFixture;
 
-class PageGuidesTest : public MainWindowFixture {
+class PageGuidesTest : public OpenedMainWindowFixture {
 protected:
     void SetUp() override
     {
-        MainWindowFixture::SetUp();
-        OpenMainWindow();
+        OpenedMainWindowFixture::SetUp();
         UpdatePageButtons(1);
     }
     // The colour number drawn at a point of the page (twips).
@@ -75,7 +74,7 @@ TEST_F(PageGuidesTest, AStepThatIsNotPositiveDrawsNothing)
         DrawGrid(page);
         EXPECT_EQ(page.Canvas(), before);
     }
-    EXPECT_TRUE(dialogs.Asked().size() == 1) << "only the load's No Events Found";
+    EXPECT_TRUE(dialogs.Asked().empty());
 }
 
 TEST_F(PageGuidesTest, DeselectingRestoresSelectedAreasAndTheirColumns)

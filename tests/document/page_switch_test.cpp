@@ -13,15 +13,10 @@
 
 namespace {
 
-using testing_support::MainWindowFixture;
+using testing_support::OpenedMainWindowFixture;
 
-class PageSwitchTest : public MainWindowFixture {
+class PageSwitchTest : public OpenedMainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        OpenMainWindow();
-    }
 
     // The picture index (0 released, 1 pressed) page button `i` shows.
     static int ButtonLook(int i)

@@ -7,15 +7,10 @@
 
 namespace {
 
-using testing_support::MainWindowFixture;
+using testing_support::OpenedMainWindowFixture;
 
-class PageTitlesTest : public MainWindowFixture {
+class PageTitlesTest : public OpenedMainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        OpenMainWindow();
-    }
     static void ExpectCentred(const vb::Label& label)
     {
         EXPECT_DOUBLE_EQ(label.Left(), 6120 - label.Width() / 2) << label.Caption().toStdString();

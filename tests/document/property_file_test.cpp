@@ -20,25 +20,9 @@
 #include "shared/proposal_state.h"
 
 using testing_support::LayoutPagesFixture;
+using testing_support::Look;
 
 namespace {
-
-LabelProps Look(double left, double top, const QString& caption, const QString& font, bool bold, double size,
-                long color, bool italic, bool underline)
-{
-    LabelProps p;
-    p.Changed = true;
-    p.Left = left;
-    p.Top = top;
-    p.Caption = caption;
-    p.FontName = font;
-    p.FontBold = bold;
-    p.FontSize = size;
-    p.ForeColor = color;
-    p.FontItalic = italic;
-    p.FontUnderline = underline;
-    return p;
-}
 
 // The property file of the known layout, exactly as it is to be written.
 const QByteArray kKnownPropertyFile =

@@ -11,15 +11,10 @@
 
 namespace {
 
-using testing_support::MainWindowFixture;
+using testing_support::OpenedMainWindowFixture;
 
-class ToolbarFramesTest : public MainWindowFixture {
+class ToolbarFramesTest : public OpenedMainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        OpenMainWindow();
-    }
 
     // Whether frame k is shown, and around which left edge of an image.
     static bool FrameShown(int k)

@@ -19,8 +19,7 @@
 
 namespace {
 
-using testing_support::MainWindowFixture;
-
+using testing_support::OpenedMainWindowFixture;
 using testing_support::RunTool;
 
 QString PdfText(const QString& path) { return RunTool("pdftotext", {"-layout", path, "-"}); }
@@ -30,26 +29,21 @@ QString PdfPageText(const QString& path, int page)
     return RunTool("pdftotext", {"-layout", "-f", n, "-l", n, path, "-"});
 }
 
-class PrintingTest : public MainWindowFixture {
+class PrintingTest : public OpenedMainWindowFixture {
 protected:
+    void BeforeOpening() override { PrintToPdfFiles(); }
     void SetUp() override
     {
-        MainWindowFixture::SetUp();
-        vb::SetNoPrintersForTesting(false);
-        vb::SelectPrinter(vb::kPdfPrinterName);
-        vb::ThePrinter().ClearPdfFilesWritten();
-        OpenMainWindow();
+        OpenedMainWindowFixture::SetUp();
         gProposalBaseName = "Jane Smith";
-        asked0 = dialogs.Asked().size();
     }
-    size_t asked0 = 0;
-    size_t NewDialogs() const { return dialogs.Asked().size() - asked0; }
-    QString PromptAt(size_t i) const { return dialogs.Asked()[asked0 + i].prompt; }
+    size_t NewDialogs() const { return dialogs.Asked().size(); }
+    QString PromptAt(size_t i) const { return dialogs.Asked()[i].prompt; }
     void TearDown() override
     {
         SetPrintObserverForTesting({});
         vb::SetNoPrintersForTesting(false);
-        MainWindowFixture::TearDown();
+        OpenedMainWindowFixture::TearDown();
     }
 
     // Types a text into a page's area and keeps the page texts in step, as

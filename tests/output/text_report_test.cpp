@@ -12,24 +12,22 @@
 
 namespace {
 
-using testing_support::MainWindowFixture;
+using testing_support::OpenedMainWindowFixture;
 
-class TextReportTest : public MainWindowFixture {
+class TextReportTest : public OpenedMainWindowFixture {
 protected:
     void SetUp() override
     {
-        MainWindowFixture::SetUp();
-        OpenMainWindow();
+        OpenedMainWindowFixture::SetUp();
         vb::SetShellRecorderForTesting([this](const QString& t) { opened << t; });
-        asked0 = dialogs.Asked().size();
     }
     void TearDown() override
     {
         vb::SetShellRecorderForTesting({});
-        MainWindowFixture::TearDown();
+        OpenedMainWindowFixture::TearDown();
     }
-    QString PromptAt(size_t i) const { return dialogs.Asked()[asked0 + i].prompt; }
-    size_t NewDialogs() const { return dialogs.Asked().size() - asked0; }
+    QString PromptAt(size_t i) const { return dialogs.Asked()[i].prompt; }
+    size_t NewDialogs() const { return dialogs.Asked().size(); }
 
     static void Put(PageWindow& page, int area, const QString& text)
     {
@@ -98,7 +96,6 @@ protected:
     }
 
     QStringList opened;
-    size_t asked0 = 0;
 };
 
 QByteArray ExpectedFixtureReport()

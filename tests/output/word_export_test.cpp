@@ -14,7 +14,7 @@
 
 namespace {
 
-using testing_support::MainWindowFixture;
+using testing_support::OpenedMainWindowFixture;
 
 // A word processor that holds one document, corrects the words it knows when
 // its spelling check runs, and records every call.
@@ -54,18 +54,12 @@ private:
     bool allSelected_ = false;
 };
 
-class WordExportTest : public MainWindowFixture {
+class WordExportTest : public OpenedMainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        MainWindowFixture::SetUp();
-        OpenMainWindow();
-        dialogs.MarkAsked();
-    }
     void TearDown() override
     {
         vb::SetWordProcessorFactoryForTesting({});
-        MainWindowFixture::TearDown();
+        OpenedMainWindowFixture::TearDown();
     }
     std::shared_ptr<FakeWord> InstallWord()
     {

@@ -8,25 +8,20 @@
 #include "platform/errors.h"
 #include "platform/file_heads.h"
 #include "support/error_of.h"
+#include "support/file_bytes.h"
 
 namespace {
 
 using testing_support::ErrorOf;
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using testing_support::WriteAll;
 
 TEST(FileHeads, FirstBytesOfEachFileInTheOrderAsked)
 {
     QTemporaryDir dir;
-    Write(dir.path() + "/long.qef", QByteArray("3/12/2021") + QByteArray(100, ' ') + "tail");
-    Write(dir.path() + "/short.qef", "Jan 5");
-    Write(dir.path() + "/empty.qef", "");
-    Write(dir.path() + "/bytes.qef", QByteArray("\xA5\xD8\x00z", 4));
+    WriteAll(dir.path() + "/long.qef", QByteArray("3/12/2021") + QByteArray(100, ' ') + "tail");
+    WriteAll(dir.path() + "/short.qef", "Jan 5");
+    WriteAll(dir.path() + "/empty.qef", "");
+    WriteAll(dir.path() + "/bytes.qef", QByteArray("\xA5\xD8\x00z", 4));
     const QList<QByteArray> heads =
         vb::ReadFileHeads(dir.path(), {"short.qef", "long.qef", "empty.qef", "bytes.qef"}, 12);
     ASSERT_EQ(heads.size(), 4);
@@ -42,7 +37,7 @@ TEST(FileHeads, FirstBytesOfEachFileInTheOrderAsked)
 TEST(FileHeads, AMissingFileOrAFolderRaises)
 {
     QTemporaryDir dir;
-    Write(dir.path() + "/here.qef", "x");
+    WriteAll(dir.path() + "/here.qef", "x");
     EXPECT_EQ(ErrorOf([&] { vb::ReadFileHeads(dir.path(), {"here.qef", "gone.qef"}, 25); }), vb::errFileNotFound);
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.qef"));
     EXPECT_NE(ErrorOf([&] { vb::ReadFileHeads(dir.path(), {"folder.qef"}, 25); }), 0);

@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/vbdates.h"
 #include "support/error_of.h"
+#include "support/file_bytes.h"
 
 using namespace vb;
 
@@ -62,17 +63,12 @@ protected:
 
     void Make(const QString& name, const QByteArray& bytes = "x") const
     {
-        QFile file(Path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
-        ASSERT_EQ(file.write(bytes), bytes.size());
+        testing_support::WriteAll(Path(name), bytes);
     }
 
     QByteArray Content(const QString& name) const
     {
-        QFile file(Path(name));
-        if (!file.open(QIODevice::ReadOnly))
-            return "<missing>";
-        return file.readAll();
+        return QFile::exists(Path(name)) ? testing_support::ReadAll(Path(name)) : QByteArray("<missing>");
     }
 
     // Every name in the folder, hidden ones included: shows left-over temporary files.

@@ -10,6 +10,9 @@
 
 #include "platform/form.h"
 #include "platform/lists.h"
+#include "support/list_items.h"
+
+using testing_support::ItemsOf;
 
 namespace {
 
@@ -18,14 +21,6 @@ public:
     ListForm() : vb::Form(QStringLiteral("ListForm")) {}
     vb::ListBox lst{this, QStringLiteral("lst")};
 };
-
-QStringList Items(const vb::ListBox& l)
-{
-    QStringList out;
-    for (int i = 0; i < l.ListCount(); ++i)
-        out << l.List(i);
-    return out;
-}
 
 TEST(ListFillTest, AddItemsPutsEachItemWhereAddItemWould)
 {
@@ -40,8 +35,8 @@ TEST(ListFillTest, AddItemsPutsEachItemWhereAddItemWould)
     for (const QString& s : batch)
         one.lst.AddItem(s);
     many.lst.AddItems(batch);
-    EXPECT_EQ(Items(many.lst), QStringList({"Abel", "Day, Bo", "Day, Bo", "Lee, Ann", "lee, ann", "Lee, Ann", "ro, cy"}));
-    EXPECT_EQ(Items(many.lst), Items(one.lst));
+    EXPECT_EQ(ItemsOf(many.lst), QStringList({"Abel", "Day, Bo", "Day, Bo", "Lee, Ann", "lee, ann", "Lee, Ann", "ro, cy"}));
+    EXPECT_EQ(ItemsOf(many.lst), ItemsOf(one.lst));
     EXPECT_EQ(many.lst.ListIndex(), 3);  // the selected item moved with its place
     EXPECT_EQ(many.lst.NewIndex(), 0);
 }
@@ -51,7 +46,7 @@ TEST(ListFillTest, AddItemsKeepsTheOrderOfAnUnsortedListAndFillsTheWidgetOnce)
     ListForm f;
     f.lst.AddItems({"b", "a"});
     f.lst.AddItems({"c"});
-    EXPECT_EQ(Items(f.lst), QStringList({"b", "a", "c"}));
+    EXPECT_EQ(ItemsOf(f.lst), QStringList({"b", "a", "c"}));
     EXPECT_EQ(f.lst.NewIndex(), 2);
     f.Show();
     auto* w = qobject_cast<QListWidget*>(f.lst.Widget());
@@ -121,7 +116,7 @@ TEST_F(ShownListTest, ItemsAddedOneByOneFillTheShownWidgetOnce)
     QApplication::processEvents();
     EXPECT_EQ(counter.fills, 3);
     EXPECT_EQ(counter.rows, 508);
-    EXPECT_EQ(Items(form.lst), QStringList({"amaryllis", "Ivy", "lilies", "Lilies", "roses", "ROSES", "tulips"}));
+    EXPECT_EQ(ItemsOf(form.lst), QStringList({"amaryllis", "Ivy", "lilies", "Lilies", "roses", "ROSES", "tulips"}));
     EXPECT_EQ(form.lst.NewIndex(), 6);
     ASSERT_EQ(widget->count(), 7);
     EXPECT_EQ(widget->item(3)->text(), "Lilies");

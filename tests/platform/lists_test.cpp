@@ -12,11 +12,13 @@
 #include "platform/form.h"
 #include "platform/lists.h"
 #include "support/user_input.h"
+#include "support/list_items.h"
 
 using namespace vb;
 
 namespace {
 
+using testing_support::ItemsOf;
 using testing_support::ClickRow;
 
 class frmLists : public Form {
@@ -54,13 +56,6 @@ protected:
         form->lstPlain.SetVisible(true);
     }
     void TearDown() override { ResetAllForms(); }
-    static QStringList Items(const ListBox& l)
-    {
-        QStringList items;
-        for (int i = 0; i < l.ListCount(); ++i)
-            items << l.List(i);
-        return items;
-    }
     frmLists* form = nullptr;
 };
 
@@ -72,7 +67,7 @@ TEST_F(ListsTest, ManyItemsMergeIntoASortedListWhereOneByOneWouldPutThem)
     sorted.SetListIndex(1);
     form->clicks.clear();
     sorted.AddItems({"Tulips", "ivy", "ROSES", "Amaryllis", "lilies"});
-    EXPECT_EQ(Items(sorted), (QStringList{"Amaryllis", "ivy", "Lilies", "lilies", "roses", "ROSES", "Tulips"}));
+    EXPECT_EQ(ItemsOf(sorted), (QStringList{"Amaryllis", "ivy", "Lilies", "lilies", "roses", "ROSES", "Tulips"}));
     // The selected row stays selected where it went, raising no Click.
     EXPECT_EQ(sorted.ListIndex(), 4);
     EXPECT_EQ(sorted.Text(), "roses");
@@ -83,7 +78,7 @@ TEST_F(ListsTest, ManyItemsMergeIntoASortedListWhereOneByOneWouldPutThem)
     plain.SetSorted(true);
     for (const char* t : {"Lilies", "roses", "Tulips", "ivy", "ROSES", "Amaryllis", "lilies"})
         plain.AddItem(QString::fromLatin1(t));
-    EXPECT_EQ(Items(plain), Items(sorted));
+    EXPECT_EQ(ItemsOf(plain), ItemsOf(sorted));
     // The widget shows them all.
     auto* view = qobject_cast<QAbstractItemView*>(sorted.Widget());
     EXPECT_EQ(view->model()->rowCount(), 7);
@@ -95,7 +90,7 @@ TEST_F(ListsTest, AnUnsortedListTakesManyItemsAtItsEnd)
     plain.AddItem("first");
     plain.AddItems({"b", "a"});
     plain.AddItems({});
-    EXPECT_EQ(Items(plain), (QStringList{"first", "b", "a"}));
+    EXPECT_EQ(ItemsOf(plain), (QStringList{"first", "b", "a"}));
     EXPECT_EQ(plain.NewIndex(), 2);
 }
 

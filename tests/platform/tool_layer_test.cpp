@@ -143,11 +143,13 @@ TEST(ToolLayer, NoWordProcessorCanBeStartedHere)
 
 namespace {
 
-class frmKeyA : public vb::Form {
+// A window with a text box and File > Save on Ctrl+S, `left` twips from the
+// screen's left edge.
+class KeyWindow : public vb::Form {
 public:
-    frmKeyA() : vb::Form(QStringLiteral("frmKeyA"))
+    KeyWindow(const QString& name, double left) : vb::Form(name)
     {
-        Move(0, 0, 4000, 3000);
+        Move(left, 0, 4000, 3000);
         box.Move(100, 100, 2000, 300);
         mnuFileSave.Click = [this] { ++saved; };
     }
@@ -157,18 +159,14 @@ public:
     int saved = 0;
 };
 
-class frmKeyB : public vb::Form {
+class frmKeyA : public KeyWindow {
 public:
-    frmKeyB() : vb::Form(QStringLiteral("frmKeyB"))
-    {
-        Move(5000, 0, 4000, 3000);
-        box.Move(100, 100, 2000, 300);
-        mnuFileSave.Click = [this] { ++saved; };
-    }
-    vb::TextBox box{this, QStringLiteral("box")};
-    vb::Menu mnuFile{this, QStringLiteral("mnuFile"), QStringLiteral("&File")};
-    vb::Menu mnuFileSave{&mnuFile, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), QStringLiteral("Ctrl+S")};
-    int saved = 0;
+    frmKeyA() : KeyWindow(QStringLiteral("frmKeyA"), 0) {}
+};
+
+class frmKeyB : public KeyWindow {
+public:
+    frmKeyB() : KeyWindow(QStringLiteral("frmKeyB"), 5000) {}
 };
 
 TEST(ToolLayer, AShortcutKeyTwoWindowsShareRunsTheItemOfTheWindowInUse)

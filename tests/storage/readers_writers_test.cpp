@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <functional>
 
 #include "platform/errors.h"
@@ -27,37 +26,23 @@
 #include "storage/sales_tax.h"
 #include "storage/terms_file.h"
 #include "support/error_of.h"
+#include "support/folder_fixture.h"
 
 namespace {
 
 using testing_support::ErrorOf;
 
-class StorageAloneTest : public ::testing::Test {
+class StorageAloneTest : public testing_support::FolderFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        root = dir.path() + "/";
-        ASSERT_TRUE(QDir().mkpath(root + "Proposals/Backup"));
-        gProgramFolder = root;
-        gProposalsFolder = root + "Proposals/";
+        FolderFixture::SetUp();
+        MakeFolder("Proposals/Backup");
+        gProposalsFolder = PathOf("Proposals/");
         gCurrentFolder = gProposalsFolder;
     }
 
-    QByteArray Read(const QString& path) const
-    {
-        QFile f(root + path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void Write(const QString& path, const QByteArray& bytes) const
-    {
-        QFile f(root + path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-
-    QTemporaryDir dir;
-    QString root;
+    const QString root = ProgramFolder();
 };
 
 QByteArray PreferenceBytes(const QString& shared)
@@ -77,7 +62,7 @@ QByteArray PreferenceBytes(const QString& shared)
 
 TEST_F(StorageAloneTest, PreferencesAreReadAndWrittenBackByteForByte)
 {
-    Write("UserPreferences.txt", PreferenceBytes(""));
+    WriteFile("UserPreferences.txt", PreferenceBytes(""));
     ReadPreferences({});
     EXPECT_TRUE(gPrefsLoaded);
     EXPECT_EQ(gProposalsFolder, root + "Proposals/");
@@ -88,12 +73,12 @@ TEST_F(StorageAloneTest, PreferencesAreReadAndWrittenBackByteForByte)
     WritePreferencesFile();
     QByteArray expected = PreferenceBytes("");
     expected.replace("Fleur de Lys Events", "Lys & Co");
-    EXPECT_EQ(Read("UserPreferences.txt"), expected);
+    EXPECT_EQ(ReadFile("UserPreferences.txt"), expected);
 
     // Fewer lines than the keys would cut the file short: nothing is written.
     gPrefLast = 10;
     EXPECT_EQ(ErrorOf(WritePreferencesFile), vb::errSubscriptOutOfRange);
-    EXPECT_EQ(Read("UserPreferences.txt"), expected);
+    EXPECT_EQ(ReadFile("UserPreferences.txt"), expected);
 }
 
 // The shared folder without its "Proposals" folder: the reading asks through
@@ -102,11 +87,11 @@ TEST_F(StorageAloneTest, ASharedFolderWithoutProposalsIsAskedAboutThroughTheQues
 {
     const QString shared = root + "share/";
     ASSERT_TRUE(QDir().mkpath(shared));
-    Write("UserPreferences.txt", PreferenceBytes(shared));
+    WriteFile("UserPreferences.txt", PreferenceBytes(shared));
     // The starter files a new shared folder receives from the local one.
-    Write("Proposals/Default Terms.fut", "Roses");
-    Write("Proposals/Wedding Terms.fut", "Veils");
-    Write("Proposals/SalesTax.txt", "7.50 ");
+    WriteFile("Proposals/Default Terms.fut", "Roses");
+    WriteFile("Proposals/Wedding Terms.fut", "Veils");
+    WriteFile("Proposals/SalesTax.txt", "7.50 ");
     for (const bool create : {false, true}) {
         QStringList asked;
         PreferenceQuestions ask;
@@ -121,8 +106,8 @@ TEST_F(StorageAloneTest, ASharedFolderWithoutProposalsIsAskedAboutThroughTheQues
         EXPECT_EQ(gProposalsFolder, create ? shared + "Proposals/" : root + "Proposals/") << create;
         EXPECT_EQ(QDir(shared + "Proposals").exists(), create);
     }
-    EXPECT_EQ(Read("share/Proposals/Wedding Terms.fut"), QByteArray("Veils"));
-    EXPECT_EQ(Read("share/Proposals/SalesTax.txt"), QByteArray("7.50 "));
+    EXPECT_EQ(ReadFile("share/Proposals/Wedding Terms.fut"), QByteArray("Veils"));
+    EXPECT_EQ(ReadFile("share/Proposals/SalesTax.txt"), QByteArray("7.50 "));
 }
 
 // The printer is the caller's: the reading hands over the preferred printer's
@@ -132,7 +117,7 @@ TEST_F(StorageAloneTest, ThePreferredPrinterIsHandedToTheCaller)
     for (const QString& printer : {QString(), QStringLiteral("Front Desk Laser")}) {
         QByteArray bytes = PreferenceBytes("");
         bytes.replace("Default Printer:", "Default Printer:" + printer.toLatin1());
-        Write("UserPreferences.txt", bytes);
+        WriteFile("UserPreferences.txt", bytes);
         QStringList handed;
         PreferenceQuestions ask;
         ask.selectPreferredPrinter = [&](const QString& name) { handed << name; };
@@ -146,7 +131,7 @@ TEST_F(StorageAloneTest, TheSalesTaxRateIsWrittenAsFiveCharactersAndReadBack)
 {
     gTaxRateText = "7.50 ";
     WriteTaxRateFile();
-    EXPECT_EQ(Read("Proposals/SalesTax.txt"), QByteArray("7.50 "));
+    EXPECT_EQ(ReadFile("Proposals/SalesTax.txt"), QByteArray("7.50 "));
     gTaxRateText.clear();
     ReadTaxRateFile();
     EXPECT_EQ(gTaxRateText, "7.50 ");
@@ -163,7 +148,7 @@ TEST_F(StorageAloneTest, TermsEditsTellWhatBecameOfThemWithoutABox)
 {
     StartTermsFile("Flowers.fut");
     EXPECT_EQ(gFUTFile, "Flowers.fut");
-    EXPECT_EQ(Read("Proposals/Flowers.fut"), QByteArray());
+    EXPECT_EQ(ReadFile("Proposals/Flowers.fut"), QByteArray());
     struct Case {
         TermsEdit edit;
         TermsEditOutcome outcome;
@@ -181,7 +166,7 @@ TEST_F(StorageAloneTest, TermsEditsTellWhatBecameOfThemWithoutABox)
         bool written = false;
         EXPECT_EQ(WriteTermsEdit(c.edit, &written), c.outcome) << c.edit.term.toStdString();
         EXPECT_EQ(written, c.written) << c.edit.term.toStdString();
-        EXPECT_EQ(Read("Proposals/Flowers.fut"), c.file) << c.edit.term.toStdString();
+        EXPECT_EQ(ReadFile("Proposals/Flowers.fut"), c.file) << c.edit.term.toStdString();
     }
     EXPECT_EQ(ReadTermsFile(), QStringList({"Lilies", "Roses [12.50]"}));
 }
@@ -207,13 +192,13 @@ TEST_F(StorageAloneTest, TheTermsFileIsReadAsItsLinesAndMadeWhenMissing)
         for (const QString& f : QDir(root + "Proposals").entryList(QDir::Files))
             QFile::remove(root + "Proposals/" + f);
         if (*c.file)
-            Write(QString("Proposals/") + c.file, c.bytes);
+            WriteFile(QString("Proposals/") + c.file, c.bytes);
         EXPECT_EQ(PrepareTermsFile(), c.made);
         EXPECT_EQ(ReadTermsFile(), c.terms);
         EXPECT_EQ(QDir(root + "Proposals").entryList(QDir::Files), QStringList({*c.file ? c.file : "Gala.fut"}));
     }
     // A read-only file is made writable, so that the next edit can replace it.
-    Write("Proposals/Gala.fut", "Arch");
+    WriteFile("Proposals/Gala.fut", "Arch");
     vb::SetAttr(root + "Proposals/Gala.fut", vb::vbReadOnly);
     EXPECT_FALSE(PrepareTermsFile());
     EXPECT_EQ(ReadTermsFile(), QStringList({"Arch"}));
@@ -238,7 +223,7 @@ TEST_F(StorageAloneTest, CompanionFilesTellWhyTheyWereNotWritten)
         gDepositFileName = c.name;
         EXPECT_EQ(WriteDepositFile("Ann Lee", listed), c.outcome) << c.name.toStdString();
     }
-    EXPECT_EQ(Read("Proposals/Ann Lee.dep"), QByteArray("Ann Lee\r\n1/5/2026\t\t$ 250.00"));
+    EXPECT_EQ(ReadFile("Proposals/Ann Lee.dep"), QByteArray("Ann Lee\r\n1/5/2026\t\t$ 250.00"));
     EXPECT_EQ(QDir(root + "Proposals").entryList(QDir::Files), QStringList({"Ann Lee.dep"}));
 
     gDepositFileName = "Bo Day.dep";
@@ -250,7 +235,7 @@ TEST_F(StorageAloneTest, CompanionFilesTellWhyTheyWereNotWritten)
     EXPECT_EQ(WriteFootnoteFile("Deliver by 3 pm."), CompanionWrite::NoProposalName);
     gFootnoteFileName = "Ann Lee.qxt";
     EXPECT_EQ(WriteFootnoteFile("Deliver by 3 pm.\r\nSide door."), CompanionWrite::Written);
-    EXPECT_EQ(Read("Proposals/Ann Lee.qxt"), QByteArray("Deliver by 3 pm.\r\nSide door."));
+    EXPECT_EQ(ReadFile("Proposals/Ann Lee.qxt"), QByteArray("Deliver by 3 pm.\r\nSide door."));
 }
 
 TEST_F(StorageAloneTest, DepositFilesAreReadAsThePayerAndTheLinesAndWrittenBack)
@@ -270,14 +255,14 @@ TEST_F(StorageAloneTest, DepositFilesAreReadAsThePayerAndTheLinesAndWrittenBack)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Write("Proposals/Ann Lee.dep", c.bytes);
+        WriteFile("Proposals/Ann Lee.dep", c.bytes);
         EXPECT_EQ(ReadDepositFile(), c.read);
         if (!c.read.payer)
             continue;
         // Written back over another list, the file is these bytes again.
-        Write("Proposals/Ann Lee.dep", "Bo Day\r\nMay 01\t\t$ 9.00\r\nMay 02\t\t$ 9.00\r\nMay 03\t\t$ 9.00");
+        WriteFile("Proposals/Ann Lee.dep", "Bo Day\r\nMay 01\t\t$ 9.00\r\nMay 02\t\t$ 9.00\r\nMay 03\t\t$ 9.00");
         EXPECT_EQ(WriteDepositFile(*c.read.payer, c.read.lines), CompanionWrite::Written);
-        EXPECT_EQ(Read("Proposals/Ann Lee.dep"), c.bytes);
+        EXPECT_EQ(ReadFile("Proposals/Ann Lee.dep"), c.bytes);
     }
     EXPECT_EQ(SumDeposits({"Jun 01\t\t$ 0.10", "Jun 02\t\t$ 0.20", "Jun 03\t\tabc"}), 0.3);
     EXPECT_EQ(SumDeposits({}), 0);
@@ -290,23 +275,23 @@ TEST_F(StorageAloneTest, TheFootnoteFileIsReadAsItsTextByteForByte)
     const QString text = QString::fromUtf8("Caf\u00E9 \u20AC 12\r\nSide door.");
     gFootnoteFileName = "Ann Lee.qxt";
     EXPECT_EQ(ReadFootnoteFile(), std::nullopt);
-    Write("Proposals/ann lee.qxt", "another proposal's notes");
+    WriteFile("Proposals/ann lee.qxt", "another proposal's notes");
     EXPECT_EQ(ReadFootnoteFile(), std::nullopt);  // only the exact spelling is this proposal's
 
-    Write("Proposals/Ann Lee.qxt", bytes);
+    WriteFile("Proposals/Ann Lee.qxt", bytes);
     vb::SetAttr(root + "Proposals/Ann Lee.qxt", vb::vbReadOnly);
     EXPECT_EQ(ReadFootnoteFile(), text);
     EXPECT_EQ(vb::GetAttr(root + "Proposals/Ann Lee.qxt") & vb::vbReadOnly, 0);
     EXPECT_EQ(WriteFootnoteFile(text), CompanionWrite::Written);
-    EXPECT_EQ(Read("Proposals/Ann Lee.qxt"), bytes);
+    EXPECT_EQ(ReadFile("Proposals/Ann Lee.qxt"), bytes);
 }
 
 TEST_F(StorageAloneTest, EventDatesAreListedOrTheEmptyFolderIsToldByTheResult)
 {
     EXPECT_EQ(ListEventDates().found, EventDatesFound::NoProposals);
-    Write("Proposals/Smith.qef", QByteArray("06/20/2099").leftJustified(25, ' '));
-    Write("Proposals/Adams.qef", QByteArray("05/02/2099").leftJustified(25, ' '));
-    Write("Proposals/Baker.qef", QByteArray("no date").leftJustified(25, ' '));
+    WriteFile("Proposals/Smith.qef", QByteArray("06/20/2099").leftJustified(25, ' '));
+    WriteFile("Proposals/Adams.qef", QByteArray("05/02/2099").leftJustified(25, ' '));
+    WriteFile("Proposals/Baker.qef", QByteArray("no date").leftJustified(25, ' '));
     EventDatesListing listing = ListEventDates();
     EXPECT_EQ(listing.found, EventDatesFound::Listed);
     EXPECT_EQ(listing.lines, QStringList({"May/02/2099\tAdams.qef", "Jun/20/2099\tSmith.qef"}));
@@ -327,14 +312,14 @@ TEST_F(StorageAloneTest, EventDatesAreListedOrTheEmptyFolderIsToldByTheResult)
 
 TEST_F(StorageAloneTest, OldProposalFilesAreRenamedUntilANameIsTaken)
 {
-    Write("Proposals/Adams.qwf", "old adams");
+    WriteFile("Proposals/Adams.qwf", "old adams");
     RenameOldProposalFiles();
     EXPECT_EQ(QDir(root + "Proposals").entryList(QDir::Files), QStringList({"Adams.qef"}));
-    Write("Proposals/Baker.qwf", "old baker");
-    Write("Proposals/Baker.qef", "new baker");
+    WriteFile("Proposals/Baker.qwf", "old baker");
+    WriteFile("Proposals/Baker.qef", "new baker");
     EXPECT_EQ(ErrorOf(RenameOldProposalFiles), vb::errFileAlreadyExists);
-    EXPECT_EQ(Read("Proposals/Baker.qef"), QByteArray("new baker"));
-    EXPECT_EQ(Read("Proposals/Baker.qwf"), QByteArray("old baker"));
+    EXPECT_EQ(ReadFile("Proposals/Baker.qef"), QByteArray("new baker"));
+    EXPECT_EQ(ReadFile("Proposals/Baker.qwf"), QByteArray("old baker"));
 }
 
 TEST_F(StorageAloneTest, AddressRecordsAndPrinterOffsetsGoRoundTheirFiles)
@@ -345,13 +330,13 @@ TEST_F(StorageAloneTest, AddressRecordsAndPrinterOffsetsGoRoundTheirFiles)
     record.fields[kFieldName] = "Ann Lee";
     record.fields[kFieldPhone] = "555-0100";
     EXPECT_EQ(AppendAddressRecord(book, record).outcome, AddressBookWrite::Written);
-    const QByteArray bytes = Read("Proposals/PerAdd.apx");
+    const QByteArray bytes = ReadFile("Proposals/PerAdd.apx");
     ASSERT_EQ(bytes.size(), 520);
     EXPECT_EQ(bytes.left(7), "Ann Lee");
     EXPECT_EQ(ReadAddressRecord(book, 1).fields[kFieldPhone].trimmed(), "555-0100");
 
     WritePrinterOffsetsFile({720, -360});
-    EXPECT_EQ(Read("Proposals/PrinterOffsets.txt"), QByteArray("Printer X Offset:0.5\r\nPrinter Y Offset:-0.25"));
+    EXPECT_EQ(ReadFile("Proposals/PrinterOffsets.txt"), QByteArray("Printer X Offset:0.5\r\nPrinter Y Offset:-0.25"));
     EXPECT_EQ(ReadPrinterOffsetsFile(), (PrinterOffsetTexts{"0.5", "-0.25"}));
 }
 
@@ -372,7 +357,7 @@ TEST_F(StorageAloneTest, PrinterOffsetsAreReadAsFarAsTheFileGoes)
         SCOPED_TRACE(c.file ? c.file : "no file");
         QFile::remove(root + "Proposals/PrinterOffsets.txt");
         if (c.file)
-            Write("Proposals/PrinterOffsets.txt", c.file);
+            WriteFile("Proposals/PrinterOffsets.txt", c.file);
         EXPECT_EQ(ReadPrinterOffsetsFile(), c.read);
     }
     EXPECT_EQ(ErrorOf([] { OffsetTwips("abc"); }), vb::errTypeMismatch);

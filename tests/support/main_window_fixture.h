@@ -27,6 +27,7 @@
 #include "pages/text_font.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/printer.h"
 #include "platform/units.h"
 #include "platform/vbformat.h"
 #include "platform/vbdates.h"
@@ -70,6 +71,15 @@ protected:
         gPrefAutoStartPos = 3;
     }
 
+    // Printing writes PDF files, as on a desktop with a PDF printer; none
+    // written yet.
+    static void PrintToPdfFiles()
+    {
+        vb::SetNoPrintersForTesting(false);
+        vb::SelectPrinter(vb::kPdfPrinterName);
+        vb::ThePrinter().ClearPdfFilesWritten();
+    }
+
     // Unloads every window and puts the program state back as before the
     // first opening (the folders and files stay).
     void StartOver()
@@ -106,21 +116,42 @@ protected:
     static ItemPage& ItemPageNumber(int number) { return ItemPageWindow(number); }
 };
 
-// The main window already open as at start-up. The questions its opening
-// asked ("No Events Found") are answered and then forgotten, so that the
-// answers a test scripts and the questions it counts are its own.
-class OpenedMainWindowFixture : public MainWindowFixture {
+// The main window already open as at start-up, on `Fixture` (a
+// MainWindowFixture or one built on it). The questions its opening asked
+// ("No Events Found") are answered and then forgotten, so that the answers a
+// test scripts and the questions it counts are its own.
+template <class Fixture>
+class OpenedMainWindow : public Fixture {
 protected:
     void SetUp() override
     {
-        MainWindowFixture::SetUp();
-        BeforeOpening();
-        OpenMainWindow();
-        vb::DialogResponder::Clear();
+        Fixture::SetUp();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        Open();
     }
 
-    // What a fixture sets up before the main window opens.
+    // What a fixture or a test sets up before the main window opens.
     virtual void BeforeOpening() {}
+
+    // Starts over (StartOver) and opens the main window again as at the
+    // case's start: the next row of a table of cases starts as the fixture
+    // starts.
+    void OpenAgain()
+    {
+        this->StartOver();
+        Open();
+    }
+
+private:
+    void Open()
+    {
+        BeforeOpening();
+        this->OpenMainWindow();
+        vb::DialogResponder::Clear();
+    }
 };
+
+using OpenedMainWindowFixture = OpenedMainWindow<MainWindowFixture>;
 
 }  // namespace testing_support

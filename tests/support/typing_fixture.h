@@ -22,7 +22,8 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace testing_support {
 
-class TypingFixture : public MainWindowFixture {
+// The page font pinned, and no dragged text or clipboard left from before.
+class TypingSetting : public MainWindowFixture {
 protected:
     void SetUp() override
     {
@@ -32,9 +33,6 @@ protected:
         gDefaultFontName = QStringLiteral("Liberation Sans");
         gDefaultFontSize = 10;
         vb::Clipboard::Clear();
-        BeforeOpening();
-        OpenMainWindow();
-        vb::DialogResponder::Clear();  // the start-up's own questions are answered
     }
 
     void TearDown() override
@@ -43,10 +41,10 @@ protected:
         gDragText.clear();
         vb::Clipboard::Clear();
     }
+};
 
-    // What a test sets up before the main window opens.
-    virtual void BeforeOpening() {}
-
+class TypingFixture : public OpenedMainWindow<TypingSetting> {
+protected:
     static vb::Control* Focused() { return vb::FocusedControl(); }
 
     // One key as the keyboard gives it: pressed in the control that has the

@@ -34,9 +34,7 @@ protected:
     {
         MainWindowFixture::SetUp();
         gDepositsWindow = DepositsWindowLink{};
-        vb::SetNoPrintersForTesting(false);
-        vb::SelectPrinter(vb::kPdfPrinterName);
-        vb::ThePrinter().ClearPdfFilesWritten();
+        PrintToPdfFiles();
     }
     void TearDown() override
     {
@@ -160,5 +158,9 @@ protected:
         gFootnoteFileName = base + QStringLiteral(".qxt");
     }
 };
+
+// The companion windows' fixture with the main window already open as at
+// start-up, its opening's questions forgotten.
+using OpenedCompanionFixture = OpenedMainWindow<CompanionFixture>;
 
 }  // namespace testing_support

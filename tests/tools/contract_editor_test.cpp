@@ -14,7 +14,7 @@
 
 namespace {
 
-using testing_support::CompanionFixture;
+using testing_support::OpenedCompanionFixture;
 
 const QString kDefaultLine1 = QStringLiteral(
     " Contract Language Line 1 - Edit this Label by right-clicking or by opening the Contract Language Editor under "
@@ -28,12 +28,11 @@ QString NumberedLines(int count)
     return lines.join("\r\n");
 }
 
-class ContractEditorTest : public CompanionFixture {
+class ContractEditorTest : public OpenedCompanionFixture {
 protected:
     void SetUp() override
     {
-        CompanionFixture::SetUp();
-        OpenMainWindow();
+        OpenedCompanionFixture::SetUp();
         UseEditorFonts();
     }
     static void UseEditorFonts()

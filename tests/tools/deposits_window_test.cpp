@@ -8,19 +8,15 @@
 #include "tools/companion_fixture.h"
 #include "tools/frmDeposits.h"
 #include "tools/frmFile.h"
+#include "support/list_items.h"
 
 namespace {
 
-using testing_support::CompanionFixture;
+using testing_support::ItemsOf;
+using testing_support::OpenedCompanionFixture;
 
-class DepositsWindowTest : public CompanionFixture {
+class DepositsWindowTest : public OpenedCompanionFixture {
 protected:
-    void SetUp() override
-    {
-        CompanionFixture::SetUp();
-        OpenMainWindow();
-        dialogs.MarkAsked();
-    }
     frmDeposits& Open()
     {
         Main().mnuManageDeposits.DoClick();
@@ -50,10 +46,7 @@ protected:
     }
     static QStringList Lines(const frmDeposits& d)
     {
-        QStringList lines;
-        for (int i = 0; i < d.lst.ListCount(); ++i)
-            lines << d.lst.List(i);
-        return lines;
+        return ItemsOf(d.lst);
     }
 };
 

@@ -8,9 +8,11 @@
 #include "shared/proposal_state.h"
 #include "tools/companion_fixture.h"
 #include "tools/frmDates.h"
+#include "support/list_items.h"
 
 namespace {
 
+using testing_support::ItemsOf;
 using testing_support::CompanionFixture;
 
 class EventDatesWindowTest : public CompanionFixture {
@@ -38,10 +40,7 @@ protected:
     }
     static QStringList Lines(const frmDates& d)
     {
-        QStringList lines;
-        for (int i = 0; i < d.lstDates.ListCount(); ++i)
-            lines << d.lstDates.List(i);
-        return lines;
+        return ItemsOf(d.lstDates);
     }
 };
 

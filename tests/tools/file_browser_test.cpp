@@ -8,22 +8,17 @@
 #include "platform/files.h"
 #include "document/change_check.h"
 #include "tools/frmFile.h"
+#include "support/list_items.h"
 
 namespace {
 
+using testing_support::ItemsOf;
 using testing_support::MainWindowFixture;
 
 class FileBrowserTest : public MainWindowFixture {
 protected:
     static frmFile& Browser() { return vb::Instance<frmFile>(); }
 
-    static QStringList Items(const vb::ListBox& list)
-    {
-        QStringList items;
-        for (int i = 0; i < list.ListCount(); ++i)
-            items << list.List(i);
-        return items;
-    }
 
     // Types a proposal and saves it under the client's name.
     void SaveProposal(const QString& client, const QString& itemText)
@@ -38,7 +33,7 @@ protected:
     // Clicks `name` in the file list and OK in the panel.
     void PickAndOpen(const QString& name)
     {
-        const int index = static_cast<int>(Items(Browser().FileList1).indexOf(name));
+        const int index = static_cast<int>(ItemsOf(Browser().FileList1).indexOf(name));
         ASSERT_GE(index, 0) << name.toStdString() << " is not listed";
         Browser().FileList1.SetListIndex(index);
         EXPECT_EQ(Browser().Caption(), QStringLiteral("Open... ") + name);
@@ -49,7 +44,7 @@ protected:
 
     void EnterFolder(const QString& entry)
     {
-        const int index = static_cast<int>(Items(Browser().Dir1).indexOf(entry));
+        const int index = static_cast<int>(ItemsOf(Browser().Dir1).indexOf(entry));
         ASSERT_GE(index, 0) << entry.toStdString() << " is not listed";
         Browser().Dir1.SetListIndex(index);
         Browser().Dir1_DblClick();
@@ -126,12 +121,12 @@ TEST_F(FileBrowserTest, ListsOnlyTheModesFilesIgnoringCaseInEveryFolder)
     WriteFile(QStringLiteral("Proposals/Backup/Notes.txt"), "notes");
 
     Main().mnuFileOpenEvent.DoClick();
-    EXPECT_EQ(Items(Browser().FileList1), (QStringList{QStringLiteral("JONES.QEF"), QStringLiteral("Smith.qef")}));
-    EXPECT_TRUE(Items(Browser().Dir1).contains(QStringLiteral("Backup")));
+    EXPECT_EQ(ItemsOf(Browser().FileList1), (QStringList{QStringLiteral("JONES.QEF"), QStringLiteral("Smith.qef")}));
+    EXPECT_TRUE(ItemsOf(Browser().Dir1).contains(QStringLiteral("Backup")));
 
     EnterFolder(QStringLiteral("Backup"));
     EXPECT_EQ(Browser().BrowsedFolder(), gProposalsFolder + QStringLiteral("Backup/"));
-    EXPECT_EQ(Items(Browser().FileList1), QStringList{QStringLiteral("Smith.qef")});
+    EXPECT_EQ(ItemsOf(Browser().FileList1), QStringList{QStringLiteral("Smith.qef")});
 
     EnterFolder(QStringLiteral(".."));
     EXPECT_EQ(Browser().BrowsedFolder(), gProposalsFolder);
@@ -164,7 +159,7 @@ TEST_F(FileBrowserTest, CancelPutsTheProposalModeBack)
     OpenMainWindow();
     WriteFile(QStringLiteral("Proposals/Garden.fmt"), "format");
     Main().mnuFileFormatOpen.DoClick();
-    EXPECT_EQ(Items(Browser().FileList1), QStringList{QStringLiteral("Garden.fmt")});
+    EXPECT_EQ(ItemsOf(Browser().FileList1), QStringList{QStringLiteral("Garden.fmt")});
     Browser().FileList1.SetListIndex(0);
     EXPECT_FALSE(Browser().chkProp.Visible()) << "no properties box for a format";
     Browser().cmdOpenCancel.DoClick();
@@ -176,7 +171,7 @@ TEST_F(FileBrowserTest, CancelPutsTheProposalModeBack)
     // The next Open Proposal File lists proposals again.
     WriteFile(QStringLiteral("Proposals/Smith.qef"), QByteArray(20630, ' '));
     Main().mnuFileOpenEvent.DoClick();
-    EXPECT_EQ(Items(Browser().FileList1), QStringList{QStringLiteral("Smith.qef")});
+    EXPECT_EQ(ItemsOf(Browser().FileList1), QStringList{QStringLiteral("Smith.qef")});
 }
 
 TEST_F(FileBrowserTest, BackupCopyOpensWithTheRestoreCommandWhichPutsItInPlace)

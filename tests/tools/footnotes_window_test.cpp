@@ -12,15 +12,10 @@
 
 namespace {
 
-using testing_support::CompanionFixture;
+using testing_support::OpenedCompanionFixture;
 
-class FootnotesWindowTest : public CompanionFixture {
+class FootnotesWindowTest : public OpenedCompanionFixture {
 protected:
-    void SetUp() override
-    {
-        CompanionFixture::SetUp();
-        OpenMainWindow();
-    }
     frmNotes& Open()
     {
         Main().mnuFileOpenFootnotes.DoClick();

@@ -21,8 +21,10 @@
 #include "tools/frmLabelProps.h"
 #include "tools/frmRGB.h"
 #include "tools/frmTextProps.h"
+#include "support/list_items.h"
 #include "pages/page_windows.h"
 
+using testing_support::ItemsOf;
 using testing_support::TypingFixture;
 
 namespace {
@@ -492,9 +494,7 @@ TEST_F(LabelDialogsTest, TheLogoCommandsWriteTheirPreferenceLinesAndKeepThePropo
     Main().mnuEditLogoOpen.DoClick();
     frmFile& browser = vb::Instance<frmFile>();
     EXPECT_EQ(browser.Caption(), "Opening Graphic File");
-    QStringList listed;
-    for (int i = 0; i < browser.FileList1.ListCount(); ++i)
-        listed << browser.FileList1.List(i);
+    const QStringList listed = ItemsOf(browser.FileList1);
     EXPECT_EQ(listed, QStringList({"old.bmp", "Shop Logo.png"}));
     browser.FileList1.SetListIndex(static_cast<int>(listed.indexOf("Shop Logo.png")));
     EXPECT_FALSE(browser.chkProp.Visible());

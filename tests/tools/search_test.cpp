@@ -13,7 +13,9 @@
 #include "support/typing_fixture.h"
 #include "tools/search.h"
 #include "support/user_input.h"
+#include "support/list_items.h"
 
+using testing_support::ItemsOf;
 using testing_support::TypingFixture;
 
 namespace {
@@ -60,13 +62,6 @@ protected:
         // Enter closes the dialog on its press.
         QTest::keyPress(s.cmbSearch.Widget(), Qt::Key_Return);
     }
-    static QStringList Rows(const vb::ListControl& list)
-    {
-        QStringList rows;
-        for (int i = 0; i < list.ListCount(); ++i)
-            rows << list.List(i);
-        return rows;
-    }
     void FillProposal()
     {
         ItemPageNumber(2).txt(4).SetText("the quick brown fox");
@@ -85,10 +80,10 @@ TEST_F(SearchTest, HitsOnSeveralPagesAreListedWithLabelsAndPaddedSnippets)
     ASSERT_TRUE(gSearchResultsOpen);
     frmSR& results = vb::Instance<frmSR>();
     EXPECT_EQ(results.lblSearch.Caption(), "BROWN");
-    EXPECT_EQ(Rows(results.lstResults(0)),
+    EXPECT_EQ(ItemsOf(results.lstResults(0)),
               (QStringList{"Page 1 - Text Area 3", "Page 2 - Text Area 5", "Page 3 - Text Area 1"}));
-    EXPECT_EQ(Rows(results.lstResults(1)), (QStringList{"frmP1:2", "frmP2:4", "frmP3:0"}));
-    EXPECT_EQ(Rows(results.lstResults(2)), (QStringList{"Jane Brownlee                           ",
+    EXPECT_EQ(ItemsOf(results.lstResults(1)), (QStringList{"frmP1:2", "frmP2:4", "frmP3:0"}));
+    EXPECT_EQ(ItemsOf(results.lstResults(2)), (QStringList{"Jane Brownlee                           ",
                                                         "quick brown fox                         ",
                                                         "BROWN                                   "}));
     EXPECT_TRUE(results.TopMost());
@@ -172,7 +167,7 @@ TEST_F(SearchTest, RememberedPhrasesFillTheBoxOldestFirstWithoutRepeats)
     EXPECT_EQ(gRecentSearchCount, 2);
     Key(Qt::Key_F, Qt::ControlModifier);
     frmSearch& s = vb::Instance<frmSearch>();
-    EXPECT_EQ(Rows(s.cmbSearch), (QStringList{"fox", "arch"}));
+    EXPECT_EQ(ItemsOf(s.cmbSearch), (QStringList{"fox", "arch"}));
     EXPECT_EQ(s.cmbSearch.Text(), "arch");
     // Enter searches the phrase the box shows.
     QTest::keyPress(s.cmbSearch.Widget(), Qt::Key_Return);
@@ -211,8 +206,8 @@ TEST_F(SearchTest, ThisPageOnlyListsLabelsWithEmptySnippets)
     Type("500");
     QTest::keyPress(s.cmbSearch.Widget(), Qt::Key_Return);
     frmSR& results = vb::Instance<frmSR>();
-    EXPECT_EQ(Rows(results.lstResults(0)), (QStringList{"Page 6 - Text Area 5", "Page 6 - Text Area 6"}));
-    EXPECT_EQ(Rows(results.lstResults(2)), (QStringList{"", ""}));
+    EXPECT_EQ(ItemsOf(results.lstResults(0)), (QStringList{"Page 6 - Text Area 5", "Page 6 - Text Area 6"}));
+    EXPECT_EQ(ItemsOf(results.lstResults(2)), (QStringList{"", ""}));
     EXPECT_EQ(Main().lstResults(2).ListCount(), 0);
 }
 

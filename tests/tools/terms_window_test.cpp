@@ -26,7 +26,9 @@
 #include "tools/term_dialogs.h"
 #include "document/terms_reading.h"
 #include "support/user_input.h"
+#include "support/list_items.h"
 
+using testing_support::ItemsOf;
 using testing_support::TypingFixture;
 
 namespace {
@@ -46,13 +48,6 @@ protected:
     }
     static frmFUT& Terms() { return vb::Instance<frmFUT>(); }
     QByteArray TermsFile(const QString& name = "Default Terms.fut") const { return ReadFile("Proposals/" + name); }
-    static QStringList Listed(const vb::ListBox& list)
-    {
-        QStringList items;
-        for (int i = 0; i < list.ListCount(); ++i)
-            items << list.List(i);
-        return items;
-    }
     static void Click(vb::CommandButton& b) { QTest::mouseClick(b.Widget(), Qt::LeftButton); }
     // Chooses `item` from the Text Box menu that a right click on `area`
     // pops up (the click sets the menu's items for the area's selection).
@@ -90,7 +85,7 @@ TEST_F(TermsWindowTest, TheStartUpOpensTheWindowFloatingWithTheTermsAndAutoCompl
     EXPECT_TRUE(terms.Visible());
     EXPECT_TRUE(terms.TopMost());
     EXPECT_EQ(terms.Caption(), "Default Terms");
-    EXPECT_EQ(Listed(terms.lstFUT), QStringList{"Roses [12.50]"});
+    EXPECT_EQ(ItemsOf(terms.lstFUT), QStringList{"Roses [12.50]"});
     EXPECT_TRUE(gAutoComplete);
     EXPECT_EQ(terms.cmdOpt(0).Caption(), "Disable Auto Complete");
     // The page keeps the focus.
@@ -111,7 +106,7 @@ TEST_F(TermsWindowTest, AnAddedTermIsTrimmedSortedInAndTheFileHoldsExactlyTheLis
 {
     AddTerm(" Lilies ");
     EXPECT_EQ(TermsFile(), QByteArray("Lilies\r\nRoses [12.50]"));
-    EXPECT_EQ(Listed(Terms().lstFUT), (QStringList{"Lilies", "Roses [12.50]"}));
+    EXPECT_EQ(ItemsOf(Terms().lstFUT), (QStringList{"Lilies", "Roses [12.50]"}));
     EXPECT_EQ(gTermCount, 1);
     frmAddFUT& add = vb::Instance<frmAddFUT>();
     EXPECT_EQ(add.txtAddFUT.Text(), "");
@@ -141,7 +136,7 @@ TEST_F(TermsWindowTest, EmptyBlankAndDuplicateTermsAreRefused)
         ASSERT_EQ(dialogs.Asked().size(), 1u) << c.typed;
         EXPECT_EQ(dialogs.Asked()[0].prompt, c.message) << c.typed;
         EXPECT_EQ(TermsFile(), QByteArray("Roses [12.50]")) << c.typed;
-        EXPECT_EQ(Listed(Terms().lstFUT), QStringList{"Roses [12.50]"}) << c.typed;
+        EXPECT_EQ(ItemsOf(Terms().lstFUT), QStringList{"Roses [12.50]"}) << c.typed;
     }
 }
 
@@ -180,7 +175,7 @@ TEST_F(TermsWindowTest, PastedLineBreaksTabsAndControlCharactersAreRefusedInBoth
     ASSERT_EQ(dialogs.Asked().size(), 1u);
     EXPECT_EQ(dialogs.Asked()[0].prompt, refusal);
     EXPECT_EQ(TermsFile(), QByteArray("Roses [12.50]"));
-    EXPECT_EQ(Listed(Terms().lstFUT), QStringList{"Roses [12.50]"});
+    EXPECT_EQ(ItemsOf(Terms().lstFUT), QStringList{"Roses [12.50]"});
     // The dialog stays for the term to be corrected.
     EXPECT_TRUE(vb::InstanceExists<frmEditFUT>());
     Click(edit.cmdExit);
@@ -191,12 +186,12 @@ TEST_F(TermsWindowTest, TheCaseButtonsChangeTheListAndTheFileFollowsWithTheNextC
     AddTerm("white roses [45.00]");
     frmFUT& terms = Terms();
     Click(terms.cmdCase(1));
-    EXPECT_EQ(Listed(terms.lstFUT), (QStringList{"Roses [12.50]", "White Roses [45.00]"}));
+    EXPECT_EQ(ItemsOf(terms.lstFUT), (QStringList{"Roses [12.50]", "White Roses [45.00]"}));
     EXPECT_EQ(TermsFile(), QByteArray("Roses [12.50]\r\nwhite roses [45.00]"));
     Click(terms.cmdCase(2));
-    EXPECT_EQ(Listed(terms.lstFUT), (QStringList{"ROSES [12.50]", "WHITE ROSES [45.00]"}));
+    EXPECT_EQ(ItemsOf(terms.lstFUT), (QStringList{"ROSES [12.50]", "WHITE ROSES [45.00]"}));
     Click(terms.cmdCase(0));
-    EXPECT_EQ(Listed(terms.lstFUT), (QStringList{"roses [12.50]", "white roses [45.00]"}));
+    EXPECT_EQ(ItemsOf(terms.lstFUT), (QStringList{"roses [12.50]", "white roses [45.00]"}));
     AddTerm("Ivy");
     EXPECT_EQ(TermsFile(), QByteArray("Ivy\r\nroses [12.50]\r\nwhite roses [45.00]"));
 }
@@ -278,7 +273,7 @@ TEST_F(TermsWindowTest, AnEditNotWrittenOnAFullDiskStaysInItsWindow)
     ASSERT_TRUE(vb::InstanceExists<frmEditFUT>());
     EXPECT_EQ(edit.txtEditFUT.Text(), "Red Roses [14.00]");
     EXPECT_EQ(TermsFile(), QByteArray("Roses [12.50]"));
-    EXPECT_EQ(Listed(terms.lstFUT), QStringList{"Roses [12.50]"});
+    EXPECT_EQ(ItemsOf(terms.lstFUT), QStringList{"Roses [12.50]"});
 }
 
 // An empty list is never written: the last term stays in the file and in
@@ -404,7 +399,7 @@ TEST_F(TermsWindowTest, F6OnAPageCyclesTheTermsFilesInOrderAndTheFocusStaysOnThe
         Key(Qt::Key_F6);
         EXPECT_EQ(gFUTFile, s.file);
         EXPECT_EQ(Terms().Caption(), s.caption);
-        EXPECT_EQ(Listed(Terms().lstFUT), s.terms) << s.file;
+        EXPECT_EQ(ItemsOf(Terms().lstFUT), s.terms) << s.file;
         EXPECT_TRUE(Terms().lstFUT.Visible());
         EXPECT_FALSE(Terms().lstMoreFUT.Visible());
         EXPECT_EQ(Focused(), &page.txt(4)) << s.file;
@@ -419,7 +414,7 @@ TEST_F(TermsWindowTest, F5ListsTheFilesAndOnlyEnterOrAClickLoadsOne)
     Focus(1, 4);
     Key(Qt::Key_F5);
     frmFUT& terms = Terms();
-    EXPECT_EQ(Listed(terms.lstMoreFUT), (QStringList{"Alpha.fut", "Birch.fut", "Default Terms.fut"}));
+    EXPECT_EQ(ItemsOf(terms.lstMoreFUT), (QStringList{"Alpha.fut", "Birch.fut", "Default Terms.fut"}));
     EXPECT_TRUE(terms.lstMoreFUT.Visible());
     EXPECT_FALSE(terms.lstFUT.Visible());
     EXPECT_FALSE(terms.mnuFile.Enabled());
@@ -435,7 +430,7 @@ TEST_F(TermsWindowTest, F5ListsTheFilesAndOnlyEnterOrAClickLoadsOne)
     EXPECT_EQ(gFUTFile, "Default Terms.fut");
     Key(Qt::Key_Return);
     EXPECT_EQ(gFUTFile, "Birch.fut");
-    EXPECT_EQ(Listed(terms.lstFUT), QStringList{"Bark"});
+    EXPECT_EQ(ItemsOf(terms.lstFUT), QStringList{"Bark"});
     EXPECT_TRUE(terms.mnuFile.Enabled());
     EXPECT_TRUE(terms.mnuFileDelete.Enabled());
     EXPECT_EQ(Focused(), &ItemPageNumber(2).txt(4));
@@ -496,7 +491,7 @@ TEST_F(TermsWindowTest, DeleteRemovesOnlyALegalTermsFileOfTheProposalsFolder)
     EXPECT_FALSE(QFile::exists(PathOf("Proposals/Default Terms.fut")));
     // The first remaining file becomes current.
     EXPECT_EQ(gFUTFile, "Alpha.fut");
-    EXPECT_EQ(Listed(terms.lstFUT), QStringList{"Arbor"});
+    EXPECT_EQ(ItemsOf(terms.lstFUT), QStringList{"Arbor"});
 }
 
 TEST_F(TermsWindowTest, APricedTermDraggedOntoARowFillsTheRowAndItsAmount)

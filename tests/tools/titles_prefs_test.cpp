@@ -13,15 +13,14 @@
 
 namespace {
 
-using testing_support::CompanionFixture;
+using testing_support::OpenedCompanionFixture;
 
-class TitlesPrefsTest : public CompanionFixture {
+class TitlesPrefsTest : public OpenedCompanionFixture {
 protected:
+    void BeforeOpening() override { WriteFile("UserPreferences.txt", PrefsFile("")); }
     void SetUp() override
     {
-        CompanionFixture::SetUp();
-        WriteFile("UserPreferences.txt", PrefsFile(""));
-        OpenMainWindow();
+        OpenedCompanionFixture::SetUp();
         GetUserPreferences();
     }
     QStringList PrefLines() const { return QString::fromLatin1(ReadFile("UserPreferences.txt")).split("\r\n"); }

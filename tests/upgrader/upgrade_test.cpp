@@ -24,10 +24,15 @@
 #include "platform/vbdates.h"
 #include "platform/system.h"
 #include "support/dialog_script.h"
+#include "support/file_bytes.h"
 #include "upgrader/frmUpgradeFile.h"
 #include "upgrader/upgrade.h"
+#include "support/list_items.h"
 
 namespace {
+
+using testing_support::ItemsOf;
+using testing_support::ReadAll;
 
 const QString kShutDownPrompt =
     QStringLiteral("Please be sure that Ambrovel has been\r\nshut down prior to continuing the upgrade process.");
@@ -39,10 +44,7 @@ const QString kUnableText = QStringLiteral(
 // (tests/tools_src/upgrade_stand_in.cpp) with the word appended.
 QByteArray Program(const char* says)
 {
-    static const QByteArray standIn = [] {
-        QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/upgrade_stand_in"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    static const QByteArray standIn = ReadAll(QCoreApplication::applicationDirPath() + QStringLiteral("/upgrade_stand_in"));
     EXPECT_FALSE(standIn.isEmpty()) << "build the upgrade_stand_in target";
     return standIn + "\n#says " + says + "\n";
 }
@@ -72,16 +74,8 @@ protected:
 
     static void Write(const QString& path, const QByteArray& bytes, int mode = 0644)
     {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-        f.close();
+        testing_support::WriteAll(path, bytes);
         ::chmod(QFile::encodeName(path).constData(), mode);
-    }
-    static QByteArray Read(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     // What the program at `path` prints when it runs.
     static QByteArray Run(const QString& path)
@@ -107,13 +101,6 @@ protected:
         EXPECT_EQ(dialogs.Asked()[0].title, QStringLiteral("Kestrove"));
         vb::DialogResponder::Clear();
     }
-    static QStringList Items(const vb::ListBox& list)
-    {
-        QStringList items;
-        for (int i = 0; i < list.ListCount(); ++i)
-            items << list.List(i);
-        return items;
-    }
     // Starts, browses to the downloads folder, chooses "Ambrovel.qex" there
     // and confirms with OK, the message that follows answered with OK.
     void UpgradeFromDownloads()
@@ -132,7 +119,7 @@ protected:
     {
         auto* widget = qobject_cast<QListWidget*>(list.Widget());
         ASSERT_NE(widget, nullptr);
-        const int row = static_cast<int>(Items(list).indexOf(entry));
+        const int row = static_cast<int>(ItemsOf(list).indexOf(entry));
         ASSERT_GE(row, 0) << entry.toStdString() << " is not listed";
         widget->scrollToItem(widget->item(row));
         const QPoint at = widget->visualItemRect(widget->item(row)).center();
@@ -161,8 +148,8 @@ TEST_F(UpgradeTest, StartsInTheProgramFolderListingUpgradeFiles)
                              "Once selected, click OK to start the upgrade process."));
     EXPECT_EQ(Window().ProgramFolder(), Prog() + QStringLiteral("/"));
     EXPECT_EQ(Window().CurrentFolder(), Prog() + QStringLiteral("/"));
-    EXPECT_EQ(Items(Window().Dir1), (QStringList{QStringLiteral(".."), QStringLiteral("Help")}));
-    EXPECT_EQ(Items(Window().FileList1), QStringList{QStringLiteral("Ambrovel.qex")});
+    EXPECT_EQ(ItemsOf(Window().Dir1), (QStringList{QStringLiteral(".."), QStringLiteral("Help")}));
+    EXPECT_EQ(ItemsOf(Window().FileList1), QStringList{QStringLiteral("Ambrovel.qex")});
     EXPECT_FALSE(Window().cmdOpenOK.Visible());
 }
 
@@ -192,7 +179,7 @@ TEST_F(UpgradeTest, ChosenUpgradeReplacesTheProgramAndKeepsTheOldOne)
     ASSERT_EQ(::stat(QFile::encodeName(Prog() + QStringLiteral("/ambrovel")).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0755u);
     // The chosen file stays where the user saved it.
-    EXPECT_EQ(Read(Downloads() + QStringLiteral("/Ambrovel.qex")), Program("new"));
+    EXPECT_EQ(ReadAll(Downloads() + QStringLiteral("/Ambrovel.qex")), Program("new"));
 }
 
 // An upgrade killed half-way leaves its staged copies; the next upgrade
@@ -383,7 +370,7 @@ TEST_F(UpgradeTest, AFileThatIsNoProgramOfThisMachineIsRefusedBeforeAnythingMove
         UpgradeFromDownloads();
         ASSERT_EQ(dialogs.Asked().size(), 1u);
         EXPECT_EQ(dialogs.Asked()[0].prompt, QStringLiteral("Upgrade successful."));
-        EXPECT_EQ(Read(Prog() + QStringLiteral("/ambrovel")), bytes);
+        EXPECT_EQ(ReadAll(Prog() + QStringLiteral("/ambrovel")), bytes);
         vb::DialogResponder::Clear();
     }
 }
@@ -485,7 +472,7 @@ TEST_F(UpgradeTest, LinksAreNeitherInstalledNorFollowed)
     Press(Window().cmdOpenOK);
     EXPECT_EQ(dialogs.Asked().back().prompt, QStringLiteral("Upgrade successful."));
     EXPECT_EQ(Run(Prog() + QStringLiteral("/ambrovel.old")), QByteArray("old"));
-    EXPECT_EQ(Read(root.path() + QStringLiteral("/outside")), QByteArray("keep"));
+    EXPECT_EQ(ReadAll(root.path() + QStringLiteral("/outside")), QByteArray("keep"));
     EXPECT_FALSE(QFileInfo(root.path() + QStringLiteral("/outside")).permissions() & QFileDevice::WriteOwner);
 }
 
