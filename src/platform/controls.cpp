@@ -766,7 +766,6 @@ void Shape::CopyDesignFrom(const Control& source)
 {
     Control::CopyDesignFrom(source);
     if (auto* s = dynamic_cast<const Shape*>(&source)) {
-        shape_ = s->shape_;
         borderStyle_ = s->borderStyle_;
         borderColor_ = s->borderColor_;
         borderWidth_ = s->borderWidth_;
@@ -789,7 +788,6 @@ void CommandButton::ApplyAll()
     Control::ApplyAll();
     auto* b = qobject_cast<QPushButton*>(widget_.data());
     b->setText(caption_);
-    b->setDefault(default_);
     if (!picture_.IsEmpty()) {
         b->setIcon(QIcon(QPixmap::fromImage(picture_.image)));
         b->setIconSize(picture_.image.size());
