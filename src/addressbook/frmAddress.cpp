@@ -190,13 +190,12 @@ void frmAddress::Form_Unload(int&)
     gAddressBookOpen = false;
     gRecordChanged = false;
     ReleaseFindCopy();
-    // Only the focus goes back to the page being edited; a page that cannot take it loses nothing.
-    vb::TryCatch(
-        [] {
-            if (gCurrentForm && gCurrentForm->Visible())
-                gCurrentForm->SetFocus();
-        },
-        [] {});
+    // Passed over: only the focus goes back to the page being edited, and a
+    // page already gone or unable to take it loses nothing.
+    vb::Try([] {
+        if (gCurrentForm && gCurrentForm->Visible())
+            gCurrentForm->SetFocus();
+    });
 }
 
 // ---- Boxes ----------------------------------------------------------------

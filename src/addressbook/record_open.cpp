@@ -18,13 +18,12 @@ void ActivateCurrentRecord()
     AddressView& w = TheAddressView();
     if (gRestoringSelection) {
         gRestoringSelection = false;
-        // Only the focus and caret go back: a box that cannot take them loses nothing.
-        vb::TryCatch(
-            [&] {
-                w.txt(gLastField).SetFocus();
-                w.txt(gLastField).SetSelStart(gLastCaret);
-            },
-            [] {});
+        // Passed over: only the focus and caret go back, and a box that
+        // cannot take them (hidden in the company role) loses nothing.
+        vb::Try([&] {
+            w.txt(gLastField).SetFocus();
+            w.txt(gLastField).SetSelStart(gLastCaret);
+        });
         return;
     }
     vb::TryCatch(

@@ -82,6 +82,8 @@ void SendErrorLog()
     if (!FileExists(gProgramFolder, QStringLiteral("Error.log"))) {
         vb::MsgBox(QStringLiteral("Log File not found."));
     } else {
+        // Every error is passed over: the error-log page opens also when the
+        // log could not be read.
         vb::Try([] {
             const QString path = gProgramFolder + QStringLiteral("Error.log");
             vb::ClearAttributes(path);
@@ -112,6 +114,8 @@ void ShowNextVersion()
 QString MakerWebHost()
 {
     QString host;
+    // Passed over: opening the maker's pages never reports a failure; a
+    // setting that cannot be read counts as none.
     vb::Try([&] {
         if (FileExists(gProgramFolder, kWebHostFile)) {
             const QStringList lines = vb::ReadLines(gProgramFolder + kWebHostFile);

@@ -45,6 +45,8 @@ void EditLabelProperties() { OpenLabelProperties(); }
 
 void SelectAllLabelsCommand()
 {
+    // Errors of either step are passed over: the dialog opens on what was
+    // selected.
     vb::Try(SelectAllLabels);
     if (gLabelPropsOpen)
         return;

@@ -199,6 +199,8 @@ void EmptyBackupFolder()
     // The folder the backup copies are written to, whatever its letter case.
     const QString folder = gProposalsFolder.isEmpty() ? QString() : ProposalBackupFolder();
     QStringList files;
+    // Empty Backup Folder ignores its errors and goes on with the next step;
+    // what could not be listed or deleted is counted in the message.
     // A Backup folder that is a link leads out of the proposals folder: it is
     // not emptied. A folder named like a backup copy is listed too: it stays,
     // and the count of what could not be deleted says so.

@@ -245,6 +245,8 @@ void frmSplash::OpenMainWindow()
     if (opening_)
         return;
     opening_ = true;
+    // Errors in either step are passed over: the splash goes whatever the
+    // main window's load did, which reports its own failures.
     vb::Try([] { vb::Instance<frmMain>().Show(); });
     vb::Try([this] { Unload(); });
 }

@@ -74,7 +74,7 @@ void FindPhrase()
     if (recent)
         search.cmbSearch.SetText(search.cmbSearch.List(search.cmbSearch.ListCount() - 1));
     search.Show();
-    vb::Try([&] { search.cmbSearch.SetFocus(); });
+    vb::Try([&] { search.cmbSearch.SetFocus(); });  // only the focus
     if (recent)
         search.cmbSearch.SelectAllText();
 }

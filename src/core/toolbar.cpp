@@ -483,7 +483,7 @@ void frmMain::imgPage_Click(int index)
     // The keys go with the page shown: to its area that had them last, or
     // to its first area.
     if (PageWindow* page = ActiveForm(); page && page->Visible())
-        vb::Try([page] { page->SetFocus(); });
+        vb::Try([page] { page->SetFocus(); });  // only the focus
 }
 // Whether (x, y) of a bar lies on one of the bar's shown controls. A mouse
 // move over a control belongs to that control, not to the bar behind it (the

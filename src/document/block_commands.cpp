@@ -260,6 +260,8 @@ void PasteTextAreas(PageWindow& page)
             vb::MsgBox(QStringLiteral("Action Cancelled."));
             return;
         }
+        // The paste goes on with its next step after a failing one: an area
+        // that cannot take its text keeps what it had.
         for (int k = 0; k <= gMemLeftLast; ++k) {
             const size_t e = static_cast<size_t>(k);
             const int i = gSelFirst[1] + k;

@@ -208,7 +208,7 @@ void FindSelectionRanges(PageWindow& page)
     if (firstBlue >= 0) {
         gBoxSelectMode = true;
         gSelFirst[0] = firstBlue;
-        vb::Try([&] { page.txt(firstBlue).SetFocus(); });
+        vb::Try([&] { page.txt(firstBlue).SetFocus(); });  // only the focus
 
         int runEnd = firstBlue;
         while (runEnd + 1 <= highest && IsBlockSelected(page, runEnd + 1))
@@ -271,6 +271,8 @@ void CopySelectionToMemory(PageWindow& page)
     gMemRightText.assign(right, QString());
     gMemRightBold.assign(right, false);
     gMemRightNoTax.assign(right, false);
+    // The copy goes on with its next step after a failing one: an area that
+    // cannot be read leaves its slot of the memory empty.
     for (int k = 0; k <= gMemLeftLast; ++k) {
         const int a = gSelFirst[0] + k;
         const size_t e = static_cast<size_t>(k);
@@ -315,6 +317,8 @@ void SelectTextAreasInRectangle()
         return;
     int selected = 0;
     if (band->Visible()) {
+        // A control whose properties cannot be read is passed over and the
+        // next one is looked at.
         for (vb::Control* c : page.Controls()) {
             vb::Try([&] {
                 if (c->Name() != QLatin1String("txt") || !dynamic_cast<vb::TextBox*>(c))

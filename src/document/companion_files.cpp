@@ -34,7 +34,7 @@ void ShowDepositTotal()
 void ReadDepositInfo()
 {
     gDepositTotal = 0;
-    const std::optional<DepositsFile> file = ReadDepositFile();
+    const std::optional<DepositsFile> file = ReadDepositFile(gCurrentFolder, gDepositFileName);
     if (!file)
         return;
     if (file->payer && gDepositsWindow.setPayer)
@@ -74,7 +74,7 @@ void OpenFootnoteFile()
 {
     RunReported(QStringLiteral("OpenFootnoteFile"), [] {
         gFootnoteFileName = gProposalBaseName + QStringLiteral(".qxt");
-        if (const std::optional<QString> notes = ReadFootnoteFile()) {
+        if (const std::optional<QString> notes = ReadFootnoteFile(gProposalsFolder, gFootnoteFileName)) {
             gFootnoteSavedText = *notes;
             gFootnoteText = gFootnoteSavedText;
             if (gFootnotesWindow.setNotesText) gFootnotesWindow.setNotesText(gFootnoteText);
@@ -96,5 +96,5 @@ void SaveFootnoteFile()
 
 void ShowFootnoteIndicator()
 {
-    if (gFootnotesWindow.showFootnoteIcon) gFootnotesWindow.showFootnoteIcon(FootnoteFileExists());
+    if (gFootnotesWindow.showFootnoteIcon) gFootnotesWindow.showFootnoteIcon(FootnoteFileExists(gProposalsFolder, gFootnoteFileName));
 }

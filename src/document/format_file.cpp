@@ -277,7 +277,8 @@ void ApplyFormatLogo(const QString& line)
     gFormatLogoTop = v.top;
     gFormatLogoSet = true;
     gLogoChanged = true;
-    // A picture that can't be read leaves the logo box as it is.
+    // Passed over: a picture that can't be read leaves the logo box as it
+    // is; the format goes on with its next line.
     QString local = path;
     local.replace(u'\\', u'/');
     vb::Try([&] {
@@ -303,6 +304,8 @@ void ParseFormatFile()
         // line is passed over.
         if (kind.isEmpty() || (kind != QStringLiteral("UDP") && page < 0))
             continue;
+        // Passed over: page 1 without its columns still takes the line's
+        // other settings.
         if (page == 0)
             vb::Try([] { EnsurePageColumns(0); });
         bool endParse = false;

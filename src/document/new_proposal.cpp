@@ -306,5 +306,7 @@ void StartNewFile()
 
 void FocusFirstArea()
 {
-    vb::TryCatch([] { vb::Instance<frmP1>().txt(0).SetFocus(); }, [] {});
+    // Passed over: only the focus; a page that cannot take it yet (hidden
+    // while the program starts) loses nothing.
+    vb::Try([] { vb::Instance<frmP1>().txt(0).SetFocus(); });
 }

@@ -308,7 +308,7 @@ void OpenEventFile()
         [] {
             ShowProgramError(gProposalFileName + QStringLiteral(":OpenEventFile"));
             gFileOpen = false;
-            vb::Try([] { MainWindow().mnuFileDelete.SetEnabled(false); });
             gLoadingFile = false;
+            MainWindow().mnuFileDelete.SetEnabled(false);
         });
 }

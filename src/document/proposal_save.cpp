@@ -452,7 +452,7 @@ void SaveEventFileAs()
         const QString oldDeposits = gProposalBaseName + QStringLiteral(".dep");
         gFootnoteFileName = oldFootnotes;
         gDepositFileName = oldDeposits;
-        const bool hadFootnotes = FootnoteFileExists();
+        const bool hadFootnotes = FootnoteFileExists(gProposalsFolder, gFootnoteFileName);
         const bool hadDeposits = IsLegalFileName(oldDeposits) && FileExists(gCurrentFolder, oldDeposits);
 
         const QString oldBase = gProposalBaseName;

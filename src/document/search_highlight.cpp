@@ -47,6 +47,9 @@ int PageOfWindowName(const QString& name)
     return -1;
 }
 
+// Steps 5 to 8 of the highlight: each is passed over when it fails and the
+// next one runs, so an area that cannot take the focus still gets its
+// selection.
 void SelectPhrase(PageWindow& page, int area)
 {
     vb::Try([&] { vb::DoEvents(); });

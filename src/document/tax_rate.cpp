@@ -16,7 +16,9 @@ void GetTaxRate()
 {
     vb::TryCatch(
         [] {
-            ReadTaxRateFile();
+            // A rate file that cannot be found leaves the rate blank.
+            gTaxRateText = QStringLiteral("     ");
+            gTaxRateText = ReadTaxRateFile();
             if (LeadingNumber(gTaxRateText) == 0) {
                 const int answer =
                     vb::MsgBox(QStringLiteral("The current sales tax rate is 0%. Do you want to change it now?"),
@@ -29,7 +31,7 @@ void GetTaxRate()
                     return;
                 }
             }
-            TakeTaxRateText();
+            gTaxRate = TaxRateOfText(gTaxRateText);
             if (gTaxAndDepositWindows.setTaxRateCaption)
                 gTaxAndDepositWindows.setTaxRateCaption(TaxRateCaption());
         },
@@ -48,7 +50,7 @@ bool SaveTaxRate()
 {
     bool written = false;
     RunReported(QStringLiteral("SaveTaxRate"), [&] {
-        WriteTaxRateFile();
+        WriteTaxRateFile(gTaxRateText);
         written = true;
         vb::MsgBox(QStringLiteral("New Sales Tax Rate is ")
                    + vb::Format(vb::Trim(gTaxRateText), QStringLiteral("##.00")) + QStringLiteral(" %."));

@@ -265,7 +265,8 @@ void PrintTheForm(vb::DrawSurface& target, PageWindow*& page)
     PrepareToDraw(toPrinter);
     PageDrawSteps steps(toPrinter);
     // The half-drawn job of a failed page is closed so that the next page
-    // does not land in it (a run's next page takes a sheet of its own).
+    // does not land in it (a run's next page takes a sheet of its own). Its
+    // failure is passed over: the page's own error is the one reported.
     const auto closeHalfDrawnJob = [&] {
         if (toPrinter && !gPrintRunOpen)
             vb::Try([&] { printer.EndDoc(); });

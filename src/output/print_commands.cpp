@@ -1,4 +1,6 @@
 #include "output/print_commands.h"
+
+#include <exception>
 #include "platform/program_state.h"
 
 #include "shared/document_state.h"
@@ -68,10 +70,20 @@ frmDialog::frmDialog() : vb::Form(QStringLiteral("frmDialog"), vb::kMdiChild)
 void frmDialog::cmdCancelPrint_Click()
 {
     gPrintCancelled = true;
-    // A run's pages stay in its one job, which the run ends.
-    if (!gPrintRunOpen)
-        vb::Try([] { vb::ThePrinter().EndDoc(); });
+    // A run's pages stay in its one job, which the run ends. The dialog
+    // closes either way; a document that cannot be ended (its file not
+    // written) is then reported as the click's error.
+    std::exception_ptr failed;
+    if (!gPrintRunOpen) {
+        try {
+            vb::ThePrinter().EndDoc();
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    }
     Unload();
+    if (failed)
+        std::rethrow_exception(failed);
 }
 
 QString ProposalPrintName()

@@ -136,11 +136,9 @@ namespace {
 
 void ShowClientNameArea()
 {
-    vb::Try([] {
-        frmP1& p1 = vb::Instance<frmP1>();
-        p1.Show();
-        p1.txt(2).SetFocus();
-    });
+    frmP1& p1 = vb::Instance<frmP1>();
+    p1.Show();
+    vb::Try([&] { p1.txt(2).SetFocus(); });  // only the focus
 }
 
 }  // namespace

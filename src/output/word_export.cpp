@@ -80,7 +80,7 @@ QString SpellCheckText(const QString& text)
 
 void SpellCheckAll()
 {
-    // A failure anywhere is told below: no word processor to check with.
+    // A failure anywhere tells that there is no word processor to check with.
     const bool done = vb::TryCatch(
         [] {
             gWordObject = vb::CreateWordProcessor();
@@ -98,12 +98,9 @@ void SpellCheckAll()
             gWordObject->AppClose();
             gWordObject.reset();
         },
-        [] {});
-    if (!done) {
-        vb::MsgBox(QStringLiteral("Cannot find Microsoft Word which is necessary to perform SpellCheck."));
-        return;
-    }
-    vb::MsgBox(QStringLiteral("SpellCheck Complete"));
+        [] { vb::MsgBox(QStringLiteral("Cannot find Microsoft Word which is necessary to perform SpellCheck.")); });
+    if (done)
+        vb::MsgBox(QStringLiteral("SpellCheck Complete"));
 }
 
 void ExportProposalToWord()

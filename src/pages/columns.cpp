@@ -19,7 +19,9 @@ constexpr double kAtLeft = 7710;
 constexpr double kAmtLeft = 8145;
 constexpr double kEachLeft = 9165;
 
-// Every step that fails is skipped; the loader goes on with the next one.
+// Every step that fails is passed over and the loader goes on with the next
+// one, telling nothing: a control that cannot be made or placed leaves its row
+// without columns, and the page still counts as loaded.
 template <class Page>
 void LoadColumns(Page& page, int highest, bool& loaded)
 {
@@ -91,7 +93,8 @@ const QString kAmtPlaceholder = QStringLiteral("Amt.");
 
 void ToggleQtyAmtColumns()
 {
-    // Every step that fails is skipped.
+    // Every step that fails is passed over and the next one runs: a row
+    // whose columns cannot be switched whole keeps what could be switched.
     if (gCurrentPage < 0 || gCurrentPage > 4)
         return;
     RowPage rows;
@@ -191,7 +194,7 @@ void ColumnChange(const RowPage& rows, int i)
         return;
     if (vb::IsNumeric(rows.Qty(i).Text()) && vb::IsNumeric(rows.Amt(i).Text())) {
         LineComputingScope computing;
-        vb::Try([&] { WriteRowProduct(rows, i); });
+        WriteRowProduct(rows, i);
     }
     MarkRowOverflow(rows, i);
 }
@@ -260,7 +263,7 @@ void AmtKeyDown(const RowPage& rows, int i, int& KeyCode)
 {
     if (gBoxSelectMode || gSuppressPageEvents || gLoadingFile)
         return;
-    // Steps that fail are skipped.
+    // Steps that fail are passed over: the key only moves the focus.
     if (KeyCode == vb::vbKeyReturn || KeyCode == vb::vbKeyTab) {
         vb::Try([&] { rows.Area(i + rows.amountOffset).SetFocus(); });
         KeyCode = 0;
@@ -283,7 +286,8 @@ void AmtLostFocus(const RowPage& rows, int i)
 {
     if (gBoxSelectMode)
         return;
-    // Steps that fail are skipped.
+    // Steps that fail are passed over and the next one runs: the box is
+    // left as far as it could be tidied.
     vb::Try([&] { rows.Amt(i).SetBackColor(kColumnColor); });
     vb::Try([&] {
         vb::TextBox& amt = rows.Amt(i);

@@ -10,7 +10,8 @@
 
 void ShowTextOverflow()
 {
-    // Every step that fails is skipped.
+    // Every step that fails is passed over and the next one runs: an area
+    // that cannot be measured keeps its colour.
     PageWindow* w = MainWindow().ActiveForm();
     if (!w)
         return;

@@ -115,6 +115,8 @@ void RowPageFormKeyDown(const RowPage& rows, int KeyCode, int Shift)
                 gPageDocument.scrollByKey(w, vb::vbKeyPageUp);
         });
     }
+    // F5 and F6 pass over their errors (an empty list of terms files): the
+    // state reached so far stays.
     if (TermsWindowOpen()) {
         if (KeyCode == vb::vbKeyF5)
             vb::Try([] {
@@ -203,6 +205,8 @@ void KeyInArea(const RowPage& rows, int i, int& KeyCode, int Shift)
 
     if (!gAutoComplete || !w.CompletionPending)
         return;
+    // Accepting a completion passes over a failing step and goes on with the
+    // next: the typed text stays whatever the caret or the price did.
     const auto accept = [&] {
         w.CompletionPending = false;
         w.CompletionTerm.clear();

@@ -8,6 +8,8 @@
 #include "platform/errors.h"
 #include "platform/vbstrings.h"
 
+// Errors inside are passed over: a push that cannot be made leaves the
+// text where the typing put it.
 void CheckTextPush()
 {
     vb::Try([] {

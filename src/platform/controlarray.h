@@ -59,7 +59,6 @@ public:
             items_.pop_back();
     }
 
-    int LBound() const { return 0; }
     int UBound() const { return static_cast<int>(items_.size()) - 1; }
     int Count() const
     {

@@ -766,7 +766,6 @@ void Shape::CopyDesignFrom(const Control& source)
 {
     Control::CopyDesignFrom(source);
     if (auto* s = dynamic_cast<const Shape*>(&source)) {
-        shape_ = s->shape_;
         borderStyle_ = s->borderStyle_;
         borderColor_ = s->borderColor_;
         borderWidth_ = s->borderWidth_;
@@ -789,7 +788,6 @@ void CommandButton::ApplyAll()
     Control::ApplyAll();
     auto* b = qobject_cast<QPushButton*>(widget_.data());
     b->setText(caption_);
-    b->setDefault(default_);
     if (!picture_.IsEmpty()) {
         b->setIcon(QIcon(QPixmap::fromImage(picture_.image)));
         b->setIconSize(picture_.image.size());
@@ -798,20 +796,19 @@ void CommandButton::ApplyAll()
         b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(ToQColor(props_.BackColor).name()));
 }
 
-// The pixels a caption needs in its control (form.cpp, where a window
-// being shown gives its captions that room).
-int CaptionRoomPixels(QWidget* w);
+// Gives a shown control and what it holds the room their captions need
+// (form.cpp, where a window being shown does the same for all of its own).
+void FitCaptionsWithin(QWidget* w, Form* form);
 
 namespace {
 
-// A caption set on a shown control widens it when the text needs the room.
-void GiveCaptionRoom(QWidget* w)
+// A caption set on a shown control widens it as one shown with its window
+// is: into the free room beside it, never over a neighbour, and where that
+// room is too small the caption takes a smaller font.
+void GiveCaptionRoom(QWidget* w, Form* form)
 {
-    if (!w || !w->isVisible())
-        return;
-    const int room = CaptionRoomPixels(w);
-    if (room > w->width())
-        w->resize(room, w->height());
+    if (w && w->isVisible())
+        FitCaptionsWithin(w, form);
 }
 
 
@@ -822,7 +819,7 @@ void CommandButton::SetCaption(const QString& c)
     caption_ = c;
     if (auto* b = qobject_cast<QPushButton*>(widget_.data()))
         b->setText(c);
-    GiveCaptionRoom(widget_.data());
+    GiveCaptionRoom(widget_.data(), form_);
 }
 
 void CommandButton::SetPicture(const vb::Picture& p)
@@ -871,7 +868,7 @@ void CheckBox::SetCaption(const QString& c)
     caption_ = c;
     if (auto* w = qobject_cast<QCheckBox*>(widget_.data()))
         w->setText(c);
-    GiveCaptionRoom(widget_.data());
+    GiveCaptionRoom(widget_.data(), form_);
 }
 
 void CheckBox::SetValue(int v)
@@ -919,7 +916,7 @@ void OptionButton::SetCaption(const QString& c)
     caption_ = c;
     if (auto* r = qobject_cast<QRadioButton*>(widget_.data()))
         r->setText(c);
-    GiveCaptionRoom(widget_.data());
+    GiveCaptionRoom(widget_.data(), form_);
 }
 
 void OptionButton::SetValue(bool v)

@@ -34,17 +34,14 @@ public:
     void RaiseChange();
     bool Locked() const { return locked_; }
     void SetLocked(bool v);
-    bool MultiLine() const { return multiLine_; }
     void SetMultiLine(bool v);  // design time only (before the widget exists)
     int BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(int v);
-    int Alignment() const { return alignment_; }
     void SetAlignment(int v);  // 0 left, 1 right, 2 centre
     bool HideSelection() const { return hideSelection_; }
     void SetHideSelection(bool v) { hideSelection_ = v; }
     // A multi-line box's scroll bars: 0 none, 2 vertical (always shown, so the
     // width its lines wrap at does not change with the text's length).
-    int ScrollBars() const { return scrollBars_; }
     void SetScrollBars(int v);  // design time only (before the widget exists)
 
     // The lines of a multi-line box as it wraps them at its width in its font
@@ -101,9 +98,7 @@ public:
     void SetAutoSize(bool v);
     int BackStyle() const { return backStyle_; }  // 0 transparent, 1 opaque
     void SetBackStyle(int v);
-    int Alignment() const { return alignment_; }
     void SetAlignment(int v);
-    bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool v);
     bool UseMnemonic() const { return useMnemonic_; }
     void SetUseMnemonic(bool v);
@@ -202,7 +197,6 @@ public:
     void SetPoints(double x1, double y1, double x2, double y2);
     long BorderColor() const { return borderColor_; }
     void SetBorderColor(long c);
-    int BorderWidth() const { return borderWidth_; }
     void SetBorderWidth(int w);
     void CopyDesignFrom(const Control& source) override;
     // It never takes the keys: a click on it leaves them where they are.
@@ -222,13 +216,10 @@ private:
 class Shape : public Control {
 public:
     Shape(Form* form, const QString& name, int index = -1);
-    int ShapeKind() const { return shape_; }  // 0 rectangle
-    void SetShapeKind(int v) { shape_ = v; Refresh(); }
     int BorderStyle() const { return borderStyle_; }  // 1 solid, 2 dash, 3 dot, 4 dash-dot
     void SetBorderStyle(int v) { borderStyle_ = v; Refresh(); }
     long BorderColor() const { return borderColor_; }
     void SetBorderColor(long c) { borderColor_ = c; Refresh(); }
-    int BorderWidth() const { return borderWidth_; }
     void SetBorderWidth(int w) { borderWidth_ = w; Refresh(); }
     void CopyDesignFrom(const Control& source) override;
     // It never takes the keys: a click on it leaves them where they are.
@@ -239,7 +230,6 @@ protected:
 
 private:
     friend class ShapeWidget;
-    int shape_ = 0;
     int borderStyle_ = 1;
     long borderColor_ = vbBlack;
     int borderWidth_ = 1;
@@ -251,10 +241,6 @@ public:
     const QString& Caption() const { return caption_; }
     void SetCaption(const QString& c);
     void SetPicture(const vb::Picture& p);
-    bool Default() const { return default_; }
-    void SetDefault(bool v) { default_ = v; }
-    bool Cancel() const { return cancel_; }
-    void SetCancel(bool v) { cancel_ = v; }
     void CopyDesignFrom(const Control& source) override;
     void DoClick();  // as if the user clicked it
 
@@ -265,8 +251,6 @@ protected:
 private:
     QString caption_;
     vb::Picture picture_;
-    bool default_ = false;
-    bool cancel_ = false;
 };
 
 class CheckBox : public Control {

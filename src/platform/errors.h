@@ -78,13 +78,20 @@ void TakeCurrentError();
 
 // Three ways to run code that may raise, each with one meaning:
 //  - RunReported (shared/error_report.h): run and report. An error is shown
-//    and logged with the procedure's name. The usual choice.
-//  - Try (below): run and pass over. For what is deliberately passed over: a
-//    focus that cannot be set, a window already gone, a log line that cannot
-//    be written. Never for a read or a load whose failure would leave a wrong value
-//    behind as if it had worked.
+//    and logged with the procedure's name. The usual choice for a procedure
+//    with a handler of its own; without one, an error rises to the caller,
+//    and from an event handler to the boundary below, which reports it.
+//  - Try (below): run and pass over. Only for a step whose failure is
+//    deliberately passed over, and every call says why beside it: the
+//    procedure goes on with its next step after a failing one (a loader of
+//    controls, a reset of a row, a repaint); a focus that cannot be set; a
+//    window already gone; a log line that cannot be written; or a failure
+//    the caller learns of as a value (a flag, a reason returned). Never for
+//    a read or a load whose failure would leave a wrong value behind as if
+//    it had worked.
 //  - TryCatch (below): run with a handler of its own, when the failure has a
 //    message or a consequence of its own (a box with its own text, a flag).
+//    An empty handler is Try under another name: use Try and say why.
 // GuardEvent (further down) is the layer's boundary around every event; the
 // program's code does not call it.
 

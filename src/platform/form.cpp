@@ -758,8 +758,6 @@ void Form::Hide()
         HandKeysBackFrom(*this);
 }
 
-Control* Form::ActiveControl() const { return LastControlWithKeys(*this); }
-
 void Form::SetVisible(bool v)
 {
     if (v)

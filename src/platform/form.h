@@ -94,7 +94,6 @@ public:
     void SetBorderStyle(int s);
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool v);
-    bool MaxButton() const { return maxButton_; }
     void SetMaxButton(bool v);  // a sizable window without it can still be minimised
     bool TopMost() const { return topMost_; }
     void SetTopMost(bool v);  // stays above the other windows; shown without taking the focus, takes it when clicked into
@@ -105,7 +104,6 @@ public:
     // window itself when none can take it).
     void SetFocus();
     // The control of this window that had the focus last (none yet: null).
-    Control* ActiveControl() const;
     void ZOrder(int position = 0);
     void Refresh();
     void PopupMenu(Menu& menu);
@@ -134,7 +132,6 @@ public:
     // Event handlers the program's windows override.
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
-    virtual void Form_Deactivate() {}
     virtual void Form_Resize() {}
     virtual void Form_Paint() {}
     virtual void Form_QueryUnload(int& cancel, int unloadMode) {}

@@ -28,10 +28,10 @@ double SumDeposits(const QStringList& lines)
     return std::round(total * 100.0) / 100.0;
 }
 
-std::optional<DepositsFile> ReadDepositFile()
+std::optional<DepositsFile> ReadDepositFile(const QString& folder, const QString& name)
 {
-    if (gDepositFileName.isEmpty() || !FileExists(gCurrentFolder, gDepositFileName)) return std::nullopt;
-    const QStringList lines = ReadFileLines(RealPathOf(gCurrentFolder, gDepositFileName));
+    if (name.isEmpty() || !FileExists(folder, name)) return std::nullopt;
+    const QStringList lines = ReadFileLines(RealPathOf(folder, name));
     DepositsFile file;
     if (!lines.isEmpty()) {
         file.payer = lines.first();

@@ -23,10 +23,11 @@ struct DepositsFile {
     QStringList lines;             // one per deposit, in file order
     bool operator==(const DepositsFile&) const = default;
 };
-// Reads the deposit file gDepositFileName of gCurrentFolder; nothing when the
-// proposal has no deposit file name or the file is not there. Raises on a
-// failed read. ReadDepositInfo (document/companion_files.h) shows what it holds.
-std::optional<DepositsFile> ReadDepositFile();
+// Reads the deposit file `name` of `folder` (any letter case); nothing when
+// the name is empty or the file is not there. Raises on a failed read.
+// ReadDepositInfo (document/companion_files.h) reads the proposal's and
+// shows what it holds.
+std::optional<DepositsFile> ReadDepositFile(const QString& folder, const QString& name);
 // Writes the deposit file: the payer line, then the lines; an emptied list
 // too (the payer line alone), so that removed deposits do not come back with
 // the old file. Nothing is written for a proposal without a usable name, nor

@@ -8,19 +8,19 @@
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
 
-bool FootnoteFileExists()
+bool FootnoteFileExists(const QString& folder, const QString& name)
 {
-    if (gFootnoteFileName.isEmpty()) return false;
-    const QString real = vb::ResolveName(gProposalsFolder, gFootnoteFileName);
-    if (real.isEmpty() || real != gFootnoteFileName) return false;
-    return !(vb::GetAttr(gProposalsFolder + real) & vb::vbHidden);
+    if (name.isEmpty()) return false;
+    const QString real = vb::ResolveName(folder, name);
+    if (real.isEmpty() || real != name) return false;
+    return !(vb::GetAttr(folder + real) & vb::vbHidden);
 }
 
-std::optional<QString> ReadFootnoteFile()
+std::optional<QString> ReadFootnoteFile(const QString& folder, const QString& name)
 {
-    if (!FootnoteFileExists()) return std::nullopt;
-    const QString path = gProposalsFolder + gFootnoteFileName;
-    if (FileExists(gProposalsFolder, gFootnoteFileName)) vb::ClearAttributes(path);
+    if (!FootnoteFileExists(folder, name)) return std::nullopt;
+    const QString path = folder + name;
+    if (FileExists(folder, name)) vb::ClearAttributes(path);
     return vb::FromAnsi(vb::ReadAllBytes(path));
 }
 

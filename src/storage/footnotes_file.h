@@ -7,13 +7,14 @@
 
 #include "storage/file_names.h"
 
-// True when gFootnoteFileName is in the proposals folder, spelled exactly so,
-// and not hidden.
-bool FootnoteFileExists();
-// The notes of the footnote file gFootnoteFileName (a read-only file is made
+// True when the footnote file `name` is in `folder`, spelled exactly so, and
+// not hidden.
+bool FootnoteFileExists(const QString& folder, const QString& name);
+// The notes of the footnote file `name` of `folder` (a read-only file is made
 // writable first); nothing when FootnoteFileExists is false. Raises on a
-// failed read. OpenFootnoteFile (document/companion_files.h) shows them.
-std::optional<QString> ReadFootnoteFile();
+// failed read. OpenFootnoteFile (document/companion_files.h) reads the
+// proposal's and shows them.
+std::optional<QString> ReadFootnoteFile(const QString& folder, const QString& name);
 // Writes `text` as the footnote file gFootnoteFileName (an atomic replace);
 // nothing for a proposal without a usable name. Raises on a failed write. The
 // messages are SaveFootnoteFile's (document/companion_files.h).

@@ -25,6 +25,7 @@ bool KeptFile::PutBack() noexcept
     // When the new file never took the old one's place, both names are still
     // the old file: a rename between them would change nothing.
     if (vb::SameFile(kept_, path_)) return true;
+    // A failed rename is returned as false: the caller names the kept copy.
     if (vb::Try([&] { vb::RenameOver(kept_, path_); })) {
         kept_.clear();
         return true;

@@ -77,31 +77,30 @@ bool SalesTaxFileExists()
 
 QString TaxRateCaption() { return QStringLiteral("Tax Rate: ") + vb::CStrNum(gTaxRate) + QStringLiteral(" %"); }
 
-void ReadTaxRateFile()
+QString ReadTaxRateFile()
 {
     RequireProposalsFolder();
     if (!SalesTaxFileExists() && vb::ResolveName(gProposalsFolder, kTaxFile).isEmpty())
         vb::WriteAllBytes(gProposalsFolder + kTaxFile, QByteArray());
     const QString real = vb::ResolveName(gProposalsFolder, kTaxFile);
     const QString path = gProposalsFolder + (real.isEmpty() ? kTaxFile : real);
-    gTaxRateText = QString(kRateWidth, QLatin1Char(' '));
     if (real.isEmpty())
         vb::Raise(vb::errFileNotFound);
-    gTaxRateText = vb::PadRight(vb::FromAnsi(vb::ReadBytes(path, 0, kRateWidth)), kRateWidth);
+    return vb::PadRight(vb::FromAnsi(vb::ReadBytes(path, 0, kRateWidth)), kRateWidth);
 }
 
-void TakeTaxRateText()
+double TaxRateOfText(const QString& rateText)
 {
-    const QString trimmed = vb::Trim(gTaxRateText);
-    gTaxRate = trimmed.isEmpty() ? 0 : vb::CDbl(trimmed);
+    const QString trimmed = vb::Trim(rateText);
+    return trimmed.isEmpty() ? 0 : vb::CDbl(trimmed);
 }
 
-void WriteTaxRateFile()
+void WriteTaxRateFile(const QString& rateText)
 {
     RequireProposalsFolder();
     if (FileExists(gProposalsFolder, kTaxFile))
         vb::ClearAttributes(gProposalsFolder + vb::ResolveName(gProposalsFolder, kTaxFile));
     // The new file replaces the old one (of whatever letter case) only
     // once it is written whole.
-    vb::WriteAllBytes(gProposalsFolder + kTaxFile, vb::ToAnsi(vb::PadRight(gTaxRateText, kRateWidth)));
+    vb::WriteAllBytes(gProposalsFolder + kTaxFile, vb::ToAnsi(vb::PadRight(rateText, kRateWidth)));
 }

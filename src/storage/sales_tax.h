@@ -21,16 +21,17 @@ double LeadingNumber(const QString& text);
 // "SalesTax.txt", letter case included.
 bool SalesTaxFileExists();
 
-// Reads the rate file's five characters into gTaxRateText, creating an empty
-// file when there is none; raises 53 when the file cannot be found after all,
-// and on a failed read. GetTaxRate (document/tax_rate.h) asks about a rate of 0.
-void ReadTaxRateFile();
-// Takes gTaxRateText as the rate: gTaxRate.
-void TakeTaxRateText();
+// The rate file's five characters (blanks where the file is shorter),
+// creating an empty file when there is none; raises 53 when the file cannot
+// be found after all, and on a failed read. GetTaxRate (document/tax_rate.h)
+// keeps them in gTaxRateText and asks about a rate of 0.
+QString ReadTaxRateFile();
+// The rate, in percent, that a rate text stands for (0 for blanks).
+double TaxRateOfText(const QString& rateText);
 
-// Writes gTaxRateText as the rate file, replacing it whole; raises on a
-// failed write. SaveTaxRate (document/tax_rate.h) says what follows.
-void WriteTaxRateFile();
+// Writes `rateText` as the rate file, replacing it whole; raises on a failed
+// write. SaveTaxRate (document/tax_rate.h) says what follows.
+void WriteTaxRateFile(const QString& rateText);
 
 // The caption of the main window's tax rate button for the current rate.
 QString TaxRateCaption();

@@ -227,6 +227,9 @@ QStringList SettleCutShortSavesIn(const QString& folder, const QStringList& name
         vb::FileLock lock(proposalPath);
         if (lock.TryLock()) {
             JournalSettling settling;
+            // Passed over here: a save that cannot be settled now keeps its
+            // journal, listed below as unsettled so nothing of it is swept,
+            // and the open of that proposal settles it and reports why not.
             vb::Try([&] { settling = SettleCutShortSave(proposalPath); });
             if (setAside && !settling.setAside.isEmpty()) *setAside << settling.setAside;
         }

@@ -227,7 +227,7 @@ void frmCalc::Evaluate()
         txtR.SetText(text);
         txtR.SetSelStart(0);
         txtR.SetSelLength(static_cast<int>(text.size()));
-        vb::Try([&] { txtR.SetFocus(); });
+        vb::Try([&] { txtR.SetFocus(); });  // only the focus
         break;
     }
     case EquationKind::NoOperator:
@@ -278,7 +278,7 @@ void frmCalc::cmdClear_Click()
         return;
     txtE.SetText(eq.left(eq.size() - 1));
     txtE.SetSelStart(static_cast<int>(txtE.Text().size()));
-    vb::Try([&] { txtE.SetFocus(); });
+    vb::Try([&] { txtE.SetFocus(); });  // only the focus
 }
 
 void frmCalc::cmdClear_MouseDown(int Button)
@@ -288,7 +288,7 @@ void frmCalc::cmdClear_MouseDown(int Button)
     txtE.SetText(QString());
     txtR.SetText(QString());
     lblE.SetCaption(QStringLiteral("Equation"));
-    vb::Try([&] { txtE.SetFocus(); });
+    vb::Try([&] { txtE.SetFocus(); });  // only the focus
 }
 
 void frmCalc::cmdMem_Click(int Index)

@@ -57,6 +57,8 @@ double RoundHalfEven(double value) { return std::nearbyint(value); }
 void WriteContractRecord(int k)
 {
     const vb::Label& label = vb::Instance<frmP6>().lbl(k);
+    // Passed over: the export goes on with its next step after a failing
+    // one, so a record that cannot be written keeps what it had.
     for (LabelPropsTable* table : {&gLabelProps, &gFormatLabelProps}) {
         vb::Try([&] {
             LabelProps& r = (*table)(kPage6, k);
@@ -186,6 +188,8 @@ void frmEditor::Form_Load()
     notExported_ = false;
     exporting_ = false;
     stash_.clear();
+    // Each step of the layout on opening is passed over when it fails: the
+    // window opens with what could be placed.
     vb::Try([this] {
         // A screen at least 1024 pixels wide takes the editor maximised.
         if (vb::Screen::Width() / gTwipsPerPixelX >= 1024)
@@ -272,7 +276,7 @@ void frmEditor::Form_Unload(int&)
 {
     // The clipboard is the user's: what Copy Contract to Memory put there stays.
     if (vb::Form* terms = LoadedForm(QStringLiteral("frmFUT")); terms && !gPrefMinimizeFUT)
-        vb::Try([terms] { terms->SetWindowState(vb::vbNormal); });
+        terms->SetWindowState(vb::vbNormal);
     notExported_ = false;
     exporting_ = false;
 }
@@ -282,6 +286,8 @@ void frmEditor::SetEditorFont(const QString& name, double size, bool italic)
     fontName_ = name;
     fontSize_ = size;
     fontItalic_ = italic;
+    // Passed over: a font the window cannot take leaves the one it shows;
+    // the font controls go on with their next step.
     vb::Try([&] {
         vb::FontSpec font = SurfaceFont();
         font.Name = name;
@@ -413,6 +419,8 @@ void frmEditor::mnuEditRemoveCRLF_Click() { ReplaceLinefeeds(); }
 
 void frmEditor::mnuEditCopy_Click()
 {
+    // Passed over: Copy Contract to Memory ignores its errors; a clipboard
+    // that cannot be written keeps what it had.
     vb::Try([] { vb::Clipboard::Clear(); });
     vb::Try([this] { vb::Clipboard::SetText(txtCharCount.Text()); });
 }
@@ -439,12 +447,15 @@ void frmEditor::UpdateMyContract()
         vb::MsgBox(QStringLiteral("You have developed more than 35 lines for the contract language.") + kCrLf
                    + QStringLiteral("Eliminate unnecessary line feeds or choose a smaller font. Use") + kCrLf
                    + QStringLiteral("\"Show Line Count\" to keep track of the number of lines."));
-        vb::Try([this] { txtCharCount.SetFocus(); });
+        vb::Try([this] { txtCharCount.SetFocus(); });  // only the focus
         return;
     }
     frmP6& page6 = vb::Instance<frmP6>();
     frmP6_1& copy = vb::Instance<frmP6_1>();
     const int n = static_cast<int>(lines.size());
+    // Every step below is passed over when it fails: a label that cannot
+    // take a setting keeps its old value, and its records are still written
+    // from what it then shows.
     for (int i = 0; i < n; ++i) {
         const int k = kFirstContractLabel + i;
         for (vb::Label* label : {&page6.lbl(k), &copy.lbl(k)}) {

@@ -51,7 +51,6 @@ public:
     // The export into page 6's contract lines; closes the editor when done.
     void UpdateMyContract();
 
-    bool LineView() const { return lineView_; }
     bool NotExported() const { return notExported_; }
 
     vb::PictureBox picMain{this, QStringLiteral("picMain")};

@@ -221,6 +221,8 @@ void frmFUT::cmdOpt_Click(int Index)
 
 void frmFUT::cmdCase_Click(int Index)
 {
+    // Each step is passed over when it fails and the next one runs: the
+    // list shows the terms as far as they could be changed.
     vb::Try([&] { lstFUT.SetVisible(false); });
     vb::Try([&] {
         const int mode = Index == 0 ? vb::vbLowerCase : Index == 1 ? vb::vbProperCase : vb::vbUpperCase;
@@ -277,6 +279,8 @@ void frmFUT::PickTermsFile()
         vb::MsgBox(QStringLiteral("No list selected."));
         return;
     }
+    // Each step is passed over when it fails and the next one runs; the
+    // terms reader reports its own failures.
     vb::Try([&] { gFUTFile = lstMoreFUT.Text(); });
     vb::Try([] { ReadFrequentlyUsedTerms(); });
     vb::Try([&] { lstMoreFUT.SetVisible(false); });

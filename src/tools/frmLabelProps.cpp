@@ -208,6 +208,8 @@ void frmLabelProps::cmdSize_Click(int Index)
 
 void frmLabelProps::cmdColor_Click(int Index)
 {
+    // Reading the colour and applying it go on past errors: a label that
+    // cannot take the colour keeps its own.
     vb::Try([&] {
         gLabelColor = cmdColor(Index).BackColor();
         ApplyToLabels(gLabelColorChanged, [](vb::Label& l) { l.SetForeColor(gLabelColor); });

@@ -93,7 +93,7 @@ void frmSearch::Form_Unload(int&)
 void frmSearch::optSearch_Click(int Index)
 {
     gSearchAllPages = Index == 1;
-    vb::Try([&] { cmbSearch.SetFocus(); });
+    vb::Try([&] { cmbSearch.SetFocus(); });  // only the focus
 }
 
 void frmSearch::cmbSearch_Change() { gSearchPhrase = cmbSearch.Text(); }
@@ -131,7 +131,7 @@ void frmSearch::cmdOK_Click()
     // The phrase is the one the box shows; an empty box searches nothing.
     gSearchPhrase = cmbSearch.Text();
     if (gSearchPhrase.isEmpty()) {
-        vb::Try([&] { cmbSearch.SetFocus(); });
+        vb::Try([&] { cmbSearch.SetFocus(); });  // only the focus
         return;
     }
     for (int k = 0; k <= 2; ++k)
@@ -232,7 +232,7 @@ void frmSR::lstResults_Click(int Index)
     if (row < 0)
         return;
     following_ = true;
-    vb::Try([&] { lstResults(Index == 0 ? 2 : 0).SetListIndex(row); });
+    lstResults(Index == 0 ? 2 : 0).SetListIndex(row);
     following_ = false;
     HighlightSearchPhrase(lstResults(1).List(row));
 }

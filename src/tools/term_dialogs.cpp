@@ -78,6 +78,8 @@ void frmAddFUT::cmdSave_Click()
     // terms file as it is now: another computer may have changed it.
     if (!SaveFrequentlyUsedTerms({TermsEdit::Add, term, {}}))
         return;
+    // Each step of adding a term is passed over when it fails; the terms
+    // writer has reported its own failures.
     vb::Try([&] { txtAddFUT.SetText(QString()); });
     vb::Try([&] { txtAddFUT.SetFocus(); });
 }

@@ -26,7 +26,6 @@ public:
     const QString& CurrentFolder() const { return currentFolder_; }
     // The folder the folder list shows (ending in "/").
     const QString& ListFolder() const { return listFolder_; }
-    const QString& ChosenFile() const { return chosenFile_; }
 
     vb::Label lblHelp{this, QStringLiteral("lblHelp")};
     vb::Label lblDir1{this, QStringLiteral("lblDir1")};

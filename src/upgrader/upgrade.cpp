@@ -97,28 +97,27 @@ UpgradeResult RunUpgrade(const QString& programFolder, const QString& currentFol
     QString staged;
     bool done = false;
     bool isProgram = true;
-    // Any failing step leaves `done` false, which is reported below.
-    vb::TryCatch(
-        [&] {
-            staged = vb::StageCopy(source, programFolder, kStagePrefix);
-            if (vb::FileLen(staged) != vb::FileLen(source))
-                vb::Raise(vb::errPathFileAccess);
-            // What is installed is the staged copy: it must be a program this
-            // machine runs, as this helper is, or the upgrade would leave
-            // nothing that starts.
-            isProgram = vb::IsProgramOfThisMachine(staged, self);
-            if (!isProgram)
-                return;
-            vb::MakeExecutableLike(staged, program);
-            if (FileExists(programFolder, kOldProgramFileName))
-                DeleteFile(programFolder, kOldProgramFileName);
-            // Raises when the old copy is still there: the previous one stays.
-            vb::KeepSecondName(program, old);
-            vb::RenameOver(staged, program);
-            staged.clear();
-            done = true;
-        },
-        [] {});
+    // Passed over here: any failing step leaves `done` false, which is
+    // reported below.
+    vb::Try([&] {
+        staged = vb::StageCopy(source, programFolder, kStagePrefix);
+        if (vb::FileLen(staged) != vb::FileLen(source))
+            vb::Raise(vb::errPathFileAccess);
+        // What is installed is the staged copy: it must be a program this
+        // machine runs, as this helper is, or the upgrade would leave
+        // nothing that starts.
+        isProgram = vb::IsProgramOfThisMachine(staged, self);
+        if (!isProgram)
+            return;
+        vb::MakeExecutableLike(staged, program);
+        if (FileExists(programFolder, kOldProgramFileName))
+            DeleteFile(programFolder, kOldProgramFileName);
+        // Raises when the old copy is still there: the previous one stays.
+        vb::KeepSecondName(program, old);
+        vb::RenameOver(staged, program);
+        staged.clear();
+        done = true;
+    });
     if (!staged.isEmpty())
         vb::RemoveQuietly(staged);
     if (!isProgram) {

@@ -121,7 +121,7 @@ TEST_F(CompanionFilesTest, OpeningNotesWithoutAFileOnlyShowsTheWindow)
     gFootnoteSavedText = QStringLiteral("saved");
     WriteProposalsFile("pat sample.qxt", "other case");  // not this proposal's file
     OpenFootnoteFile();
-    EXPECT_FALSE(FootnoteFileExists());
+    EXPECT_FALSE(FootnoteFileExists(gProposalsFolder, gFootnoteFileName));
     EXPECT_EQ(notes.shown, 1);
     EXPECT_EQ(notes.text, "");
     EXPECT_EQ(gFootnoteText, "typed");
@@ -130,7 +130,7 @@ TEST_F(CompanionFilesTest, OpeningNotesWithoutAFileOnlyShowsTheWindow)
     // Saving writes the exact name and removes the file of the other case.
     gFootnoteText = QStringLiteral("mine");
     SaveFootnoteFile();
-    EXPECT_TRUE(FootnoteFileExists());
+    EXPECT_TRUE(FootnoteFileExists(gProposalsFolder, gFootnoteFileName));
     EXPECT_EQ(ProposalsFiles(), QStringList{"Pat Sample.qxt"});
 }
 

@@ -31,11 +31,18 @@ public:
         lblSized.SetFontName(QStringLiteral("Arial"));
         lblSized.SetAutoSize(true);
         vsBar.Move(6000, 0, 255, 3000);
+        // Two buttons side by side with a narrow gap, and one alone on its row.
+        cmdLeft.Move(150, 2400, 1000, 375);
+        cmdRight.Move(1200, 2400, 1000, 375);
+        cmdAlone.Move(150, 3200, 1000, 375);
     }
     TextBox txtPlain{this, QStringLiteral("txtPlain")};
     TextBox txtBordered{this, QStringLiteral("txtBordered")};
     Label lblSized{this, QStringLiteral("lblSized")};
     VScrollBar vsBar{this, QStringLiteral("vsBar")};
+    CommandButton cmdLeft{this, QStringLiteral("cmdLeft")};
+    CommandButton cmdRight{this, QStringLiteral("cmdRight")};
+    CommandButton cmdAlone{this, QStringLiteral("cmdAlone")};
 };
 
 // Counts the paint events one widget receives.
@@ -63,6 +70,10 @@ protected:
         form->txtBordered.SetVisible(true);
         form->lblSized.SetVisible(true);
         form->vsBar.SetVisible(true);
+        for (CommandButton* b : {&form->cmdLeft, &form->cmdRight, &form->cmdAlone}) {
+            b->SetCaption(QStringLiteral("OK"));
+            b->SetVisible(true);
+        }
     }
     void TearDown() override { ResetAllForms(); }
 
@@ -254,4 +265,31 @@ TEST_F(ControlLooksTest, AClickOnALabelRunsItsClickAndLeavesTheFocusInTheBox)
     // Nothing behind a label waits for keys: it carries no text editor.
     for (const QObject* child : form->lblSized.Widget()->findChildren<QObject*>())
         EXPECT_STRNE(child->metaObject()->className(), "QWidgetTextControl");
+}
+
+TEST_F(ControlLooksTest, ACaptionSetOnAShownButtonNeverTakesItsNeighboursPlace)
+{
+    const QString longCaption = QStringLiteral("Replace Original Proposal with this Backup Copy");
+    QApplication::processEvents();
+    QWidget* left = form->cmdLeft.Widget();
+    QWidget* right = form->cmdRight.Widget();
+    QWidget* alone = form->cmdAlone.Widget();
+    const QRect rightBefore = right->geometry();
+    const qreal designedPoints = left->font().pointSizeF();
+    const int aloneBefore = alone->width();
+    ASSERT_GT(left->fontMetrics().horizontalAdvance(longCaption), 2 * left->width());
+
+    // With a neighbour close beside it, the button takes the gap at most and
+    // its caption a smaller font; the neighbour stays where it was, uncovered.
+    form->cmdLeft.SetCaption(longCaption);
+    QApplication::processEvents();
+    EXPECT_LT(left->geometry().right(), right->geometry().left());
+    EXPECT_EQ(right->geometry(), rightBefore);
+    EXPECT_LT(left->font().pointSizeF(), designedPoints);
+
+    // With nothing beside it, the button widens to show the caption whole.
+    form->cmdAlone.SetCaption(longCaption);
+    QApplication::processEvents();
+    EXPECT_GT(alone->width(), aloneBefore);
+    EXPECT_GE(alone->width(), alone->fontMetrics().horizontalAdvance(longCaption));
 }

@@ -129,18 +129,17 @@ TEST_F(StorageAloneTest, ThePreferredPrinterIsHandedToTheCaller)
 
 TEST_F(StorageAloneTest, TheSalesTaxRateIsWrittenAsFiveCharactersAndReadBack)
 {
-    gTaxRateText = "7.50 ";
-    WriteTaxRateFile();
+    WriteTaxRateFile("7.50 ");
     EXPECT_EQ(ReadFile("Proposals/SalesTax.txt"), QByteArray("7.50 "));
-    gTaxRateText.clear();
-    ReadTaxRateFile();
-    EXPECT_EQ(gTaxRateText, "7.50 ");
-    TakeTaxRateText();
-    EXPECT_EQ(gTaxRate, 7.5);
+    EXPECT_EQ(ReadTaxRateFile(), "7.50 ");
+    EXPECT_EQ(TaxRateOfText("7.50 "), 7.5);
+    EXPECT_EQ(TaxRateOfText("     "), 0);
+    // A short text is written filled with blanks to its five characters.
+    WriteTaxRateFile("6");
+    EXPECT_EQ(ReadFile("Proposals/SalesTax.txt"), QByteArray("6    "));
     // No file yet: an empty one is made, and the rate reads as blanks.
     QFile::remove(root + "Proposals/SalesTax.txt");
-    ReadTaxRateFile();
-    EXPECT_EQ(gTaxRateText, "     ");
+    EXPECT_EQ(ReadTaxRateFile(), "     ");
     EXPECT_TRUE(QFile::exists(root + "Proposals/SalesTax.txt"));
 }
 
@@ -227,7 +226,7 @@ TEST_F(StorageAloneTest, CompanionFilesTellWhyTheyWereNotWritten)
     EXPECT_EQ(QDir(root + "Proposals").entryList(QDir::Files), QStringList({"Ann Lee.dep"}));
 
     gDepositFileName = "Bo Day.dep";
-    EXPECT_EQ(ReadDepositFile(), std::nullopt);
+    EXPECT_EQ(ReadDepositFile(root + "Proposals/", "Bo Day.dep"), std::nullopt);
     EXPECT_EQ(WriteDepositFile("Bo Day", {}), CompanionWrite::NothingToWrite);
     EXPECT_FALSE(QFile::exists(root + "Proposals/Bo Day.dep"));
 
@@ -256,7 +255,7 @@ TEST_F(StorageAloneTest, DepositFilesAreReadAsThePayerAndTheLinesAndWrittenBack)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteFile("Proposals/Ann Lee.dep", c.bytes);
-        EXPECT_EQ(ReadDepositFile(), c.read);
+        EXPECT_EQ(ReadDepositFile(root + "Proposals/", "Ann Lee.dep"), c.read);
         if (!c.read.payer)
             continue;
         // Written back over another list, the file is these bytes again.
@@ -274,13 +273,14 @@ TEST_F(StorageAloneTest, TheFootnoteFileIsReadAsItsTextByteForByte)
     const QByteArray bytes("Caf\xE9 \x80 12\r\nSide door.");
     const QString text = QString::fromUtf8("Caf\u00E9 \u20AC 12\r\nSide door.");
     gFootnoteFileName = "Ann Lee.qxt";
-    EXPECT_EQ(ReadFootnoteFile(), std::nullopt);
+    const QString folder = root + "Proposals/";
+    EXPECT_EQ(ReadFootnoteFile(folder, "Ann Lee.qxt"), std::nullopt);
     WriteFile("Proposals/ann lee.qxt", "another proposal's notes");
-    EXPECT_EQ(ReadFootnoteFile(), std::nullopt);  // only the exact spelling is this proposal's
+    EXPECT_EQ(ReadFootnoteFile(folder, "Ann Lee.qxt"), std::nullopt);  // only the exact spelling is this proposal's
 
     WriteFile("Proposals/Ann Lee.qxt", bytes);
     vb::SetAttr(root + "Proposals/Ann Lee.qxt", vb::vbReadOnly);
-    EXPECT_EQ(ReadFootnoteFile(), text);
+    EXPECT_EQ(ReadFootnoteFile(folder, "Ann Lee.qxt"), text);
     EXPECT_EQ(vb::GetAttr(root + "Proposals/Ann Lee.qxt") & vb::vbReadOnly, 0);
     EXPECT_EQ(WriteFootnoteFile(text), CompanionWrite::Written);
     EXPECT_EQ(ReadFile("Proposals/Ann Lee.qxt"), bytes);
