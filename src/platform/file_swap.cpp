@@ -255,6 +255,63 @@ void RenameOver(const QString& from, const QString& to)
 
 void RemoveQuietly(const QString& path) { ::unlink(Native(path).constData()); }
 
+namespace {
+QString KindOf(mode_t mode)
+{
+    if (S_ISREG(mode)) return {};
+    if (S_ISDIR(mode)) return QStringLiteral("a folder");
+    if (S_ISFIFO(mode)) return QStringLiteral("a named pipe");
+    if (S_ISSOCK(mode)) return QStringLiteral("a socket");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
+    return QStringLiteral("not a file");
+}
+}  // namespace
+
+QString NotAPlainFile(const QString& path, bool followLinks)
+{
+    struct stat st {};
+    if (::lstat(Native(path).constData(), &st) != 0) return {};
+    if (!S_ISLNK(st.st_mode)) return KindOf(st.st_mode);
+    struct stat target {};
+    if (::stat(Native(path).constData(), &target) != 0) return followLinks ? QStringLiteral("a symbolic link that leads nowhere") : QStringLiteral("a symbolic link");
+    const QString kind = KindOf(target.st_mode);
+    if (kind.isEmpty()) return followLinks ? QString() : QStringLiteral("a symbolic link");
+    return QStringLiteral("a symbolic link to ") + kind;
+}
+
+QString NotAFileDescription(const QString& path, const QString& kind)
+{
+    return path + QStringLiteral(" is ") + kind + QStringLiteral(", not a file.");
+}
+
+EntryId EntryIdOf(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(Native(path).constData(), &st) != 0) return {};
+    return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
+}
+
+bool RemoveIfStill(const QString& path, const EntryId& judged)
+{
+    if (judged == EntryId{}) return false;
+    struct stat st {};
+    if (::lstat(Native(path).constData(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    // The entry is first taken out of its name in one step, so what is
+    // removed is exactly what was looked at: an entry that came in between
+    // is given its name back.
+    const QString aside = TemporaryPathFor(path);
+    if (::rename(Native(path).constData(), Native(aside).constData()) != 0) return false;
+    if (EntryIdOf(aside) == judged) {
+        ::unlink(Native(aside).constData());
+        return true;
+    }
+    if (::link(Native(aside).constData(), Native(path).constData()) != 0 && errno != EEXIST)
+        ::rename(Native(aside).constData(), Native(path).constData());
+    else
+        ::unlink(Native(aside).constData());
+    return false;
+}
+
 void SetNoHardLinksForTesting(bool none) { g_noHardLinks = none; }
 
 void SetRenameFailureForTesting(std::function<bool(const QString& to)> fails) { g_renameFails = std::move(fails); }

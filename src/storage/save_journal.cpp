@@ -61,6 +61,9 @@ QString ParseJournal(const QByteArray& bytes, const QString& proposalPath, Journ
 }
 
 bool Present(const QString& path) { return vb::IsPlainFile(path) || vb::IsLink(path); }
+// Whether anything at all stands at `path`: a pipe, a socket or a folder at
+// a journal's name is met, and told of, as a journal that does not fit.
+bool Exists(const QString& path) { return vb::EntryIdOf(path) != vb::EntryId{}; }
 
 // Reads the journal at `journalPath`: its bytes, and why it does not fit
 // (empty when it does).
@@ -68,13 +71,20 @@ QString ReadJournal(const QString& journalPath, const QString& proposalPath, Jou
                     QByteArray* bytes = nullptr)
 {
     QByteArray read;
-    if (!vb::IsPlainFile(journalPath)) return QStringLiteral("it is not a plain file");
+    // Nothing but a plain file is opened: a pipe would hold the reader for ever.
+    if (const QString kind = vb::NotAPlainFile(journalPath); !kind.isEmpty()) return QStringLiteral("it is ") + kind;
     qint64 length = 0;
     if (!vb::Try([&] { length = vb::FileLen(journalPath); })) return QStringLiteral("it cannot be read");
     if (length > kLongestJournal) return QStringLiteral("it is not a whole save journal");
     if (!vb::Try([&] { read = vb::ReadAllBytes(journalPath); })) return QStringLiteral("it cannot be read");
     if (bytes) *bytes = read;
-    return ParseJournal(read, proposalPath, journal);
+    const QString why = ParseJournal(read, proposalPath, journal);
+    if (!why.isEmpty() || journal->keptPath.isEmpty()) return why;
+    // The old layout file is put back from the kept copy: one that is not a
+    // plain file is never followed.
+    if (const QString kind = vb::NotAPlainFile(journal->keptPath); !kind.isEmpty())
+        return QStringLiteral("the kept copy it names, ") + NameOf(journal->keptPath) + QStringLiteral(", is ") + kind;
+    return {};
 }
 
 // The digest of the plain file at `path` (a link is not followed); empty
@@ -103,13 +113,17 @@ SaveLeft WhatTheSaveLeft(const Journal& journal, const QByteArray& proposalDiges
 
 // Removes a journal that does not fit (nothing it names is touched) and
 // says so for the user.
-QString SetAside(const QString& journalPath, const QString& why, bool remove)
+QString SetAsideDescription(const QString& journalPath, const QString& why, bool gone)
 {
-    if (remove) vb::RemoveQuietly(journalPath);
-    const bool gone = !Present(journalPath);
     return QStringLiteral("The save journal ") + journalPath + QStringLiteral(" was not followed: ") + why
            + (gone ? QStringLiteral(". It was removed; no file was changed.")
                    : QStringLiteral(". It was left in place; no file was changed."));
+}
+
+QString SetAside(const QString& journalPath, const QString& why, bool remove)
+{
+    if (remove) vb::RemoveQuietly(journalPath);
+    return SetAsideDescription(journalPath, why, !Exists(journalPath));
 }
 
 }  // namespace
@@ -149,7 +163,7 @@ JournalSettling SettleCutShortSave(const QString& proposalPath)
 {
     JournalSettling result;
     const QString journalPath = SaveJournalPathFor(proposalPath);
-    if (!Present(journalPath)) return result;
+    if (!Exists(journalPath)) return result;
     Journal journal;
     const QString why = ReadJournal(journalPath, proposalPath, &journal);
     if (!why.isEmpty()) {
@@ -189,7 +203,7 @@ JournalSettling SettleCutShortSave(const QString& proposalPath)
 JournalSettling SettleCutShortSaveOf(const QString& proposalPath)
 {
     const QString journalPath = SaveJournalPathFor(proposalPath);
-    if (!Present(journalPath)) return {};
+    if (!Exists(journalPath)) return {};
     vb::FileLock lock(proposalPath);
     if (lock.TryLock()) return SettleCutShortSave(proposalPath);
     // Nothing may be changed without the lock: the pair is only judged.
@@ -224,14 +238,29 @@ QStringList SettleCutShortSavesIn(const QString& folder, const QStringList& name
         if (name.size() <= journalEnd.size() || !name.startsWith(u'.') || !name.endsWith(journalEnd, Qt::CaseInsensitive))
             continue;
         const QString proposalPath = folder + name.mid(1, name.size() - 1 - kJournalEnd.size());
+        const QString journalPath = SaveJournalPathFor(proposalPath);
+        // Each journal is judged before anything is locked or written: one
+        // that does not fit costs a read and its removal, not a lock file
+        // made, synced and removed. Only the very entry that was judged is
+        // removed; a journal a save (holding the lock) put there meanwhile
+        // stays for that save.
+        const vb::EntryId judged = vb::EntryIdOf(journalPath);
+        if (judged == vb::EntryId{}) continue;
+        Journal journal;
+        const QString why = ReadJournal(journalPath, proposalPath, &journal);
+        if (!why.isEmpty() && vb::EntryIdOf(journalPath) == judged) {
+            vb::RemoveIfStill(journalPath, judged);
+            if (setAside) *setAside << SetAsideDescription(journalPath, why, !Exists(journalPath));
+            continue;
+        }
         vb::FileLock lock(proposalPath);
         if (lock.TryLock()) {
             JournalSettling settling;
             vb::Try([&] { settling = SettleCutShortSave(proposalPath); });
             if (setAside && !settling.setAside.isEmpty()) *setAside << settling.setAside;
+        } else if (setAside && !lock.NotAFile().isEmpty()) {
+            *setAside << lock.NotAFile();
         }
-        Journal journal;
-        const QString journalPath = SaveJournalPathFor(proposalPath);
         if (Present(journalPath) && ReadJournal(journalPath, proposalPath, &journal).isEmpty()
             && !journal.keptPath.isEmpty())
             unsettled << journal.keptPath;

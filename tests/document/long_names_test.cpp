@@ -99,10 +99,11 @@ TEST_F(LongNamesTest, NamesUpToTheLimitSaveInEveryWayAndLongerOnesAreRefusedFirs
         {"CJK", QStringLiteral("名")},
         {"emoji", QStringLiteral("\U0001F389")},
     };
-    // The longest hidden file made beside a proposal is the staged copy of
-    // its kept layout file where the folder has no hard links: 19 bytes more.
+    // The longest hidden name made beside a proposal is the guard of a
+    // take-over of its lock's take-over guard, ".<name>.lock.rmlock.rmlock":
+    // 20 bytes more.
     const Length lengths[] = {
-        {230, true}, {236, true}, {237, false}, {240, false}, {241, false}, {242, false},
+        {230, true}, {235, true}, {236, false}, {237, false}, {240, false}, {241, false}, {242, false},
         {245, false}, {247, false}, {248, false}, {251, false}, {255, false},
     };
     const QString folder = gProposalsFolder;
