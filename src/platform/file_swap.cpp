@@ -291,6 +291,40 @@ EntryId EntryIdOf(const QString& path)
     return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
 }
 
+SmallFileRead ReadSmallFile(const QString& path, qint64 limit)
+{
+    SmallFileRead read;
+    const QByteArray native = Native(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0) {
+        // A link (O_NOFOLLOW), a socket, or nothing: told by a look at the name.
+        if (::lstat(native.constData(), &st) == 0) {
+            read.id = {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
+            read.notAFile = NotAPlainFile(path);
+        }
+        return read;
+    }
+    if (::fstat(fd, &st) == 0) {
+        read.id = {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
+        read.notAFile = KindOf(st.st_mode);
+        if (read.notAFile.isEmpty()) {
+            read.bytes.resize(static_cast<qsizetype>(std::min<qint64>(std::max<qint64>(limit, 0), st.st_size)));
+            qint64 got = 0;
+            while (got < read.bytes.size()) {
+                const ssize_t n = ::read(fd, read.bytes.data() + got, static_cast<size_t>(read.bytes.size() - got));
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;
+                got += n;
+            }
+            read.bytes.truncate(static_cast<qsizetype>(got));
+            read.size = got == read.bytes.size() ? static_cast<qint64>(st.st_size) : -1;
+        }
+    }
+    ::close(fd);
+    return read;
+}
+
 bool RemoveIfStill(const QString& path, const EntryId& judged)
 {
     if (judged == EntryId{}) return false;

@@ -32,6 +32,17 @@ struct EntryId {
     bool operator==(const EntryId&) const = default;
 };
 EntryId EntryIdOf(const QString& path);
+// What one look at a small file gave: which entry it is, what it is when it
+// is no plain file (NotAPlainFile), and its first bytes.
+struct SmallFileRead {
+    EntryId id;         // all 0 when nothing is there
+    QString notAFile;   // "" for a plain file
+    qint64 size = -1;   // the whole file's length, -1 when it could not be read
+    QByteArray bytes;   // at most the limit asked for
+};
+// Reads at most `limit` bytes of the plain file at `path` itself (a link is
+// not followed, a pipe never waited on) in one open. Raises nothing.
+SmallFileRead ReadSmallFile(const QString& path, qint64 limit);
 // Removes the entry at `path` (never a folder, never what a link leads to)
 // only when it is still the entry `judged`: one put in its place since (by a
 // writer holding a lock this caller does not hold) stays. True when it went.

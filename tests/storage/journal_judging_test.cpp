@@ -133,7 +133,12 @@ TEST_F(JournalJudgingTest, JournalsThatFitNoProposalAreSetAsideWithoutALock)
     const QByteArray digest(64, 'a');
     const QList<QByteArray> junk = {"", "not a journal", QByteArray(5000, 'x'), "Other.qpf\n\n" + digest + "\n" + digest + "\n",
                                     QByteArray(3, '\0')};
-    for (int i = 0; i < 40; ++i) WriteFile(QStringLiteral(".Junk %1.qef.save").arg(i), junk[i % junk.size()]);
+    // Half of them beside a proposal of their name (read, found wanting),
+    // half beside none (judged by their name alone).
+    for (int i = 0; i < 40; ++i) {
+        WriteFile(QStringLiteral(".Junk %1.qef.save").arg(i), junk[i % junk.size()]);
+        if (i % 2 == 0) WriteFile(QStringLiteral("Junk %1.qef").arg(i), "proposal");
+    }
     WriteFile("Pat.qef", "old proposal");
     WriteFile("Pat.qpf", "new layout");
     WriteFile(".Pat.qpf.k3x9a0", "old layout");
@@ -143,6 +148,12 @@ TEST_F(JournalJudgingTest, JournalsThatFitNoProposalAreSetAsideWithoutALock)
     EXPECT_EQ(SettleCutShortSavesIn(ProgramFolder(), Listing(), &setAside), QStringList());
     EXPECT_EQ(setAside.size(), 40);
     EXPECT_EQ(locksAskedFor, QStringList{PathOf(".Pat.qef.lock")});
+    for (int i = 0; i < 40; ++i) {
+        const bool beside = i % 2 == 0;
+        EXPECT_EQ(setAside.filter(QStringLiteral("/.Junk %1.qef.save was not followed: it belongs to no proposal").arg(i)).size(),
+                  beside ? 0 : 1) << i;
+        if (beside) QFile::remove(PathOf(QStringLiteral("Junk %1.qef").arg(i)));
+    }
     EXPECT_EQ(Listing(), (QStringList{"Pat.qef", "Pat.qpf"}));
     EXPECT_EQ(ReadFile("Pat.qpf"), "old layout");
 }
