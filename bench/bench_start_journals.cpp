@@ -8,9 +8,10 @@
 // Each start runs in a process of its own (this program again, with --start):
 // the program wired as at its start, the main window shown and loaded (the
 // sweep of the program, proposals and backup folders, the report of the
-// journals set aside, the seven pages), from just before Show to its return.
-// The journals are written anew before each of their starts (the start
-// removes them). Printed: the median and worst of each, and their ratio.
+// journals set aside, the seven pages), from just before Show to its return;
+// and the whole process, from its start to its end, as a user's start. The
+// journals are written anew before each of their starts (the start removes
+// them). Printed: the median and worst of each, and their ratios.
 // QT_QPA_PLATFORM=offscreen needs no display.
 #include <QApplication>
 #include <QDir>
@@ -59,17 +60,27 @@ bool WriteFiles(const QString& folder, int count, const QString& nameFormat, con
     return true;
 }
 
-// Starts the program over `folder` in a process of its own; its time in ms,
-// or a negative number when the start failed.
-double TimedStart(const char* self, const QString& folder)
+// One start over `folder` in a process of its own: the time of its main
+// window's load as the process measured it, and the whole process from its
+// start to its end, in ms; negative when the start failed.
+struct StartTimes {
+    double load = -1;
+    double process = -1;
+};
+StartTimes TimedStart(const char* self, const QString& folder)
 {
+    StartTimes times;
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
     child.start(QString::fromLocal8Bit(self), {QStringLiteral("--start"), folder});
-    if (!child.waitForFinished(-1) || child.exitCode() != 0) return -1;
+    if (!child.waitForFinished(-1) || child.exitCode() != 0) return times;
+    times.process = timer.nsecsElapsed() / 1e6;
     bool ok = false;
-    const double ms = child.readAllStandardOutput().trimmed().toDouble(&ok);
-    return ok ? ms : -1;
+    times.load = child.readAllStandardOutput().trimmed().toDouble(&ok);
+    if (!ok) times = {};
+    return times;
 }
 
 }  // namespace
@@ -88,29 +99,36 @@ int main(int argc, char** argv)
     // The anchor: plain files of the folder the program neither lists nor sweeps.
     if (!WriteFiles(plain + QStringLiteral("Proposals/"), files, QStringLiteral("Scan %1.pdf"), QByteArray(64, 'x'))) return 1;
 
-    std::vector<double> plainMs, journalMs;
+    std::vector<double> plainLoad, journalLoad, plainProcess, journalProcess;
     int failed = 0;
     for (int run = 0; run < runs; ++run) {
-        const double a = TimedStart(argv[0], plain);
+        const StartTimes a = TimedStart(argv[0], plain);
         // Journals of proposals that are not there, each one a line of junk.
         if (!WriteFiles(journals + QStringLiteral("Proposals/"), files, QStringLiteral(".Client %1.qef.save"),
                         "not a save journal\n"))
             return 1;
-        const double b = TimedStart(argv[0], journals);
-        if (a < 0 || b < 0) {
+        const StartTimes b = TimedStart(argv[0], journals);
+        if (a.load < 0 || b.load < 0) {
             ++failed;
             continue;
         }
-        plainMs.push_back(a);
-        journalMs.push_back(b);
+        plainLoad.push_back(a.load);
+        journalLoad.push_back(b.load);
+        plainProcess.push_back(a.process);
+        journalProcess.push_back(b.process);
     }
-    if (plainMs.empty()) return 1;
+    if (plainLoad.empty()) return 1;
     const auto worst = [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); };
-    std::printf("start over %d plain files:     median %9.1f ms   worst %9.1f ms\n", files, bench::Median(plainMs),
-                worst(plainMs));
-    std::printf("start over %d junk journals:   median %9.1f ms   worst %9.1f ms\n", files, bench::Median(journalMs),
-                worst(journalMs));
-    std::printf("ratio journals / plain files (medians): %.2f   (%d of %d runs failed)\n",
-                bench::Median(journalMs) / bench::Median(plainMs), failed, runs);
+    const auto line = [&](const char* what, const std::vector<double>& v) {
+        std::printf("%-44s median %9.1f ms   worst %9.1f ms\n", what, bench::Median(v), worst(v));
+    };
+    std::printf("%d files, %d runs (%d failed)\n", files, runs, failed);
+    line("main window load, plain files:", plainLoad);
+    line("main window load, junk journals:", journalLoad);
+    line("whole start (process), plain files:", plainProcess);
+    line("whole start (process), junk journals:", journalProcess);
+    std::printf("ratio journals / plain files (medians): load %.2f, whole start %.2f\n",
+                bench::Median(journalLoad) / bench::Median(plainLoad),
+                bench::Median(journalProcess) / bench::Median(plainProcess));
     return failed == 0 ? 0 : 1;
 }
