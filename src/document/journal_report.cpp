@@ -1,9 +1,26 @@
 #include "document/journal_report.h"
 
 #include "platform/dialogs.h"
+#include "platform/vbdates.h"
+#include "shared/error_report.h"
+
+namespace {
+// How many descriptions the box shows: a shared folder may hold thousands of
+// journals that do not fit, and the box must still fit a small screen with
+// its OK button on it.
+constexpr qsizetype kShownInTheBox = 3;
+const QString kCrLf = QStringLiteral("\r\n");
+}  // namespace
 
 void ReportSetAsideJournals(const QStringList& descriptions)
 {
     if (descriptions.isEmpty()) return;
-    vb::MsgBox(descriptions.join(QStringLiteral("\r\n\r\n")), vb::vbOKOnly, QStringLiteral("Save Journal Not Followed"));
+    QStringList all = descriptions;
+    all.removeDuplicates();
+    QString text = all.mid(0, kShownInTheBox).join(kCrLf + kCrLf);
+    if (all.size() > kShownInTheBox)
+        text += kCrLf + kCrLf + QStringLiteral("And %1 more, all of them listed in Error.log.").arg(all.size() - kShownInTheBox);
+    // The whole list is kept where it can be read at leisure.
+    AppendErrorLog(vb::FormatDate(vb::Now(), QStringLiteral("General Date")) + kCrLf + all.join(kCrLf) + kCrLf + kCrLf);
+    vb::MsgBox(text, vb::vbOKOnly, QStringLiteral("Save Journal Not Followed"));
 }

@@ -1,4 +1,6 @@
 #include "document/property_file.h"
+
+#include "platform/file_swap.h"
 #include "platform/program_state.h"
 
 #include "pages/page_windows.h"
@@ -109,6 +111,10 @@ PropertyFileRead& gKeptPropertyRead = ThePropertyFileState().keptPropertyRead;
 // is none (another letter case or a hidden file counts as none).
 bool ReadPropertyLines(const QString& folder, const QString& name, QStringList* lines)
 {
+    // A pipe, a socket or a folder at the layout's name is never opened (a
+    // pipe would hold the open for ever): it is told of by name.
+    if (const QString kind = vb::NotAPlainFile(folder + name, true); !kind.isEmpty())
+        vb::Raise(vb::errPathFileAccess, vb::NotAFileDescription(folder + name, kind));
     // Only a normal file of exactly this name, letter case included.
     if (!NormalFileNamed(folder, name))
         return false;

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "platform/errors.h"
+#include "platform/file_swap.h"
 #include "platform/files.h"
 
 namespace vb {
@@ -54,6 +55,8 @@ struct LockHolder {
 // readable lock file (or one still being written).
 bool ReadLockHolder(const QString& lockPath, LockHolder* holder)
 {
+    // Only a plain file is read: a pipe there would hold the reader for ever.
+    if (!IsPlainFile(lockPath)) return false;
     const QLockFile file(lockPath);
     return file.getLockInfo(&holder->pid, &holder->host, &holder->program) && holder->pid > 0;
 }
@@ -149,6 +152,21 @@ std::function<void(const QString& lockPath)> SetLockLeftReporter(std::function<v
     return reporter;
 }
 
+QString LockNameNotAFile(const QString& lockPath, const QString& guarded)
+{
+    // QLockFile reads who holds a lock file that is there, and, when it is
+    // old, the guard of its take-over (".rmlock" after it), and so on: each
+    // name there must be a plain file before any QLockFile looks at it.
+    for (QString name = lockPath; !name.isEmpty() && EntryIdOf(name) != EntryId{}; name += QLatin1String(".rmlock")) {
+        const QString kind = NotAPlainFile(name);
+        if (!kind.isEmpty())
+            return NotAFileDescription(name, kind) + QLatin1String(" It stands where the lock of ") + QFileInfo(guarded).fileName()
+                   + QLatin1String(" belongs, so ") + QFileInfo(guarded).fileName()
+                   + QLatin1String(" cannot be locked while it is there. Please remove it.");
+    }
+    return {};
+}
+
 QString LockPathFor(const QString& path)
 {
     const QFileInfo info(path);
@@ -164,6 +182,7 @@ bool FileLock::TryLock(int waitMs)
     if (IsLocked()) return true;
     heldElsewhere_ = false;
     makeFailure_ = 0;
+    notAFile_.clear();
     const QString lockPath = LockPathFor(path_);
     if (const int injected = InjectedWriteFailure(lockPath, WriteStep::Create)) {
         makeFailure_ = injected;
@@ -179,6 +198,11 @@ bool FileLock::TryLock(int waitMs)
     const QDeadlineTimer deadline(std::max(waitMs, 0));
     int takeBackFailure = 0;
     for (;;) {
+        notAFile_ = LockNameNotAFile(lockPath, path_);
+        if (!notAFile_.isEmpty()) {
+            lock_.reset();
+            return false;
+        }
         {
             const std::lock_guard<std::mutex> hold(LocksHeldHere().mutex);
             if (lock_->tryLock(0)) {
@@ -254,6 +278,7 @@ QString FileInUseDescription(const QString& path)
 void RaiseLockFailure(const FileLock& lock)
 {
     const QString& path = lock.Path();
+    if (!lock.NotAFile().isEmpty()) Raise(errPathFileAccess, lock.NotAFile());
     if (lock.HeldElsewhere()) Raise(errPermissionDenied, FileInUseDescription(path));
     if (!QFileInfo(QFileInfo(path).path()).isDir()) Raise(errPathNotFound);
     if (lock.MakeFailure() != 0) RaiseWriteError(lock.MakeFailure());
@@ -273,6 +298,10 @@ namespace {
 bool LockHeldNow(const QString& path)
 {
     const QString lockPath = LockPathFor(path);
+    // A pipe or a folder at the lock's name is no writer's lock, but no
+    // writer can lock the files either: they are not read as if all were well.
+    const QString notAFile = LockNameNotAFile(lockPath, path);
+    if (!notAFile.isEmpty()) Raise(errPathFileAccess, notAFile);
     const QFileInfo lock(lockPath);
     if (!lock.exists() || lock.lastModified().secsTo(QDateTime::currentDateTime()) >= kStaleLockSeconds) return false;
     if (LeftByEndedProcess(lockPath)) return false;

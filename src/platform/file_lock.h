@@ -55,9 +55,15 @@ public:
     void Unlock();
     // The file the lock guards.
     const QString& Path() const { return path_; }
+    // After a TryLock that failed: the description of what stands at the
+    // lock's name (or a take-over guard's) that is not a plain file (a pipe,
+    // a socket, a folder, a link), which no lock is taken through; "" when
+    // nothing such is there.
+    const QString& NotAFile() const { return notAFile_; }
 
 private:
     QString path_;
+    QString notAFile_;
     std::unique_ptr<QLockFile> lock_;
     bool heldElsewhere_ = false;
     int makeFailure_ = 0;
@@ -87,6 +93,14 @@ private:
 
 // After a TryLock of `lock` that failed: raises the error HeldFileLock raises.
 [[noreturn]] void RaiseLockFailure(const FileLock& lock);
+
+// When something that is not a plain file (a pipe, a socket, a device, a
+// folder, a link) stands at the lock name `lockPath` or at a name a take-over
+// of it uses (".rmlock" added, once or more): why no lock is taken there,
+// naming it and what it is, and the file `guarded` it keeps from being
+// locked. "" when there is none. Nothing there is opened: reading a pipe
+// would wait for ever.
+QString LockNameNotAFile(const QString& lockPath, const QString& guarded);
 
 // The computer named in the lock file of `path` as its holder; empty when
 // there is no lock file, one that names none (cut short, empty), or one

@@ -255,6 +255,97 @@ void RenameOver(const QString& from, const QString& to)
 
 void RemoveQuietly(const QString& path) { ::unlink(Native(path).constData()); }
 
+namespace {
+QString KindOf(mode_t mode)
+{
+    if (S_ISREG(mode)) return {};
+    if (S_ISDIR(mode)) return QStringLiteral("a folder");
+    if (S_ISFIFO(mode)) return QStringLiteral("a named pipe");
+    if (S_ISSOCK(mode)) return QStringLiteral("a socket");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
+    return QStringLiteral("not a file");
+}
+}  // namespace
+
+QString NotAPlainFile(const QString& path, bool followLinks)
+{
+    struct stat st {};
+    if (::lstat(Native(path).constData(), &st) != 0) return {};
+    if (!S_ISLNK(st.st_mode)) return KindOf(st.st_mode);
+    struct stat target {};
+    if (::stat(Native(path).constData(), &target) != 0) return followLinks ? QStringLiteral("a symbolic link that leads nowhere") : QStringLiteral("a symbolic link");
+    const QString kind = KindOf(target.st_mode);
+    if (kind.isEmpty()) return followLinks ? QString() : QStringLiteral("a symbolic link");
+    return QStringLiteral("a symbolic link to ") + kind;
+}
+
+QString NotAFileDescription(const QString& path, const QString& kind)
+{
+    return path + QStringLiteral(" is ") + kind + QStringLiteral(", not a file.");
+}
+
+EntryId EntryIdOf(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(Native(path).constData(), &st) != 0) return {};
+    return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
+}
+
+SmallFileRead ReadSmallFile(const QString& path, qint64 limit)
+{
+    SmallFileRead read;
+    const QByteArray native = Native(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0) {
+        // A link (O_NOFOLLOW), a socket, or nothing: told by a look at the name.
+        if (::lstat(native.constData(), &st) == 0) {
+            read.id = {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
+            read.notAFile = NotAPlainFile(path);
+        }
+        return read;
+    }
+    if (::fstat(fd, &st) == 0) {
+        read.id = {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
+        read.notAFile = KindOf(st.st_mode);
+        if (read.notAFile.isEmpty()) {
+            read.bytes.resize(static_cast<qsizetype>(std::min<qint64>(std::max<qint64>(limit, 0), st.st_size)));
+            qint64 got = 0;
+            while (got < read.bytes.size()) {
+                const ssize_t n = ::read(fd, read.bytes.data() + got, static_cast<size_t>(read.bytes.size() - got));
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;
+                got += n;
+            }
+            read.bytes.truncate(static_cast<qsizetype>(got));
+            read.size = got == read.bytes.size() ? static_cast<qint64>(st.st_size) : -1;
+        }
+    }
+    ::close(fd);
+    return read;
+}
+
+bool RemoveIfStill(const QString& path, const EntryId& judged)
+{
+    if (judged == EntryId{}) return false;
+    struct stat st {};
+    if (::lstat(Native(path).constData(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    // The entry is first taken out of its name in one step, so what is
+    // removed is exactly what was looked at: an entry that came in between
+    // is given its name back.
+    const QString aside = TemporaryPathFor(path);
+    if (::rename(Native(path).constData(), Native(aside).constData()) != 0) return false;
+    if (EntryIdOf(aside) == judged) {
+        ::unlink(Native(aside).constData());
+        return true;
+    }
+    if (::link(Native(aside).constData(), Native(path).constData()) != 0 && errno != EEXIST)
+        ::rename(Native(aside).constData(), Native(path).constData());
+    else
+        ::unlink(Native(aside).constData());
+    return false;
+}
+
 void SetNoHardLinksForTesting(bool none) { g_noHardLinks = none; }
 
 void SetRenameFailureForTesting(std::function<bool(const QString& to)> fails) { g_renameFails = std::move(fails); }

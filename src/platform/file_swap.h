@@ -14,6 +14,39 @@ bool IsPlainFile(const QString& path);
 bool SameFile(const QString& a, const QString& b);
 // True when `path` itself is a symbolic link.
 bool IsLink(const QString& path);
+// What stands at `path` when something is there that is not a plain file:
+// "a named pipe", "a socket", "a device", "a folder", or "a symbolic link"
+// (saying what it leads to: "a symbolic link to a named pipe"); "" for a
+// plain file or nothing at all. With `followLinks`, a link that leads to a
+// plain file counts as one. Nothing is opened: a pipe would wait for a writer.
+QString NotAPlainFile(const QString& path, bool followLinks = false);
+// The description of the error for `path`, which is `kind` (NotAPlainFile):
+// "<path> is a named pipe, not a file."
+QString NotAFileDescription(const QString& path, const QString& kind);
+// Which entry of its folder `path` itself is (a link not followed): two
+// looks that give the same one saw the same entry, not one put in its place
+// in between. Empty (all 0) when nothing is there.
+struct EntryId {
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const EntryId&) const = default;
+};
+EntryId EntryIdOf(const QString& path);
+// What one look at a small file gave: which entry it is, what it is when it
+// is no plain file (NotAPlainFile), and its first bytes.
+struct SmallFileRead {
+    EntryId id;         // all 0 when nothing is there
+    QString notAFile;   // "" for a plain file
+    qint64 size = -1;   // the whole file's length, -1 when it could not be read
+    QByteArray bytes;   // at most the limit asked for
+};
+// Reads at most `limit` bytes of the plain file at `path` itself (a link is
+// not followed, a pipe never waited on) in one open. Raises nothing.
+SmallFileRead ReadSmallFile(const QString& path, qint64 limit);
+// Removes the entry at `path` (never a folder, never what a link leads to)
+// only when it is still the entry `judged`: one put in its place since (by a
+// writer holding a lock this caller does not hold) stays. True when it went.
+bool RemoveIfStill(const QString& path, const EntryId& judged);
 // True when `path` is a folder whose entries can be listed.
 bool IsReadableFolder(const QString& path);
 // The running program's own executable file.

@@ -20,6 +20,7 @@
 #include "platform/ansi.h"
 #include "platform/background_writes.h"
 #include "platform/errors.h"
+#include "platform/file_swap.h"
 #include "platform/program_state.h"
 #include "platform/vbdates.h"
 
@@ -214,6 +215,42 @@ bool OwnerCanWrite(const QFileInfo& info)
     Raise(errPermissionDenied);
 }
 
+// Raises 75 naming what stands at `path` (through a link too) that is not a
+// plain file: a pipe, a socket, a device or a folder.
+[[noreturn]] void RaiseNotAFile(const QString& path)
+{
+    QString kind = NotAPlainFile(path, true);
+    if (kind.isEmpty()) kind = QStringLiteral("not a file");
+    Raise(errPathFileAccess, NotAFileDescription(path, kind));
+}
+
+// Opens the file at `path` (already resolved, a link followed) for reading.
+// Only a plain file is ever opened: a named pipe would wait for a writer for
+// ever and a device may do something when opened. The open itself does not
+// wait (O_NONBLOCK) and checks what it opened, so a pipe put there after the
+// look is not read either.
+void OpenForReading(QFile& file, const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        RaiseNotAFile(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        RaiseReadFailure(path);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        RaiseNotAFile(path);
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        RaiseReadFailure(path);
+    }
+}
+
 // What sits at `path` itself, a symbolic link not followed.
 bool LinkStatus(const QString& path, struct stat& st)
 {
@@ -236,7 +273,7 @@ void CheckWritable(const QString& path)
     if (!LinkStatus(path, st))
         return;
     if (S_ISDIR(st.st_mode))
-        Raise(errPathFileAccess);
+        Raise(errPathFileAccess, NotAFileDescription(path, NotAPlainFile(path)));
     if (S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR))
         Raise(errPermissionDenied);
 }
@@ -763,9 +800,8 @@ QByteArray ReadAllBytes(const QString& path)
         Raise(errBadFileNameOrNumber);
     const QString real = RealPath(path);
     InjectedReadFailure(real);
-    QFile file(real);
-    if (QFileInfo(real).isDir() || !file.open(QIODevice::ReadOnly))
-        RaiseReadFailure(real);
+    QFile file;
+    OpenForReading(file, real);
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         Raise(errPathFileAccess);
@@ -780,9 +816,8 @@ QByteArray ReadBytes(const QString& path, qint64 offset, qint64 count)
         Raise(errBadRecordNumber);
     const QString real = RealPath(path);
     InjectedReadFailure(real);
-    QFile file(real);
-    if (QFileInfo(real).isDir() || !file.open(QIODevice::ReadOnly))
-        RaiseReadFailure(real);
+    QFile file;
+    OpenForReading(file, real);
     if (count == 0 || offset >= file.size())
         return {};
     if (!file.seek(offset))

@@ -7,6 +7,7 @@
 
 #include "platform/file_lock.h"
 #include "platform/file_swap.h"
+#include "platform/file_swap.h"
 #include "platform/vbdates.h"
 
 namespace vb {
@@ -46,7 +47,7 @@ bool RemoveLeftByKill(const QString& path, bool takeOver)
 }  // namespace
 
 int RemoveLocksOfEndedProcesses(const QString& folder, const QStringList& names,
-                                const std::function<bool(const QString& guardedName)>& ours)
+                                const std::function<bool(const QString& guardedName)>& ours, QStringList* notFiles)
 {
     if (folder.isEmpty() || !ours) return 0;
     const QString slashed = folder.endsWith(u'/') ? folder : folder + u'/';
@@ -60,6 +61,13 @@ int RemoveLocksOfEndedProcesses(const QString& folder, const QStringList& names,
         if (!lockName.startsWith(u'.') || !lockName.endsWith(kLockEnd, Qt::CaseInsensitive)) continue;
         if (!ours(lockName.mid(1, lockName.size() - 1 - kLockEnd.size()))) continue;
         const QString path = slashed + name;
+        // No QLockFile looks at a name where a pipe could hold it for ever.
+        const QString notAFile = LockNameNotAFile(path, slashed + lockName.mid(1, lockName.size() - 1 - kLockEnd.size()));
+        if (!notAFile.isEmpty()) {
+            // Reported once, at the name that is not a file.
+            if (notFiles && !NotAPlainFile(path).isEmpty()) *notFiles << notAFile;
+            continue;
+        }
         if (takeOver || LeftByKill(path, false)) {
             if (RemoveLeftByKill(path, takeOver)) ++left;
             continue;

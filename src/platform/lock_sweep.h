@@ -19,9 +19,13 @@ namespace vb {
 // An empty lock file and a ".rmlock" go once nobody has written them for
 // longer than kStaleLockSeconds (a writer may be making one right now). A
 // lock of another computer, of a running process, or that cannot be read
-// stays. Returns how many of the picked lock files that were left stay;
-// raises nothing.
+// stays. A lock name, or a take-over guard's, where something stands that is
+// not a plain file (a pipe, a socket, a folder, a link) is left as it is and
+// never opened; its description (LockNameNotAFile) is added to `notFiles`.
+// Returns how many of the picked lock files that were left stay; raises
+// nothing.
 int RemoveLocksOfEndedProcesses(const QString& folder, const QStringList& names,
-                                const std::function<bool(const QString& guardedName)>& ours);
+                                const std::function<bool(const QString& guardedName)>& ours,
+                                QStringList* notFiles = nullptr);
 
 }  // namespace vb

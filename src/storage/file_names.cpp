@@ -13,12 +13,17 @@ bool IsBareExtension(const QString& name)
 }
 
 // The most that a hidden file the program makes beside a file of a typed
-// name adds to that name, in bytes. The longest is the copy staged for a kept
-// layout file where the folder has no hard links, ".Lee.qpf.k3x9a0.partAb12Cd":
-// a dot before the name, the kept file's six letters, ".part" and six more.
-// A save's journal and the check for a full disk beside a lock file add 14
-// (".", then ".save.k3x9a0" or ".lock.k3x9a0"), a temporary file 8.
-constexpr int kLongestCompanionExtra = 1 + 7 + 5 + 6;
+// name adds to that name, in bytes. The longest is the guard of a take-over
+// of a lock's take-over guard, ".Lee.qef.lock.rmlock.rmlock": a lock left by
+// a writer killed while it took over a stale lock leaves its guard
+// (".Lee.qef.lock.rmlock"), and the next writer, or the start's sweep, takes
+// that guard over under a guard of its own. Each of those names must fit, or
+// the stale lock could never be taken over and the file never saved again.
+// Then the copy staged for a kept layout file where the folder has no hard
+// links, ".Lee.qpf.k3x9a0.partAb12Cd", adds 19; a save's journal and the
+// check for a full disk beside a lock file 14 (".", then ".save.k3x9a0" or
+// ".lock.k3x9a0"), a temporary file 8.
+constexpr int kLongestCompanionExtra = 1 + 5 + 7 + 7;
 
 bool HasRefusedCharacter(const QString& name)
 {

@@ -76,7 +76,7 @@ int SweepFolders(const QStringList& folders, QStringList* setAsideJournals)
             return IsOwnPassingName(name) && !unsettled.contains(vb::CleanPath(folder + name));
         };
         left += vb::RemoveStaleFiles(folder, names[i], ours, kStaleAfterSeconds);
-        left += vb::RemoveLocksOfEndedProcesses(folder, names[i], IsOwnFileName);
+        left += vb::RemoveLocksOfEndedProcesses(folder, names[i], IsOwnFileName, setAsideJournals);
     }
     return left;
 }

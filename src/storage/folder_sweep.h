@@ -23,7 +23,9 @@ void RenameOldProposalFiles();
 // by processes of this computer that have ended. Nothing else is touched,
 // and a file that cannot be removed is left without a word. Returns how many
 // such files stay. What is told of save journals that did not fit (removed
-// unfollowed) is added to `setAsideJournals`.
+// unfollowed), and of lock names where something stands that is not a plain
+// file (a pipe, a socket, a folder: left, never opened), is added to
+// `setAsideJournals`.
 int RemoveStaleTemporaryFiles(QStringList* setAsideJournals = nullptr);
 
 // The same for a folder a proposal is opened from, when it is none of those

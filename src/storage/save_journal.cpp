@@ -1,5 +1,7 @@
 #include "storage/save_journal.h"
 
+#include <QSet>
+
 #include "platform/content_digest.h"
 #include "platform/errors.h"
 #include "platform/file_lock.h"
@@ -61,20 +63,30 @@ QString ParseJournal(const QByteArray& bytes, const QString& proposalPath, Journ
 }
 
 bool Present(const QString& path) { return vb::IsPlainFile(path) || vb::IsLink(path); }
+// Whether anything at all stands at `path`: a pipe, a socket or a folder at
+// a journal's name is met, and told of, as a journal that does not fit.
+bool Exists(const QString& path) { return vb::EntryIdOf(path) != vb::EntryId{}; }
 
 // Reads the journal at `journalPath`: its bytes, and why it does not fit
-// (empty when it does).
+// (empty when it does); `id` tells which entry was read.
 QString ReadJournal(const QString& journalPath, const QString& proposalPath, Journal* journal,
-                    QByteArray* bytes = nullptr)
+                    QByteArray* bytes = nullptr, vb::EntryId* id = nullptr)
 {
-    QByteArray read;
-    if (!vb::IsPlainFile(journalPath)) return QStringLiteral("it is not a plain file");
-    qint64 length = 0;
-    if (!vb::Try([&] { length = vb::FileLen(journalPath); })) return QStringLiteral("it cannot be read");
-    if (length > kLongestJournal) return QStringLiteral("it is not a whole save journal");
-    if (!vb::Try([&] { read = vb::ReadAllBytes(journalPath); })) return QStringLiteral("it cannot be read");
-    if (bytes) *bytes = read;
-    return ParseJournal(read, proposalPath, journal);
+    // One open, of nothing but a plain file (a pipe would hold the reader
+    // for ever), and no more than a journal's length read.
+    const vb::SmallFileRead read = vb::ReadSmallFile(journalPath, kLongestJournal + 1);
+    if (id) *id = read.id;
+    if (!read.notAFile.isEmpty()) return QStringLiteral("it is ") + read.notAFile;
+    if (read.size < 0) return QStringLiteral("it cannot be read");
+    if (read.size > kLongestJournal) return QStringLiteral("it is not a whole save journal");
+    if (bytes) *bytes = read.bytes;
+    const QString why = ParseJournal(read.bytes, proposalPath, journal);
+    if (!why.isEmpty() || journal->keptPath.isEmpty()) return why;
+    // The old layout file is put back from the kept copy: one that is not a
+    // plain file is never followed.
+    if (const QString kind = vb::NotAPlainFile(journal->keptPath); !kind.isEmpty())
+        return QStringLiteral("the kept copy it names, ") + NameOf(journal->keptPath) + QStringLiteral(", is ") + kind;
+    return {};
 }
 
 // The digest of the plain file at `path` (a link is not followed); empty
@@ -103,13 +115,17 @@ SaveLeft WhatTheSaveLeft(const Journal& journal, const QByteArray& proposalDiges
 
 // Removes a journal that does not fit (nothing it names is touched) and
 // says so for the user.
-QString SetAside(const QString& journalPath, const QString& why, bool remove)
+QString SetAsideDescription(const QString& journalPath, const QString& why, bool gone)
 {
-    if (remove) vb::RemoveQuietly(journalPath);
-    const bool gone = !Present(journalPath);
     return QStringLiteral("The save journal ") + journalPath + QStringLiteral(" was not followed: ") + why
            + (gone ? QStringLiteral(". It was removed; no file was changed.")
                    : QStringLiteral(". It was left in place; no file was changed."));
+}
+
+QString SetAside(const QString& journalPath, const QString& why, bool remove)
+{
+    if (remove) vb::RemoveQuietly(journalPath);
+    return SetAsideDescription(journalPath, why, !Exists(journalPath));
 }
 
 }  // namespace
@@ -149,7 +165,7 @@ JournalSettling SettleCutShortSave(const QString& proposalPath)
 {
     JournalSettling result;
     const QString journalPath = SaveJournalPathFor(proposalPath);
-    if (!Present(journalPath)) return result;
+    if (!Exists(journalPath)) return result;
     Journal journal;
     const QString why = ReadJournal(journalPath, proposalPath, &journal);
     if (!why.isEmpty()) {
@@ -189,7 +205,7 @@ JournalSettling SettleCutShortSave(const QString& proposalPath)
 JournalSettling SettleCutShortSaveOf(const QString& proposalPath)
 {
     const QString journalPath = SaveJournalPathFor(proposalPath);
-    if (!Present(journalPath)) return {};
+    if (!Exists(journalPath)) return {};
     vb::FileLock lock(proposalPath);
     if (lock.TryLock()) return SettleCutShortSave(proposalPath);
     // Nothing may be changed without the lock: the pair is only judged.
@@ -220,10 +236,44 @@ QStringList SettleCutShortSavesIn(const QString& folder, const QStringList& name
     QStringList unsettled;
     if (folder.isEmpty()) return unsettled;
     const QString journalEnd = QStringLiteral(".qef") + kJournalEnd;
+    // The files of the folder as the listing gave them, in folded letter
+    // case: a journal is first judged by its name against them.
+    QSet<QString> listed;
+    for (const QString& name : names)
+        if (!name.startsWith(u'.')) listed.insert(name.toCaseFolded());
     for (const QString& name : names) {
         if (name.size() <= journalEnd.size() || !name.startsWith(u'.') || !name.endsWith(journalEnd, Qt::CaseInsensitive))
             continue;
-        const QString proposalPath = folder + name.mid(1, name.size() - 1 - kJournalEnd.size());
+        const QString proposalName = name.mid(1, name.size() - 1 - kJournalEnd.size());
+        const QString proposalPath = folder + proposalName;
+        const QString journalPath = SaveJournalPathFor(proposalPath);
+        // Neither its proposal file nor its layout file is there, in any
+        // letter case: following it could change no file (what it settles
+        // is a proposal file, or a layout file beside it and the kept copy
+        // that goes back in its place). It is set aside by its name alone,
+        // neither read nor locked: thousands of them cost one removal each.
+        if (!listed.contains(proposalName.toCaseFolded())
+            && !listed.contains((proposalName.chopped(4) + QStringLiteral(".qpf")).toCaseFolded())) {
+            vb::RemoveQuietly(journalPath);
+            if (setAside)
+                *setAside << SetAsideDescription(journalPath, QStringLiteral("it belongs to no proposal of the folder"),
+                                                 !Exists(journalPath));
+            continue;
+        }
+        // Each journal is judged before anything is locked or written: one
+        // that does not fit costs a read and its removal, not a lock file
+        // made, synced and removed. Only the very entry that was judged is
+        // removed; a journal a save (holding the lock) put there meanwhile
+        // stays for that save.
+        vb::EntryId judged;
+        Journal journal;
+        const QString why = ReadJournal(journalPath, proposalPath, &journal, nullptr, &judged);
+        if (judged == vb::EntryId{}) continue;
+        if (!why.isEmpty()) {
+            const bool gone = vb::RemoveIfStill(journalPath, judged) || !Exists(journalPath);
+            if (setAside) *setAside << SetAsideDescription(journalPath, why, gone);
+            continue;
+        }
         vb::FileLock lock(proposalPath);
         if (lock.TryLock()) {
             JournalSettling settling;
@@ -232,9 +282,9 @@ QStringList SettleCutShortSavesIn(const QString& folder, const QStringList& name
             // and the open of that proposal settles it and reports why not.
             vb::Try([&] { settling = SettleCutShortSave(proposalPath); });
             if (setAside && !settling.setAside.isEmpty()) *setAside << settling.setAside;
+        } else if (setAside && !lock.NotAFile().isEmpty()) {
+            *setAside << lock.NotAFile();
         }
-        Journal journal;
-        const QString journalPath = SaveJournalPathFor(proposalPath);
         if (Present(journalPath) && ReadJournal(journalPath, proposalPath, &journal).isEmpty()
             && !journal.keptPath.isEmpty())
             unsettled << journal.keptPath;

@@ -7,12 +7,16 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <utime.h>
 
 #include "document/new_proposal.h"
+#include "document/proposal_open.h"
 #include "document/proposal_save.h"
+#include "document/property_file.h"
 #include "platform/background_writes.h"
 #include "platform/file_swap.h"
 #include "document/page1_edits.h"
+#include "support/ended_process_lock.h"
 #include "support/main_window_fixture.h"
 #include "support/file_bytes.h"
 
@@ -99,10 +103,11 @@ TEST_F(LongNamesTest, NamesUpToTheLimitSaveInEveryWayAndLongerOnesAreRefusedFirs
         {"CJK", QStringLiteral("名")},
         {"emoji", QStringLiteral("\U0001F389")},
     };
-    // The longest hidden file made beside a proposal is the staged copy of
-    // its kept layout file where the folder has no hard links: 19 bytes more.
+    // The longest hidden name made beside a proposal is the guard of a
+    // take-over of its lock's take-over guard, ".<name>.lock.rmlock.rmlock":
+    // 20 bytes more.
     const Length lengths[] = {
-        {230, true}, {236, true}, {237, false}, {240, false}, {241, false}, {242, false},
+        {230, true}, {235, true}, {236, false}, {237, false}, {240, false}, {241, false}, {242, false},
         {245, false}, {247, false}, {248, false}, {251, false}, {255, false},
     };
     const QString folder = gProposalsFolder;
@@ -174,6 +179,49 @@ TEST_F(LongNamesTest, NamesUpToTheLimitSaveInEveryWayAndLongerOnesAreRefusedFirs
             EXPECT_EQ(HiddenFilesOf(folder + QStringLiteral("Backup/")), QStringList());
         }
     }
+}
+
+// A writer killed while it took over a stale lock of the longest proposal
+// name leaves the lock and the take-over's guard; the next start sweeps
+// them (making the guard's own guard, 255 bytes long), and a save then takes
+// the lock and saves.
+TEST_F(LongNamesTest, AKillDuringATakeOverAtTheLongestNameIsSweptAndTheNextSaveSaves)
+{
+    const QString base = NameOfBytes(QStringLiteral("n"), 235);
+    const QString file = base + QStringLiteral(".qef");
+    const QString folder = gProposalsFolder;
+    NewProposal();
+    dialogs.AnswerInput(base).Answer(vb::vbOK);
+    SaveEventFileAs();
+    ASSERT_TRUE(QFileInfo::exists(folder + file));
+
+    const QString lock = folder + QStringLiteral(".") + file + QStringLiteral(".lock");
+    ASSERT_GT(testing_support::LeaveLockOfEndedProcess(lock), 0);
+    ASSERT_GT(testing_support::LeaveLockOfEndedProcess(lock + QStringLiteral(".rmlock")), 0);
+    // The guard was made before the kill, longer ago than a lock is held.
+    const time_t minuteAgo = ::time(nullptr) - 60;
+    const utimbuf times{minuteAgo, minuteAgo};
+    ASSERT_EQ(::utime(QFile::encodeName(lock + QStringLiteral(".rmlock")).constData(), &times), 0);
+
+    // The start.
+    StartOver();
+    OpenMainWindow(false);
+    EXPECT_EQ(HiddenFilesOf(folder), QStringList());
+
+    // A lock and guard left again, met by a save.
+    ASSERT_GT(testing_support::LeaveLockOfEndedProcess(lock), 0);
+    ASSERT_GT(testing_support::LeaveLockOfEndedProcess(lock + QStringLiteral(".rmlock")), 0);
+    ASSERT_EQ(::utime(QFile::encodeName(lock + QStringLiteral(".rmlock")).constData(), &times), 0);
+    vb::DialogResponder::Clear();
+    gSelectedFile = file;
+    gCurrentFolder = folder;
+    gFileOpen = true;
+    StartNewFile();
+    OpenEventFile();
+    ReadFileProperties();
+    MakePage1RowBold(11);
+    ExpectSaved(file);
+    EXPECT_EQ(HiddenFilesOf(folder), QStringList());
 }
 
 }  // namespace
