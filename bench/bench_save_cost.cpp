@@ -12,6 +12,10 @@
 // once). Sweep: RemoveStaleTemporaryFiles over the program, proposals and
 // backup folders; its floor is one plain readdir of each of the three.
 //
+// New name: the first SaveEventFile of a proposal under a name not yet in
+// the folder, with a layout change; its floor writes two new files the
+// plain way and syncs the folder once.
+//
 // Printed for each: mean and median time, the ratio to the floor, the sync
 // calls (fsync and fdatasync, whoever makes them: the lock file's too) and
 // the folder listings (opendir) each run makes, and the instructions run in
@@ -200,6 +204,32 @@ int main(int argc, char** argv)
         Report("floor", saveFloor, saveFloor, counter);
         std::printf("  files written: %lld + %lld bytes; %d saves failed\n", static_cast<long long>(qefBytes.size()),
                     static_cast<long long>(qpfBytes.size()), failed);
+
+        // The first save under a new name, with a layout change: nothing of
+        // that name is there yet, so the layout file is looked for in other
+        // letter cases; its floor writes the two new files the plain way.
+        int fresh = 0;
+        const auto newName = [&] {
+            ++fresh;
+            gFileOpen = false;
+            gProposalBaseName = QStringLiteral("New Client %1").arg(fresh);
+            gProposalFileName = gProposalBaseName + QStringLiteral(".qef");
+            TextAreaProps& row = gTextProps(0, 12);
+            row.FontBold = !row.FontBold;
+            row.Changed = true;
+        };
+        const Figures first = Measure(runs, counter, newName, [&] { failed += SaveEventFile() ? 0 : 1; });
+        int plainFresh = 0;
+        const Figures firstFloor = Measure(runs, counter, [] {}, [&] {
+            ++plainFresh;
+            const QByteArray base = proposals + "Plain Client " + QByteArray::number(plainFresh);
+            PlainReplace(base + ".qpf", qpfBytes);
+            PlainReplace(base + ".qef", qefBytes);
+            SyncFolder(proposals);
+        });
+        Report("new name", first, firstFloor, counter);
+        Report("floor", firstFloor, firstFloor, counter);
+        std::printf("  %d saves failed in all\n", failed);
 
         const Figures sweep = Measure(runs, counter, [] {}, [] { RemoveStaleTemporaryFiles(); });
         const QList<QByteArray> swept = {QFile::encodeName(gProgramFolder), proposals,

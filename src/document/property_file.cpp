@@ -16,6 +16,7 @@
 #include "document/layout_pages.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
+#include "storage/proposal_pair.h"
 #include "shared/proposal_state.h"
 
 namespace {
@@ -35,11 +36,9 @@ QString PropertyFileName()
 
 QString PropertyFileFolder()
 {
-    // A backup copy being viewed shares the property file of its proposal
-    // until a save of the copy gives it one of its own beside it (that save
-    // never changes the proposal's files).
-    if (gViewingBackup && !NormalFileNamed(gCurrentFolder, PropertyFileName())) return gProposalsFolder;
-    return gCurrentFolder;
+    // A backup copy being viewed shares the property file of the proposal it
+    // was made from: it reads and writes that one, never one beside itself.
+    return gViewingBackup ? gProposalsFolder : gCurrentFolder;
 }
 
 void AssignPropChanges()
@@ -66,21 +65,16 @@ void AssignPropChanges()
     gPropLineLast = static_cast<int>(gPropLines.size()) - 1;
 }
 
-QString PropertyFilePath() { return gCurrentFolder + PropertyFileName(); }
+QString PropertyFilePath() { return PropertyFileFolder() + PropertyFileName(); }
 
 QByteArray PropertyFileBytes() { return LayoutFileBytes(gPropLines.mid(0, gPropLineLast + 1)); }
 
 void WritePropertyFile()
 {
-    WriteLayoutFileNamed(gCurrentFolder, PropertyFileName(), gPropLines.mid(0, gPropLineLast + 1));
+    WriteLayoutFileNamed(PropertyFileFolder(), PropertyFileName(), gPropLines.mid(0, gPropLineLast + 1));
 }
 
-QString PropertyFileInOtherCase()
-{
-    const QString name = PropertyFileName();
-    const QString real = vb::ResolveName(gCurrentFolder, name);
-    return real == name ? QString() : real;
-}
+QString PropertyFileOnDisk() { return ProposalFileIn(PropertyFileFolder(), PropertyFileName()); }
 
 void SavePropertyFile() { RunReported(QStringLiteral("SavePropertyFile"), &WritePropertyFile); }
 

@@ -6,9 +6,13 @@
 // The property file is the file named exactly PropertyFileName(), letter case
 // included: the reader reads only that file, the save writes only that file
 // and keeps only that file to put back. A file whose name differs only in
-// letter case ("jane smith.qpf" beside "Jane Smith.qef") is none; the save
-// that writes the layout removes it once the new pair is in place, as every
-// replacing write leaves its file with exactly the name asked for.
+// letter case ("jane smith.qpf" beside "Jane Smith.qef") is not read; the
+// save that writes the layout removes it once the new pair is in place only
+// when it stands in for this one (no proposal "jane smith.qef" owns it).
+//
+// A backup copy being viewed shares the property file of the proposal it
+// was made from, in the proposals folder: it is read from there and a save
+// of the copy writes it there.
 #pragma once
 
 #include <QByteArray>
@@ -21,8 +25,7 @@
 void AssignPropChanges();
 
 // Replaces the property file with lines 0 to gPropLineLast (each followed by
-// CR LF; no line gives an empty file) in the current folder, beside the
-// proposal file saved with it (a backup copy's beside the copy). Errors are
+// CR LF; no line gives an empty file) in PropertyFileFolder(). Errors are
 // reported as "SavePropertyFile".
 void SavePropertyFile();
 // The same write, raising its error to the caller: the save of the proposal
@@ -32,10 +35,10 @@ void WritePropertyFile();
 QString PropertyFilePath();
 // The bytes SavePropertyFile writes there now.
 QByteArray PropertyFileBytes();
-// The name of a file beside the proposal being saved whose name differs from
-// PropertyFileName() only in letter case, when there is one and no file of
-// exactly that name; else "".
-QString PropertyFileInOtherCase();
+// The property file as it is on disk (ProposalFileIn, storage/proposal_pair.h):
+// PropertyFileName(), or a name in another letter case that stands in for
+// it, or "" when there is none.
+QString PropertyFileOnDisk();
 
 // Reads the property file of the displayed proposal into gPropLines (the one
 // OpenEventFile kept, when it is this file) and applies it with
@@ -60,7 +63,6 @@ void ParsePropertyFile();
 
 // The property file's name: gProposalBaseName followed by ".qpf".
 QString PropertyFileName();
-// The folder it is read from: the current folder, except that a backup copy
-// being viewed that has no property file of its own reads its proposal's in
-// the proposals folder.
+// The folder it is read from and written to: the current folder, except that
+// a backup copy being viewed shares its proposal's in the proposals folder.
 QString PropertyFileFolder();

@@ -206,6 +206,12 @@ QByteArray ReadProposalPair()
     const JournalSettling settling = SettleCutShortSaveOf(path);
     QStringList setAside;
     if (!settling.setAside.isEmpty()) setAside << settling.setAside;
+    // A backup copy reads its proposal's layout file: a save of the proposal
+    // cut short is settled before that file is read too.
+    if (propsFolder != gCurrentFolder) {
+        const JournalSettling shared = SettleCutShortSaveOf(propsFolder + gProposalFileName);
+        if (!shared.setAside.isEmpty()) setAside << shared.setAside;
+    }
     SweepProposalFolder(gCurrentFolder, &setAside);
     ReportSetAsideJournals(setAside);
     QByteArray bytes;

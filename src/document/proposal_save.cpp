@@ -29,6 +29,7 @@
 #include "storage/save_journal.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
+#include "storage/proposal_pair.h"
 #include "document/property_file.h"
 #include "storage/proposal_format.h"
 #include "document/collect_features.h"
@@ -129,8 +130,8 @@ bool AskBeforeReplacing()
             UpdatePageButtons(0);
             return false;
         }
-        if (!FileExists(gCurrentFolder, gProposalFileName)) return true;
-    } else if (!ClientNameChanged() || !FileExists(gCurrentFolder, gProposalFileName)) {
+        if (ProposalFileIn(gCurrentFolder, gProposalFileName).isEmpty()) return true;
+    } else if (!ClientNameChanged() || ProposalFileIn(gCurrentFolder, gProposalFileName).isEmpty()) {
         return true;
     }
     ShowDuplicateFileOptions(gProposalFileName);
@@ -243,13 +244,7 @@ void WriteBackupCopy(const QString& folder, const QString& name, const QByteArra
     }
     ReplaceFileAtomically(folder, name, bytes);
     RecordOwnBackupWrite(written, before, vb::StampOf(written));
-    // A layout file beside the copy came from a save of an earlier copy
-    // there; this copy shares its proposal's layout, as any automatic copy.
-    // It goes once the new copy is written: a copy that could not be written
-    // leaves the old one with its own layout. (Over the copy on view it
-    // stays: it is that copy's own.)
-    if (onView.path.isEmpty() || !SamePath(onView.path, written))
-        vb::RemoveQuietly(folder + name.chopped(4) + QStringLiteral(".qpf"));
+    // The copy shares its proposal's layout file: it writes none of its own.
 }
 
 // The file another computer may have written since this one opened or saved
@@ -328,68 +323,65 @@ bool WriteProposalPair(SaveKind kind)
     // A save of this pair cut short (here or on another computer) is settled
     // first; its pieces are not mixed with this one's. A journal that does
     // not fit is told of once the lock is left.
-    const QString setAside = SettleCutShortSave(path).setAside;
+    QStringList setAside;
+    if (const QString why = SettleCutShortSave(path).setAside; !why.isEmpty()) setAside << why;
     // Building the property lines marks the layout changes as saved: a save
     // that fails keeps them pending for the next one.
     const TextPropsTable textProps = gTextProps;
     const LabelPropsTable labelProps = gLabelProps;
     const bool propsChanged = ProposalPropsChanged();
     if (propsChanged) AssignPropChanges();
-    // A new proposal over no layout file has none to replace. A backup copy
-    // on view shares its original's layout file: what another computer did
-    // to the copy is no reason to write the original's layout.
-    const auto layoutThere = [] {
-        return vb::IsPlainFile(PropertyFilePath()) || vb::IsLink(PropertyFilePath()) || !PropertyFileInOtherCase().isEmpty();
-    };
+    // A new proposal over no layout file has none to replace. The layout
+    // file is found once, by the name rule of the proposal's files.
+    const QString layoutFolder = PropertyFileFolder();
+    const bool layoutWanted = propsChanged || kind == SaveKind::SaveAs || !PairAsLastSeen(path);
+    const QString layoutOnDisk = layoutWanted ? PropertyFileOnDisk() : QString();
     const bool writeLayout = propsChanged || kind == SaveKind::SaveAs
-                             || (!gViewingBackup && !PairAsLastSeen(path) && (gFileOpen || layoutThere()));
-    const QString otherCase = writeLayout ? PropertyFileInOtherCase() : QString();
+                             || (!PairAsLastSeen(path) && (gFileOpen || !layoutOnDisk.isEmpty()));
+    // A backup copy on view shares its proposal's layout file: that file is
+    // written under the proposal's own lock, after a save of the proposal
+    // cut short has been settled, so that no settling puts an older layout
+    // back over it.
+    std::optional<vb::HeldFileLock> layoutLock;
+    if (writeLayout && layoutFolder != folder) {
+        const QString proposal = layoutFolder + gProposalFileName;
+        layoutLock.emplace(proposal);
+        if (const QString why = SettleCutShortSave(proposal).setAside; !why.isEmpty()) setAside << why;
+    }
     gTextFileName = gProposalBaseName + QStringLiteral(".txt");
-    // Both files are the old ones or both the new: a failure of either raises
-    // (and is reported once the lock is left), and the old property file goes
-    // back when the proposal file could not follow it. The journal lets the
-    // next start or open do the same for a save killed between the two.
-    std::optional<KeptFile> oldProps;
-    std::optional<SaveJournal> journal;
-    // The journal and both files are each synced; their renames need the
-    // folder synced once, before the kept file and the journal go (on a
-    // failure too: the sync ends before they do).
-    std::optional<vb::OneFolderSync> folderSync(std::in_place, folder);
+    PairWrite write;
+    write.folder = folder;
+    write.proposalName = gProposalFileName;
+    write.proposalBytes = bytes;
+    if (writeLayout) write.layoutBytes = PropertyFileBytes();
+    write.layoutOnDisk = layoutOnDisk;
+    if (layoutFolder != folder) write.layoutFolder = layoutFolder;
+    // Both files are the old ones or both the new: a failure of either is
+    // reported once the locks are left.
+    PairOutcome outcome;
     try {
-        if (writeLayout) {
-            oldProps.emplace(PropertyFilePath());
-            journal.emplace(path, PropertyFilePath(), oldProps->KeptPath(), bytes, PropertyFileBytes());
-            WritePropertyFile();
-        }
-        ReplaceFileAtomically(folder, gProposalFileName, bytes);
-    } catch (const vb::Error& e) {
-        gTextProps = textProps;
-        gLabelProps = labelProps;
-        if (!oldProps || oldProps->PutBack()) throw;
-        // The old property file stays under its kept name, and the journal
-        // with it: the user is told where it is.
-        if (journal) journal->Keep();
-        throw vb::Error(e.Number(),
-                        e.Description() + (e.Description().endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". "))
-                            + NotPutBackDescription(PropertyFilePath(), oldProps->KeptPath()),
-                        e.Source());
+        outcome = WritePairFiles(write);
     } catch (...) {
         gTextProps = textProps;
         gLabelProps = labelProps;
-        if (oldProps && !oldProps->PutBack() && journal) journal->Keep();
         throw;
     }
-    // The new pair is made durable before what could undo it goes.
-    folderSync.reset();
-    oldProps.reset();
-    // The layout file in another letter case is not the pair's and goes now
-    // that the new pair is whole (the reader never takes it).
-    if (writeLayout && !otherCase.isEmpty()) vb::RemoveQuietly(gCurrentFolder + otherCase);
+    if (!outcome.Written()) {
+        gTextProps = textProps;
+        gLabelProps = labelProps;
+        const vb::Error& e = *outcome.failure;
+        if (outcome.notPutBack.isEmpty()) throw e;
+        // The old property file stays under its kept name: the user is told where it is.
+        throw vb::Error(e.Number(),
+                        e.Description() + (e.Description().endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". "))
+                            + NotPutBackDescription(PropertyFilePath(), outcome.notPutBack),
+                        e.Source());
+    }
     gProposalStampPath = path;
     gProposalStamp = vb::StampOf(path);
-    journal.reset();
+    layoutLock.reset();
     lock.reset();
-    if (!setAside.isEmpty()) ReportSetAsideJournals({setAside});
+    if (!setAside.isEmpty()) ReportSetAsideJournals(setAside);
     return true;
 }
 
@@ -437,7 +429,9 @@ void SaveEventFileAs()
         const QString newFile = answer + QStringLiteral(".qef");
         if (IllegalFileName(newFile)) return;
         if (gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
-        if (FileExists(gCurrentFolder, newFile)) {
+        // A proposal of a name that differs only in letter case is another
+        // client's: it is neither asked about nor replaced.
+        if (!ProposalFileIn(gCurrentFolder, newFile).isEmpty()) {
             const int reply = vb::MsgBox(QStringLiteral("A file with the name ") + answer
                                              + QStringLiteral(" already exists. Overwrite?"),
                                          vb::vbYesNoCancel, QStringLiteral("Preparing to Overwrite Existing Event File"));

@@ -249,11 +249,18 @@ void RenameOver(const QString& from, const QString& to)
 {
     if (g_renameFails && g_renameFails(to))
         Raise(errPathFileAccess);
+    if (InjectedWriteFailure(from, WriteStep::Rename) != 0)
+        Raise(errPathFileAccess);
     if (::rename(Native(from).constData(), Native(to).constData()) != 0)
         Raise(errPathFileAccess);
 }
 
-void RemoveQuietly(const QString& path) { ::unlink(Native(path).constData()); }
+void RemoveQuietly(const QString& path)
+{
+    if (InjectedWriteFailure(path, WriteStep::Remove) != 0)
+        return;
+    ::unlink(Native(path).constData());
+}
 
 namespace {
 QString KindOf(mode_t mode)

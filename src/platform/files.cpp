@@ -759,6 +759,16 @@ void FileCopy(const QString& src, const QString& dst)
     ReplaceFile(RealPath(dst), bytes, QFileInfo(from).lastModified());
 }
 
+void FileCopyExact(const QString& src, const QString& dst)
+{
+    if (src.isEmpty() || dst.isEmpty())
+        Raise(errBadFileNameOrNumber);
+    FinishBackgroundWrites();
+    const QString from = RealPath(src);
+    const QByteArray bytes = ReadAllBytes(from);
+    ReplaceFile(dst, bytes, QFileInfo(from).lastModified());
+}
+
 namespace {
 TestHook<void(const QString&)>& BeforeMkDirHook() { return TheFileTestHooks().beforeMkDir; }
 }  // namespace
@@ -1083,11 +1093,12 @@ int RemoveStaleFiles(const QString& folder, const QStringList& names,
     for (const QString& name : picked) {
         const QString path = real + u'/' + name;
         struct stat st {};
-        // Only a plain file, and only one nobody has made or written for a
-        // while. A second name of a file (a kept file is a hard link) carries
-        // the time that file was written; making it changed the file's
-        // status time, so the later of the two tells when it was made.
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        // Only a plain file or a link (removed itself, never what it points
+        // to), and only one nobody has made or written for a while. A second
+        // name of a file (a kept file is a hard link) carries the time that
+        // file was written; making it changed the file's status time, so the
+        // later of the two tells when it was made.
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
             continue;
         if (now - std::max<qint64>(st.st_mtime, st.st_ctime) <= olderThanSeconds)
             continue;

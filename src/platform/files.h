@@ -129,6 +129,9 @@ void Name(const QString& oldPath, const QString& newPath);
 
 // Copies `src` to `dst`, replacing `dst` (atomically). 53 when `src` is missing.
 void FileCopy(const QString& src, const QString& dst);
+// As FileCopy, to exactly `dst`: a file whose name differs only in letter
+// case is never taken for it.
+void FileCopyExact(const QString& src, const QString& dst);
 
 // Creates one folder. 75 when it exists, 76 when its parent is missing.
 void MkDir(const QString& path);

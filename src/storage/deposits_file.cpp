@@ -7,7 +7,9 @@
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
 #include "storage/file_names.h"
+#include "platform/files.h"
 #include "storage/file_writes.h"
+#include "storage/proposal_pair.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
 
@@ -30,8 +32,12 @@ double SumDeposits(const QStringList& lines)
 
 std::optional<DepositsFile> ReadDepositFile(const QString& folder, const QString& name)
 {
-    if (name.isEmpty() || !FileExists(folder, name)) return std::nullopt;
-    const QStringList lines = ReadFileLines(RealPathOf(folder, name));
+    if (name.isEmpty()) return std::nullopt;
+    // The proposal's own deposits: never another proposal's of a name that
+    // differs only in letter case.
+    const QString own = ProposalFileIn(folder, name);
+    if (own.isEmpty() || !vb::FileIsThere(folder, own)) return std::nullopt;
+    const QStringList lines = ReadFileLines(folder + own);
     DepositsFile file;
     if (!lines.isEmpty()) {
         file.payer = lines.first();
@@ -45,7 +51,8 @@ CompanionWrite WriteDepositFile(const QString& payer, const QStringList& lines)
     if (gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
     const CompanionWrite named = CheckCompanionName(gDepositFileName);
     if (named != CompanionWrite::Written) return named;
-    if (lines.isEmpty() && !FileExists(gCurrentFolder, gDepositFileName)) return CompanionWrite::NothingToWrite;
+    if (lines.isEmpty() && ProposalFileIn(gCurrentFolder, gDepositFileName).isEmpty())
+        return CompanionWrite::NothingToWrite;
     const QString text = (QStringList{payer} + lines).join(QStringLiteral("\r\n"));
     ReplaceSharedFile(gCurrentFolder, gDepositFileName, vb::ToAnsi(text));
     return CompanionWrite::Written;

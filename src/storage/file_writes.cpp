@@ -4,7 +4,9 @@
 #include "platform/errors.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
+#include "platform/file_swap.h"
 #include "storage/file_names.h"
+#include "storage/proposal_pair.h"
 
 void RequireFolder(const QString& folder)
 {
@@ -15,13 +17,15 @@ void ReplaceFileAtomically(const QString& folder, const QString& name, const QBy
 {
     // The backup copy written in the background lands first, never after.
     vb::FinishBackgroundWrites();
-    // The write goes to the file of that name whatever its letter case; once
-    // it is complete the file takes exactly the name asked for.
     RequireFolder(folder);
-    const QString real = vb::ResolveName(folder, name);
-    if (!real.isEmpty()) vb::ClearAttributes(folder + real);
-    vb::WriteAllBytes(folder + name, bytes);
-    if (!real.isEmpty() && real != name) vb::Name(folder + real, folder + name);
+    // The write goes to the file of that name, or to the one in another
+    // letter case that stands in for it; once it is complete the file takes
+    // exactly the name asked for. Another proposal's file is never taken.
+    const QString own = ProposalFileIn(folder, name);
+    const QString target = own.isEmpty() ? name : own;
+    if (vb::IsPlainFile(folder + target)) vb::ClearAttributes(folder + target);
+    vb::WriteAllBytesExact(folder + target, bytes);
+    if (target != name) vb::RenameOver(folder + target, folder + name);
 }
 
 void ReplaceSharedFile(const QString& folder, const QString& name, const QByteArray& bytes)
@@ -35,10 +39,11 @@ void CopyFileAtomically(const QString& srcPath, const QString& folder, const QSt
 {
     vb::FinishBackgroundWrites();
     RequireFolder(folder);
-    const QString real = vb::ResolveName(folder, name);
-    if (!real.isEmpty()) vb::ClearAttributes(folder + real);
-    vb::FileCopy(srcPath, folder + name);
-    if (!real.isEmpty() && real != name) vb::Name(folder + real, folder + name);
+    const QString own = ProposalFileIn(folder, name);
+    const QString target = own.isEmpty() ? name : own;
+    if (vb::IsPlainFile(folder + target)) vb::ClearAttributes(folder + target);
+    vb::FileCopyExact(srcPath, folder + target);
+    if (target != name) vb::RenameOver(folder + target, folder + name);
 }
 
 QByteArray ReadFileBytes(const QString& path) { return vb::ReadAllBytes(path); }

@@ -12,10 +12,11 @@
 void RequireFolder(const QString& folder);
 
 // Replaces the file `name` of `folder` by `bytes`: a read-only file of that
-// name (ignoring letter case) is made writable, the new content is written
-// over it atomically, and the file then takes exactly `name` (a file of the
-// name in another letter case is renamed). On failure the old file is left
-// whole. An empty `folder` (no proposals folder set up) raises 76: nothing is
+// name is made writable, the new content is written over it atomically, and
+// the file then takes exactly `name`. A file whose name differs only in
+// letter case is written and renamed only when it stands in for `name`
+// (ProposalFileIn, storage/proposal_pair.h): one of another proposal is
+// left alone. On failure the old file is left whole. An empty `folder` (no proposals folder set up) raises 76: nothing is
 // ever written into the process's working folder.
 void ReplaceFileAtomically(const QString& folder, const QString& name, const QByteArray& bytes);
 

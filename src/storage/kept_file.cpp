@@ -4,9 +4,23 @@
 #include "platform/file_swap.h"
 #include "platform/files.h"
 
+#include <QFileInfo>
+
 KeptFile::KeptFile(const QString& path) : path_(path)
 {
-    if (!vb::IsPlainFile(path) && !vb::IsLink(path)) return;
+    if (vb::IsLink(path)) {
+        // A link is not kept as a link (a second name of it would be one):
+        // what it shows is kept in a file of its own, so that what is put
+        // back is a plain file with the old content. A link that shows no
+        // plain file (none, a pipe, a folder) showed no layout: none is kept.
+        linkShowingNone_ = !QFileInfo(path).isFile();
+        if (linkShowingNone_) return;
+        const QByteArray shown = vb::ReadAllBytes(path);
+        kept_ = vb::TemporaryPathFor(path);
+        vb::WriteAllBytesExact(kept_, shown);
+        return;
+    }
+    if (!vb::IsPlainFile(path)) return;
     kept_ = vb::TemporaryPathFor(path);
     vb::KeepSecondName(path, kept_);
 }
@@ -19,7 +33,8 @@ KeptFile::~KeptFile()
 bool KeptFile::PutBack() noexcept
 {
     if (kept_.isEmpty()) {
-        vb::RemoveQuietly(path_);
+        // A link that showed nothing and is still there is the old state.
+        if (!(linkShowingNone_ && vb::IsLink(path_))) vb::RemoveQuietly(path_);
         return true;
     }
     // When the new file never took the old one's place, both names are still

@@ -9,8 +9,9 @@ class KeptFile {
 public:
     // Keeps the file at `path` (or that there is none) under a second,
     // hidden name beside it: a hard link, or a copy where the folder has no
-    // links. The name is a temporary file's, so one left by a program that
-    // was killed meanwhile is cleaned up like those.
+    // links (a link is kept as a file holding what it shows). The name is a
+    // temporary file's, so one left by a program that was killed meanwhile
+    // is cleaned up like those.
     explicit KeptFile(const QString& path);
     // Forgets the kept file (the new one stays), unless it could not be put
     // back: then it stays where KeptPath says.
@@ -31,4 +32,5 @@ private:
     QString path_;
     QString kept_;  // empty when there was no file
     bool stays_ = false;
+    bool linkShowingNone_ = false;  // a link to no plain file, kept as none
 };

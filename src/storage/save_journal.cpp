@@ -49,8 +49,9 @@ QString ParseJournal(const QByteArray& bytes, const QString& proposalPath, Journ
     const QString ownLayout = name.chopped(4) + QStringLiteral(".qpf");
     const QString layout = QString::fromUtf8(lines[0]);
     const QString kept = QString::fromUtf8(lines[1]);
-    // The layout file is found by its name with the letter case ignored.
-    if (layout.contains(u'/') || layout.contains(u'\\') || layout.compare(ownLayout, Qt::CaseInsensitive) != 0)
+    // Exactly the proposal's own layout name: one in another letter case may
+    // be another proposal's.
+    if (layout.contains(u'/') || layout.contains(u'\\') || layout != ownLayout)
         return QStringLiteral("it names a file other than ") + ownLayout;
     QString keptTarget;
     if (!kept.isEmpty() && (!vb::IsTemporaryFileName(kept, &keptTarget) || keptTarget != layout))
@@ -182,10 +183,11 @@ JournalSettling SettleCutShortSave(const QString& proposalPath)
             // There was no layout file before the save.
             vb::RemoveQuietly(journal.layoutPath);
             if (Present(journal.layoutPath)) vb::Raise(vb::errPathFileAccess);
-        } else if (vb::IsPlainFile(journal.keptPath)) {
+        } else if (Present(journal.keptPath)) {
             // The save stopped before its proposal file was replaced: the old
             // layout file goes back. (A kept file already gone was put back
-            // before the journal could be removed.)
+            // before the journal could be removed.) A kept link (left by an
+            // earlier build) goes back as the link it was, never followed.
             if (vb::SameFile(journal.keptPath, journal.layoutPath))
                 vb::RemoveQuietly(journal.keptPath);
             else if (!vb::Try([&] { vb::RenameOver(journal.keptPath, journal.layoutPath); }))

@@ -13,6 +13,7 @@
 #include "storage/layout_props.h"
 #include "shared/preference_targets.h"
 #include "storage/preferences.h"
+#include "storage/proposal_pair.h"
 #include "document/property_file.h"
 #include "document/proposal_open.h"
 #include "shared/proposal_state.h"
@@ -217,9 +218,10 @@ void frmFile::DeletePickedProposal()
     } else if (DeleteListedFile(folder_, picked, failures)) {
         const QString base = picked.left(picked.size() - 4);
         for (const char* extension : {".qpf", ".txt", ".qxt", ".dep"}) {
-            const QString companion = base + QLatin1String(extension);
-            if (FileExists(folder_, companion))
-                DeleteListedFile(folder_, vb::ResolveName(folder_, companion), failures);
+            // Its own companions only: a name that differs in letter case
+            // may be another proposal's.
+            const QString own = ProposalFileIn(folder_, base + QLatin1String(extension));
+            if (!own.isEmpty() && vb::FileIsThere(folder_, own)) DeleteListedFile(folder_, own, failures);
         }
     }
     if (!failures.isEmpty())

@@ -365,6 +365,32 @@ TEST_F(DeleteOldFilesTest, ThePickedProposalGoesWithItsCompanionsAndTheBrowserSt
     EXPECT_FALSE(gFileDeleteMode);
 }
 
+// A client whose name differs only in letter case is another proposal:
+// deleting Jane Smith leaves every file of jane smith; a companion in
+// another case that no proposal owns goes with Jane Smith.
+TEST_F(DeleteOldFilesTest, AProposalOfAnotherCaseKeepsItsCompanions)
+{
+    for (const char* name : {"jane smith.qef", "jane smith.qpf", "jane smith.txt", "jane smith.qxt", "jane smith.dep",
+                             "JANE SMITH.dep"})
+        WriteFile(QStringLiteral("Proposals/") + QString::fromLatin1(name), "hers");
+    WriteProposal(QStringLiteral("Jane Smith.qef"), "June 12, 2027");
+    WriteFile(QStringLiteral("Proposals/Jane Smith.qpf"), "x");
+    OpenMainWindow(false);
+    vb::DialogResponder::Clear();
+    frmFile& browser = PickForDeletion(QStringLiteral("Jane Smith.qef"));
+    dialogs.Answer(vb::vbYes);
+    browser.cmdOpenOK.DoClick();
+    QStringList janes;
+    for (const QString& name : ProposalsFolderFiles())
+        if (name.startsWith(QStringLiteral("jane smith"), Qt::CaseInsensitive)) janes << name;
+    EXPECT_EQ(janes, (QStringList{QStringLiteral("jane smith.dep"), QStringLiteral("jane smith.qef"),
+                                  QStringLiteral("jane smith.qpf"), QStringLiteral("jane smith.qxt"),
+                                  QStringLiteral("jane smith.txt")}));
+    for (const QString& name : janes)
+        EXPECT_EQ(ReadFile(QStringLiteral("Proposals/") + name), QByteArray("hers")) << name.toStdString();
+    browser.cmdOpenCancel.DoClick();
+}
+
 // The proposal goes first: one that stays keeps its companions, and the
 // browser names every file that could not be deleted, with the reason.
 TEST_F(DeleteOldFilesTest, WhatCouldNotBeDeletedIsNamedAndAProposalThatStaysKeepsItsCompanions)

@@ -1,8 +1,6 @@
-// The layout of a backup copy on view: it is its proposal's until a save of
-// the copy gives it one of its own beside it; that save leaves the
-// proposal's files alone, typing on the copy keeps it, and the next
-// automatic copy of the proposal itself makes the copy share the
-// proposal's layout again (unless that copy could not be written).
+// The layout of a backup copy on view is its proposal's: a save of the copy
+// writes the proposal's layout file (under the proposal's lock), Restore
+// copies the copy's ".qef" alone, and the automatic copy has no layout file.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -12,6 +10,8 @@
 #include "document/proposal_open.h"
 #include "document/proposal_save.h"
 #include "platform/background_writes.h"
+#include "platform/files.h"
+#include "storage/save_journal.h"
 #include "support/main_window_fixture.h"
 #include "support/storage_fixture.h"
 
@@ -54,71 +54,119 @@ protected:
         vb::FinishBackgroundWrites();
     }
     QString Backup() const { return gProposalsFolder + "Backup/"; }
+    // Lee's proposal saved with row 12 bold.
+    void SaveLee()
+    {
+        TypeOnPage1(2, "Lee");
+        gProposalBaseName = "Lee";
+        gProposalFileName = "Lee.qef";
+        MakeBold(12);
+        Save();
+        ASSERT_TRUE(ReadFile("Proposals/Lee.qpf").contains("frmP1.txt(12).FontBold=True"));
+    }
 };
 
-TEST_F(BackupCopyLayoutTest, ACopysSaveKeepsItsLayoutBesideItUntilTheProposalsNextCopy)
+// The layout saved on a copy is its proposal's: restoring the copy (its
+// ".qef" alone) and opening the proposal shows it.
+TEST_F(BackupCopyLayoutTest, ALayoutSavedOnACopyIsTheProposalsAndStaysThroughRestore)
 {
-    TypeOnPage1(2, "Lee");
-    gProposalBaseName = "Lee";
-    gProposalFileName = "Lee.qef";
-    MakeBold(12);
-    Save();
-    const QByteArray proposalLayout = ReadFile("Proposals/Lee.qpf");
-    ASSERT_TRUE(proposalLayout.contains("frmP1.txt(12).FontBold=True"));
+    SaveLee();
     CopyAfterTyping("copied");
-
     Open(Backup());
     ASSERT_TRUE(gViewingBackup);
     EXPECT_TRUE(gTextProps(0, 12).FontBold);
     MakeBold(14);
     Save();
-    EXPECT_EQ(ReadFile("Proposals/Lee.qpf"), proposalLayout);
-    EXPECT_TRUE(ReadFile("Proposals/Backup/Lee.qpf").contains("frmP1.txt(14).FontBold=True"));
+    const QByteArray layout = ReadFile("Proposals/Lee.qpf");
+    EXPECT_TRUE(layout.contains("frmP1.txt(12).FontBold=True"));
+    EXPECT_TRUE(layout.contains("frmP1.txt(14).FontBold=True"));
+    EXPECT_FALSE(QFile::exists(PathOf("Proposals/Backup/Lee.qpf")));
 
-    // Typed on, the copy is written over itself and keeps its layout.
+    // Typed on, the copy is written over itself; it keeps the shared layout.
     CopyAfterTyping("typed on the copy");
-    Open(Backup());
-    EXPECT_TRUE(gTextProps(0, 14).FontBold);
-    EXPECT_EQ(gPage1Texts[3], "typed on the copy");
-
-    // The proposal typed on: its copy takes the copy's place, with the proposal's layout.
-    Open(gProposalsFolder);
-    EXPECT_FALSE(gTextProps(0, 14).FontBold);
-    CopyAfterTyping("typed on the proposal");
     EXPECT_FALSE(QFile::exists(PathOf("Proposals/Backup/Lee.qpf")));
     Open(Backup());
-    EXPECT_EQ(gPage1Texts[3], "typed on the proposal");
+    EXPECT_TRUE(gTextProps(0, 14).FontBold);
+
+    dialogs.Answer(vb::vbYes);
+    RestoreOriginalFromBackup();
+    EXPECT_EQ(ReadFile("Proposals/Lee.qef"), ReadFile("Proposals/Backup/Lee.qef"));
+    EXPECT_EQ(ReadFile("Proposals/Lee.qpf"), layout);
+    Open(gProposalsFolder);
+    EXPECT_EQ(gPage1Texts[3], "typed on the copy");
     EXPECT_TRUE(gTextProps(0, 12).FontBold);
-    EXPECT_FALSE(gTextProps(0, 14).FontBold);
-    EXPECT_EQ(ReadFile("Proposals/Lee.qpf"), proposalLayout);
+    EXPECT_TRUE(gTextProps(0, 14).FontBold);
+    EXPECT_TRUE(Page1().txt(14).FontBold());
 }
 
-// A copy of the proposal that cannot be written leaves the copy there with
-// its own layout: the pair in the backup folder stays whole.
-TEST_F(BackupCopyLayoutTest, ACopyThatCannotBeWrittenLeavesTheCopysLayout)
+// The automatic copy writes and removes no layout file in the backup folder,
+// and one there (left by an earlier build) is never read.
+TEST_F(BackupCopyLayoutTest, AnAutomaticCopyHasNoLayoutOfItsOwn)
 {
-    TypeOnPage1(2, "Lee");
-    gProposalBaseName = "Lee";
-    gProposalFileName = "Lee.qef";
-    Save();
+    SaveLee();
+    MakeFolder("Proposals/Backup");
+    const QByteArray left = "frmP1.txt(14).FontBold=True\r\n";
+    WriteFile("Proposals/Backup/Lee.qpf", left);
+    CopyAfterTyping("copied");
+    EXPECT_EQ(ReadFile("Proposals/Backup/Lee.qpf"), left);
+    Open(Backup());
+    EXPECT_TRUE(gTextProps(0, 12).FontBold);
+    EXPECT_FALSE(gTextProps(0, 14).FontBold);
+    CopyAfterTyping("typed on the copy");
+    EXPECT_EQ(ReadFile("Proposals/Backup/Lee.qpf"), left);
+}
+
+// Another computer saved the copy (its text and the shared layout); this
+// one saves its text only and answers Yes to replacing that save: the whole
+// pair is this computer's, its layout included.
+TEST_F(BackupCopyLayoutTest, ATextOnlySaveOverAnotherComputersSaveOfTheCopyWritesTheWholePair)
+{
+    SaveLee();
     CopyAfterTyping("copied");
     Open(Backup());
+    const QByteArray ourLayout = ReadFile("Proposals/Lee.qpf");
+    // The other computer's save: another text and row 16 bold alone.
+    WriteFile("Proposals/Backup/Lee.qef", ReadFile("Proposals/Lee.qef"));
+    WriteFile("Proposals/Lee.qpf", "frmP1.txt(16).FontBold=True\r\n");
+    TypeOnPage1(3, "mine");
+    vb::DialogResponder::Clear();
+    dialogs.Answer(vb::vbYes).Answer(vb::vbOK);
+    ASSERT_TRUE(SaveEventFile());
+    EXPECT_EQ(dialogs.Asked().front().title, "Proposal Changed on Another Computer");
+    EXPECT_EQ(ReadFile("Proposals/Lee.qpf"), ourLayout);
+    Open(Backup());
+    EXPECT_EQ(gPage1Texts[3], "mine");
+    EXPECT_TRUE(gTextProps(0, 12).FontBold);
+    EXPECT_FALSE(gTextProps(0, 16).FontBold);
+}
+
+// A save of the proposal cut short (its journal left) is settled before a
+// copy's save writes the shared layout, under the proposal's lock: no later
+// settling puts the older layout back over the copy's.
+TEST_F(BackupCopyLayoutTest, ACopysLayoutIsNotUndoneByAProposalsSaveCutShort)
+{
+    SaveLee();
+    CopyAfterTyping("copied");
+    Open(Backup());
+    // A save of the proposal killed between its renames: its new layout
+    // beside the old proposal file, the old layout kept.
+    const QString proposal = gProposalsFolder + "Lee.qef";
+    const QString kept = vb::TemporaryPathFor(gProposalsFolder + "Lee.qpf");
+    ASSERT_TRUE(QFile::copy(gProposalsFolder + "Lee.qpf", kept));
+    {
+        SaveJournal journal(proposal, gProposalsFolder + "Lee.qpf", kept, "never written", "cut short layout");
+        journal.Keep();
+    }
+    WriteFile("Proposals/Lee.qpf", "cut short layout");
     MakeBold(14);
     Save();
-    const QByteArray copy = ReadFile("Proposals/Backup/Lee.qef");
-    const QByteArray copyLayout = ReadFile("Proposals/Backup/Lee.qpf");
-    ASSERT_TRUE(copyLayout.contains("frmP1.txt(14).FontBold=True"));
-
+    const QByteArray saved = ReadFile("Proposals/Lee.qpf");
+    EXPECT_TRUE(saved.contains("frmP1.txt(14).FontBold=True"));
+    EXPECT_FALSE(QFile::exists(SaveJournalPathFor(proposal)));
+    EXPECT_FALSE(QFile::exists(kept));
     Open(gProposalsFolder);
-    testing_support::FailStorageWrites("Proposals/Backup/");
-    dialogs.MarkAsked();
-    dialogs.Answer(vb::vbOK);  // the failed copy is reported
-    CopyAfterTyping("typed on the proposal");
-    testing_support::FailStorageWrites(QString());
-    ASSERT_EQ(dialogs.NewPrompts().size(), 1);
-    EXPECT_EQ(dialogs.Asked().back().title, "Program Error");
-    EXPECT_EQ(ReadFile("Proposals/Backup/Lee.qef"), copy);
-    EXPECT_EQ(ReadFile("Proposals/Backup/Lee.qpf"), copyLayout);
+    EXPECT_EQ(ReadFile("Proposals/Lee.qpf"), saved);
+    EXPECT_TRUE(gTextProps(0, 14).FontBold);
 }
 
 }  // namespace

@@ -197,17 +197,16 @@ TEST_F(PropertyFileTest, WriteGoesWhereTheProposalLivesAndReplacesReadOnlyFiles)
     EXPECT_TRUE(PropertyBytes().contains(".Caption=B "));
     EXPECT_TRUE(QFile::permissions(PathOf("Proposals/Smith.qpf")) & QFileDevice::WriteOwner);
 
-    // A backup copy being viewed writes its layout beside itself: the
-    // proposal's own property file stays as it was.
-    const QByteArray original = PropertyBytes();
+    // A backup copy being viewed shares its proposal's property file: the
+    // layout goes into the proposals folder, never beside the copy.
     MakeFolder("Proposals/Backup");
     gCurrentFolder = Proposals() + "Backup/";
     gViewingBackup = true;
     gLabelProps(0, 0).Caption = "C";
     AssignPropChanges();
     SavePropertyFile();
-    EXPECT_EQ(PropertyBytes(), original);
-    EXPECT_TRUE(ReadFile("Proposals/Backup/Smith.qpf").contains(".Caption=C "));
+    EXPECT_TRUE(PropertyBytes().contains(".Caption=C "));
+    EXPECT_FALSE(QFile::exists(PathOf("Proposals/Backup/Smith.qpf")));
 }
 
 TEST_F(PropertyFileTest, WriteIntoAMissingFolderIsReported)

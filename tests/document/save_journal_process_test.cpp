@@ -2,7 +2,7 @@
 // computers sharing a folder meet it (real processes of
 // tests/tools_src/shared_folder_worker.cpp): a journal found in the shared
 // folder is followed only for the proposal's own pair, a backup copy's save
-// leaves its proposal's files alone, and an open that cannot settle a save
+// writes its proposal's layout and no layout of its own, and an open that cannot settle a save
 // cut short does not show the pair it left as whole.
 #include <gtest/gtest.h>
 
@@ -201,11 +201,11 @@ TEST_F(SaveJournalProcessTest, AJournalThatDoesNotFitItsProposalChangesNoFile)
 
 // A backup copy on view is saved with a new text and layout, whole and then
 // killed before each of its write steps; meanwhile another computer saves the
-// proposal itself. The proposal's files are only ever that computer's save,
-// after the start that settles the copy's journal too; the copy is its old
-// self (sharing its proposal's layout) or wholly the new save, with a layout
-// of its own beside it.
-TEST_F(SaveJournalProcessTest, ABackupCopysSaveWholeOrKilledNeverChangesItsProposal)
+// proposal itself. The copy shares its proposal's layout: its whole save
+// writes the proposal's layout file and no layout beside the copy. After a
+// kill and that computer's save, the start leaves the proposal's files that
+// computer's save; the copy is its old self or wholly the new text.
+TEST_F(SaveJournalProcessTest, ABackupCopysSaveWritesItsProposalsLayoutAndAKillLeavesEachWhole)
 {
     const Pair seed = PairIn(Proposals());
     const Pair oldCopy{seed.proposal, std::nullopt};
@@ -214,10 +214,11 @@ TEST_F(SaveJournalProcessTest, ABackupCopysSaveWholeOrKilledNeverChangesItsPropo
     const QString whole = Run(1, {"save-killed", Backup(), "Jane Smith", "new", "2", "0"});
     ASSERT_TRUE(whole.contains("SAVED 1\n")) << whole.toStdString();
     const int steps = Count(whole, "STEPS");
-    EXPECT_EQ(PairIn(Proposals()), seed) << "the copy's save wrote its proposal's layout";
+    EXPECT_EQ(PairIn(Proposals()).proposal, seed.proposal);
+    EXPECT_NE(PairIn(Proposals()).layout, seed.layout) << "the copy's save wrote no layout for its proposal";
     const Pair savedCopy = PairIn(Backup());
     ASSERT_NE(savedCopy.proposal, seed.proposal);
-    ASSERT_TRUE(savedCopy.layout) << "the copy's save wrote no layout beside it";
+    EXPECT_EQ(savedCopy.layout, std::nullopt) << "the copy's save wrote a layout beside it";
     EXPECT_TRUE(Run(2, {"open-in", Backup(), "Jane Smith"}).contains("ONE SAVE 1\n"));
 
     ASSERT_GE(steps, 8) << whole.toStdString();
@@ -241,6 +242,48 @@ TEST_F(SaveJournalProcessTest, ABackupCopysSaveWholeOrKilledNeverChangesItsPropo
         const QString opened = Run(2, {"open-in", Proposals(), "Jane Smith"});
         EXPECT_TRUE(opened.contains("ONE SAVE 1\n")) << opened.toStdString();
         EXPECT_EQ(PairIn(Proposals()), bos);
+    }
+}
+
+// The automatic backup copy killed before each of its file calls, then a
+// start and an open of the copy: the copy is old or new, no layout file is
+// ever written or removed beside it (one left there by an earlier build
+// stays unread), and the proposal's pair is as it was.
+TEST_F(SaveJournalProcessTest, AnAutomaticCopyKilledAtEachFileCallLeavesTheCopyWhole)
+{
+    const Pair seed = PairIn(Proposals());
+    const QByteArray leftLayout = "frmP1.txt(17).FontBold=True\r\n";
+    const Pair oldCopy{seed.proposal, leftLayout};
+    PutPair(Backup(), oldCopy);
+
+    const QString whole = Run(1, {"copy-killed", "Jane Smith", "new", "0"});
+    const int steps = Count(whole, "STEPS");
+    const Pair newCopy = PairIn(Backup());
+    ASSERT_NE(newCopy.proposal, seed.proposal) << whole.toStdString();
+    EXPECT_EQ(newCopy.layout, leftLayout);
+    EXPECT_EQ(PairIn(Proposals()), seed);
+
+    ASSERT_GE(steps, 4) << whole.toStdString();
+    for (int step = 1; step <= steps; ++step) {
+        SCOPED_TRACE(testing::Message() << "killed before step " << step << " of " << steps);
+        PutPair(Proposals(), seed);
+        PutPair(Backup(), oldCopy);
+        RemoveHiddenFiles(Proposals());
+        RemoveHiddenFiles(Backup());
+        auto killed = computers.Start(1, {"copy-killed", "Jane Smith", "new", QString::number(step)});
+        ASSERT_TRUE(killed->waitForFinished(60000));
+        EXPECT_EQ(killed->exitStatus(), QProcess::CrashExit) << killed->readAllStandardOutput().toStdString();
+
+        const QString started = Run(3, {"later", "7200", "start"});
+        EXPECT_EQ(DialogsOf(started), QStringList()) << started.toStdString();
+        const Pair copy = PairIn(Backup());
+        EXPECT_TRUE(copy == oldCopy || copy == newCopy);
+        EXPECT_EQ(HiddenFiles(Backup()), "");
+        const QString opened = Run(2, {"open-in", Backup(), "Jane Smith"});
+        EXPECT_TRUE(opened.contains("ONE SAVE 1\n")) << opened.toStdString();
+        EXPECT_EQ(DialogsOf(opened), QStringList()) << opened.toStdString();
+        EXPECT_EQ(PairIn(Proposals()), seed);
+        EXPECT_EQ(PairIn(Backup()), copy);
     }
 }
 

@@ -44,6 +44,13 @@
 //                                the save (0: never; it then prints
 //                                "STEPS <count>"). With no-links the folder
 //                                has no hard links.
+//   copy-killed <name> <tag> <step>
+//                                opens <name>.qef, marks save 1 as save does
+//                                (the seed's layout) and writes its
+//                                automatic backup copy; the
+//                                process is killed just before write step
+//                                number <step> of the copy (0: never; it
+//                                then prints "STEPS <count>")
 //   open-in <folder> <name>      opens <name>.qef of <folder> and prints each
 //                                DIALOG and "ONE SAVE <1 or 0>" (the pages
 //                                show one save's pair)
@@ -62,6 +69,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTest>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -347,6 +355,22 @@ void SaveKilled(const QString& folder, const QString& name, const QString& tag, 
     PrintLine(QStringLiteral("STEPS %1").arg(steps));
 }
 
+void CopyKilled(const QString& name, const QString& tag, int killAt)
+{
+    OpenProposal(name + QStringLiteral(".qef"));
+    MarkSave(tag, 1);
+    // The copy is written on the writer thread: the count is shared with it.
+    std::atomic<int> steps = 0;
+    vb::SetWriteStepFailureForTesting([&](const QString&, vb::WriteStep) {
+        if (++steps == killAt) ::raise(SIGKILL);
+        return 0;
+    });
+    BackupThisFile();
+    vb::FinishBackgroundWrites();
+    vb::SetWriteStepFailureForTesting({});
+    PrintLine(QStringLiteral("STEPS %1").arg(steps.load()));
+}
+
 void OpenIn(const QString& folder, const QString& name)
 {
     vb::DialogResponder::Clear();
@@ -402,6 +426,8 @@ int main(int argc, char** argv)
         TryOpen(words[4]);
     else if (command == QStringLiteral("save-killed") && (words.size() == 9 || words.size() == 10))
         SaveKilled(words[4], words[5], words[6], words[7].toInt(), words[8].toInt(), words.size() == 10);
+    else if (command == QStringLiteral("copy-killed") && words.size() == 7)
+        CopyKilled(words[4], words[5], words[6].toInt());
     else if (command == QStringLiteral("open-in") && words.size() == 6)
         OpenIn(words[4], words[5]);
     else if (command == QStringLiteral("start"))  // start: the start-up alone, and what it told

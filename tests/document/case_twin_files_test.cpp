@@ -1,0 +1,103 @@
+// Two clients whose names differ only in letter case ("Jane Smith" and
+// "jane smith") on a case-sensitive share: the saves of one, with and
+// without a layout change, and its automatic backup copies leave every file
+// of the other as it was, in the proposals folder and in the backup folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "document/new_proposal.h"
+#include "document/page1_edits.h"
+#include "document/property_file.h"
+#include "document/proposal_open.h"
+#include "document/proposal_save.h"
+#include "platform/background_writes.h"
+#include "support/main_window_fixture.h"
+
+namespace {
+
+using testing_support::MakePage1RowBold;
+using testing_support::OpenedMainWindowFixture;
+using testing_support::TypeOnPage1;
+
+class CaseTwinFilesTest : public OpenedMainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        OpenedMainWindowFixture::SetUp();
+        // jane smith's pair, saved as a proposal of its own, with row 10 bold.
+        StartNewFile();
+        TypeOnPage1(2, QStringLiteral("jane smith"));
+        MakePage1RowBold(10);
+        gProposalBaseName = QStringLiteral("jane smith");
+        gProposalFileName = QStringLiteral("jane smith.qef");
+        dialogs.Answer(vb::vbOK);
+        EXPECT_TRUE(SaveEventFile());
+        BackupThisFile();
+        vb::FinishBackgroundWrites();
+        herProposal = ReadFile("Proposals/jane smith.qef");
+        herLayout = ReadFile("Proposals/jane smith.qpf");
+        herCopy = ReadFile("Proposals/Backup/jane smith.qef");
+        EXPECT_TRUE(herLayout.contains("frmP1.txt(10).FontBold=True"));
+        EXPECT_FALSE(herCopy.isEmpty());
+        vb::DialogResponder::Clear();
+        StartNewFile();
+    }
+    void ExpectHersUntouched() const
+    {
+        EXPECT_EQ(ReadFile("Proposals/jane smith.qef"), herProposal);
+        EXPECT_EQ(ReadFile("Proposals/jane smith.qpf"), herLayout);
+        EXPECT_EQ(ReadFile("Proposals/Backup/jane smith.qef"), herCopy);
+    }
+    static void Open(const QString& name)
+    {
+        gSelectedFile = name;
+        gCurrentFolder = gProposalsFolder;
+        gFileOpen = true;
+        StartNewFile();
+        OpenEventFile();
+        ReadFileProperties();
+    }
+
+    QByteArray herProposal, herLayout, herCopy;
+};
+
+TEST_F(CaseTwinFilesTest, SavesAndCopiesOfOneLeaveTheOthersFiles)
+{
+    // Jane Smith's first save, with a layout change (row 12 bold).
+    TypeOnPage1(2, QStringLiteral("Jane Smith"));
+    MakePage1RowBold(12);
+    gProposalBaseName = QStringLiteral("Jane Smith");
+    gProposalFileName = QStringLiteral("Jane Smith.qef");
+    dialogs.Answer(vb::vbOK);
+    ASSERT_TRUE(SaveEventFile());
+    EXPECT_EQ(dialogs.Asked().size(), 1u);  // no question about jane smith's file
+    ExpectHersUntouched();
+    EXPECT_TRUE(ReadFile("Proposals/Jane Smith.qpf").contains("frmP1.txt(12).FontBold=True"));
+
+    // Its automatic copy beside hers in the backup folder.
+    TypeOnPage1(3, QStringLiteral("typed"));
+    BackupThisFile();
+    vb::FinishBackgroundWrites();
+    ExpectHersUntouched();
+    EXPECT_FALSE(ReadFile("Proposals/Backup/Jane Smith.qef").isEmpty());
+
+    // A text-only save of Jane Smith opened.
+    Open(QStringLiteral("Jane Smith.qef"));
+    EXPECT_TRUE(gTextProps(0, 12).FontBold);
+    EXPECT_FALSE(gTextProps(0, 10).FontBold);
+    TypeOnPage1(3, QStringLiteral("text only"));
+    dialogs.Answer(vb::vbOK);
+    ASSERT_TRUE(SaveEventFile());
+    ExpectHersUntouched();
+
+    // jane smith opens as she was saved.
+    Open(QStringLiteral("jane smith.qef"));
+    EXPECT_TRUE(gTextProps(0, 10).FontBold);
+    EXPECT_FALSE(gTextProps(0, 12).FontBold);
+    EXPECT_EQ(QDir(gProposalsFolder).entryList({"*.qpf"}, QDir::Files | QDir::Hidden),
+              (QStringList{"Jane Smith.qpf", "jane smith.qpf"}));
+}
+
+}  // namespace
