@@ -41,7 +41,7 @@
 #include "pages/item_rows.h"
 #include "shared/page_data.h"
 #include "platform/dialogs.h"
-#include "platform/eventfilter.h"
+#include "platform/keys_owner.h"
 #include "platform/system.h"
 #include "platform/units.h"
 #include "shared/preference_targets.h"

@@ -54,7 +54,7 @@
 #include "platform/background_writes.h"
 #include "storage/file_names.h"
 #include "platform/dialogs.h"
-#include "platform/eventfilter.h"
+#include "platform/keys_owner.h"
 #include "platform/system.h"
 #include "platform/units.h"
 #include "shared/preference_targets.h"

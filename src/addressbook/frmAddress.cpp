@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/eventfilter.h"
+#include "platform/keys_owner.h"
 #include "platform/printer.h"
 #include "platform/system.h"
 #include "platform/units.h"

@@ -12,7 +12,7 @@
 #include "shared/page_data.h"
 #include "pages/page_links.h"
 #include "platform/errors.h"
-#include "platform/eventfilter.h"
+#include "platform/keys_owner.h"
 #include "platform/system.h"
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"

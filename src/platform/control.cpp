@@ -6,11 +6,50 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include <unordered_map>
+
 #include "platform/errors.h"
 #include "platform/eventfilter.h"
 #include "platform/form.h"
+#include "platform/keys_owner.h"
 
 namespace vb {
+namespace {
+
+// Which control each widget belongs to: one look-up. Never destroyed, as
+// widgets deleted at the program's exit still take themselves out. Kept
+// across the reset: it follows the widgets.
+std::unordered_map<const QObject*, std::shared_ptr<Control*>>& ControlsOfWidgets()
+{
+    static auto* controls = new std::unordered_map<const QObject*, std::shared_ptr<Control*>>;
+    return *controls;
+}
+
+}  // namespace
+
+Control* ControlOfWidget(const QWidget* w)
+{
+    const auto it = ControlsOfWidgets().find(w);
+    return it == ControlsOfWidgets().end() || !it->second ? nullptr : *it->second;
+}
+
+void NameControlOfWidget(const QObject* w, const std::shared_ptr<Control*>& self) { ControlsOfWidgets()[w] = self; }
+
+void ForgetControlOfWidget(const QObject* w, const std::shared_ptr<Control*>& self)
+{
+    const auto it = ControlsOfWidgets().find(w);
+    if (it != ControlsOfWidgets().end() && it->second == self)
+        ControlsOfWidgets().erase(it);
+}
+
+int ShiftFromModifiers(Qt::KeyboardModifiers m)
+{
+    int s = 0;
+    if (m & Qt::ShiftModifier) s |= vbShiftMask;
+    if (m & Qt::ControlModifier) s |= vbCtrlMask;
+    if (m & Qt::AltModifier) s |= vbAltMask;
+    return s;
+}
 
 // Gives the captions within a control shown late their room (form.cpp).
 void FitCaptionsWithin(QWidget* w, Form* form);

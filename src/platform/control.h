@@ -22,6 +22,18 @@ enum MouseButton { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 enum ShiftState { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 enum DragAction { vbCancelDrag = 0, vbBeginDrag = 1, vbEndDrag = 2 };
 
+// The shift state of a key or mouse event as the handlers receive it.
+int ShiftFromModifiers(Qt::KeyboardModifiers m);
+
+// The control whose widget `w` is, or one of the parts its widget was made
+// with (a box's scroll bar); none: nullptr. A widget put into a control's
+// widget later (a control inside a frame) is that control's, not the frame's.
+Control* ControlOfWidget(const QWidget* w);
+// `w` is a part of the control `self` names (its SelfToken) until it is
+// forgotten by the same name.
+void NameControlOfWidget(const QObject* w, const std::shared_ptr<Control*>& self);
+void ForgetControlOfWidget(const QObject* w, const std::shared_ptr<Control*>& self);
+
 // Event handlers of a control. Each receives the control's index in its
 // array (-1 for a control that is not in an array).
 struct ControlEvents {
@@ -49,9 +61,7 @@ struct CommonProps {
     long ForeColor = vbButtonText;
     FontSpec Font;
     int MousePointer = 0;
-    int TabIndex = 0;
     bool TabStop = true;
-    int DragMode = 0;  // 1: a press starts a drag
     QString ToolTipText;
 };
 
@@ -106,12 +116,8 @@ public:
 
     int MousePointer() const { return props_.MousePointer; }
     void SetMousePointer(int p);
-    int TabIndex() const { return props_.TabIndex; }
-    void SetTabIndex(int i) { props_.TabIndex = i; }
     bool TabStop() const { return props_.TabStop; }
     void SetTabStop(bool v);
-    int DragMode() const { return props_.DragMode; }
-    void SetDragMode(int m) { props_.DragMode = m; }
     const QString& ToolTipText() const { return props_.ToolTipText; }
     void SetToolTipText(const QString& t);
 

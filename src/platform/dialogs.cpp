@@ -1,7 +1,6 @@
 #include "platform/dialogs.h"
 #include "platform/control.h"
 #include "platform/errors.h"
-#include "platform/eventfilter.h"
 #include "platform/form.h"
 #include "platform/keys_owner.h"
 #include "platform/program_state.h"

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QWindow>
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/ansi.h"
@@ -15,6 +14,7 @@
 #include "platform/control.h"
 #include "platform/errors.h"
 #include "platform/form.h"
+#include "platform/keys_owner.h"
 #include "platform/menu.h"
 #include "platform/program_state.h"
 
@@ -75,39 +75,14 @@ bool RunWindowShortcut(Form* form, QKeyEvent* ke)
 
 const char* const kDragMime = "application/x-ambrovel-control";
 
-class ControlFilter;
-class FormFilter;
-
-// The filter on each widget, by widget: which control or window a widget
-// belongs to is one look-up. Never destroyed, as filters of widgets deleted
-// at the program's exit still take themselves out.
-std::unordered_map<const QObject*, ControlFilter*>& ControlFilters()
-{
-    // Kept across the reset: it follows the widgets.
-    static auto* filters = new std::unordered_map<const QObject*, ControlFilter*>;
-    return *filters;
-}
-std::unordered_map<const QObject*, FormFilter*>& FormFilters()
-{
-    // Kept across the reset: it follows the windows' insides.
-    static auto* filters = new std::unordered_map<const QObject*, FormFilter*>;
-    return *filters;
-}
-
 class ControlFilter : public QObject {
 public:
     explicit ControlFilter(Control* c, QObject* parent) : QObject(parent), control_(c->SelfToken())
     {
-        ControlFilters()[parent] = this;
+        NameControlOfWidget(parent, control_);
     }
-    ~ControlFilter() override
-    {
-        const auto it = ControlFilters().find(parent());
-        if (it != ControlFilters().end() && it->second == this)
-            ControlFilters().erase(it);
-    }
+    ~ControlFilter() override { ForgetControlOfWidget(parent(), control_); }
     bool eventFilter(QObject* obj, QEvent* ev) override;
-    Control* Owner() const { return *control_; }
 
 private:
     bool Filter(Control* c, QWidget* w, QEvent* ev);
@@ -116,16 +91,9 @@ private:
 
 class FormFilter : public QObject {
 public:
-    explicit FormFilter(Form* f, QObject* parent) : QObject(parent), form_(f) { FormFilters()[parent] = this; }
-    ~FormFilter() override
-    {
-        const auto it = FormFilters().find(parent());
-        if (it != FormFilters().end() && it->second == this)
-            FormFilters().erase(it);
-    }
+    explicit FormFilter(Form* f, QObject* parent) : QObject(parent), form_(f) {}
     bool eventFilter(QObject* obj, QEvent* ev) override;
     bool Filter(QWidget* w, QEvent* ev);
-    Form* Owner() const { return form_; }
 
 private:
     Form* form_;
@@ -193,33 +161,6 @@ bool HandleControlDrag(QEvent* ev, const std::function<void(Control*, QPoint)>& 
     de->acceptProposedAction();
     drop(g_dragSource, de->position().toPoint());
     return true;
-}
-
-// The controls of a window in the order Tab walks them: by TabIndex, and
-// otherwise as the window declares them, each control array's elements
-// together in index order where its first element stands.
-std::vector<Control*> TabOrder(const Form& form)
-{
-    std::vector<Control*> order;
-    for (Control* c : form.Controls()) {
-        if (std::find(order.begin(), order.end(), c) != order.end())
-            continue;
-        std::vector<Control*> group{c};
-        if (c->Index() >= 0)
-            for (Control* other : form.Controls())
-                if (other != c && other->Index() >= 0 && other->Name() == c->Name())
-                    group.push_back(other);
-        std::stable_sort(group.begin(), group.end(), [](Control* a, Control* b) { return a->Index() < b->Index(); });
-        order.insert(order.end(), group.begin(), group.end());
-    }
-    std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
-    return order;
-}
-
-bool TakesTabStop(Control* c)
-{
-    QWidget* w = c->Widget();
-    return c->Visible() && c->Enabled() && c->TabStop() && c->TakesFocus() && w && w->isVisible() && w->isEnabled();
 }
 
 // In a window of its own (a tool window or dialog), Tab and Shift+Tab move
@@ -373,10 +314,6 @@ bool ControlFilter::Filter(Control* c, QWidget* w, QEvent* ev)
         auto* me = static_cast<QMouseEvent*>(ev);
         PressDelivered();
         AcceptFocusOnPress(w);
-        if (c->DragMode() == 1 && me->button() == Qt::LeftButton) {
-            StartControlDrag(c);
-            return true;
-        }
         const bool keep = KeepsMouse(c) || (me->button() == Qt::RightButton && c->KeepsSelectionOnRightPress());
         c->DispatchMouse(0, me);
         return Kept(me, keep);
@@ -639,61 +576,6 @@ bool IsEditBoxKey(const QKeyEvent* e, bool multiLine)
         return false;
     const QString t = e->text();
     return !t.isEmpty() && t[0].unicode() >= 32 && t[0].unicode() != 127;
-}
-
-int ShiftFromModifiers(Qt::KeyboardModifiers m)
-{
-    int s = 0;
-    if (m & Qt::ShiftModifier) s |= vbShiftMask;
-    if (m & Qt::ControlModifier) s |= vbCtrlMask;
-    if (m & Qt::AltModifier) s |= vbAltMask;
-    return s;
-}
-
-QCursor CursorFor(int pointer)
-{
-    switch (pointer) {
-    case vbCrosshair: return QCursor(Qt::CrossCursor);
-    case vbIbeam: return QCursor(Qt::IBeamCursor);
-    case vbSizePointer:
-    case vbSizeAll: return QCursor(Qt::SizeAllCursor);
-    case vbSizeNESW: return QCursor(Qt::SizeBDiagCursor);
-    case vbSizeNS: return QCursor(Qt::SizeVerCursor);
-    case vbSizeNWSE: return QCursor(Qt::SizeFDiagCursor);
-    case vbSizeWE: return QCursor(Qt::SizeHorCursor);
-    case vbUpArrow: return QCursor(Qt::UpArrowCursor);
-    case vbHourglass: return QCursor(Qt::WaitCursor);
-    case vbNoDrop: return QCursor(Qt::ForbiddenCursor);
-    case vbArrowHourglass: return QCursor(Qt::BusyCursor);
-    case vbArrowQuestion: return QCursor(Qt::WhatsThisCursor);
-    case vbCustom: return QCursor(Qt::PointingHandCursor);
-    default: return QCursor(Qt::ArrowCursor);
-    }
-}
-
-Control* ControlOfWidget(const QWidget* w)
-{
-    const auto it = ControlFilters().find(w);
-    return it == ControlFilters().end() ? nullptr : it->second->Owner();
-}
-
-Form* FormOfWidget(const QWidget* w)
-{
-    for (; w; w = w->parentWidget()) {
-        if (const auto it = FormFilters().find(w); it != FormFilters().end())
-            return it->second->Owner();
-        if (w->isWindow())
-            break;
-    }
-    return nullptr;
-}
-
-Control* FirstTabStop(const Form& form)
-{
-    for (Control* c : TabOrder(form))
-        if (TakesTabStop(c))
-            return c;
-    return nullptr;
 }
 
 void InstallControlFilter(QWidget* w, Control* c)

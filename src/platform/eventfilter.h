@@ -5,11 +5,8 @@
 
 #include <functional>
 
-#include <QCursor>
 #include <QKeyEvent>
 #include <QWidget>
-
-#include "platform/keys_owner.h"
 
 class QAction;
 
@@ -30,25 +27,12 @@ enum KeyCodes {
 
 int KeyCodeFromQt(const QKeyEvent* e);
 int KeyAsciiFromQt(const QKeyEvent* e);
-int ShiftFromModifiers(Qt::KeyboardModifiers m);
 // The keys a classic edit box acts on itself: the caret keys (Shift selects,
 // Ctrl moves by words), Home/End, Delete, Backspace, Ctrl+C/X/V/Z, Ctrl+Insert,
 // Shift+Insert, Shift+Delete, typed characters, and Enter and Page Up/Down in
 // a multi-line box. Whatever else the toolkit binds (X11's Ctrl+U, Ctrl+K...)
 // never reaches a text box.
 bool IsEditBoxKey(const QKeyEvent* e, bool multiLine);
-QCursor CursorFor(int pointer);
-
-// The first control of `form` that Tab would give the keys to (by TabIndex,
-// then in the window's order); none: nullptr.
-Control* FirstTabStop(const Form& form);
-
-// The control whose widget `w` is, or one of the parts its widget was made
-// with (a box's scroll bar); none: nullptr. A widget put into a control's
-// widget later (a control inside a frame) is that control's, not the frame's.
-Control* ControlOfWidget(const QWidget* w);
-// The window whose inside `w` is or lies in; none: nullptr.
-Form* FormOfWidget(const QWidget* w);
 
 void InstallControlFilter(QWidget* w, Control* c);
 void InstallFormFilter(QWidget* w, Form* f);

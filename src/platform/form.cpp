@@ -30,6 +30,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/eventfilter.h"
+#include "platform/keys_owner.h"
 #include "platform/menu.h"
 #include "platform/program_state.h"
 
@@ -242,6 +243,7 @@ bool& g_endCalled = ProgramState<FormTestHooks>().endCalled;
 class ClientArea : public QWidget {
 public:
     ClientArea(Form* f, QWidget* parent) : QWidget(parent), form_(f) { setAutoFillBackground(false); }
+    Form* Owner() const { return form_; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -1038,6 +1040,48 @@ void Form::TearDownWindow()
 
 const std::vector<Form*>& Forms() { return LoadedForms(); }
 Form* MdiParent() { return g_mdiParent; }
+
+Form* FormOfWidget(const QWidget* w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (const auto* inside = dynamic_cast<const ClientArea*>(w))
+            return inside->Owner();
+        if (w->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+std::vector<Control*> TabOrder(const Form& form)
+{
+    std::vector<Control*> order;
+    for (Control* c : form.Controls()) {
+        if (std::find(order.begin(), order.end(), c) != order.end())
+            continue;
+        std::vector<Control*> group{c};
+        if (c->Index() >= 0)
+            for (Control* other : form.Controls())
+                if (other != c && other->Index() >= 0 && other->Name() == c->Name())
+                    group.push_back(other);
+        std::stable_sort(group.begin(), group.end(), [](Control* a, Control* b) { return a->Index() < b->Index(); });
+        order.insert(order.end(), group.begin(), group.end());
+    }
+    return order;
+}
+
+bool TakesTabStop(Control* c)
+{
+    QWidget* w = c->Widget();
+    return c->Visible() && c->Enabled() && c->TabStop() && c->TakesFocus() && w && w->isVisible() && w->isEnabled();
+}
+
+Control* FirstTabStop(const Form& form)
+{
+    for (Control* c : TabOrder(form))
+        if (TakesTabStop(c))
+            return c;
+    return nullptr;
+}
 void SetModalHook(std::function<void(Form&)> hook) { g_modalHook = std::move(hook); }
 
 

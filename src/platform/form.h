@@ -213,6 +213,18 @@ const std::vector<Form*>& Forms();
 // The MDI parent window, once one is loaded.
 Form* MdiParent();
 
+// The window whose inside `w` is or lies in; none: nullptr.
+Form* FormOfWidget(const QWidget* w);
+
+// The controls of `form` in the order Tab walks them: as the window declares
+// them, each control array's elements together in index order where its
+// first element stands.
+std::vector<Control*> TabOrder(const Form& form);
+// Whether Tab can give the keys to `c` now.
+bool TakesTabStop(Control* c);
+// The first control of `form` that Tab would give the keys to; none: nullptr.
+Control* FirstTabStop(const Form& form);
+
 // Modal windows in tests: instead of waiting for the user, Show(vbModal)
 // hands the window to this hook (which may click and type), then returns.
 void SetModalHook(std::function<void(Form&)> hook);

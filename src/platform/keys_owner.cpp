@@ -12,7 +12,6 @@
 
 #include "platform/control.h"
 #include "platform/errors.h"
-#include "platform/eventfilter.h"
 #include "platform/form.h"
 
 namespace vb {

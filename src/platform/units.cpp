@@ -1,6 +1,5 @@
 #include "platform/units.h"
 
-#include "platform/eventfilter.h"
 #include "platform/program_state.h"
 
 #include <QApplication>
@@ -13,6 +12,28 @@
 #include <cmath>
 
 namespace vb {
+
+QCursor CursorFor(int pointer)
+{
+    switch (pointer) {
+    case vbCrosshair: return QCursor(Qt::CrossCursor);
+    case vbIbeam: return QCursor(Qt::IBeamCursor);
+    case vbSizePointer:
+    case vbSizeAll: return QCursor(Qt::SizeAllCursor);
+    case vbSizeNESW: return QCursor(Qt::SizeBDiagCursor);
+    case vbSizeNS: return QCursor(Qt::SizeVerCursor);
+    case vbSizeNWSE: return QCursor(Qt::SizeFDiagCursor);
+    case vbSizeWE: return QCursor(Qt::SizeHorCursor);
+    case vbUpArrow: return QCursor(Qt::UpArrowCursor);
+    case vbHourglass: return QCursor(Qt::WaitCursor);
+    case vbNoDrop: return QCursor(Qt::ForbiddenCursor);
+    case vbArrowHourglass: return QCursor(Qt::BusyCursor);
+    case vbArrowQuestion: return QCursor(Qt::WhatsThisCursor);
+    case vbCustom: return QCursor(Qt::PointingHandCursor);
+    default: return QCursor(Qt::ArrowCursor);
+    }
+}
+
 namespace {
 
 double LogicalDpiX()

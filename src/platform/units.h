@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCursor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QString>
@@ -79,6 +80,8 @@ enum MousePointerKind {
     vbSizeNS = 7, vbSizeNWSE = 8, vbSizeWE = 9, vbUpArrow = 10, vbHourglass = 11, vbNoDrop = 12,
     vbArrowHourglass = 13, vbArrowQuestion = 14, vbSizeAll = 15, vbCustom = 99,
 };
+// The toolkit's cursor for a mouse pointer number.
+QCursor CursorFor(int pointer);
 
 // The screen.
 namespace Screen {

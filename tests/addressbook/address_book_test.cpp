@@ -9,7 +9,6 @@
 #include "addressbook/address_commands.h"
 #include "addressbook/address_store.h"
 #include "address_fixture.h"
-#include "platform/eventfilter.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/system.h"

@@ -13,7 +13,7 @@
 
 #include "address_fixture.h"
 #include "document/page_switch.h"
-#include "platform/eventfilter.h"
+#include "platform/keys_owner.h"
 #include "support/desktop_session.h"
 #include "support/user_input.h"
 #include "support/wait.h"

@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/errors.h"
 #include "platform/eventfilter.h"
+#include "platform/keys_owner.h"
 #include "platform/form.h"
 #include "platform/menu.h"
 #include "platform/beep.h"

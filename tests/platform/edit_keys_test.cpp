@@ -10,7 +10,6 @@
 #include <QTest>
 
 #include "platform/controls.h"
-#include "platform/eventfilter.h"
 #include "platform/form.h"
 #include "platform/system.h"
 

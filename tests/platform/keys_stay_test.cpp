@@ -14,7 +14,7 @@
 
 #include "platform/controls.h"
 #include "platform/dialogs.h"
-#include "platform/eventfilter.h"
+#include "platform/keys_owner.h"
 #include "platform/form.h"
 #include "support/wait.h"
 

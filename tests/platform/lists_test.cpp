@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "platform/controls.h"
-#include "platform/eventfilter.h"
+#include "platform/keys_owner.h"
 #include "platform/form.h"
 #include "platform/lists.h"
 #include "support/user_input.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "platform/controls.h"
-#include "platform/eventfilter.h"
+#include "platform/keys_owner.h"
 #include "platform/form.h"
 #include "platform/menu.h"
 

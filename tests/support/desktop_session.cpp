@@ -13,7 +13,7 @@
 #include <QWindow>
 
 #include "platform/controls.h"
-#include "platform/eventfilter.h"
+#include "platform/keys_owner.h"
 #include "support/wait.h"
 
 namespace testing_support {

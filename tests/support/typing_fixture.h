@@ -12,7 +12,7 @@
 #include "document/page_switch.h"
 #include "pages/item_rows.h"
 #include "pages/page_links.h"
-#include "platform/eventfilter.h"
+#include "platform/keys_owner.h"
 #include "platform/system.h"
 #include "storage/terms_file.h"
 #include "shared/drag_text.h"

@@ -16,7 +16,7 @@
 #include "support/run_tool.h"
 #include "shared/file_helpers.h"
 #include "output/word_export.h"
-#include "platform/eventfilter.h"
+#include "platform/keys_owner.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/system.h"
