@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 #include "support/run_tool.h"
@@ -14,6 +15,7 @@
 #include "output/page_renderer.h"
 #include "output/print_commands.h"
 #include "output/print_preview.h"
+#include "platform/errors.h"
 #include "platform/printer.h"
 #include "platform/system.h"
 
@@ -207,6 +209,37 @@ TEST_F(PrintingTest, CancelPrintStopsOnlyTheRunningPrintAll)
     PrintAllPages();
     ASSERT_EQ(Written().size(), 1);
     EXPECT_TRUE(RunTool("pdfinfo", {Written()[0]}).contains(QRegularExpression("Pages:\\s+3\n")));
+}
+
+TEST_F(PrintingTest, ACancelledPageThatCannotBeSentIsReportedAndItsDialogCloses)
+{
+    // The user's click on Cancel Print while a single page is drawn ends its
+    // document; when that document cannot be sent, the click's error reaches
+    // the error report instead of passing as a cancel that worked.
+    Put(Page1(), 10, "Bridal bouquet");
+    QStringList unhandled;
+    vb::SetUnhandledErrorReporter([&unhandled](const QString& where) {
+        unhandled << where + ":" + QString::number(vb::Err().Number);
+    });
+    vb::SetPrintFailureForTesting([](const QString&, vb::PrintStep step) { return step == vb::PrintStep::kSend; });
+    bool dialogOpenAtClick = false;
+    SetPrintObserverForTesting([&dialogOpenAtClick](const QString&) {
+        QTimer::singleShot(0, [&dialogOpenAtClick] {
+            frmDialog& d = vb::Instance<frmDialog>();
+            dialogOpenAtClick = d.Visible();
+            QTest::mouseClick(d.cmdCancelPrint.Widget(), Qt::LeftButton);
+        });
+    });
+    for (int i = 0; i < 4; ++i)
+        dialogs.Answer(vb::vbOK);
+    PrintPageNumber(1);
+    vb::SetPrintFailureForTesting({});
+    EXPECT_TRUE(dialogOpenAtClick);
+    EXPECT_TRUE(gPrintCancelled);
+    ASSERT_FALSE(unhandled.isEmpty());
+    EXPECT_TRUE(unhandled.first().endsWith(":482")) << unhandled.join(" ").toStdString();
+    EXPECT_FALSE(vb::Instance<frmDialog>().Visible());
+    EXPECT_TRUE(Written().isEmpty());
 }
 
 TEST_F(PrintingTest, WithoutAPrinterPrintAllSaysSoOnceAndPageCommandsSayNothing)
