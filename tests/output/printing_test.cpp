@@ -15,7 +15,6 @@
 #include "output/page_renderer.h"
 #include "output/print_commands.h"
 #include "output/print_preview.h"
-#include "platform/errors.h"
 #include "platform/printer.h"
 #include "platform/system.h"
 
@@ -213,32 +212,39 @@ TEST_F(PrintingTest, CancelPrintStopsOnlyTheRunningPrintAll)
 
 TEST_F(PrintingTest, ACancelledPageThatCannotBeSentIsReportedAndItsDialogCloses)
 {
-    // The user's click on Cancel Print while a single page is drawn ends its
-    // document; when that document cannot be sent, the click's error reaches
-    // the error report instead of passing as a cancel that worked.
+    // The user's click on Cancel Print ends the printer's open document;
+    // when that document cannot be sent, the error reaches the printing's
+    // error report instead of passing as a cancel that worked, and the
+    // dialog closes all the same.
     Put(Page1(), 10, "Bridal bouquet");
-    QStringList unhandled;
-    vb::SetUnhandledErrorReporter([&unhandled](const QString& where) {
-        unhandled << where + ":" + QString::number(vb::Err().Number);
+    int sendsFailed = 0;
+    vb::SetPrintFailureForTesting([&sendsFailed](const QString&, vb::PrintStep step) {
+        sendsFailed += step == vb::PrintStep::kSend;
+        return step == vb::PrintStep::kSend;
     });
-    vb::SetPrintFailureForTesting([](const QString&, vb::PrintStep step) { return step == vb::PrintStep::kSend; });
     bool dialogOpenAtClick = false;
     SetPrintObserverForTesting([&dialogOpenAtClick](const QString&) {
         QTimer::singleShot(0, [&dialogOpenAtClick] {
             frmDialog& d = vb::Instance<frmDialog>();
             dialogOpenAtClick = d.Visible();
+            // A document is open on the printer when the click comes.
+            vb::ThePrinter().Print(QStringLiteral("Bridal bouquet"));
+            ASSERT_TRUE(vb::ThePrinter().JobOpen());
             QTest::mouseClick(d.cmdCancelPrint.Widget(), Qt::LeftButton);
         });
     });
-    for (int i = 0; i < 4; ++i)
-        dialogs.Answer(vb::vbOK);
+    dialogs.Answer(vb::vbOK);
     PrintPageNumber(1);
     vb::SetPrintFailureForTesting({});
     EXPECT_TRUE(dialogOpenAtClick);
     EXPECT_TRUE(gPrintCancelled);
-    ASSERT_FALSE(unhandled.isEmpty());
-    EXPECT_TRUE(unhandled.first().endsWith(":482")) << unhandled.join(" ").toStdString();
+    // Each document that failed to go out is told: none is lost unreported.
+    EXPECT_EQ(sendsFailed, 1);
+    ASSERT_EQ(NewDialogs(), 1);
+    EXPECT_TRUE(PromptAt(0).contains("An error occurred in PrintTheForm.")) << PromptAt(0).toStdString();
+    EXPECT_TRUE(PromptAt(0).contains("Error Number: 482")) << PromptAt(0).toStdString();
     EXPECT_FALSE(vb::Instance<frmDialog>().Visible());
+    EXPECT_FALSE(vb::ThePrinter().JobOpen());
     EXPECT_TRUE(Written().isEmpty());
 }
 

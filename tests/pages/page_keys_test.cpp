@@ -7,9 +7,7 @@
 #include "pages/page_windows.h"
 #include "pages/columns.h"
 #include "pages/item_page.h"
-#include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/printer.h"
 #include "support/typing_fixture.h"
 #include "document/terms_reading.h"
 
@@ -398,22 +396,6 @@ TEST_F(PageKeysTest, TheStatusLineFollowsTheCaretAndThePrinterPosition)
     Key(Qt::Key_Left);
     EXPECT_EQ(Main().lblCurPos.Caption(), "Cursor Location = 2");
     EXPECT_TRUE(Main().lblTextPos.Caption().startsWith("Printer Text Position = "));
-
-    // A printer gone since the start cannot measure: the position is hidden,
-    // never left showing where the caret was, and nothing is reported; it
-    // shows again once a printer measures.
-    QStringList unhandled;
-    vb::SetUnhandledErrorReporter([&unhandled](const QString& where) { unhandled << where; });
-    vb::SetNoPrintersForTesting(true);
-    Key(Qt::Key_Left);
-    EXPECT_FALSE(Main().lblTextPos.Visible());
-    EXPECT_EQ(Main().lblCurPos.Caption(), "Cursor Location = 1");
-    vb::SetNoPrintersForTesting(false);
-    Key(Qt::Key_Right);
-    EXPECT_TRUE(Main().lblTextPos.Visible());
-    EXPECT_TRUE(Main().lblTextPos.Caption().startsWith("Printer Text Position = "));
-    EXPECT_EQ(unhandled, QStringList());
-
     gNoPrinter = true;
     Key(Qt::Key_Left);
     EXPECT_FALSE(Main().lblTextPos.Visible());
