@@ -114,21 +114,15 @@ void ShowPrinterTextPosition(const vb::TextBox& area, int caret)
         main.lblTextPos.SetVisible(false);
         return;
     }
-    // A printer that cannot measure (gone since the start) has no position
-    // to show: the line is hidden as without a printer, never left showing
-    // the position of another text.
-    vb::TryCatch([&] {
-        vb::Printer& printer = vb::ThePrinter();
-        vb::FontSpec font = printer.SurfaceFont();
-        font.Name = area.FontName();
-        font.Size = area.FontSize();
-        font.Bold = area.FontBold();
-        font.Italic = area.FontItalic();
-        printer.SetSurfaceFont(font);
-        const double inches = printer.TextWidth(vb::Left(area.Text(), std::max(0, caret))) / 1440;
-        main.lblTextPos.SetCaption(QStringLiteral("Printer Text Position = ") + vb::Format(inches, QStringLiteral("##.##")));
-        main.lblTextPos.SetVisible(true);
-    }, [&] { main.lblTextPos.SetVisible(false); });
+    vb::Printer& printer = vb::ThePrinter();
+    vb::FontSpec font = printer.SurfaceFont();
+    font.Name = area.FontName();
+    font.Size = area.FontSize();
+    font.Bold = area.FontBold();
+    font.Italic = area.FontItalic();
+    printer.SetSurfaceFont(font);
+    const double inches = printer.TextWidth(vb::Left(area.Text(), std::max(0, caret))) / 1440;
+    main.lblTextPos.SetCaption(QStringLiteral("Printer Text Position = ") + vb::Format(inches, QStringLiteral("##.##")));
 }
 
 void ShowTotalsStale() { MainWindow().cmdReCalc.SetBackColor(kRecalcNeededColor); }

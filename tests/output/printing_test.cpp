@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 #include "support/run_tool.h"
@@ -201,6 +202,44 @@ TEST_F(PrintingTest, CancelPrintStopsOnlyTheRunningPrintAll)
     PrintAllPages();
     ASSERT_EQ(Written().size(), 1);
     EXPECT_TRUE(RunTool("pdfinfo", {Written()[0]}).contains(QRegularExpression("Pages:\\s+3\n")));
+}
+
+TEST_F(PrintingTest, ACancelledPageThatCannotBeSentIsReportedAndItsDialogCloses)
+{
+    // The user's click on Cancel Print ends the printer's open document;
+    // when that document cannot be sent, the error reaches the printing's
+    // error report instead of passing as a cancel that worked, and the
+    // dialog closes all the same.
+    Put(Page1(), 10, "Bridal bouquet");
+    int sendsFailed = 0;
+    vb::SetPrintFailureForTesting([&sendsFailed](const QString&, vb::PrintStep step) {
+        sendsFailed += step == vb::PrintStep::kSend;
+        return step == vb::PrintStep::kSend;
+    });
+    bool dialogOpenAtClick = false;
+    SetPrintObserverForTesting([&dialogOpenAtClick](const QString&) {
+        QTimer::singleShot(0, [&dialogOpenAtClick] {
+            frmDialog& d = vb::Instance<frmDialog>();
+            dialogOpenAtClick = d.Visible();
+            // A document is open on the printer when the click comes.
+            vb::ThePrinter().Print(QStringLiteral("Bridal bouquet"));
+            ASSERT_TRUE(vb::ThePrinter().JobOpen());
+            QTest::mouseClick(d.cmdCancelPrint.Widget(), Qt::LeftButton);
+        });
+    });
+    dialogs.Answer(vb::vbOK);
+    PrintPageNumber(1);
+    vb::SetPrintFailureForTesting({});
+    EXPECT_TRUE(dialogOpenAtClick);
+    EXPECT_TRUE(gPrintCancelled);
+    // Each document that failed to go out is told: none is lost unreported.
+    EXPECT_EQ(sendsFailed, 1);
+    ASSERT_EQ(NewDialogs(), 1);
+    EXPECT_TRUE(PromptAt(0).contains("An error occurred in PrintTheForm.")) << PromptAt(0).toStdString();
+    EXPECT_TRUE(PromptAt(0).contains("Error Number: 482")) << PromptAt(0).toStdString();
+    EXPECT_FALSE(vb::Instance<frmDialog>().Visible());
+    EXPECT_FALSE(vb::ThePrinter().JobOpen());
+    EXPECT_TRUE(Written().isEmpty());
 }
 
 TEST_F(PrintingTest, WithoutAPrinterPrintAllSaysSoOnceAndPageCommandsSayNothing)
