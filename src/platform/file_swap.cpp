@@ -253,7 +253,7 @@ void RenameOver(const QString& from, const QString& to)
         Raise(errPathFileAccess);
 }
 
-void RemoveQuietly(const QString& path) { ::unlink(Native(path).constData()); }
+bool RemoveQuietly(const QString& path) { return ::unlink(Native(path).constData()) == 0 || errno == ENOENT; }
 
 namespace {
 QString KindOf(mode_t mode)

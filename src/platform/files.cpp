@@ -442,6 +442,10 @@ void OpenInPlace(QFile& file, const QString& path, QIODevice::OpenMode mode)
     // points to; such a file is refused.
     if (QFileInfo(path).isSymLink())
         Raise(errPathFileAccess);
+    // Nor is a pipe, a socket or a device opened to be written in place: a
+    // pipe would hold the writer until a reader came.
+    if (const QString kind = NotAPlainFile(path); !kind.isEmpty())
+        Raise(errPathFileAccess, NotAFileDescription(path, kind));
     const bool existed = Present(path);
     if (!file.open(mode | QIODevice::Unbuffered)) {
         if (file.error() == QFileDevice::ResourceError)

@@ -119,6 +119,31 @@ TEST(OddNames, AFileThatIsNoPlainFileIsNeverOpenedToBeRead)
     }
 }
 
+// A write in place (an append to a log, a record put into a file) never
+// opens a pipe, which would hold it until a reader came.
+TEST(OddNames, AFileThatIsNoPlainFileIsNeverWrittenInPlace)
+{
+    for (const auto& odd : kOddEntries) {
+        if (odd.kind == testing_support::OddKind::LinkToPipe) continue;  // a link is refused as such
+        SCOPED_TRACE(odd.described);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.path() + "/ComAdd.acx";
+        ASSERT_TRUE(MakeOddEntry(path, odd.kind));
+        const QString told = path + " is " + odd.described + ", not a file.";
+        for (const auto& write : {std::function<void()>([&] { AppendBytes(path, "x"); }),
+                                  std::function<void()>([&] { WriteBytesAt(path, 0, "x"); })}) {
+            try {
+                write();
+                ADD_FAILURE() << "it was written";
+            } catch (const Error& e) {
+                EXPECT_EQ(e.Number(), 75);
+                EXPECT_EQ(Of(e.Description()), Of(told));
+            }
+        }
+    }
+}
+
 TEST(OddNames, WhatIsNoPlainFileIsNamedForWhatItIs)
 {
     QTemporaryDir dir;
