@@ -1,5 +1,6 @@
 #include "platform/ansi.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vb {
@@ -72,6 +73,9 @@ QString FromAnsi(const QByteArray& bytes)
 
 QByteArray ToAnsi(const QString& text)
 {
+    // Plain ASCII (a log's lines, most names) is the same bytes in the code page.
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) return text.toLatin1();
     QByteArray bytes;
     bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -255,11 +255,11 @@ void RenameOver(const QString& from, const QString& to)
         Raise(errPathFileAccess);
 }
 
-void RemoveQuietly(const QString& path)
+bool RemoveQuietly(const QString& path)
 {
     if (InjectedWriteFailure(path, WriteStep::Remove) != 0)
-        return;
-    ::unlink(Native(path).constData());
+        return false;
+    return ::unlink(Native(path).constData()) == 0 || errno == ENOENT;
 }
 
 namespace {

@@ -76,7 +76,8 @@ void KeepSecondName(const QString& path, const QString& copyPath);
 // Renames `from` to `to`, replacing `to` in one step. Raises 75 on failure.
 void RenameOver(const QString& from, const QString& to);
 // Removes a file or link without following a link and without raising.
-void RemoveQuietly(const QString& path);
+// True when nothing stands at `path` any more.
+bool RemoveQuietly(const QString& path);
 
 // Tests make KeepSecondName copy as on a file system without hard links.
 void SetNoHardLinksForTesting(bool none);

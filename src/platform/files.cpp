@@ -442,6 +442,12 @@ void OpenInPlace(QFile& file, const QString& path, QIODevice::OpenMode mode)
     // points to; such a file is refused.
     if (QFileInfo(path).isSymLink())
         Raise(errPathFileAccess);
+    // Nor is a pipe or a socket opened to be written in place: a pipe would
+    // hold the writer until a reader came. (A device is written as asked:
+    // /dev/full stands in for a full disk.)
+    struct stat st {};
+    if (LinkStatus(path, st) && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)))
+        Raise(errPathFileAccess, NotAFileDescription(path, NotAPlainFile(path)));
     const bool existed = Present(path);
     if (!file.open(mode | QIODevice::Unbuffered)) {
         if (file.error() == QFileDevice::ResourceError)

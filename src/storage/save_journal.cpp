@@ -118,9 +118,14 @@ SaveLeft WhatTheSaveLeft(const Journal& journal, const QByteArray& proposalDiges
 // says so for the user.
 QString SetAsideDescription(const QString& journalPath, const QString& why, bool gone)
 {
-    return QStringLiteral("The save journal ") + journalPath + QStringLiteral(" was not followed: ") + why
-           + (gone ? QStringLiteral(". It was removed; no file was changed.")
-                   : QStringLiteral(". It was left in place; no file was changed."));
+    const QString start = QStringLiteral("The save journal ");
+    const QString followed = QStringLiteral(" was not followed: ");
+    const QString end = gone ? QStringLiteral(". It was removed; no file was changed.")
+                             : QStringLiteral(". It was left in place; no file was changed.");
+    // Made in one piece: a start may tell of thousands.
+    QString text;
+    text.reserve(start.size() + journalPath.size() + followed.size() + why.size() + end.size());
+    return text.append(start).append(journalPath).append(followed).append(why).append(end);
 }
 
 QString SetAside(const QString& journalPath, const QString& why, bool remove)
@@ -256,10 +261,9 @@ QStringList SettleCutShortSavesIn(const QString& folder, const QStringList& name
         // neither read nor locked: thousands of them cost one removal each.
         if (!listed.contains(proposalName.toCaseFolded())
             && !listed.contains((proposalName.chopped(4) + QStringLiteral(".qpf")).toCaseFolded())) {
-            vb::RemoveQuietly(journalPath);
+            const bool gone = vb::RemoveQuietly(journalPath);
             if (setAside)
-                *setAside << SetAsideDescription(journalPath, QStringLiteral("it belongs to no proposal of the folder"),
-                                                 !Exists(journalPath));
+                *setAside << SetAsideDescription(journalPath, QStringLiteral("it belongs to no proposal of the folder"), gone);
             continue;
         }
         // Each journal is judged before anything is locked or written: one

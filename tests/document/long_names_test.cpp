@@ -213,12 +213,7 @@ TEST_F(LongNamesTest, AKillDuringATakeOverAtTheLongestNameIsSweptAndTheNextSaveS
     ASSERT_GT(testing_support::LeaveLockOfEndedProcess(lock + QStringLiteral(".rmlock")), 0);
     ASSERT_EQ(::utime(QFile::encodeName(lock + QStringLiteral(".rmlock")).constData(), &times), 0);
     vb::DialogResponder::Clear();
-    gSelectedFile = file;
-    gCurrentFolder = folder;
-    gFileOpen = true;
-    StartNewFile();
-    OpenEventFile();
-    ReadFileProperties();
+    OpenAsTheFileBrowserDoes(folder, file);
     MakePage1RowBold(11);
     ExpectSaved(file);
     EXPECT_EQ(HiddenFilesOf(folder), QStringList());

@@ -92,14 +92,7 @@ TEST_F(OddNamesTest, AStartAnOpenAndASaveEndWithTheReasonWhereAHiddenNameIsNoFil
         WriteFile(QStringLiteral("Proposals/Pat Sample.qef"), proposal);
         WriteFile(QStringLiteral("Proposals/Pat Sample.qpf"), layout);
     };
-    const auto open = [&] {
-        gSelectedFile = QStringLiteral("Pat Sample.qef");
-        gCurrentFolder = folder;
-        gFileOpen = true;
-        StartNewFile();
-        OpenEventFile();
-        ReadFileProperties();
-    };
+    const auto open = [&] { OpenAsTheFileBrowserDoes(folder, QStringLiteral("Pat Sample.qef")); };
     for (const auto& odd : kOddEntries) {
         for (const Place& place : places) {
             SCOPED_TRACE(std::string(odd.described) + " at " + place.name);

@@ -172,15 +172,7 @@ protected:
     QByteArray ProposalBytes(const QString& name) const { return ReadFile(QStringLiteral("Proposals/") + name); }
 
     // Opens a proposal file as the file browser does.
-    static void Open(const QString& folder, const QString& name)
-    {
-        gSelectedFile = name;
-        gCurrentFolder = folder;
-        gFileOpen = true;
-        StartNewFile();
-        OpenEventFile();
-        ReadFileProperties();
-    }
+    static void Open(const QString& folder, const QString& name) { OpenAsTheFileBrowserDoes(folder, name); }
 
     static void ExpectFirstDifferenceNone(const QByteArray& actual, const QByteArray& expected)
     {

@@ -97,23 +97,35 @@ TEST(OddNames, ALockNameThatIsNoFileIsToldOfAndNoLockIsTakenOrWaitedFor)
     }
 }
 
-TEST(OddNames, AFileThatIsNoPlainFileIsNeverOpenedToBeRead)
+// Reads, and writes in place (an append to a log, a record put into a
+// file), never open what is no plain file: a pipe would hold them until a
+// writer or a reader came. A write in place refuses a link as such.
+TEST(OddNames, AFileThatIsNoPlainFileIsNeverOpenedToBeReadOrWrittenInPlace)
 {
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> call;
+        bool throughLinks;
+    } calls[] = {
+        {"ReadAllBytes", [](const QString& path) { ReadAllBytes(path); }, true},
+        {"ReadBytes", [](const QString& path) { ReadBytes(path, 0, 10); }, true},
+        {"AppendBytes", [](const QString& path) { AppendBytes(path, "x"); }, false},
+        {"WriteBytesAt", [](const QString& path) { WriteBytesAt(path, 0, "x"); }, false},
+    };
     for (const auto& odd : kOddEntries) {
-        SCOPED_TRACE(odd.described);
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const QString path = dir.path() + "/Pat.qpf";
-        ASSERT_TRUE(MakeOddEntry(path, odd.kind));
-        const QString told = path + " is " + odd.described + ", not a file.";
-        for (const auto& read : {std::function<void()>([&] { ReadAllBytes(path); }),
-                                 std::function<void()>([&] { ReadBytes(path, 0, 10); })}) {
+        for (const auto& call : calls) {
+            if (!call.throughLinks && odd.kind == testing_support::OddKind::LinkToPipe) continue;
+            SCOPED_TRACE(std::string(call.what) + " of " + odd.described);
+            QTemporaryDir dir;
+            ASSERT_TRUE(dir.isValid());
+            const QString path = dir.path() + "/Pat.qpf";
+            ASSERT_TRUE(MakeOddEntry(path, odd.kind));
             try {
-                read();
-                ADD_FAILURE() << "it was read";
+                call.call(path);
+                ADD_FAILURE() << "it was opened";
             } catch (const Error& e) {
                 EXPECT_EQ(e.Number(), 75);
-                EXPECT_EQ(Of(e.Description()), Of(told));
+                EXPECT_EQ(Of(e.Description()), Of(path + " is " + odd.described + ", not a file."));
             }
         }
     }

@@ -15,7 +15,10 @@
 #include "document/block_undo.h"
 #include "shared/main_menu.h"
 #include "shared/document_state.h"
+#include "document/new_proposal.h"
 #include "document/page_switch.h"
+#include "document/proposal_open.h"
+#include "document/property_file.h"
 #include "document/totals.h"
 #include "output/printer_fonts.h"
 #include "pages/frmP1.h"
@@ -107,6 +110,18 @@ protected:
         frmMain& main = vb::Instance<frmMain>();
         main.Show();
         return main;
+    }
+
+    // Opens the proposal file `name` of `folder` as the file browser does:
+    // the file and then its layout.
+    static void OpenAsTheFileBrowserDoes(const QString& folder, const QString& name)
+    {
+        gSelectedFile = name;
+        gCurrentFolder = folder;
+        gFileOpen = true;
+        StartNewFile();
+        OpenEventFile();
+        ReadFileProperties();
     }
 
     static frmMain& Main() { return vb::Instance<frmMain>(); }
