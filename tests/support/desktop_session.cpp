@@ -116,19 +116,26 @@ void ClickOnDesktop(QWidget* w, QPoint at)
         QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(w->window(), at));
         return;
     }
+    // Where the window shows: a window just shown is placed by the window
+    // manager before it is mapped, so once it is exposed it stays there.
+    if (!WaitUntilExposed(w->window()))
+        ADD_FAILURE() << "the window to click never showed";
     const QPoint global = w->mapToGlobal(at);
-    bool pressed = false;
-    // The click has arrived when the widget saw its release.
+    // The click has arrived when the widget saw its release, or, where its
+    // press started a drag that took the release (the terms list), once the
+    // button is up again.
     struct Filter : QObject {
-        bool* seen;
-        explicit Filter(bool* s) : seen(s) {}
+        bool pressed = false;
+        bool released = false;
         bool eventFilter(QObject*, QEvent* e) override
         {
-            if (e->type() == QEvent::MouseButtonRelease)
-                *seen = true;
+            if (e->type() == QEvent::MouseButtonPress)
+                pressed = true;
+            else if (e->type() == QEvent::MouseButtonRelease)
+                released = true;
             return false;
         }
-    } filter(&pressed);
+    } filter;
     // The click may close the widget's window (a Cancel button).
     QPointer<QWidget> clicked(w);
     w->installEventFilter(&filter);
@@ -138,7 +145,11 @@ void ClickOnDesktop(QWidget* w, QPoint at)
         steps << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(global.x())
               << QString::number(global.y());
     RunXTool(QStringLiteral("xdotool"), steps << QStringLiteral("click") << QStringLiteral("1"));
-    if (!WaitUntil([&] { return pressed || !clicked; }))
+    const bool arrived = WaitUntil([&] {
+        return filter.released || !clicked ||
+               (filter.pressed && QGuiApplication::mouseButtons() == Qt::NoButton);
+    });
+    if (!arrived)
         ADD_FAILURE() << "the click never arrived";
     if (clicked)
         clicked->removeEventFilter(&filter);
