@@ -447,7 +447,8 @@ void SaveEventFileAs()
         gFootnoteFileName = oldFootnotes;
         gDepositFileName = oldDeposits;
         const bool hadFootnotes = FootnoteFileExists();
-        const bool hadDeposits = IsLegalFileName(oldDeposits) && FileExists(gCurrentFolder, oldDeposits);
+        const QString ownDeposits = IsLegalFileName(oldDeposits) ? ProposalFileIn(gCurrentFolder, oldDeposits) : QString();
+        const bool hadDeposits = !ownDeposits.isEmpty() && vb::FileIsThere(gCurrentFolder, ownDeposits);
 
         const QString oldBase = gProposalBaseName;
         const QString oldFile = gProposalFileName;
@@ -474,7 +475,7 @@ void SaveEventFileAs()
         if (hadDeposits) {
             gDepositFileName = answer + QStringLiteral(".dep");
             const vb::HeldFileLock lock(gCurrentFolder + gDepositFileName);
-            CopyFileAtomically(RealPathOf(gCurrentFolder, oldDeposits), gCurrentFolder, gDepositFileName);
+            CopyFileAtomically(gCurrentFolder + ownDeposits, gCurrentFolder, gDepositFileName);
         }
         UpdateEventNameLabels();
     });

@@ -1,5 +1,7 @@
 #include "storage/footnotes_file.h"
 
+#include <QFileInfo>
+
 #include "shared/file_helpers.h"
 #include "platform/ansi.h"
 #include "platform/files.h"
@@ -10,10 +12,10 @@
 
 bool FootnoteFileExists()
 {
-    if (gFootnoteFileName.isEmpty()) return false;
-    const QString real = vb::ResolveName(gProposalsFolder, gFootnoteFileName);
-    if (real.isEmpty() || real != gFootnoteFileName) return false;
-    return !(vb::GetAttr(gProposalsFolder + real) & vb::vbHidden);
+    // Only a file of exactly this name: looked at by itself, so that no
+    // folder of thousands of proposals is read for it.
+    if (gFootnoteFileName.isEmpty() || !QFileInfo(gProposalsFolder + gFootnoteFileName).isFile()) return false;
+    return !(vb::GetAttr(gProposalsFolder + gFootnoteFileName) & vb::vbHidden);
 }
 
 std::optional<QString> ReadFootnoteFile()
