@@ -14,7 +14,8 @@
 //
 // New name: the first SaveEventFile of a proposal under a name not yet in
 // the folder, with a layout change; its floor writes two new files the
-// plain way and syncs the folder once.
+// plain way and syncs the folder once. Save as: SaveEventFileAs to a new
+// name each time, beside the same floor.
 //
 // Printed for each: mean and median time, the ratio to the floor, the sync
 // calls (fsync and fdatasync, whoever makes them: the lock file's too) and
@@ -45,6 +46,7 @@
 #include "bench_support.h"
 #include "core/frmMain.h"
 #include "document/proposal_save.h"
+#include "platform/dialogs.h"
 #include "storage/folder_sweep.h"
 #include "storage/layout_props.h"
 #include "counting/file_call_counts.h"
@@ -212,7 +214,7 @@ int main(int argc, char** argv)
         const auto newName = [&] {
             ++fresh;
             gFileOpen = false;
-            gProposalBaseName = QStringLiteral("New Client %1").arg(fresh);
+            gProposalBaseName = QStringLiteral("New Client %1-%2").arg(others).arg(fresh);
             gProposalFileName = gProposalBaseName + QStringLiteral(".qef");
             TextAreaProps& row = gTextProps(0, 12);
             row.FontBold = !row.FontBold;
@@ -222,13 +224,21 @@ int main(int argc, char** argv)
         int plainFresh = 0;
         const Figures firstFloor = Measure(runs, counter, [] {}, [&] {
             ++plainFresh;
-            const QByteArray base = proposals + "Plain Client " + QByteArray::number(plainFresh);
+            const QByteArray base = proposals + "Plain Client " + QByteArray::number(others) + "-" + QByteArray::number(plainFresh);
             PlainReplace(base + ".qpf", qpfBytes);
             PlainReplace(base + ".qef", qefBytes);
             SyncFolder(proposals);
         });
         Report("new name", first, firstFloor, counter);
         Report("floor", firstFloor, firstFloor, counter);
+        // Save As under a new name, the name typed into its box.
+        int renamed = 0;
+        const auto typeNewName = [&] {
+            ++renamed;
+            vb::DialogResponder::AnswerInput(QStringLiteral("Saved As %1-%2").arg(others).arg(renamed));
+        };
+        const Figures saveAs = Measure(runs, counter, typeNewName, [] { SaveEventFileAs(); });
+        Report("save as", saveAs, firstFloor, counter);
         std::printf("  %d saves failed in all\n", failed);
 
         const Figures sweep = Measure(runs, counter, [] {}, [] { RemoveStaleTemporaryFiles(); });

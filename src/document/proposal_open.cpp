@@ -232,6 +232,7 @@ QByteArray ReadProposalPair()
         vb::Raise(vb::errPermissionDenied, CutShortSaveDescription(path, settling.heldElsewhere));
     gProposalStampPath = path;
     gProposalStamp = read;
+    gSharedLayoutStamp = propsFolder != gCurrentFolder ? propsRead : vb::FileStamp{};
     return bytes;
 }
 

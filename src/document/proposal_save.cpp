@@ -257,13 +257,10 @@ bool ChangedElsewhere(const QString& path, const vb::FileStamp& expected)
     return now.size >= 0 && now != expected;
 }
 
-// Asks before the proposal replaces a file another computer wrote since it
-// was opened or saved here; `accepted` becomes the file the user agreed to
-// replace. False (after "File not saved.") when the user keeps that file.
-bool ConfirmReplacingOtherSave(const QString& path, vb::FileStamp* accepted)
+// Asks whether the proposal's save replaces what another computer saved of
+// it; false (after "File not saved.") when the user keeps that.
+bool AskToReplaceOtherSave()
 {
-    if (!ChangedElsewhere(path, *accepted)) return true;
-    *accepted = vb::StampOf(path);
     const int answer = vb::MsgBox(gProposalFileName
                                       + QStringLiteral(" was changed on another computer since you opened it. "
                                                        "Replace it with yours?"),
@@ -271,6 +268,16 @@ bool ConfirmReplacingOtherSave(const QString& path, vb::FileStamp* accepted)
     if (answer == vb::vbYes) return true;
     vb::MsgBox(QStringLiteral("File not saved."), vb::vbOKOnly);
     return false;
+}
+
+// Asks before the proposal replaces a file another computer wrote since it
+// was opened or saved here; `accepted` becomes the file the user agreed to
+// replace. False (after "File not saved.") when the user keeps that file.
+bool ConfirmReplacingOtherSave(const QString& path, vb::FileStamp* accepted)
+{
+    if (!ChangedElsewhere(path, *accepted)) return true;
+    *accepted = vb::StampOf(path);
+    return AskToReplaceOtherSave();
 }
 
 // Whether the proposal file at `path` is still the one this computer last
@@ -342,11 +349,29 @@ bool WriteProposalPair(SaveKind kind)
     // written under the proposal's own lock, after a save of the proposal
     // cut short has been settled, so that no settling puts an older layout
     // back over it.
+    // What another computer saved into that file since this one read it is
+    // asked about first (the locks left while the question is open), unless
+    // the user has just chosen to replace that computer's save of the copy.
     std::optional<vb::HeldFileLock> layoutLock;
+    const QString sharedLayout = layoutFolder + PropertyFileName();
     if (writeLayout && layoutFolder != folder) {
         const QString proposal = layoutFolder + gProposalFileName;
         layoutLock.emplace(proposal);
         if (const QString why = SettleCutShortSave(proposal).setAside; !why.isEmpty()) setAside << why;
+        vb::FileStamp accepted = gSharedLayoutStamp;
+        const bool copyReplaced = expected != gProposalStamp;
+        while (!copyReplaced && vb::StampOf(sharedLayout) != accepted) {
+            layoutLock.reset();
+            lock.reset();
+            accepted = vb::StampOf(sharedLayout);
+            if (!AskToReplaceOtherSave()) {
+                gTextProps = textProps;
+                gLabelProps = labelProps;
+                return false;
+            }
+            lock.emplace(path);
+            layoutLock.emplace(proposal);
+        }
     }
     gTextFileName = gProposalBaseName + QStringLiteral(".txt");
     PairWrite write;
@@ -379,6 +404,7 @@ bool WriteProposalPair(SaveKind kind)
     }
     gProposalStampPath = path;
     gProposalStamp = vb::StampOf(path);
+    if (layoutFolder != folder) gSharedLayoutStamp = vb::StampOf(sharedLayout);
     layoutLock.reset();
     lock.reset();
     if (!setAside.isEmpty()) ReportSetAsideJournals(setAside);
@@ -447,7 +473,8 @@ void SaveEventFileAs()
         gFootnoteFileName = oldFootnotes;
         gDepositFileName = oldDeposits;
         const bool hadFootnotes = FootnoteFileExists(gProposalsFolder, gFootnoteFileName);
-        const bool hadDeposits = IsLegalFileName(oldDeposits) && FileExists(gCurrentFolder, oldDeposits);
+        const QString ownDeposits = IsLegalFileName(oldDeposits) ? ProposalFileIn(gCurrentFolder, oldDeposits) : QString();
+        const bool hadDeposits = !ownDeposits.isEmpty() && vb::FileIsThere(gCurrentFolder, ownDeposits);
 
         const QString oldBase = gProposalBaseName;
         const QString oldFile = gProposalFileName;
@@ -474,7 +501,7 @@ void SaveEventFileAs()
         if (hadDeposits) {
             gDepositFileName = answer + QStringLiteral(".dep");
             const vb::HeldFileLock lock(gCurrentFolder + gDepositFileName);
-            CopyFileAtomically(RealPathOf(gCurrentFolder, oldDeposits), gCurrentFolder, gDepositFileName);
+            CopyFileAtomically(gCurrentFolder + ownDeposits, gCurrentFolder, gDepositFileName);
         }
         UpdateEventNameLabels();
     });

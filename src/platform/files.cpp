@@ -758,17 +758,15 @@ void FileCopy(const QString& src, const QString& dst)
 {
     if (src.isEmpty() || dst.isEmpty())
         Raise(errBadFileNameOrNumber);
-    // The copy takes the source as every write given before it left it.
     FinishBackgroundWrites();
-    const QString from = RealPath(src);
-    const QByteArray bytes = ReadAllBytes(from);
-    ReplaceFile(RealPath(dst), bytes, QFileInfo(from).lastModified());
+    FileCopyExact(src, RealPath(dst));
 }
 
 void FileCopyExact(const QString& src, const QString& dst)
 {
     if (src.isEmpty() || dst.isEmpty())
         Raise(errBadFileNameOrNumber);
+    // The copy takes the source as every write given before it left it.
     FinishBackgroundWrites();
     const QString from = RealPath(src);
     const QByteArray bytes = ReadAllBytes(from);

@@ -17,6 +17,7 @@ struct ProposalState {
     QString proposalType = QStringLiteral("Event");
     QString proposalStampPath{};
     vb::FileStamp proposalStamp{};
+    vb::FileStamp sharedLayoutStamp{};
     bool saveCancelled = false;
     bool newCancelled = false;
     bool loadingFile = false;
@@ -42,6 +43,7 @@ QString& gBackupSourcePath = TheProposalState().backupSourcePath;
 QString& gProposalType = TheProposalState().proposalType;
 QString& gProposalStampPath = TheProposalState().proposalStampPath;
 vb::FileStamp& gProposalStamp = TheProposalState().proposalStamp;
+vb::FileStamp& gSharedLayoutStamp = TheProposalState().sharedLayoutStamp;
 bool& gSaveCancelled = TheProposalState().saveCancelled;
 bool& gNewCancelled = TheProposalState().newCancelled;
 bool& gLoadingFile = TheProposalState().loadingFile;

@@ -34,6 +34,9 @@ extern QString& gProposalType;
 // replacing another computer's work.
 extern QString& gProposalStampPath;
 extern vb::FileStamp& gProposalStamp;
+// A backup copy on view shares its proposal's layout file: that file as
+// this program last read or wrote it then.
+extern vb::FileStamp& gSharedLayoutStamp;
 // The user refused to replace an existing file; the caller clears it.
 extern bool& gSaveCancelled;
 // The user cancelled the save question; the calling command clears it.

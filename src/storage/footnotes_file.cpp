@@ -1,5 +1,7 @@
 #include "storage/footnotes_file.h"
 
+#include <QFileInfo>
+
 #include "shared/file_helpers.h"
 #include "platform/ansi.h"
 #include "platform/files.h"
@@ -10,10 +12,10 @@
 
 bool FootnoteFileExists(const QString& folder, const QString& name)
 {
-    if (name.isEmpty()) return false;
-    const QString real = vb::ResolveName(folder, name);
-    if (real.isEmpty() || real != name) return false;
-    return !(vb::GetAttr(folder + real) & vb::vbHidden);
+    // Only a file of exactly this name: looked at by itself, so that no
+    // folder of thousands of proposals is read for it.
+    if (name.isEmpty() || !QFileInfo(folder + name).isFile()) return false;
+    return !(vb::GetAttr(folder + name) & vb::vbHidden);
 }
 
 std::optional<QString> ReadFootnoteFile(const QString& folder, const QString& name)

@@ -5,11 +5,13 @@
 
 #include <QFile>
 
+#include "document/change_check.h"
 #include "document/new_proposal.h"
 #include "document/property_file.h"
 #include "document/proposal_open.h"
 #include "document/proposal_save.h"
 #include "platform/background_writes.h"
+#include "platform/file_swap.h"
 #include "platform/files.h"
 #include "storage/save_journal.h"
 #include "support/main_window_fixture.h"
@@ -152,11 +154,13 @@ TEST_F(BackupCopyLayoutTest, ACopysLayoutIsNotUndoneByAProposalsSaveCutShort)
     // beside the old proposal file, the old layout kept.
     const QString proposal = gProposalsFolder + "Lee.qef";
     const QString kept = vb::TemporaryPathFor(gProposalsFolder + "Lee.qpf");
-    ASSERT_TRUE(QFile::copy(gProposalsFolder + "Lee.qpf", kept));
+    vb::KeepSecondName(gProposalsFolder + "Lee.qpf", kept);
     {
         SaveJournal journal(proposal, gProposalsFolder + "Lee.qpf", kept, "never written", "cut short layout");
         journal.Keep();
     }
+    // Written as a save writes: a new file in the old one's place.
+    QFile::remove(gProposalsFolder + "Lee.qpf");
     WriteFile("Proposals/Lee.qpf", "cut short layout");
     MakeBold(14);
     Save();
@@ -167,6 +171,42 @@ TEST_F(BackupCopyLayoutTest, ACopysLayoutIsNotUndoneByAProposalsSaveCutShort)
     Open(gProposalsFolder);
     EXPECT_EQ(ReadFile("Proposals/Lee.qpf"), saved);
     EXPECT_TRUE(gTextProps(0, 14).FontBold);
+}
+
+// Another computer saved the proposal's layout after this one opened the
+// copy: a layout save of the copy asks before replacing it, keeps it on No
+// (the layout change still pending), and writes over it on Yes.
+TEST_F(BackupCopyLayoutTest, ACopysLayoutSaveAsksBeforeReplacingAnotherComputersLayout)
+{
+    SaveLee();
+    CopyAfterTyping("copied");
+    Open(Backup());
+    const QByteArray theirs = "frmP1.txt(16).FontBold=True\r\n";
+    WriteFile("Proposals/Lee.qpf", theirs);
+    MakeBold(14);
+    vb::DialogResponder::Clear();
+    dialogs.Answer(vb::vbNo).Answer(vb::vbOK);
+    EXPECT_FALSE(SaveEventFile());
+    ASSERT_EQ(dialogs.Asked().size(), 2u);
+    EXPECT_EQ(dialogs.Asked()[0].title, "Proposal Changed on Another Computer");
+    EXPECT_EQ(dialogs.Asked()[1].prompt, "File not saved.");
+    EXPECT_EQ(ReadFile("Proposals/Lee.qpf"), theirs);
+    EXPECT_TRUE(ProposalPropsChanged());
+
+    vb::DialogResponder::Clear();
+    dialogs.Answer(vb::vbYes).Answer(vb::vbOK);
+    ASSERT_TRUE(SaveEventFile());
+    EXPECT_EQ(dialogs.Asked().size(), 2u);
+    const QByteArray ours = ReadFile("Proposals/Lee.qpf");
+    EXPECT_TRUE(ours.contains("frmP1.txt(12).FontBold=True"));
+    EXPECT_TRUE(ours.contains("frmP1.txt(14).FontBold=True"));
+    EXPECT_FALSE(ours.contains("frmP1.txt(16)"));
+    // Saved here, the layout is this computer's again: no question.
+    MakeBold(15);
+    vb::DialogResponder::Clear();
+    dialogs.Answer(vb::vbOK);
+    ASSERT_TRUE(SaveEventFile());
+    EXPECT_EQ(dialogs.Asked().size(), 1u);
 }
 
 }  // namespace

@@ -112,7 +112,20 @@ protected:
     // A save of `folder`'s proposal killed just before its write step `step`.
     void RunKilledSave(const QString& folder, int step)
     {
-        auto killed = computers.Start(1, {"save-killed", folder, "Jane Smith", "new", "2", QString::number(step)});
+        RunKilled({"save-killed", folder, "Jane Smith", "new", "2", QString::number(step)});
+    }
+    // The proposal's pair and its copy's as given, nothing hidden beside them.
+    void PutPairs(const Pair& proposal, const Pair& copy)
+    {
+        PutPair(Proposals(), proposal);
+        PutPair(Backup(), copy);
+        RemoveHiddenFiles(Proposals());
+        RemoveHiddenFiles(Backup());
+    }
+    // Computer 1 running `arguments`, a command that kills itself.
+    void RunKilled(const QStringList& arguments)
+    {
+        auto killed = computers.Start(1, arguments);
         ASSERT_TRUE(killed->waitForFinished(-1));
         EXPECT_EQ(killed->exitStatus(), QProcess::CrashExit) << killed->readAllStandardOutput().toStdString();
     }
@@ -224,10 +237,7 @@ TEST_F(SaveJournalProcessTest, ABackupCopysSaveWritesItsProposalsLayoutAndAKillL
     ASSERT_GE(steps, 8) << whole.toStdString();
     for (int step = 1; step <= steps; ++step) {
         SCOPED_TRACE(testing::Message() << "killed before step " << step << " of " << steps);
-        PutPair(Proposals(), seed);
-        PutPair(Backup(), oldCopy);
-        RemoveHiddenFiles(Proposals());
-        RemoveHiddenFiles(Backup());
+        PutPairs(seed, oldCopy);
         RunKilledSave(Backup(), step);
         Run(2, {"save", "Jane Smith", "3", "Bo"});
         const Pair bos = PairIn(Proposals());
@@ -266,13 +276,8 @@ TEST_F(SaveJournalProcessTest, AnAutomaticCopyKilledAtEachFileCallLeavesTheCopyW
     ASSERT_GE(steps, 4) << whole.toStdString();
     for (int step = 1; step <= steps; ++step) {
         SCOPED_TRACE(testing::Message() << "killed before step " << step << " of " << steps);
-        PutPair(Proposals(), seed);
-        PutPair(Backup(), oldCopy);
-        RemoveHiddenFiles(Proposals());
-        RemoveHiddenFiles(Backup());
-        auto killed = computers.Start(1, {"copy-killed", "Jane Smith", "new", QString::number(step)});
-        ASSERT_TRUE(killed->waitForFinished(60000));
-        EXPECT_EQ(killed->exitStatus(), QProcess::CrashExit) << killed->readAllStandardOutput().toStdString();
+        PutPairs(seed, oldCopy);
+        RunKilled({"copy-killed", "Jane Smith", "new", QString::number(step)});
 
         const QString started = Run(3, {"later", "7200", "start"});
         EXPECT_EQ(DialogsOf(started), QStringList()) << started.toStdString();
