@@ -127,6 +127,28 @@ void HandActivationBack(Form& form)
     back->activateWindow();
 }
 
+// The control of the window `top` the keys belong in, by the owner's record:
+// the control that has them, when it is in that window and can take them,
+// else the control of `c`'s window that had them last; else `c`.
+Control* KeysBelongIn(Control* c, const QWidget* top)
+{
+    const auto able = [top](Control* k) {
+        const Form* f = k ? k->Parent() : nullptr;
+        const QWidget* w = k ? k->ExistingWidget() : nullptr;
+        return f && f->Visible() && !f->Unloaded() && k->Visible() && k->Enabled() && k->TakesFocus() && w &&
+               w->isVisible() && w->window() == top;
+    };
+    if (able(g_focused))
+        return g_focused;
+    if (Control* last = c->Parent() ? LastControlWithKeys(*c->Parent()) : nullptr; able(last))
+        return last;
+    return c;
+}
+
+// The last window that took the activation and accepts the keys.
+// Kept across the reset: it follows the window system.
+QPointer<QWidget> g_lastActiveWindow;
+
 }  // namespace
 
 Control* FocusedControl() { return g_focused; }
@@ -148,6 +170,31 @@ void MoveFocusTo(Control* c)
         old->RaiseLostFocus();
     if (c && g_focused == c)
         c->RaiseGotFocus();
+}
+
+void KeysCameIn(Control& c, Qt::FocusReason reason)
+{
+    QWidget* w = c.ExistingWidget();
+    // A click chose the control. Otherwise the toolkit chose it by itself:
+    // a window activated gives the keys to the widget it remembers, a page
+    // restores the box it had when it was last active, a widget that hides
+    // passes them on. Those memories are older than the owner's, whose
+    // record decides, whatever the order the window system's events came in.
+    if (reason != Qt::MouseFocusReason && w) {
+        Control* back = KeysBelongIn(&c, w->window());
+        if (back != &c) {
+            QWidget* to = back->ExistingWidget();
+            {
+                FocusGuard guard;
+                to->setFocus(reason);
+            }
+            if (QApplication::focusWidget() == to) {
+                MoveFocusTo(back);
+                return;
+            }
+        }
+    }
+    MoveFocusTo(&c);
 }
 
 FocusGuard::FocusGuard() { ++g_focusGuard; }
@@ -219,6 +266,19 @@ void HandKeysBackFrom(Form& form)
         HandActivationBack(form);
 }
 
+void ChildWindowHides(QWidget* window)
+{
+    QWidget* focus = QApplication::focusWidget();
+    Form* main = MdiParent();
+    if (!window || !focus || !window->isAncestorOf(focus) || !main || !main->WindowWidget()->isVisible())
+        return;
+    // The toolkit would pass the keys on to the next box of the main window
+    // (another page's); they rest on the main window's inside instead, and
+    // the program puts them where it wants once it shows a page.
+    FocusGuard guard;
+    main->ClientWidget()->setFocus(Qt::OtherFocusReason);
+}
+
 void ControlHides(Control& c)
 {
     if (g_focused == &c)
@@ -266,5 +326,68 @@ void WatchPresses()
 }
 
 void PressDelivered() { GiveBackFocusPolicies(); }
+
+bool RefusesKeys(const QWidget* window)
+{
+    const QWindow* handle = window ? window->window()->windowHandle() : nullptr;
+    return handle && (handle->flags() & Qt::WindowDoesNotAcceptFocus);
+}
+
+void ComeUpWithoutKeys(QWidget* window)
+{
+    if (QWindow* handle = window ? window->windowHandle() : nullptr)
+        handle->setFlags(handle->flags() | Qt::WindowDoesNotAcceptFocus);
+}
+
+bool AcceptKeys(QWidget* w)
+{
+    QWidget* top = w ? w->window() : nullptr;
+    if (!RefusesKeys(top))
+        return false;
+    QWindow* handle = top->windowHandle();
+    handle->setFlags(handle->flags() & ~Qt::WindowDoesNotAcceptFocus);
+    return true;
+}
+
+void PressInto(QWidget* w)
+{
+    if (!AcceptKeys(w))
+        return;
+    QWidget* top = w->window();
+    top->activateWindow();
+    // At once, so the press that follows puts the keys into its control.
+    QApplication::setActiveWindow(top);
+}
+
+bool TakesActivation(QWidget* w)
+{
+    if (!RefusesKeys(w)) {
+        if (w && w->isWindow())
+            g_lastActiveWindow = w;
+        return true;
+    }
+    // A floating window that refuses the keys and is activated all the same
+    // (some window systems activate every window they show) hands the
+    // activation back to the window that had it.
+    if (!g_lastActiveWindow)
+        QApplication::setActiveWindow(nullptr);
+    if (g_lastActiveWindow && g_lastActiveWindow != w) {
+        QPointer<QWidget> back = g_lastActiveWindow;
+        // After the activation is done: the window system's own request
+        // comes back in order behind it.
+        QTimer::singleShot(0, back, [back] {
+            if (back)
+                QApplication::setActiveWindow(back);
+        });
+        QApplication::setActiveWindow(back);
+    }
+    return false;
+}
+
+void WindowCloses(const Form& form)
+{
+    if (g_focused && g_focused->Parent() == &form)
+        g_focused = nullptr;
+}
 
 }  // namespace vb
