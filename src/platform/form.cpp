@@ -662,6 +662,8 @@ void Form::Show(int modal)
         window_->activateWindow();
     } else {
         RefuseFocusWhenShown();
+        if (comingUp)
+            TakeKeysOnceUp(window_);
     }
     NotifyActivated();
     if (modal == vbModal) {

@@ -145,6 +145,39 @@ Control* KeysBelongIn(Control* c, const QWidget* top)
     return c;
 }
 
+// Lifts a floating window's refusal of the keys once it is on the screen
+// (see ComeUpWithoutKeys).
+class ShownWatcher : public QObject {
+public:
+    using QObject::QObject;
+    void Watch(QWindow* handle)
+    {
+        if (handle->isExposed())
+            LiftSoon(handle);
+        else
+            handle->installEventFilter(this);
+    }
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        auto* handle = static_cast<QWindow*>(obj);
+        if (ev->type() == QEvent::Expose && handle->isExposed()) {
+            handle->removeEventFilter(this);
+            LiftSoon(handle);
+        }
+        return false;
+    }
+
+private:
+    static void LiftSoon(QWindow* handle)
+    {
+        // After the events of the showing that are queued already.
+        QTimer::singleShot(0, handle, [handle] {
+            if (handle->isExposed() && (handle->flags() & Qt::WindowDoesNotAcceptFocus))
+                handle->setFlags(handle->flags() & ~Qt::WindowDoesNotAcceptFocus);
+        });
+    }
+};
+
 // The last window that took the activation and accepts the keys.
 // Kept across the reset: it follows the window system.
 QPointer<QWidget> g_lastActiveWindow;
@@ -339,6 +372,22 @@ void ComeUpWithoutKeys(QWidget* window)
         handle->setFlags(handle->flags() | Qt::WindowDoesNotAcceptFocus);
 }
 
+void TakeKeysOnceUp(QWidget* window)
+{
+    // The window manager decides whether a window takes the keys as it maps
+    // it. Once it stands on the screen the refusal has done its work: a
+    // window the window manager activates later (its title bar pressed or
+    // dragged) takes the keys in its box, as a press into it does, so no key
+    // typed next goes nowhere.
+    QWindow* handle = window ? window->windowHandle() : nullptr;
+    if (!handle)
+        return;
+    static QPointer<ShownWatcher> watcher;
+    if (!watcher)
+        watcher = new ShownWatcher(qApp);
+    watcher->Watch(handle);
+}
+
 bool AcceptKeys(QWidget* w)
 {
     QWidget* top = w ? w->window() : nullptr;
@@ -351,9 +400,10 @@ bool AcceptKeys(QWidget* w)
 
 void PressInto(QWidget* w)
 {
-    if (!AcceptKeys(w))
+    QWidget* top = w ? w->window() : nullptr;
+    const bool floating = top && (top->windowFlags() & Qt::WindowStaysOnTopHint);
+    if (!AcceptKeys(w) && (!floating || top->isActiveWindow()))
         return;
-    QWidget* top = w->window();
     top->activateWindow();
     // At once, so the press that follows puts the keys into its control.
     QApplication::setActiveWindow(top);

@@ -82,6 +82,9 @@ void KeysCameIn(Control& c, Qt::FocusReason reason);
 // giving the keys to one of their controls (AcceptKeys).
 bool RefusesKeys(const QWidget* window);
 void ComeUpWithoutKeys(QWidget* window);
+// A floating window shown for the first time: once it is on the screen, the
+// window manager's activation of it (its title bar pressed) gives it the keys.
+void TakeKeysOnceUp(QWidget* window);
 // True when the window of `w` refused the keys until now.
 bool AcceptKeys(QWidget* w);
 void PressInto(QWidget* w);
