@@ -323,9 +323,7 @@ void Control::SetFocus()
         // A floating window that came up without the focus takes it when
         // the program puts the focus into one of its controls.
         QWidget* top = w->window();
-        QWindow* handle = top->windowHandle();
-        if (handle && (handle->flags() & Qt::WindowDoesNotAcceptFocus))
-            handle->setFlags(handle->flags() & ~Qt::WindowDoesNotAcceptFocus);
+        AcceptKeys(top);
         // The keys go to the active window: a control of another window
         // (a page, while a tool window had the keys) brings its window
         // forward, or what the user types next lands in the other window.

@@ -99,20 +99,6 @@ private:
     Form* form_;
 };
 
-// A floating window that came up without the focus takes it when the user
-// presses a mouse button in it.
-void AcceptFocusOnPress(QWidget* w)
-{
-    QWidget* top = w ? w->window() : nullptr;
-    QWindow* handle = top ? top->windowHandle() : nullptr;
-    if (!handle || !(handle->flags() & Qt::WindowDoesNotAcceptFocus))
-        return;
-    handle->setFlags(handle->flags() & ~Qt::WindowDoesNotAcceptFocus);
-    top->activateWindow();
-    // At once, so the press that follows puts the focus into its control.
-    QApplication::setActiveWindow(top);
-}
-
 // The window's and the control's KeyPress for one character; false when
 // swallowed (`ascii` holds the character that goes in otherwise).
 bool RunKeyPress(Form* form, Control* control, int& ascii)
@@ -301,19 +287,15 @@ bool ControlFilter::Filter(Control* c, QWidget* w, QEvent* ev)
             return false;
         HandleKeyRelease(f, c, w, static_cast<QKeyEvent*>(ev));
         return false;
-    case QEvent::FocusIn: {
+    case QEvent::FocusIn:
         // A floating window that refuses the focus leaves it where it was.
-        const QWindow* handle = w ? w->window()->windowHandle() : nullptr;
-        if (handle && (handle->flags() & Qt::WindowDoesNotAcceptFocus))
-            return false;
-        if (!FocusGuard::Active())
-            MoveFocusTo(c);
+        if (w && !RefusesKeys(w) && !FocusGuard::Active())
+            KeysCameIn(*c, static_cast<QFocusEvent*>(ev)->reason());
         return false;
-    }
     case QEvent::MouseButtonPress: {
         auto* me = static_cast<QMouseEvent*>(ev);
         PressDelivered();
-        AcceptFocusOnPress(w);
+        PressInto(w);
         const bool keep = KeepsMouse(c) || (me->button() == Qt::RightButton && c->KeepsSelectionOnRightPress());
         c->DispatchMouse(0, me);
         return Kept(me, keep);
@@ -393,7 +375,7 @@ bool FormFilter::Filter(QWidget* w, QEvent* ev)
         return false;
     case QEvent::MouseButtonPress:
         PressDelivered();
-        AcceptFocusOnPress(w);
+        PressInto(w);
         form_->DispatchMouse(0, static_cast<QMouseEvent*>(ev));
         return false;
     case QEvent::MouseMove:

@@ -286,10 +286,6 @@ void FitCaptionsWithin(QWidget* w, Form* form)
 
 namespace {
 
-// The last window that took the activation and accepts the focus.
-// Kept across the reset: it follows the window system.
-QPointer<QWidget> g_lastActiveWindow;
-
 class WindowFilter : public QObject {
 public:
     WindowFilter(Form* f, QObject* parent) : QObject(parent), form_(f) {}
@@ -309,28 +305,8 @@ public:
             GuardEvent(form_->Name() + QStringLiteral("_Resize"), [&] { form_->NotifyResized(); });
             return false;
         case QEvent::WindowActivate: {
-            // A floating window that refuses the focus and is activated all
-            // the same (some window systems activate every window they show)
-            // hands the activation back to the window that had it.
-            QWidget* w = form_->WindowWidget();
-            const QWindow* handle = w ? w->windowHandle() : nullptr;
-            if (handle && (handle->flags() & Qt::WindowDoesNotAcceptFocus)) {
-                if (!g_lastActiveWindow)
-                    QApplication::setActiveWindow(nullptr);
-                if (g_lastActiveWindow && g_lastActiveWindow != w) {
-                    QPointer<QWidget> back = g_lastActiveWindow;
-                    // After the activation is done: the window system's own
-                    // request comes back in order behind it.
-                    QTimer::singleShot(0, back, [back] {
-                        if (back)
-                            QApplication::setActiveWindow(back);
-                    });
-                    QApplication::setActiveWindow(back);
-                }
+            if (!TakesActivation(form_->WindowWidget()))
                 return false;
-            }
-            if (w && w->isWindow())
-                g_lastActiveWindow = w;
             GuardEvent(form_->Name() + QStringLiteral("_Activate"), [&] { form_->NotifyActivated(); });
             return false;
         }
@@ -686,6 +662,8 @@ void Form::Show(int modal)
         window_->activateWindow();
     } else {
         RefuseFocusWhenShown();
+        if (comingUp)
+            TakeKeysOnceUp(window_);
     }
     NotifyActivated();
     if (modal == vbModal) {
@@ -719,8 +697,7 @@ void Form::RefuseFocusWhenShown()
     // Each showing and each restoring comes up without the focus (a click
     // into the window lifts this: see the mouse handling of the event
     // filters), so the keys stay where the user was typing.
-    if (QWindow* handle = window_ ? window_->windowHandle() : nullptr)
-        handle->setFlags(handle->flags() | Qt::WindowDoesNotAcceptFocus);
+    ComeUpWithoutKeys(window_);
 }
 
 void Form::KeepOnScreen()
@@ -753,6 +730,8 @@ void Form::Hide()
     // another one and puts the keys there itself.
     const bool holdsKeys = kind_ == kTopLevel && WindowHoldsTheKeys(*this, window_);
     visible_ = false;
+    if (kind_ == kMdiChild)
+        ChildWindowHides(window_);
     if (window_)
         window_->hide();
     EndModalStanding();
@@ -805,8 +784,7 @@ bool Form::Unload(int unloadMode)
     visible_ = false;
     auto& forms = LoadedForms();
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
-    if (FocusedControl() && FocusedControl()->Parent() == this)
-        SetFocusedControlNoEvents(nullptr);
+    WindowCloses(*this);
     if (window_) {
         window_->hide();
         EndModalStanding();
@@ -1027,8 +1005,7 @@ void Form::TearDownWindow()
 {
     FocusGuard guard;
     unloaded_ = true;
-    if (FocusedControl() && FocusedControl()->Parent() == this)
-        SetFocusedControlNoEvents(nullptr);
+    ForgetKeysOf(*this);
     for (Control* c : controls_)
         if (QWidget* w = c->ExistingWidget())
             w->blockSignals(true);

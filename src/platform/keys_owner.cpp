@@ -127,6 +127,61 @@ void HandActivationBack(Form& form)
     back->activateWindow();
 }
 
+// The control of the window `top` the keys belong in, by the owner's record:
+// the control that has them, when it is in that window and can take them,
+// else the control of `c`'s window that had them last; else `c`.
+Control* KeysBelongIn(Control* c, const QWidget* top)
+{
+    const auto able = [top](Control* k) {
+        const Form* f = k ? k->Parent() : nullptr;
+        const QWidget* w = k ? k->ExistingWidget() : nullptr;
+        return f && f->Visible() && !f->Unloaded() && k->Visible() && k->Enabled() && k->TakesFocus() && w &&
+               w->isVisible() && w->window() == top;
+    };
+    if (able(g_focused))
+        return g_focused;
+    if (Control* last = c->Parent() ? LastControlWithKeys(*c->Parent()) : nullptr; able(last))
+        return last;
+    return c;
+}
+
+// Lifts a floating window's refusal of the keys once it is on the screen
+// (see ComeUpWithoutKeys).
+class ShownWatcher : public QObject {
+public:
+    using QObject::QObject;
+    void Watch(QWindow* handle)
+    {
+        if (handle->isExposed())
+            LiftSoon(handle);
+        else
+            handle->installEventFilter(this);
+    }
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        auto* handle = static_cast<QWindow*>(obj);
+        if (ev->type() == QEvent::Expose && handle->isExposed()) {
+            handle->removeEventFilter(this);
+            LiftSoon(handle);
+        }
+        return false;
+    }
+
+private:
+    static void LiftSoon(QWindow* handle)
+    {
+        // After the events of the showing that are queued already.
+        QTimer::singleShot(0, handle, [handle] {
+            if (handle->isExposed() && (handle->flags() & Qt::WindowDoesNotAcceptFocus))
+                handle->setFlags(handle->flags() & ~Qt::WindowDoesNotAcceptFocus);
+        });
+    }
+};
+
+// The last window that took the activation and accepts the keys.
+// Kept across the reset: it follows the window system.
+QPointer<QWidget> g_lastActiveWindow;
+
 }  // namespace
 
 Control* FocusedControl() { return g_focused; }
@@ -148,6 +203,31 @@ void MoveFocusTo(Control* c)
         old->RaiseLostFocus();
     if (c && g_focused == c)
         c->RaiseGotFocus();
+}
+
+void KeysCameIn(Control& c, Qt::FocusReason reason)
+{
+    QWidget* w = c.ExistingWidget();
+    // A click chose the control. Otherwise the toolkit chose it by itself:
+    // a window activated gives the keys to the widget it remembers, a page
+    // restores the box it had when it was last active, a widget that hides
+    // passes them on. Those memories are older than the owner's, whose
+    // record decides, whatever the order the window system's events came in.
+    if (reason != Qt::MouseFocusReason && w) {
+        Control* back = KeysBelongIn(&c, w->window());
+        if (back != &c) {
+            QWidget* to = back->ExistingWidget();
+            {
+                FocusGuard guard;
+                to->setFocus(reason);
+            }
+            if (QApplication::focusWidget() == to) {
+                MoveFocusTo(back);
+                return;
+            }
+        }
+    }
+    MoveFocusTo(&c);
 }
 
 FocusGuard::FocusGuard() { ++g_focusGuard; }
@@ -219,6 +299,19 @@ void HandKeysBackFrom(Form& form)
         HandActivationBack(form);
 }
 
+void ChildWindowHides(QWidget* window)
+{
+    QWidget* focus = QApplication::focusWidget();
+    Form* main = MdiParent();
+    if (!window || !focus || !window->isAncestorOf(focus) || !main || !main->WindowWidget()->isVisible())
+        return;
+    // The toolkit would pass the keys on to the next box of the main window
+    // (another page's); they rest on the main window's inside instead, and
+    // the program puts them where it wants once it shows a page.
+    FocusGuard guard;
+    main->ClientWidget()->setFocus(Qt::OtherFocusReason);
+}
+
 void ControlHides(Control& c)
 {
     if (g_focused == &c)
@@ -266,5 +359,85 @@ void WatchPresses()
 }
 
 void PressDelivered() { GiveBackFocusPolicies(); }
+
+bool RefusesKeys(const QWidget* window)
+{
+    const QWindow* handle = window ? window->window()->windowHandle() : nullptr;
+    return handle && (handle->flags() & Qt::WindowDoesNotAcceptFocus);
+}
+
+void ComeUpWithoutKeys(QWidget* window)
+{
+    if (QWindow* handle = window ? window->windowHandle() : nullptr)
+        handle->setFlags(handle->flags() | Qt::WindowDoesNotAcceptFocus);
+}
+
+void TakeKeysOnceUp(QWidget* window)
+{
+    // The window manager decides whether a window takes the keys as it maps
+    // it. Once it stands on the screen the refusal has done its work: a
+    // window the window manager activates later (its title bar pressed or
+    // dragged) takes the keys in its box, as a press into it does, so no key
+    // typed next goes nowhere.
+    QWindow* handle = window ? window->windowHandle() : nullptr;
+    if (!handle)
+        return;
+    static QPointer<ShownWatcher> watcher;
+    if (!watcher)
+        watcher = new ShownWatcher(qApp);
+    watcher->Watch(handle);
+}
+
+bool AcceptKeys(QWidget* w)
+{
+    QWidget* top = w ? w->window() : nullptr;
+    if (!RefusesKeys(top))
+        return false;
+    QWindow* handle = top->windowHandle();
+    handle->setFlags(handle->flags() & ~Qt::WindowDoesNotAcceptFocus);
+    return true;
+}
+
+void PressInto(QWidget* w)
+{
+    QWidget* top = w ? w->window() : nullptr;
+    const bool floating = top && (top->windowFlags() & Qt::WindowStaysOnTopHint);
+    if (!AcceptKeys(w) && (!floating || top->isActiveWindow()))
+        return;
+    top->activateWindow();
+    // At once, so the press that follows puts the keys into its control.
+    QApplication::setActiveWindow(top);
+}
+
+bool TakesActivation(QWidget* w)
+{
+    if (!RefusesKeys(w)) {
+        if (w && w->isWindow())
+            g_lastActiveWindow = w;
+        return true;
+    }
+    // A floating window that refuses the keys and is activated all the same
+    // (some window systems activate every window they show) hands the
+    // activation back to the window that had it.
+    if (!g_lastActiveWindow)
+        QApplication::setActiveWindow(nullptr);
+    if (g_lastActiveWindow && g_lastActiveWindow != w) {
+        QPointer<QWidget> back = g_lastActiveWindow;
+        // After the activation is done: the window system's own request
+        // comes back in order behind it.
+        QTimer::singleShot(0, back, [back] {
+            if (back)
+                QApplication::setActiveWindow(back);
+        });
+        QApplication::setActiveWindow(back);
+    }
+    return false;
+}
+
+void WindowCloses(const Form& form)
+{
+    if (g_focused && g_focused->Parent() == &form)
+        g_focused = nullptr;
+}
 
 }  // namespace vb

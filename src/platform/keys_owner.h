@@ -25,6 +25,7 @@
 //   active when it was shown (else the main window).
 #pragma once
 
+#include <Qt>
 #include <memory>
 
 class QWidget;
@@ -67,6 +68,29 @@ bool WindowHoldsTheKeys(const Form& form, const QWidget* window);
 void HandKeysBackFrom(Form& form);
 // Before the widget of `c` is hidden.
 void ControlHides(Control& c);
+// Before a child window (a page) is hidden.
+void ChildWindowHides(QWidget* window);
+// A window closes: no control of it has the keys any more (it still knows
+// where they came from, for HandKeysBackFrom).
+void WindowCloses(const Form& form);
+// The toolkit gave the keys to the widget of `c` (a focus-in that the layer
+// did not make itself): they go where the rule says.
+void KeysCameIn(Control& c, Qt::FocusReason reason);
+
+// Floating windows come up without the keys (ComeUpWithoutKeys, at each
+// showing and restoring) until a press into them (PressInto) or the program
+// giving the keys to one of their controls (AcceptKeys).
+bool RefusesKeys(const QWidget* window);
+void ComeUpWithoutKeys(QWidget* window);
+// A floating window shown for the first time: once it is on the screen, the
+// window manager's activation of it (its title bar pressed) gives it the keys.
+void TakeKeysOnceUp(QWidget* window);
+// True when the window of `w` refused the keys until now.
+bool AcceptKeys(QWidget* w);
+void PressInto(QWidget* w);
+// The window system activated the top-level `window`: false when it refuses
+// the keys, and the activation goes back to the window that had it.
+bool TakesActivation(QWidget* window);
 
 // While a message or input box is up: the window it belongs to, and the
 // control that has the keys again when it closes.

@@ -7,12 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
 #include <QTest>
+#include <functional>
 
 #include "addressbook/frmAddress.h"
 #include "core/desktop_fixture.h"
 #include "core/frmMain.h"
 #include "pages/item_page.h"
+#include "pages/page_windows.h"
 #include "platform/printer.h"
 #include "support/desktop_session.h"
 #include "tools/frmTax.h"
@@ -77,6 +83,147 @@ TEST_F(KeysBackDesktopTest, ResumeEditingGivesTheKeysBackToTheAreaThatHadThem)
     EXPECT_EQ(page.txt(1).Text(), "Linen7");
     EXPECT_EQ(page.txt(42).Text(), "54.00");
     EXPECT_EQ(page.txt(1).BackColor(), kFocusColor);
+}
+
+// When the window system's activation and focus events come in relative to
+// the page's hiding and showing, as the order differs from one run to the
+// next on a desktop.
+enum class ActivationComes {
+    NotAtAll,           // no activation change around the preview
+    WhileHidden,        // the main window is deactivated and activated again while the page is hidden
+    AfterTheShow,       // ... once the page shows again, before the keys are put back
+    AfterResuming,      // ... only after Resume Editing has ended (a late activation)
+    ToAnotherPage,      // another page is made the active one while the page is hidden
+};
+
+// Runs `then` once when `watched` receives an event of `type`.
+class OnEvent : public QObject {
+public:
+    OnEvent(QObject* watched, QEvent::Type type, std::function<void()> then)
+        : watched_(watched), type_(type), then_(std::move(then))
+    {
+        watched->installEventFilter(this);
+    }
+    ~OnEvent() override
+    {
+        if (watched_)
+            watched_->removeEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == type_ && then_) {
+            auto then = std::move(then_);
+            then_ = nullptr;
+            then();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QObject> watched_;
+    QEvent::Type type_;
+    std::function<void()> then_;
+};
+
+// The main window loses the activation to a window of another program and
+// gets it back, as the window system reports it.
+void MainWindowDeactivatedAndActivated()
+{
+    QWidget* main = vb::Instance<frmMain>().WindowWidget();
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(main);
+}
+
+TEST_F(KeysBackDesktopTest, ResumeEditingGivesTheKeysBackWhateverTheOrderOfTheWindowSystemsEvents)
+{
+    struct Area {
+        int page;   // 0: page 1, 1: page 2 ...
+        int index;  // its text area
+    };
+    // A field of page 1, a row's text and a row's amount of page 2.
+    int amount = -1;
+    for (vb::Control* c : ItemPageNumber(2).Controls())
+        if (c->Name() == "txt" && c->Tag().startsWith("Amou") && (amount < 0 || c->Index() < amount))
+            amount = c->Index();
+    ASSERT_GE(amount, 0);
+    const Area areas[] = {{0, 3}, {1, 1}, {1, amount}};
+    const ActivationComes orders[] = {ActivationComes::NotAtAll, ActivationComes::WhileHidden,
+                                      ActivationComes::AfterTheShow, ActivationComes::AfterResuming,
+                                      ActivationComes::ToAnotherPage};
+    // Page 2 is left with the keys in its row 8 first, page 1 in its first
+    // area: what each page remembered must not win over the area that had them.
+    UpdatePageButtons(1);
+    Click(ItemPageNumber(2).txt(8));
+    UpdatePageButtons(0);
+    Click(PageWindowOf(0).txt(0));
+    int round = 0;
+    for (const Area& area : areas) {
+        for (const ActivationComes order : orders) {
+            for (const bool byMenu : {false, true}) {
+                const std::string how = "page " + std::to_string(area.page + 1) + " area " +
+                                        std::to_string(area.index) + " order " +
+                                        std::to_string(static_cast<int>(order)) + (byMenu ? " menu" : " keys");
+                ++round;
+                PageWindow& page = PageWindowOf(area.page);
+                if (Main().ActiveForm() != &page)
+                    UpdatePageButtons(area.page);
+                vb::TextBox& box = page.txt(area.index);
+                box.SetText(QString());
+                Click(box);
+                ExpectKeysLandIn(box, QStringLiteral("1"), how + " before the preview");
+
+                ASSERT_TRUE(PressOnDesktop(Qt::Key_R, Qt::ControlModifier)) << how;
+                ASSERT_TRUE(QTest::qWaitFor([] { return Main().cmdPreview.Caption() == "Resume Editing"; }, 60000))
+                    << how;
+
+                QWidget* pageWindow = page.WindowWidget();
+                int activations = 0;
+                OnEvent countActivations(Main().WindowWidget(), QEvent::WindowActivate, [&] { ++activations; });
+                std::unique_ptr<OnEvent> inject;
+                switch (order) {
+                case ActivationComes::NotAtAll:
+                    break;
+                case ActivationComes::WhileHidden:
+                    inject = std::make_unique<OnEvent>(pageWindow, QEvent::Hide, MainWindowDeactivatedAndActivated);
+                    break;
+                case ActivationComes::AfterTheShow:
+                    inject = std::make_unique<OnEvent>(pageWindow, QEvent::Show, MainWindowDeactivatedAndActivated);
+                    break;
+                case ActivationComes::AfterResuming:
+                    inject = std::make_unique<OnEvent>(pageWindow, QEvent::Show, [] {
+                        QTimer::singleShot(0, qApp, MainWindowDeactivatedAndActivated);
+                    });
+                    break;
+                case ActivationComes::ToAnotherPage:
+                    inject = std::make_unique<OnEvent>(pageWindow, QEvent::Hide, [&area] {
+                        PageWindow& other = PageWindowOf(area.page == 0 ? 1 : 0);
+                        if (auto* sub = qobject_cast<QMdiSubWindow*>(other.WindowWidget()))
+                            sub->mdiArea()->setActiveSubWindow(sub);
+                    });
+                    break;
+                }
+                if (byMenu) {
+                    Main().mnuFileResume.DoClick();
+                } else {
+                    ASSERT_TRUE(PressOnDesktop(Qt::Key_E, Qt::ControlModifier)) << how;
+                }
+                ASSERT_TRUE(QTest::qWaitFor([] { return Main().cmdPreview.Caption() == "Print Preview"; }, 60000))
+                    << how;
+                if (order == ActivationComes::AfterResuming) {
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return activations > 0; }, 60000)) << how;
+                }
+                inject.reset();
+
+                EXPECT_EQ(vb::FocusedControl(), &box) << how;
+                ExpectKeysLandIn(box, QStringLiteral("7"), how + " after Resume Editing");
+                EXPECT_EQ(box.Text(), "17") << how;
+                EXPECT_EQ(box.BackColor(), kFocusColor) << how;
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
+    EXPECT_EQ(round, 30);
 }
 
 TEST_F(KeysBackDesktopTest, AClickOnAnEmptySpotOfThePageLeavesTheKeysInTheRow)

@@ -155,6 +155,34 @@ void ClickOnDesktop(QWidget* w, QPoint at)
         clicked->removeEventFilter(&filter);
 }
 
+bool DragTitleBarOnDesktop(QWidget* window, QPoint by)
+{
+    if (!OnXcb())
+        return false;
+    const QRect frame = window->frameGeometry();
+    const QRect inside = window->geometry();
+    if (inside.top() <= frame.top())
+        return false;  // no title bar
+    const QPoint from(frame.left() + frame.width() / 2, frame.top() + (inside.top() - frame.top()) / 2);
+    const QPoint to = from + by;
+    bool ok = false;
+    const QPoint half = from + by / 2;
+    // The window manager follows a drag as the pointer moves; the pauses
+    // only pace the moves as a hand would.
+    RunXTool(QStringLiteral("xdotool"),
+             {QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+              QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("mousedown"), QStringLiteral("1"),
+              QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("mousemove"), QString::number(half.x()),
+              QString::number(half.y()), QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("mousemove"),
+              QString::number(to.x()), QString::number(to.y()), QStringLiteral("sleep"), QStringLiteral("0.1"),
+              QStringLiteral("mouseup"), QStringLiteral("1")},
+             &ok);
+    // The events it makes come in behind a round trip to the X server.
+    RunXTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+    QCoreApplication::processEvents();
+    return ok;
+}
+
 WId WmActiveWindow()
 {
     if (!OnXcb())

@@ -32,6 +32,12 @@ bool PressOnDesktop(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifie
 // the window system hands a click over) and lets the events arrive.
 void ClickOnDesktop(QWidget* w, QPoint at);
 
+// Drags `window` by its title bar (the window manager's frame) `by` pixels
+// with a real press, moves and release through the X server (a move shorter
+// than the window manager's drag threshold is a click on the title); false
+// when it cannot (no window manager here).
+bool DragTitleBarOnDesktop(QWidget* window, QPoint by);
+
 // The window manager's active window (_NET_ACTIVE_WINDOW); 0 when unknown.
 WId WmActiveWindow();
 // Waits until `window` is the window manager's active window and the

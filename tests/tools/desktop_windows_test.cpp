@@ -38,6 +38,7 @@
 
 using testing_support::BecomesWmActive;
 using testing_support::ClickOnDesktop;
+using testing_support::DragTitleBarOnDesktop;
 using testing_support::ExpectKeysLandIn;
 using testing_support::OnXcb;
 using testing_support::StackedAbove;
@@ -390,6 +391,35 @@ TEST_F(DesktopWindowsTest, FloatingWindowsComeBackWithoutTakingTheKeys)
     }
     vb::SetShellFailureForTesting(false);
     vb::SetShellRecorderForTesting(nullptr);
+}
+
+// A floating window that the window manager activates (its title bar
+// dragged) takes the keys in its box: a key typed next never goes nowhere.
+TEST_F(DesktopWindowsTest, ACalculatorMovedByItsTitleBarTakesTheKeysInItsBox)
+{
+    if (!OnXcb())
+        GTEST_SKIP() << "the title bar is the window manager's";
+    vb::TextBox& city = PageWindowOf(0).txt(4);
+    Focus(0, 4);
+    ExpectKeysLandIn(city, QStringLiteral("Ely"), "before the calculator");
+    Main().mnuOptCalc.DoClick();
+    frmCalc& calc = vb::Instance<frmCalc>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(calc.WindowWidget()));
+    // It came up without the keys.
+    ExpectKeysLandIn(city, QStringLiteral(" NV"), "with the calculator shown");
+
+    for (const QPoint by : {QPoint(6, 4), QPoint(-40, -30)}) {
+        ASSERT_TRUE(DragTitleBarOnDesktop(calc.WindowWidget(), by));
+        ASSERT_TRUE(BecomesWmActive(calc.WindowWidget()));
+        ExpectKeysLandIn(calc.txtE, QStringLiteral("5"), "after the calculator's title bar was dragged");
+    }
+    EXPECT_EQ(city.Text(), "Ely NV");
+
+    // Back in the page by a click: the calculator keeps what it had.
+    ClickOnDesktop(city.Widget(), city.Widget()->rect().center());
+    ExpectKeysLandIn(city, QStringLiteral("!"), "after a click back in the page");
+    ASSERT_TRUE(DragTitleBarOnDesktop(calc.WindowWidget(), QPoint(5, 5)));
+    ExpectKeysLandIn(calc.txtE, QStringLiteral("1"), "dragged again");
 }
 
 // After File > New Proposal File or an open, the keys go to page 1's first
