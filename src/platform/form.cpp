@@ -304,6 +304,9 @@ public:
         case QEvent::Resize:
             GuardEvent(form_->Name() + QStringLiteral("_Resize"), [&] { form_->NotifyResized(); });
             return false;
+        case QEvent::WindowStateChange:
+            form_->NotifyStateChanged();
+            return false;
         case QEvent::WindowActivate: {
             if (!TakesActivation(form_->WindowWidget()))
                 return false;
@@ -501,6 +504,12 @@ int Form::MenuBarPixels() const { return menuBar_ ? menuBar_->sizeHint().height(
 
 double Form::FrameWidthTwips() const
 {
+    // The main window holds its menu bar inside; around it is only the
+    // window manager's frame.
+    if (kind_ == kMdiParent) {
+        const QMargins frame = RealFrame(window_);
+        return PixelsToTwipsX(frame.left() + frame.right());
+    }
     if (kind_ != kTopLevel || borderStyle_ == 0)
         return 0;
     const QMargins frame = RealFrame(window_);
@@ -511,6 +520,10 @@ double Form::FrameWidthTwips() const
 
 double Form::FrameHeightTwips() const
 {
+    if (kind_ == kMdiParent) {
+        const QMargins frame = RealFrame(window_);
+        return PixelsToTwipsY(frame.top() + frame.bottom());
+    }
     if (kind_ != kTopLevel || borderStyle_ == 0)
         return 0;
     const QMargins frame = RealFrame(window_);
@@ -519,8 +532,18 @@ double Form::FrameHeightTwips() const
     return PixelsToTwipsY(frame.top() + frame.bottom() + MenuBarPixels());
 }
 
-double Form::Width() const { return width_ - DesignFrameWidthTwips() + FrameWidthTwips(); }
-double Form::Height() const { return height_ - DesignFrameHeightTwips() + FrameHeightTwips(); }
+// An outer size given reads back as given, whatever frame the window
+// manager put around the window since: a place stored and given again
+// comes back with the same numbers, round after round.
+double Form::Width() const
+{
+    return givenFrameWidth_ ? width_ + *givenFrameWidth_ : width_ - DesignFrameWidthTwips() + FrameWidthTwips();
+}
+double Form::Height() const
+{
+    return givenFrameHeight_ ? height_ + *givenFrameHeight_
+                             : height_ - DesignFrameHeightTwips() + FrameHeightTwips();
+}
 
 double Form::ScaleWidth() const
 {
@@ -573,9 +596,11 @@ void Form::ApplyGeometry()
         window_->setGeometry(TwipsToPixelsX(left_), TwipsToPixelsY(top_), std::max(1, TwipsToPixelsX(width_)),
                              std::max(1, TwipsToPixelsY(height_)));
     } else if (kind_ == kMdiParent) {
-        if (windowState_ != vbMaximized)
-            window_->setGeometry(TwipsToPixelsX(left_), TwipsToPixelsY(top_), std::max(1, TwipsToPixelsX(width_)),
-                                 std::max(1, TwipsToPixelsY(height_)));
+        // Left and Top place the window's frame, as for any window.
+        if (windowState_ != vbMaximized) {
+            window_->move(TwipsToPixelsX(left_), TwipsToPixelsY(top_));
+            window_->resize(std::max(1, TwipsToPixelsX(width_)), std::max(1, TwipsToPixelsY(height_)));
+        }
     } else {
         window_->move(TwipsToPixelsX(left_), TwipsToPixelsY(top_));
         const QSize size(cw, ch + MenuBarPixels());
@@ -647,14 +672,20 @@ void Form::Show(int modal)
     }
     if (topMost_)
         RefuseFocusWhenShown();
-    if (windowState_ == vbMaximized)
+    stateByProgram_ = true;
+    if (!comingUp && window_->isMinimized()) {
+        // A command that shows a minimised window brings it back, in the
+        // state it had before.
+        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+        windowState_ = window_->isMaximized() ? vbMaximized : vbNormal;
+        window_->show();
+    } else if (windowState_ == vbMaximized)
         window_->showMaximized();
     else if (windowState_ == vbMinimized)
         window_->showMinimized();
-    else if (window_->isMinimized())
-        window_->showNormal();  // minimised by the user: showing it brings it back
     else
         window_->show();
+    stateByProgram_ = false;
     if (kind_ == kTopLevel && comingUp)
         WindowShown(*this, window_);
     if (!topMost_) {
@@ -805,11 +836,24 @@ void Form::SetCaption(const QString& c)
         window_->setWindowTitle(c);
 }
 
-void Form::SetLeft(double v) { left_ = v; positioned_ = true; ApplyGeometry(); }
-void Form::SetTop(double v) { top_ = v; positioned_ = true; ApplyGeometry(); }
-// An outer size given takes the frame the window has off: the rest is its inside.
-void Form::SetWidth(double v) { width_ = v - FrameWidthTwips() + DesignFrameWidthTwips(); ApplyGeometry(); }
-void Form::SetHeight(double v) { height_ = v - FrameHeightTwips() + DesignFrameHeightTwips(); ApplyGeometry(); }
+void Form::SetLeft(double v) { left_ = v; positioned_ = true; placedInResize_ |= inResize_; ApplyGeometry(); }
+void Form::SetTop(double v) { top_ = v; positioned_ = true; placedInResize_ |= inResize_; ApplyGeometry(); }
+// An outer size given takes the frame the window has off: the rest is its
+// inside. A fixed window's inside is the design's: its size is read with the
+// frame it was designed with, whatever frame the window manager draws.
+
+void Form::SetWidth(double v)
+{
+    givenFrameWidth_ = (FixedBorder() ? 0.0 : FrameWidthTwips() - DesignFrameWidthTwips());
+    width_ = v - *givenFrameWidth_;
+    ApplyGeometry();
+}
+void Form::SetHeight(double v)
+{
+    givenFrameHeight_ = (FixedBorder() ? 0.0 : FrameHeightTwips() - DesignFrameHeightTwips());
+    height_ = v - *givenFrameHeight_;
+    ApplyGeometry();
+}
 void Form::Move(double left, double top)
 {
     left_ = left;
@@ -821,8 +865,10 @@ void Form::Move(double left, double top, double width, double height)
 {
     left_ = left;
     top_ = top;
-    width_ = width - FrameWidthTwips() + DesignFrameWidthTwips();
-    height_ = height - FrameHeightTwips() + DesignFrameHeightTwips();
+    givenFrameWidth_ = (FixedBorder() ? 0.0 : FrameWidthTwips() - DesignFrameWidthTwips());
+    givenFrameHeight_ = (FixedBorder() ? 0.0 : FrameHeightTwips() - DesignFrameHeightTwips());
+    width_ = width - *givenFrameWidth_;
+    height_ = height - *givenFrameHeight_;
     positioned_ = true;
     ApplyGeometry();
 }
@@ -859,12 +905,14 @@ void Form::SetWindowState(int s)
     const bool changed = (s == vbMaximized) != window_->isMaximized() || (s == vbMinimized) != window_->isMinimized();
     if (topMost_ && s != vbMinimized)
         RefuseFocusWhenShown();
+    stateByProgram_ = true;
     if (s == vbMaximized)
         window_->showMaximized();
     else if (s == vbMinimized)
         window_->showMinimized();
     else
         window_->showNormal();
+    stateByProgram_ = false;
     // A change of state is a Resize of the window, also where the window
     // system keeps the size (a minimised window off the screen).
     if (changed)
@@ -968,6 +1016,33 @@ void Form::DispatchMouse(int kind, QMouseEvent* e)
     });
 }
 
+namespace {
+// A window manager that is resizing a window under the user's drag keeps it
+// where the drag has it and ignores the place the program gives it meanwhile:
+// the place is given again, a little later, until the window stands there
+// (or the tries run out).
+constexpr int kSettleTries = 40;
+void SettlePlace(Form* form, int tries)
+{
+    QWidget* window = form->WindowWidget();
+    // A later resize starts the settling anew.
+    const int round = window->property("vbSettleRound").toInt() + (tries == kSettleTries ? 1 : 0);
+    window->setProperty("vbSettleRound", round);
+    QTimer::singleShot(250, window, [form, window, tries, round] {
+        if (window->property("vbSettleRound").toInt() != round)
+            return;
+        if (!form->Visible() || window->isMaximized() || window->isMinimized() ||
+            form->WindowState() != vbNormal)
+            return;
+        const QPoint at(TwipsToPixelsX(form->Left()), TwipsToPixelsY(form->Top()));
+        if ((window->pos() - at).manhattanLength() <= 1 || tries <= 1)
+            return;
+        form->Move(form->Left(), form->Top());
+        SettlePlace(form, tries - 1);
+    });
+}
+}  // namespace
+
 void Form::NotifyResized()
 {
     if (window_ && kind_ != kMdiChild && visible_) {
@@ -975,14 +1050,22 @@ void Form::NotifyResized()
         if (kind_ == kMdiParent) {
             width_ = PixelsToTwipsX(window_->width());
             height_ = PixelsToTwipsY(window_->height());
-        } else if (kind_ == kTopLevel && !window_->isMinimized()) {
+            givenFrameWidth_.reset();
+            givenFrameHeight_.reset();
+        } else if (kind_ == kTopLevel && !window_->isMinimized() && !FixedBorder()) {
             // A window the user (or the window manager, maximising it)
             // resized: only a size the model does not already give is taken.
-            if (window_->width() != std::max(1, TwipsToPixelsX(width_ - DesignFrameWidthTwips())))
+            // A fixed window has one size: what the window system reports
+            // on the way back from minimised is never taken as its own.
+            if (window_->width() != std::max(1, TwipsToPixelsX(width_ - DesignFrameWidthTwips()))) {
                 width_ = PixelsToTwipsX(window_->width()) + DesignFrameWidthTwips();
+                givenFrameWidth_.reset();
+            }
             const int menu = MenuBarPixels();
-            if (window_->height() != std::max(1, TwipsToPixelsY(height_ - DesignFrameHeightTwips())) + menu)
+            if (window_->height() != std::max(1, TwipsToPixelsY(height_ - DesignFrameHeightTwips())) + menu) {
                 height_ = PixelsToTwipsY(window_->height() - menu) + DesignFrameHeightTwips();
+                givenFrameHeight_.reset();
+            }
         }
     }
     if (window_) {
@@ -991,8 +1074,41 @@ void Form::NotifyResized()
         else if (window_->isMaximized()) windowState_ = vbMaximized;
         else if (visible_) windowState_ = vbNormal;
     }
-    if (loaded_)
+    if (loaded_) {
+        inResize_ = true;
         Form_Resize();
+        inResize_ = false;
+    }
+    if (placedInResize_) {
+        placedInResize_ = false;
+        SettlePlace(this, kSettleTries);
+    }
+}
+
+bool Form::HasMinimiseButton() const { return kind_ == kMdiParent || (kind_ == kTopLevel && borderStyle_ == 2); }
+bool Form::HasMaximiseButton() const { return HasMinimiseButton() && (kind_ == kMdiParent || maxButton_); }
+
+void Form::NotifyStateChanged()
+{
+    if (!window_ || !visible_ || stateByProgram_)
+        return;
+    // Some window managers offer minimise and maximise on every window,
+    // whatever its hints say: a window without the button puts itself back.
+    Qt::WindowStates refused;
+    if (window_->isMinimized() && !HasMinimiseButton() && windowState_ != vbMinimized)
+        refused |= Qt::WindowMinimized;
+    if (window_->isMaximized() && !HasMaximiseButton())
+        refused |= Qt::WindowMaximized;
+    if (!refused)
+        return;
+    QPointer<QWidget> w = window_;
+    QTimer::singleShot(0, w, [this, w, refused] {
+        if (!w || !w->isVisible())
+            return;
+        stateByProgram_ = true;
+        w->setWindowState(w->windowState() & ~refused);
+        stateByProgram_ = false;
+    });
 }
 
 void Form::NotifyActivated()

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -151,6 +152,8 @@ public:
     bool RequestClose();
     void NotifyResized();
     void NotifyActivated();
+    // The window system changed the window's state (minimised, maximised).
+    void NotifyStateChanged();
     // Deletes the window and its widgets at once, raising no events (before
     // the window object itself is deleted).
     void TearDownWindow();
@@ -163,6 +166,9 @@ private:
     void ApplyGeometry();
     void ApplyFlags();
     bool FixedBorder() const;
+    // The buttons the window's design gives it in its title bar.
+    bool HasMinimiseButton() const;
+    bool HasMaximiseButton() const;
     // The frame the windows were designed with (border, title bar, menu
     // bar): the design's outer size less this is the inside.
     double DesignFrameWidthTwips() const;
@@ -183,6 +189,12 @@ private:
     QString caption_;
     // The outer size as designed (the inside and the designed frame).
     double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
+    // How much the frame an outer size given to the window was measured
+    // with (the designed one when it was given before the window manager
+    // framed the window) differs from the designed frame: the window reads
+    // that size back as given until its inside changes otherwise (the user,
+    // a maximise). Empty when no given size is held.
+    std::optional<double> givenFrameWidth_, givenFrameHeight_;
     bool keyPreview_ = false;
     QString tag_;
     long backColor_ = vbButtonFace;
@@ -199,6 +211,13 @@ private:
     QMenuBar* menuBar_ = nullptr;
     Control* wheelTarget_ = nullptr;
     bool positioned_ = false;
+    // The program itself is changing the window's state (SetWindowState):
+    // not a minimise or maximise for the window to refuse.
+    bool stateByProgram_ = false;
+    // The program placed the window while it handled a resize (a window
+    // manager may keep the window where the user's drag has it).
+    bool placedInResize_ = false;
+    bool inResize_ = false;
     // A modal window stays above the floating tool windows while it is
     // shown; the mark goes when it is hidden.
     bool modalAbove_ = false;

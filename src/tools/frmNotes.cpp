@@ -31,8 +31,9 @@ frmNotes::frmNotes() : vb::Form(QStringLiteral("frmNotes"))
 {
     SetCaption(QStringLiteral("Footnotes for Event"));
     SetBorderStyle(2);
-    SetWidth(7890);
-    SetHeight(5310);
+    // The window's size is its inside: the box designed at 120,300 fits it
+    // with no resize.
+    SetInnerSize(*this, 7890, 5310);
 
     vb::FontSpec small;
     small.Name = QStringLiteral("MS Sans Serif");
@@ -80,17 +81,20 @@ void frmNotes::NotePainted()
 {
     if (painted_)
         return;
+    // The first paint is no size change: the box keeps its designed size
+    // until the window's inside changes.
     painted_ = true;
-    // The box was designed taller than the window's inside: once the window
-    // is on the screen it takes the size the window gives it, so it opens
-    // wholly inside the window.
-    Form_Resize();
+    paintedInside_ = {ScaleWidth(), ScaleHeight()};
 }
 
 void frmNotes::Form_Resize()
 {
     if (!painted_ || WindowState() == vb::vbMinimized)
         return;
+    // The window system may report the size the window already has.
+    if (std::pair(ScaleWidth(), ScaleHeight()) == paintedInside_)
+        return;
+    paintedInside_ = {-1, -1};
     txtNotes.SetVisible(false);
     txtNotes.SetWidth(std::max(0.0, ScaleWidth() - 225));
     txtNotes.SetHeight(std::max(0.0, ScaleHeight() - 420));

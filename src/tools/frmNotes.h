@@ -2,6 +2,8 @@
 // proposal as its footnote file and printed as the box wraps them.
 #pragma once
 
+#include <utility>
+
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/menu.h"
@@ -29,6 +31,8 @@ public:
 
 private:
     bool painted_ = false;
+    // The window's inside when it was first painted, until it changes.
+    std::pair<double, double> paintedInside_{-1, -1};
     void NotePainted();
 };
 

@@ -209,12 +209,14 @@ QList<WId> WmStacking()
         RunXTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")}));
 }
 
-QStringList WmStates(QWidget* window)
+namespace {
+// The atoms a window's list property holds ("_NET_WM_STATE" ...).
+QStringList WindowAtoms(QWidget* window, const QString& property)
 {
     if (!OnXcb())
         return {};
-    const QString text = RunXTool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
-                                                           QStringLiteral("_NET_WM_STATE")});
+    const QString text =
+        RunXTool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()), property});
     const qsizetype eq = text.indexOf(QLatin1Char('='));
     if (eq < 0)
         return {};
@@ -222,6 +224,14 @@ QStringList WmStates(QWidget* window)
     for (const QString& s : text.mid(eq + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
         states << s.trimmed();
     return states;
+}
+}  // namespace
+
+QStringList WmStates(QWidget* window) { return WindowAtoms(window, QStringLiteral("_NET_WM_STATE")); }
+
+QStringList WmAllowedActions(QWidget* window)
+{
+    return WindowAtoms(window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
 }
 
 bool StackedAbove(QWidget* upper, QWidget* lower)

@@ -47,6 +47,9 @@ bool BecomesWmActive(QWidget* window);
 QList<WId> WmStacking();
 // The atoms of a window's _NET_WM_STATE ("_NET_WM_STATE_ABOVE", ...).
 QStringList WmStates(QWidget* window);
+// The actions the window manager offers on a window (_NET_WM_ALLOWED_ACTIONS:
+// "_NET_WM_ACTION_MINIMIZE", ...); empty before it has said.
+QStringList WmAllowedActions(QWidget* window);
 // True when the window manager stacks `upper` above `lower`.
 bool StackedAbove(QWidget* upper, QWidget* lower);
 

@@ -12,8 +12,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <QPointer>
+#include <QProcess>
 #include <functional>
 
 #include "addressbook/frmAddress.h"
@@ -31,6 +34,8 @@
 #include "tools/frmNotes.h"
 #include "tools/frmPOffsets.h"
 #include "tools/frmPref.h"
+#include "document/preference_reading.h"
+#include "storage/preferences.h"
 #include "tools/frmTax.h"
 #include "tools/tax_window.h"
 #include "support/user_input.h"
@@ -47,12 +52,60 @@ using testing_support::TypingFixture;
 using testing_support::WaitUntil;
 using testing_support::WaitUntilExposed;
 using testing_support::WaitUntilKeysGoTo;
+using testing_support::WmAllowedActions;
 using testing_support::WmStates;
+using testing_support::PressOnDesktop;
 
 namespace {
 
 using testing_support::BecomesActive;
 using testing_support::TypeOnKeyboard;
+
+// The values of a window's _MOTIF_WM_HINTS as xprop prints them ("0x3", ...).
+QStringList MotifHints(QWidget* window)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("_MOTIF_WM_HINTS")});
+    if (!xprop.waitForFinished())
+        return {};
+    const QString text = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+    const qsizetype eq = text.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return {};
+    QStringList values;
+    for (const QString& v : text.mid(eq + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        values << v.trimmed();
+    return values;
+}
+
+// Counts the times a window was seen maximised or minimised.
+class StateWatch : public QObject {
+public:
+    StateWatch(QWidget* window, int& maximised, int& minimised)
+        : window_(window), maximised_(maximised), minimised_(minimised)
+    {
+        window->installEventFilter(this);
+    }
+    ~StateWatch() override
+    {
+        if (window_)
+            window_->removeEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowStateChange && window_) {
+            maximised_ += window_->isMaximized() ? 1 : 0;
+            minimised_ += window_->isMinimized() ? 1 : 0;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    int& maximised_;
+    int& minimised_;
+};
 
 const QString kAbove = QStringLiteral("_NET_WM_STATE_ABOVE");
 
@@ -475,6 +528,166 @@ TEST_F(DesktopWindowsTest, AfterADragTheDraggedTermIsSelected)
     EXPECT_EQ(page.txt(6).Text(), "Easel Spray");
     EXPECT_EQ(shown.lstFUT.ListIndex(), 1);
     EXPECT_EQ(shown.lstFUT.Text(), "Easel Spray");
+}
+
+// The terms window placed at its stored place and stored again, with no move
+// by the user, stores the same four numbers however often it is done: on a
+// desktop the window manager's frame is not the one the size was given with.
+TEST_F(DesktopWindowsTest, TheTermsWindowsStoredPlaceStaysTheSameRoundAfterRound)
+{
+    gPrefs.clear();
+    for (int i = 0; i < kPrefLineCount; ++i)
+        gPrefs << PreferenceKey(i);
+    gPrefLast = kPrefLineCount - 1;
+    vb::Instance<frmFUT>().Unload();
+    gFUTLeft = 9000;
+    gFUTTop = 1200;
+    gFUTWidth = 2685;
+    gFUTHeight = 4620;
+    const QString stored = QStringLiteral("Left=9000:Top=1200:Width=2685:Height=4620");  // 600,80 179x308 px
+    for (int round = 1; round <= 5; ++round) {
+        SCOPED_TRACE(round);
+        Main().mnuOptFUT.DoClick();
+        frmFUT& terms = vb::Instance<frmFUT>();
+        QWidget* window = terms.WindowWidget();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        if (OnXcb()) {
+            ASSERT_TRUE(QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }));
+        }
+        const QSize inside = window->size();
+        terms.mnuWindowSavePosition.DoClick();
+        EXPECT_EQ(gFUTPositionText, stored);
+        EXPECT_EQ(ReadFile("UserPreferences.txt").split('\n').value(28), "FUT Position:" + stored.toLatin1() + "\r");
+        // The inside stays what the designed frame (4 pixels each side, a
+        // title and a menu bar of 19) leaves of the size, under its menu bar.
+        EXPECT_EQ(inside, QSize(179 - 8, 308 - 46 + terms.MenuBar()->sizeHint().height()));
+        terms.Unload();
+        // The next start reads the place back from the preferences.
+        gFUTLeft = gFUTTop = gFUTWidth = gFUTHeight = 0;
+        GetUserPreferences();
+        ASSERT_EQ(gFUTWidth, 2685);
+    }
+}
+
+// What a window's design says of its buttons reaches the window manager: the
+// address book has neither a minimise nor a maximise button and a fixed
+// border, the calculator and the terms window have no maximise button. The
+// Motif hints say so; openbox honours the fixed size (no resizing, no
+// maximising) but offers minimise and maximise whatever the hints say, so a
+// window without the button puts itself back when the window manager
+// maximises it (a double-click on its title) or minimises it.
+TEST_F(DesktopWindowsTest, WindowsOfferAndKeepOnlyTheButtonsTheirDesignGives)
+{
+    if (!OnXcb())
+        GTEST_SKIP() << "the window manager's hints and actions exist on xcb (xcb_wm.tools)";
+    constexpr unsigned kFuncMinimise = 0x8, kFuncMaximise = 0x10, kDecorMinimise = 0x20, kDecorMaximise = 0x40;
+    struct Case {
+        const char* what;
+        std::function<vb::Form&()> open;
+        bool minimisable, resizable;
+    };
+    const Case cases[] = {
+        {"address book", [] () -> vb::Form& { Main().mnuFileOpenAddressBook.DoClick(); return vb::Instance<frmAddress>(); },
+         false, false},
+        {"calculator", [] () -> vb::Form& { Main().mnuOptCalc.DoClick(); return vb::Instance<frmCalc>(); }, true, true},
+        {"terms window", [] () -> vb::Form& { Main().mnuOptFUT.DoClick(); return vb::Instance<frmFUT>(); }, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vb::Form& form = c.open();
+        QWidget* window = form.WindowWidget();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [window] { return WmAllowedActions(window).contains(QStringLiteral("_NET_WM_ACTION_CLOSE")); }));
+        // _MOTIF_WM_HINTS: flags, functions, decorations, ...
+        const QStringList motif = MotifHints(window);
+        ASSERT_GE(motif.size(), 3) << motif.join(' ').toStdString();
+        const unsigned functions = motif[1].toUInt(nullptr, 16), decorations = motif[2].toUInt(nullptr, 16);
+        EXPECT_EQ((functions & kFuncMinimise) != 0, c.minimisable) << functions;
+        EXPECT_EQ((decorations & kDecorMinimise) != 0, c.minimisable) << decorations;
+        EXPECT_EQ(functions & kFuncMaximise, 0u) << functions;
+        EXPECT_EQ(decorations & kDecorMaximise, 0u) << decorations;
+        const QStringList allowed = WmAllowedActions(window);
+        EXPECT_EQ(allowed.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")), c.resizable)
+            << allowed.join(' ').toStdString();
+        if (!c.resizable) {
+            EXPECT_FALSE(allowed.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")))
+                << allowed.join(' ').toStdString();
+        }
+
+        // A double-click on the title: the window stays at its size.
+        const QRect before = window->frameGeometry();
+        const QSize inside = window->size();
+        int maximisedSeen = 0, minimisedSeen = 0;
+        StateWatch watch(window, maximisedSeen, minimisedSeen);
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QString::number(before.center().x()),
+                           QString::number(before.top() + (window->geometry().top() - before.top()) / 2)});
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("--repeat"),
+                                                      QStringLiteral("2"), QStringLiteral("--delay"),
+                                                      QStringLiteral("80"), QStringLiteral("1")});
+        if (c.resizable) {  // a fixed window the window manager does not maximise at all
+            ASSERT_TRUE(QTest::qWaitFor([&] { return maximisedSeen > 0; }, 20000));
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isMaximized() && window->size() == inside; }, 20000))
+            << window->width() << "x" << window->height();
+        EXPECT_FALSE(WmStates(window).contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ")));
+        EXPECT_EQ(form.WindowState(), vb::vbNormal);
+        if (!c.minimisable) {
+            // The window manager asked to minimise it (as its key would).
+            QProcess::execute(QStringLiteral("xdotool"),
+                              {QStringLiteral("windowminimize"), QString::number(window->winId())});
+            ASSERT_TRUE(QTest::qWaitFor([&] { return minimisedSeen > 0; }, 20000));
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return !window->isMinimized() && window->isVisible() &&
+                           !WmStates(window).contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
+                },
+                20000));
+            EXPECT_EQ(window->size(), inside);
+        }
+        form.Unload();
+    }
+}
+
+// A window minimised (by the window system: the address book offers no
+// button for it) comes back when its command shows it, at its own size,
+// however often that happens.
+TEST_F(DesktopWindowsTest, AMinimisedAddressBookComesBackByItsCommandAtTheSameSize)
+{
+    Main().mnuFileOpenAddressBook.DoClick();
+    frmAddress& book = vb::Instance<frmAddress>();
+    QWidget* window = book.WindowWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    if (OnXcb()) {
+        ASSERT_TRUE(QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }));
+    }
+    const QSize size = window->size();
+    const double width = book.Width(), height = book.Height();
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        // Minimised by the program (the window has no button for it).
+        book.SetWindowState(vb::vbMinimized);
+        ASSERT_TRUE(QTest::qWaitFor([window] { return window->isMinimized(); }));
+        if (OnXcb()) {
+            ASSERT_TRUE(QTest::qWaitFor([window] { return WmStates(window).contains("_NET_WM_STATE_HIDDEN"); }));
+            ASSERT_TRUE(BecomesWmActive(Main().WindowWidget()));
+            ASSERT_TRUE(PressOnDesktop(Qt::Key_B, Qt::ControlModifier));
+        } else {
+            Main().mnuFileOpenAddressBook.DoClick();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([window] { return !window->isMinimized() && window->isVisible(); }));
+        if (OnXcb()) {
+            ASSERT_TRUE(QTest::qWaitFor([window] { return !WmStates(window).contains("_NET_WM_STATE_HIDDEN"); }));
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->size(), size);
+        EXPECT_EQ(window->minimumSize(), size);
+        EXPECT_EQ(window->maximumSize(), size);
+        EXPECT_EQ(book.Width(), width);
+        EXPECT_EQ(book.Height(), height);
+        EXPECT_NE(book.WindowState(), vb::vbMinimized);
+    }
 }
 
 }  // namespace

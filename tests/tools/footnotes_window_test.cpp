@@ -3,6 +3,9 @@
 // closing question, a refused save and a new proposal.
 #include <gtest/gtest.h>
 
+#include <QResizeEvent>
+#include <QTest>
+
 #include "core/file_commands.h"
 #include "document/new_proposal.h"
 #include "shared/proposal_state.h"
@@ -203,6 +206,58 @@ TEST_F(FootnotesWindowTest, AWideWindowWrapsAtTheWidestPrintedLine)
     EXPECT_EQ(n.txtNotes.Width(), n.ScaleWidth() - 225);
     gPrinterAvailable = false;
     n.SetWidth(14000);
+    EXPECT_EQ(n.txtNotes.Width(), n.ScaleWidth() - 225);
+}
+
+// The box is designed 7635 x 4875 twips at 120,300 in a window whose inside
+// is 7890 x 5310: it fits with no resize, so showing, activating and painting
+// the window leave it at its designed size, and a long note prints in the
+// lines the box wraps it into at that width. Only a real change of the
+// window's size lays the box out again.
+TEST_F(FootnotesWindowTest, TheBoxKeepsItsDesignedSizeUntilTheWindowIsResized)
+{
+    NameProposal("Jane Smith");
+    gPrinterAvailable = true;
+    frmNotes& n = Open();
+    QWidget* window = n.WindowWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(n.ScaleWidth(), 7890);
+    EXPECT_EQ(n.ScaleHeight(), 5310);
+    EXPECT_EQ(n.txtNotes.Left(), 120);
+    EXPECT_EQ(n.txtNotes.Top(), 300);
+    EXPECT_EQ(n.txtNotes.Width(), 7635);
+    EXPECT_EQ(n.txtNotes.Height(), 4875);
+    // 509 x 325 pixels, wholly inside the window's 526 x 354.
+    EXPECT_EQ(n.txtNotes.Widget()->geometry(), QRect(8, 20, 509, 325));
+    EXPECT_EQ(n.ClientWidget()->size(), QSize(526, 354));
+    // The window system telling the size the window already has changes nothing.
+    QResizeEvent same(window->size(), window->size());
+    QCoreApplication::sendEvent(window, &same);
+    EXPECT_EQ(n.txtNotes.Width(), 7635);
+
+    QStringList words;
+    for (int i = 1; i <= 60; ++i)
+        words << QStringLiteral("bouquet%1").arg(i, 2, 10, QLatin1Char('0'));
+    const QString paragraph = words.join(' ');
+    n.txtNotes.SetText(paragraph);
+    const QStringList onScreen = n.txtNotes.WrappedLines();
+    ASSERT_GE(onScreen.size(), 3);
+    n.mnuFilePrint.DoClick();
+    ASSERT_EQ(Written().size(), 1);
+    QStringList printed = PdfText(Written()[0]).split('\n');
+    for (QString& line : printed)
+        line = line.trimmed();
+    printed.removeAll(QString());
+    ASSERT_EQ(printed.size(), onScreen.size() + 1);
+    for (qsizetype i = 0; i < onScreen.size(); ++i)
+        EXPECT_EQ(printed[i + 1], onScreen[i].trimmed()) << i;
+    EXPECT_EQ(n.txtNotes.Width(), 7635);
+
+    // The user widens the window: the box follows.
+    n.SetWidth(n.Width() + 600);
+    EXPECT_GE(n.ScaleWidth(), 7890 + 600);
     EXPECT_EQ(n.txtNotes.Width(), n.ScaleWidth() - 225);
 }
 
