@@ -578,6 +578,11 @@ void InstallFormFilter(QWidget* w, Form* f)
     w->setAcceptDrops(true);
 }
 
+namespace {
+// Every window's inside gets its filter as it is made.
+const bool g_formsFiltered = (SetInsideMadeHook(&InstallFormFilter), true);
+}  // namespace
+
 void StartControlDrag(Control* source)
 {
     QWidget* w = source->Widget();

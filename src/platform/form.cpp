@@ -29,7 +29,6 @@
 #include "platform/control.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/eventfilter.h"
 #include "platform/keys_owner.h"
 #include "platform/menu.h"
 #include "platform/program_state.h"
@@ -224,6 +223,9 @@ void FreeRetiredForm(Form* form)
     graves.erase(it);
     freed->TearDownWindow();
 }
+
+// Set once at start-up by the event layer.
+void (*g_insideMade)(QWidget* inside, Form* form) = nullptr;
 
 // Kept across the reset: the loaded main window, which the other windows live in.
 Form* g_mdiParent = nullptr;
@@ -423,7 +425,8 @@ void Form::CreateWindow()
     }
     }
     window_->installEventFilter(new WindowFilter(this, window_));
-    InstallFormFilter(client_, this);
+    if (g_insideMade)
+        g_insideMade(client_, this);
     client_->setFocusPolicy(Qt::ClickFocus);
     client_->setMouseTracking(false);
     window_->setWindowTitle(caption_);
@@ -1133,6 +1136,7 @@ void Form::TearDownWindow()
 
 const std::vector<Form*>& Forms() { return LoadedForms(); }
 Form* MdiParent() { return g_mdiParent; }
+void SetInsideMadeHook(void (*hook)(QWidget* inside, Form* form)) { g_insideMade = hook; }
 
 Form* FormOfWidget(const QWidget* w)
 {

@@ -232,6 +232,11 @@ const std::vector<Form*>& Forms();
 // The MDI parent window, once one is loaded.
 Form* MdiParent();
 
+// Each window's inside, as it is made, is handed to this hook: the event
+// layer (eventfilter.cpp) fills it in to turn the inside's events into the
+// window's events.
+void SetInsideMadeHook(void (*hook)(QWidget* inside, Form* form));
+
 // The window whose inside `w` is or lies in; none: nullptr.
 Form* FormOfWidget(const QWidget* w);
 

@@ -2,21 +2,37 @@
 // window had them last, and where they go back to when a box, a modal
 // window, a preview or a closing window is done with them.
 //
-// The rule, in the program's control model:
+// The rule, in the program's control model (docs/platform.md points here):
 // - One control has the keys (or none). Moving them raises LostFocus of the
 //   old control before GotFocus of the new; each window remembers the
 //   control of it that had them last and the control of another window they
 //   came in from.
+// - A control of a window that is not the active one activates its window
+//   when the program gives it the keys, so the keys follow the caret.
 // - Only a control able to take the keys takes them on a click. A label, an
 //   image, a frame, a line or a shape never does, and a window that holds a
 //   control able to take the keys never takes them itself: a click on any of
 //   these, on a window's background or on the main window's empty work area
-//   leaves the keys where they are (the press still reaches its handlers).
-// - A window that comes up with none of its controls having had the keys
-//   gives them to its first control in tab order.
+//   leaves the keys where they are (the press still reaches its handlers);
+//   a window with nothing that takes them gets them for its own key handlers.
+// - A window's SetFocus gives the keys back to its control that had them
+//   last, else to its first control in tab order; a top-level window that
+//   comes up with none of its controls having had the keys starts them in
+//   that first control.
+// - Where the toolkit hands out the keys by itself (a window the window
+//   system activates, a page restoring its remembered box, a widget that
+//   hides passing them on), the owner's record decides, whatever order the
+//   window system's events come in: the control that has the keys when it is
+//   in that window, else the window's control that had them last.
 // - A control hidden while it has the keys hands them to no other control:
 //   its window keeps it as the one that had them last, so the window's
-//   SetFocus gives them back to it once it is shown again.
+//   SetFocus gives them back to it once it is shown again. A page (a child
+//   window) that hides leaves them resting on the main window until the
+//   program puts them in a box again.
+// - A floating window comes up and is restored without the keys; a press
+//   into it, the program giving the keys to one of its controls, or, once it
+//   is up, the window manager activating it (its title bar pressed) gives it
+//   the keys in its box.
 // - A message or input box belongs to the window whose control has the
 //   keys, and that control has them again when the box closes.
 // - A window that closes, or a top-level one that hides, while it holds the
