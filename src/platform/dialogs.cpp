@@ -4,13 +4,19 @@
 #include "platform/form.h"
 #include "platform/keys_owner.h"
 #include "platform/program_state.h"
+#include "platform/units.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <algorithm>
 
 
 namespace vb {
@@ -95,6 +101,47 @@ void FitTitle(QMessageBox& box, const QString& title)
         grid->addItem(new QSpacerItem(TitleBarWidthFor(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
 }
+
+namespace {
+// An input box is as wide as the classic one (5,400 twips) on every prompt,
+// or as the screen where that is narrower: its prompt wraps, its buttons
+// stay on the screen and the user cannot stretch it.
+constexpr double kInputBoxWidthTwips = 5400;
+
+void GiveInputBoxItsFixedSize(QDialog& dialog)
+{
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        label->setWordWrap(true);
+    QLayout* layout = dialog.layout();
+    const QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    // Room for the window manager's frame beside and above it.
+    constexpr int kFrameRoom = 32;
+    const int width = std::min(TwipsToPixelsX(kInputBoxWidthTwips), room.width() - kFrameRoom);
+    int height = dialog.sizeHint().height();
+    if (layout) {
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
+        layout->activate();
+        if (layout->hasHeightForWidth())
+            height = layout->totalHeightForWidth(width);
+    }
+    dialog.setFixedSize(width, std::min(height, room.height() - kFrameRoom));
+}
+
+// The input dialog lays itself out as it is shown: its size is fixed then,
+// before the window system sees the window.
+class FixedInputBox : public QInputDialog {
+public:
+    using QInputDialog::QInputDialog;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        GiveInputBoxItsFixedSize(*this);
+        QInputDialog::showEvent(e);
+    }
+};
+}  // namespace
 
 void KeepAboveFloatingWindows(QWidget& dialog)
 {
@@ -187,7 +234,7 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     asked.defaultText = defaultText;
     if (!Installation().installed) {
         KeysOfABox keys;
-        QInputDialog dialog(keys.Owner());
+        FixedInputBox dialog(keys.Owner());
         KeepAboveFloatingWindows(dialog);
         dialog.setWindowTitle(asked.title);
         dialog.setLabelText(prompt);

@@ -7,6 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -23,6 +29,7 @@
 #include "tools/colour_picker_link.h"
 #include "tools/search.h"
 #include "tools/term_dialogs.h"
+#include "tools/frmFUT.h"
 #include "support/wait.h"
 
 using testing_support::OnXcb;
@@ -219,6 +226,143 @@ TEST_F(WindowGeometryDesktopTest, EveryWindowHoldsItsControlsAndNoButtonsOverlap
         << "the import panel and the company information share the address window; seen: "
         << names.join(QStringLiteral(", ")).toStdString();
     vb::DialogResponder::Clear();
+}
+
+// An input box seen as it shows: its outer and inner rectangles, its size
+// limits and where its buttons lie on the screen.
+struct InputBoxSeen {
+    bool shown = false;
+    QRect frame, inside;
+    QSize minimum, maximum;
+    QList<QRect> buttons;  // on the screen
+    bool promptWraps = false;
+};
+
+// Runs `command` with the real input and message boxes: the input box it
+// opens is looked at once the window manager has framed it, then cancelled;
+// a message box that follows is closed.
+InputBoxSeen SeeInputBoxOf(const std::function<void()>& command)
+{
+    InputBoxSeen seen;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&seen] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->reject();
+            return;
+        }
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        if (!dialog || !dialog->isVisible() || seen.shown)
+            return;
+        if (OnXcb() && !(dialog->windowHandle() && dialog->windowHandle()->isExposed()))
+            return;  // not on the screen yet
+        seen.shown = true;
+        seen.frame = dialog->frameGeometry();
+        seen.inside = dialog->geometry();
+        seen.minimum = dialog->minimumSize();
+        seen.maximum = dialog->maximumSize();
+        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+            if (b->isVisible())
+                seen.buttons << QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+        for (QLabel* l : dialog->findChildren<QLabel*>())
+            seen.promptWraps = seen.promptWraps || l->wordWrap();
+        dialog->reject();
+    });
+    watch.start();
+    vb::DialogResponder::Uninstall();
+    command();
+    vb::DialogResponder::Install();
+    watch.stop();
+    // A message box the watch closed may still be going away.
+    QCoreApplication::processEvents();
+    return seen;
+}
+
+// Every input box of the menus has the classic width (5,400 twips, 360
+// pixels), wraps its prompt, lies wholly on the screen with its buttons and
+// cannot be stretched, on a large and on a small screen.
+TEST_F(WindowGeometryDesktopTest, EveryInputBoxHasTheClassicWidthAndFitsTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const auto menu = [](const char* item) { return [item] { WindowGeometryDesktopTest::Run(item); }; };
+    const std::vector<Opening> openings = {
+        {"Set Up Network Share Path", menu("mnuOptNetwork")},
+        {"Change Currency Symbol", menu("mnuOptCurrencySymbol")},
+        {"Save As", menu("mnuFileSaveAs")},
+        {"Save Current Format As", menu("mnuFileFormatSaveAs")},
+        {"Check Addition", menu("mnuAdminCheckAddition")},
+        {"Logon", menu("mnuAdminLogon")},
+        {"Create New Frequent Terms File",
+         [] {
+             Main().mnuOptFUT.DoClick();
+             vb::Instance<frmFUT>().mnuFileNewFUT.DoClick();
+         }},
+    };
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.what);
+        const InputBoxSeen seen = SeeInputBoxOf(opening.open);
+        ASSERT_TRUE(seen.shown);
+        EXPECT_EQ(seen.inside.width(), 360);
+        EXPECT_EQ(seen.minimum, seen.inside.size());
+        EXPECT_EQ(seen.maximum, seen.inside.size());
+        EXPECT_TRUE(seen.promptWraps);
+        EXPECT_TRUE(screen.contains(seen.inside)) << seen.inside.x() << "," << seen.inside.y() << " "
+                                                  << seen.inside.width() << "x" << seen.inside.height();
+        EXPECT_GE(seen.buttons.size(), 2);
+        for (const QRect& b : seen.buttons) {
+            EXPECT_TRUE(seen.inside.contains(b)) << b.x() << "," << b.y();
+            EXPECT_TRUE(screen.contains(b)) << b.x() << "," << b.y();
+        }
+        for (vb::Form* form : std::vector<vb::Form*>(vb::Forms()))
+            if (form->Kind() == vb::kTopLevel && form != &Main())
+                form->Unload();
+    }
+}
+
+// The main window, restored from maximised, is centred on the screen after
+// every change of its size: restored by the window manager's title
+// double-click, and dragged larger by its corner.
+TEST_F(WindowGeometryDesktopTest, TheRestoredMainWindowIsCentredAfterEveryResize)
+{
+    if (!OnXcb())
+        GTEST_SKIP() << "the window manager's restore and drag exist on xcb (xcb_wm_geometry.*)";
+    QWidget* window = Main().WindowWidget();
+    WaitUntilFramed(window);
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->isMaximized(); }));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const auto centred = [window, screen] {
+        const QRect f = window->frameGeometry();
+        return !window->isMaximized() && std::abs(f.center().x() - screen.center().x()) <= 1 &&
+               std::abs(f.center().y() - screen.center().y()) <= 1;
+    };
+    const auto xdotool = [](const QStringList& arguments) {
+        return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+    };
+    // The title bar double-clicked restores the window.
+    const QRect maximised = window->frameGeometry();
+    ASSERT_TRUE(xdotool({"mousemove", QString::number(maximised.center().x()),
+                         QString::number(maximised.top() + (window->geometry().top() - maximised.top()) / 2)}));
+    ASSERT_TRUE(xdotool({"click", "--repeat", "2", "--delay", "80", "1"}));
+    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->isMaximized(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor(centred, 20000)) << window->frameGeometry().x() << "," << window->frameGeometry().y();
+    // The bottom right corner dragged out: the window grows and is centred again.
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        const QRect before = window->frameGeometry();
+        const QPoint corner = before.bottomRight() - QPoint(1, 1);
+        ASSERT_TRUE(xdotool({"mousemove", QString::number(corner.x()), QString::number(corner.y())}));
+        ASSERT_TRUE(xdotool({"mousedown", "1"}));
+        for (int step = 1; step <= 4; ++step)
+            ASSERT_TRUE(xdotool({"mousemove", QString::number(corner.x() + 10 * step),
+                                 QString::number(corner.y() + 8 * step)}));
+        ASSERT_TRUE(xdotool({"mouseup", "1"}));
+        ASSERT_TRUE(QTest::qWaitFor([window, before] { return window->frameGeometry().width() > before.width(); },
+                                    20000));
+        EXPECT_TRUE(QTest::qWaitFor(centred, 20000))
+            << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+            << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+    }
 }
 
 }  // namespace
