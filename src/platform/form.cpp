@@ -309,6 +309,13 @@ public:
         case QEvent::WindowStateChange:
             form_->NotifyStateChanged();
             return false;
+        case QEvent::Move:
+            // Only a move the window system made (the user's drag, the
+            // window manager's placing): the program's own moves are in
+            // Left and Top already.
+            if (ev->spontaneous())
+                form_->NotifyMoved();
+            return false;
         case QEvent::WindowActivate: {
             if (!TakesActivation(form_->WindowWidget()))
                 return false;
@@ -1112,6 +1119,22 @@ void Form::NotifyStateChanged()
         w->setWindowState(w->windowState() & ~refused);
         stateByProgram_ = false;
     });
+}
+
+void Form::NotifyMoved()
+{
+    // A tool window the user drags keeps Left and Top in step with where its
+    // frame stands, so "Save Window Position" stores where it really is. A
+    // place that rounds to the pixel it was given is kept as given, so a place
+    // stored and given again stores the same numbers. The main window centres
+    // itself on every resize and is left to that rule.
+    if (!window_ || kind_ != kTopLevel || !visible_ || window_->isMinimized() || window_->isMaximized())
+        return;
+    const QPoint at = window_->pos();
+    if (at.x() != TwipsToPixelsX(left_))
+        left_ = PixelsToTwipsX(at.x());
+    if (at.y() != TwipsToPixelsY(top_))
+        top_ = PixelsToTwipsY(at.y());
 }
 
 void Form::NotifyActivated()

@@ -154,6 +154,7 @@ public:
     void NotifyActivated();
     // The window system changed the window's state (minimised, maximised).
     void NotifyStateChanged();
+    void NotifyMoved();
     // Deletes the window and its widgets at once, raising no events (before
     // the window object itself is deleted).
     void TearDownWindow();

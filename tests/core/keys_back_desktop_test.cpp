@@ -173,7 +173,7 @@ TEST_F(KeysBackDesktopTest, ResumeEditingGivesTheKeysBackWhateverTheOrderOfTheWi
                 ExpectKeysLandIn(box, QStringLiteral("1"), how + " before the preview");
 
                 ASSERT_TRUE(PressOnDesktop(Qt::Key_R, Qt::ControlModifier)) << how;
-                ASSERT_TRUE(QTest::qWaitFor([] { return Main().cmdPreview.Caption() == "Resume Editing"; }, 60000))
+                ASSERT_TRUE(testing_support::WaitUntil([] { return Main().cmdPreview.Caption() == "Resume Editing"; }))
                     << how;
 
                 QWidget* pageWindow = page.WindowWidget();
@@ -207,10 +207,10 @@ TEST_F(KeysBackDesktopTest, ResumeEditingGivesTheKeysBackWhateverTheOrderOfTheWi
                 } else {
                     ASSERT_TRUE(PressOnDesktop(Qt::Key_E, Qt::ControlModifier)) << how;
                 }
-                ASSERT_TRUE(QTest::qWaitFor([] { return Main().cmdPreview.Caption() == "Print Preview"; }, 60000))
+                ASSERT_TRUE(testing_support::WaitUntil([] { return Main().cmdPreview.Caption() == "Print Preview"; }))
                     << how;
                 if (order == ActivationComes::AfterResuming) {
-                    ASSERT_TRUE(QTest::qWaitFor([&] { return activations > 0; }, 60000)) << how;
+                    ASSERT_TRUE(testing_support::WaitUntil([&] { return activations > 0; })) << how;
                 }
                 inject.reset();
 

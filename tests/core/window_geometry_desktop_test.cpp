@@ -329,7 +329,7 @@ TEST_F(WindowGeometryDesktopTest, TheRestoredMainWindowIsCentredAfterEveryResize
         GTEST_SKIP() << "the window manager's restore and drag exist on xcb (xcb_wm_geometry.*)";
     QWidget* window = Main().WindowWidget();
     WaitUntilFramed(window);
-    ASSERT_TRUE(QTest::qWaitFor([window] { return window->isMaximized(); }));
+    ASSERT_TRUE(testing_support::WaitUntil([window] { return window->isMaximized(); }));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const auto centred = [window, screen] {
         const QRect f = window->frameGeometry();
@@ -344,8 +344,8 @@ TEST_F(WindowGeometryDesktopTest, TheRestoredMainWindowIsCentredAfterEveryResize
     ASSERT_TRUE(xdotool({"mousemove", QString::number(maximised.center().x()),
                          QString::number(maximised.top() + (window->geometry().top() - maximised.top()) / 2)}));
     ASSERT_TRUE(xdotool({"click", "--repeat", "2", "--delay", "80", "1"}));
-    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->isMaximized(); }, 20000));
-    EXPECT_TRUE(QTest::qWaitFor(centred, 20000)) << window->frameGeometry().x() << "," << window->frameGeometry().y();
+    ASSERT_TRUE(testing_support::WaitUntil([window] { return !window->isMaximized(); }));
+    EXPECT_TRUE(testing_support::WaitUntil(centred)) << window->frameGeometry().x() << "," << window->frameGeometry().y();
     // The bottom right corner dragged out: the window grows and is centred again.
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
@@ -357,9 +357,8 @@ TEST_F(WindowGeometryDesktopTest, TheRestoredMainWindowIsCentredAfterEveryResize
             ASSERT_TRUE(xdotool({"mousemove", QString::number(corner.x() + 10 * step),
                                  QString::number(corner.y() + 8 * step)}));
         ASSERT_TRUE(xdotool({"mouseup", "1"}));
-        ASSERT_TRUE(QTest::qWaitFor([window, before] { return window->frameGeometry().width() > before.width(); },
-                                    20000));
-        EXPECT_TRUE(QTest::qWaitFor(centred, 20000))
+        ASSERT_TRUE(testing_support::WaitUntil([window, before] { return window->frameGeometry().width() > before.width(); }));
+        EXPECT_TRUE(testing_support::WaitUntil(centred))
             << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
             << window->frameGeometry().width() << "x" << window->frameGeometry().height();
     }

@@ -457,7 +457,7 @@ TEST_F(DesktopWindowsTest, ACalculatorMovedByItsTitleBarTakesTheKeysInItsBox)
     ExpectKeysLandIn(city, QStringLiteral("Ely"), "before the calculator");
     Main().mnuOptCalc.DoClick();
     frmCalc& calc = vb::Instance<frmCalc>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(calc.WindowWidget()));
+    ASSERT_TRUE(testing_support::WaitUntilExposed(calc.WindowWidget()));
     // It came up without the keys.
     ExpectKeysLandIn(city, QStringLiteral(" NV"), "with the calculator shown");
 
@@ -550,9 +550,9 @@ TEST_F(DesktopWindowsTest, TheTermsWindowsStoredPlaceStaysTheSameRoundAfterRound
         Main().mnuOptFUT.DoClick();
         frmFUT& terms = vb::Instance<frmFUT>();
         QWidget* window = terms.WindowWidget();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(testing_support::WaitUntilExposed(window));
         if (OnXcb()) {
-            ASSERT_TRUE(QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }));
+            ASSERT_TRUE(testing_support::WaitUntil([window] { return window->frameGeometry() != window->geometry(); }));
         }
         const QSize inside = window->size();
         terms.mnuWindowSavePosition.DoClick();
@@ -567,6 +567,39 @@ TEST_F(DesktopWindowsTest, TheTermsWindowsStoredPlaceStaysTheSameRoundAfterRound
         GetUserPreferences();
         ASSERT_EQ(gFUTWidth, 2685);
     }
+}
+
+// The terms window dragged by its title bar to another place: Save Window
+// Position stores where it now stands, and the next opening puts it there.
+TEST_F(DesktopWindowsTest, TheTermsWindowDraggedByItsTitleStoresItsNewPlace)
+{
+    if (!OnXcb())
+        GTEST_SKIP() << "a drag by the title bar is the window manager's (xcb_wm.tools)";
+    gPrefs.clear();
+    for (int i = 0; i < kPrefLineCount; ++i)
+        gPrefs << PreferenceKey(i);
+    gPrefLast = kPrefLineCount - 1;
+    vb::Instance<frmFUT>().Unload();
+    gFUTLeft = 9000;
+    gFUTTop = 1200;
+    gFUTWidth = 2685;
+    gFUTHeight = 4620;
+    Main().mnuOptFUT.DoClick();
+    frmFUT& terms = vb::Instance<frmFUT>();
+    QWidget* window = terms.WindowWidget();
+    ASSERT_TRUE(WaitUntilExposed(window));
+    ASSERT_TRUE(WaitUntil([window] { return window->frameGeometry() != window->geometry(); }));
+    const QPoint before = window->pos();
+    ASSERT_EQ(before, QPoint(600, 80));
+    ASSERT_TRUE(DragTitleBarOnDesktop(window, QPoint(-120, 60)));
+    ASSERT_TRUE(WaitUntil([window] { return window->pos() == QPoint(480, 140); }));
+    terms.mnuWindowSavePosition.DoClick();
+    // 480 and 140 pixels at 15 twips a pixel; the size is as it was.
+    EXPECT_EQ(gFUTPositionText, "Left=7200:Top=2100:Width=2685:Height=4620");
+    terms.Unload();
+    GetUserPreferences();
+    EXPECT_EQ(gFUTLeft, 7200);
+    EXPECT_EQ(gFUTTop, 2100);
 }
 
 // What a window's design says of its buttons reaches the window manager: the
@@ -596,8 +629,8 @@ TEST_F(DesktopWindowsTest, WindowsOfferAndKeepOnlyTheButtonsTheirDesignGives)
         SCOPED_TRACE(c.what);
         vb::Form& form = c.open();
         QWidget* window = form.WindowWidget();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(testing_support::WaitUntilExposed(window));
+        ASSERT_TRUE(testing_support::WaitUntil(
             [window] { return WmAllowedActions(window).contains(QStringLiteral("_NET_WM_ACTION_CLOSE")); }));
         // _MOTIF_WM_HINTS: flags, functions, decorations, ...
         const QStringList motif = MotifHints(window);
@@ -627,9 +660,9 @@ TEST_F(DesktopWindowsTest, WindowsOfferAndKeepOnlyTheButtonsTheirDesignGives)
                                                       QStringLiteral("2"), QStringLiteral("--delay"),
                                                       QStringLiteral("80"), QStringLiteral("1")});
         if (c.resizable) {  // a fixed window the window manager does not maximise at all
-            ASSERT_TRUE(QTest::qWaitFor([&] { return maximisedSeen > 0; }, 20000));
+            ASSERT_TRUE(testing_support::WaitUntil([&] { return maximisedSeen > 0; }));
         }
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isMaximized() && window->size() == inside; }, 20000))
+        EXPECT_TRUE(testing_support::WaitUntil([&] { return !window->isMaximized() && window->size() == inside; }))
             << window->width() << "x" << window->height();
         EXPECT_FALSE(WmStates(window).contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ")));
         EXPECT_EQ(form.WindowState(), vb::vbNormal);
@@ -637,13 +670,12 @@ TEST_F(DesktopWindowsTest, WindowsOfferAndKeepOnlyTheButtonsTheirDesignGives)
             // The window manager asked to minimise it (as its key would).
             QProcess::execute(QStringLiteral("xdotool"),
                               {QStringLiteral("windowminimize"), QString::number(window->winId())});
-            ASSERT_TRUE(QTest::qWaitFor([&] { return minimisedSeen > 0; }, 20000));
-            EXPECT_TRUE(QTest::qWaitFor(
+            ASSERT_TRUE(testing_support::WaitUntil([&] { return minimisedSeen > 0; }));
+            EXPECT_TRUE(testing_support::WaitUntil(
                 [&] {
                     return !window->isMinimized() && window->isVisible() &&
                            !WmStates(window).contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
-                },
-                20000));
+                }));
             EXPECT_EQ(window->size(), inside);
         }
         form.Unload();
@@ -658,9 +690,9 @@ TEST_F(DesktopWindowsTest, AMinimisedAddressBookComesBackByItsCommandAtTheSameSi
     Main().mnuFileOpenAddressBook.DoClick();
     frmAddress& book = vb::Instance<frmAddress>();
     QWidget* window = book.WindowWidget();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(testing_support::WaitUntilExposed(window));
     if (OnXcb()) {
-        ASSERT_TRUE(QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }));
+        ASSERT_TRUE(testing_support::WaitUntil([window] { return window->frameGeometry() != window->geometry(); }));
     }
     const QSize size = window->size();
     const double width = book.Width(), height = book.Height();
@@ -668,17 +700,17 @@ TEST_F(DesktopWindowsTest, AMinimisedAddressBookComesBackByItsCommandAtTheSameSi
         SCOPED_TRACE(round);
         // Minimised by the program (the window has no button for it).
         book.SetWindowState(vb::vbMinimized);
-        ASSERT_TRUE(QTest::qWaitFor([window] { return window->isMinimized(); }));
+        ASSERT_TRUE(testing_support::WaitUntil([window] { return window->isMinimized(); }));
         if (OnXcb()) {
-            ASSERT_TRUE(QTest::qWaitFor([window] { return WmStates(window).contains("_NET_WM_STATE_HIDDEN"); }));
+            ASSERT_TRUE(testing_support::WaitUntil([window] { return WmStates(window).contains("_NET_WM_STATE_HIDDEN"); }));
             ASSERT_TRUE(BecomesWmActive(Main().WindowWidget()));
             ASSERT_TRUE(PressOnDesktop(Qt::Key_B, Qt::ControlModifier));
         } else {
             Main().mnuFileOpenAddressBook.DoClick();
         }
-        ASSERT_TRUE(QTest::qWaitFor([window] { return !window->isMinimized() && window->isVisible(); }));
+        ASSERT_TRUE(testing_support::WaitUntil([window] { return !window->isMinimized() && window->isVisible(); }));
         if (OnXcb()) {
-            ASSERT_TRUE(QTest::qWaitFor([window] { return !WmStates(window).contains("_NET_WM_STATE_HIDDEN"); }));
+            ASSERT_TRUE(testing_support::WaitUntil([window] { return !WmStates(window).contains("_NET_WM_STATE_HIDDEN"); }));
         }
         QCoreApplication::processEvents();
         EXPECT_EQ(window->size(), size);

@@ -220,7 +220,7 @@ TEST_F(FootnotesWindowTest, TheBoxKeepsItsDesignedSizeUntilTheWindowIsResized)
     gPrinterAvailable = true;
     frmNotes& n = Open();
     QWidget* window = n.WindowWidget();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(testing_support::WaitUntilExposed(window));
     window->repaint();
     QCoreApplication::processEvents();
     EXPECT_EQ(n.ScaleWidth(), 7890);
