@@ -17,10 +17,10 @@ namespace vb {
 namespace {
 
 // Which control each widget belongs to: one look-up. Never destroyed, as
-// widgets deleted at the program's exit still take themselves out. Kept
-// across the reset: it follows the widgets.
+// widgets deleted at the program's exit still take themselves out.
 std::unordered_map<const QObject*, std::shared_ptr<Control*>>& ControlsOfWidgets()
 {
+    // Kept across the reset: it follows the widgets, which outlive it.
     static auto* controls = new std::unordered_map<const QObject*, std::shared_ptr<Control*>>;
     return *controls;
 }

@@ -73,6 +73,18 @@ bool IsLink(const QString& path)
     return ::lstat(Native(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+bool ShowsPlainFile(const QString& path)
+{
+    struct stat st {};
+    return ::stat(Native(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool AnythingAt(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(Native(path).constData(), &st) == 0;
+}
+
 bool IsReadableFolder(const QString& path)
 {
     struct stat st {};

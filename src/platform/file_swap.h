@@ -14,6 +14,10 @@ bool IsPlainFile(const QString& path);
 bool SameFile(const QString& a, const QString& b);
 // True when `path` itself is a symbolic link.
 bool IsLink(const QString& path);
+// True when `path`, or what a link at it leads to, is a regular file.
+bool ShowsPlainFile(const QString& path);
+// True when anything stands at `path`, a link that leads nowhere included.
+bool AnythingAt(const QString& path);
 // What stands at `path` when something is there that is not a plain file:
 // "a named pipe", "a socket", "a device", "a folder", or "a symbolic link"
 // (saying what it leads to: "a symbolic link to a named pipe"); "" for a

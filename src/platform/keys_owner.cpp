@@ -382,6 +382,8 @@ void TakeKeysOnceUp(QWidget* window)
     QWindow* handle = window ? window->windowHandle() : nullptr;
     if (!handle)
         return;
+    // Kept across the reset: one watcher for the program's life, owned by
+    // the application; it only lifts refusals of windows still shown.
     static QPointer<ShownWatcher> watcher;
     if (!watcher)
         watcher = new ShownWatcher(qApp);

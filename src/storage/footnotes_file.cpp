@@ -1,8 +1,8 @@
 #include "storage/footnotes_file.h"
 
-#include <QFileInfo>
 
 #include "shared/file_helpers.h"
+#include "platform/file_swap.h"
 #include "platform/ansi.h"
 #include "platform/files.h"
 #include "storage/file_names.h"
@@ -14,7 +14,7 @@ bool FootnoteFileExists(const QString& folder, const QString& name)
 {
     // Only a file of exactly this name: looked at by itself, so that no
     // folder of thousands of proposals is read for it.
-    if (name.isEmpty() || !QFileInfo(folder + name).isFile()) return false;
+    if (name.isEmpty() || !vb::ShowsPlainFile(folder + name)) return false;
     return !(vb::GetAttr(folder + name) & vb::vbHidden);
 }
 

@@ -4,7 +4,6 @@
 #include "platform/file_swap.h"
 #include "platform/files.h"
 
-#include <QFileInfo>
 
 KeptFile::KeptFile(const QString& path) : path_(path)
 {
@@ -13,7 +12,7 @@ KeptFile::KeptFile(const QString& path) : path_(path)
         // what it shows is kept in a file of its own, so that what is put
         // back is a plain file with the old content. A link that shows no
         // plain file (none, a pipe, a folder) showed no layout: none is kept.
-        linkShowingNone_ = !QFileInfo(path).isFile();
+        linkShowingNone_ = !vb::ShowsPlainFile(path);
         if (linkShowingNone_) return;
         const QByteArray shown = vb::ReadAllBytes(path);
         kept_ = vb::TemporaryPathFor(path);

@@ -1,6 +1,5 @@
 #include "storage/proposal_pair.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 #include "platform/file_swap.h"
@@ -21,7 +20,7 @@ QString BaseOf(const QString& name)
 bool IsProposalName(const QString& name) { return name.endsWith(kProposalEnd, Qt::CaseInsensitive); }
 
 // Anything at `path` itself: a file, a link (followed or not), a pipe, a folder.
-bool SomethingAt(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
+bool SomethingAt(const QString& path) { return vb::AnythingAt(path); }
 
 }  // namespace
 

@@ -83,9 +83,10 @@ QString ReadJournal(const QString& journalPath, const QString& proposalPath, Jou
     if (bytes) *bytes = read.bytes;
     const QString why = ParseJournal(read.bytes, proposalPath, journal);
     if (!why.isEmpty() || journal->keptPath.isEmpty()) return why;
-    // The old layout file is put back from the kept copy: one that is not a
-    // plain file is never followed.
-    if (const QString kind = vb::NotAPlainFile(journal->keptPath); !kind.isEmpty())
+    // The old layout file is put back from the kept copy: a pipe, socket,
+    // device or folder there is never followed. A link (an earlier build kept
+    // a linked layout as a link) goes back by a rename of the link itself.
+    if (const QString kind = vb::NotAPlainFile(journal->keptPath); !kind.isEmpty() && !vb::IsLink(journal->keptPath))
         return QStringLiteral("the kept copy it names, ") + NameOf(journal->keptPath) + QStringLiteral(", is ") + kind;
     return {};
 }

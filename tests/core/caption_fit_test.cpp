@@ -117,8 +117,10 @@ protected:
 // or option button needs the room for its caption in the fonts here (the
 // calculator's, the auto-complete dialog's, the preferences' and the printer
 // offsets'). The company information is the address window in another role.
+// The footnotes window's designed 7890 is its inside, so its box fits as
+// designed: its outer width adds the sizable frame (4 pixels a side).
 const std::map<QString, double> kDesignWidths = {
-    {QStringLiteral("frmFile"), 6195},     {QStringLiteral("frmNotes"), 7890},
+    {QStringLiteral("frmFile"), 6195},     {QStringLiteral("frmNotes"), 8010},
     {QStringLiteral("frmAddress"), 7575},  {QStringLiteral("frmAddress/company"), 4290},
     {QStringLiteral("frmDeposits"), 4575}, {QStringLiteral("frmEditor"), 12855},
     {QStringLiteral("frmTitle"), 4140},    {QStringLiteral("frmSearch"), 4785},

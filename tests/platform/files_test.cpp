@@ -750,13 +750,13 @@ TEST_F(Files, StaleFilesAreRemovedByNameAndAgeOnly)
     });
     EXPECT_EQ(RemoveStaleFiles(folder, picked, 3600), 1);
     SetWriteStepFailureForTesting({});
-    // The fresh one, the unpicked one, the folder, the link and what it
-    // points to stay; so does the one whose removal failed.
-    EXPECT_EQ(Everything(),
-              QStringList({".b.qef.bbbbbb", ".c.qef.cccccc", ".d.qef.eeeeee", ".e.qef.ffffff", ".keep.qef.dddddd", "a.qef"}));
+    // The fresh one, the unpicked one and the folder stay, and so does the
+    // one whose removal failed; the stale link goes itself, never what it
+    // points to.
+    EXPECT_EQ(Everything(), QStringList({".b.qef.bbbbbb", ".c.qef.cccccc", ".d.qef.eeeeee", ".keep.qef.dddddd", "a.qef"}));
     EXPECT_EQ(RemoveStaleFiles(folder, picked, 3600), 0);
     EXPECT_EQ(RemoveStaleFiles(folder + "missing/", picked, 3600), 0);
-    EXPECT_EQ(Everything(), QStringList({".c.qef.cccccc", ".d.qef.eeeeee", ".e.qef.ffffff", ".keep.qef.dddddd", "a.qef"}));
+    EXPECT_EQ(Everything(), QStringList({".c.qef.cccccc", ".d.qef.eeeeee", ".keep.qef.dddddd", "a.qef"}));
     SetNowForTesting(std::nullopt);
 }
 
