@@ -24,6 +24,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "platform/background_writes.h"
 #include "platform/control.h"
@@ -916,6 +917,14 @@ void Form::SetWindowState(int s)
     const bool changed = (s == vbMaximized) != window_->isMaximized() || (s == vbMinimized) != window_->isMinimized();
     if (topMost_ && s != vbMinimized)
         RefuseFocusWhenShown();
+    // A minimise of the program's is carried out once the window manager has
+    // taken the window off the screen; a restore asked for before then has
+    // to outlast it.
+    const QWindow* handle = window_->windowHandle();
+    if (s == vbMinimized)
+        minimiseUnconfirmed_ = !window_->isMinimized();
+    else if (!handle || !handle->isExposed())
+        minimiseUnconfirmed_ = false;
     stateByProgram_ = true;
     if (s == vbMaximized)
         window_->showMaximized();
@@ -1108,6 +1117,11 @@ void Form::NotifyStateChanged()
     Qt::WindowStates refused;
     if (window_->isMinimized() && !HasMinimiseButton() && windowState_ != vbMinimized)
         refused |= Qt::WindowMinimized;
+    // The window manager carries out a minimise of the program's only after
+    // the program restored the window again (a page that could not open
+    // brings back the windows that stepped aside for it): the restore stands.
+    if (std::exchange(minimiseUnconfirmed_, false) && window_->isMinimized() && windowState_ != vbMinimized)
+        refused |= Qt::WindowMinimized;
     if (window_->isMaximized() && !HasMaximiseButton())
         refused |= Qt::WindowMaximized;
     if (!refused)
@@ -1116,6 +1130,8 @@ void Form::NotifyStateChanged()
     QTimer::singleShot(0, w, [this, w, refused] {
         if (!w || !w->isVisible())
             return;
+        if (topMost_ && (refused & Qt::WindowMinimized))
+            RefuseFocusWhenShown();  // restored without the keys, as by SetWindowState
         stateByProgram_ = true;
         w->setWindowState(w->windowState() & ~refused);
         stateByProgram_ = false;

@@ -215,6 +215,10 @@ private:
     // The program itself is changing the window's state (SetWindowState):
     // not a minimise or maximise for the window to refuse.
     bool stateByProgram_ = false;
+    // The program minimised the window and the window manager has not yet
+    // said it did: a restore asked for meanwhile can reach the window system
+    // before the minimise is carried out, and must then outlast it.
+    bool minimiseUnconfirmed_ = false;
     // The program placed the window while it handled a resize (a window
     // manager may keep the window where the user's drag has it).
     bool placedInResize_ = false;

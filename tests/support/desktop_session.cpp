@@ -118,7 +118,7 @@ void ClickOnDesktop(QWidget* w, QPoint at)
     }
     // Where the window shows: a window just shown is placed by the window
     // manager before it is mapped, so once it is exposed it stays there.
-    if (!WaitUntilExposed(w->window()))
+    if (!ShownByWm(w->window()))
         ADD_FAILURE() << "the window to click never showed";
     const QPoint global = w->mapToGlobal(at);
     // The click has arrived when the widget saw its release, or, where its
@@ -198,6 +198,27 @@ bool BecomesWmActive(QWidget* window)
         if (QGuiApplication::focusWindow() != window->windowHandle())
             return false;
         return !OnXcb() || WmActiveWindow() == window->winId();
+    });
+}
+
+bool HiddenByWm(QWidget* window)
+{
+    if (!OnXcb())
+        return WaitUntil([window] { return window->isMinimized(); });
+    return WaitUntil([window] {
+        const QWindow* handle = window->windowHandle();
+        return handle && !handle->isExposed() && WmStates(window).contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
+    });
+}
+
+bool ShownByWm(QWidget* window)
+{
+    if (!WaitUntilExposed(window))
+        return false;
+    return WaitUntil([window] {
+        const QWindow* handle = window->windowHandle();
+        return handle && handle->isExposed() &&
+               (!OnXcb() || !WmStates(window).contains(QStringLiteral("_NET_WM_STATE_HIDDEN")));
     });
 }
 

@@ -43,6 +43,12 @@ WId WmActiveWindow();
 // Waits until `window` is the window manager's active window and the
 // toolkit's focus window, so keys typed next reach it; false when it never was.
 bool BecomesWmActive(QWidget* window);
+// Waits until `window` is off the screen, minimised by the window manager
+// (_NET_WM_STATE_HIDDEN) and no longer shown; false when it never was.
+bool HiddenByWm(QWidget* window);
+// Waits until `window` is on the screen, shown and not minimised by the
+// window manager; false when it never was.
+bool ShownByWm(QWidget* window);
 // The managed windows bottom first (_NET_CLIENT_LIST_STACKING).
 QList<WId> WmStacking();
 // The atoms of a window's _NET_WM_STATE ("_NET_WM_STATE_ABOVE", ...).

@@ -45,6 +45,7 @@ using testing_support::BecomesWmActive;
 using testing_support::ClickOnDesktop;
 using testing_support::DragTitleBarOnDesktop;
 using testing_support::ExpectKeysLandIn;
+using testing_support::HiddenByWm;
 using testing_support::OnXcb;
 using testing_support::StackedAbove;
 using testing_support::TypeOnDesktop;
@@ -55,6 +56,7 @@ using testing_support::WaitUntilKeysGoTo;
 using testing_support::WmAllowedActions;
 using testing_support::WmStates;
 using testing_support::PressOnDesktop;
+using testing_support::ShownByWm;
 
 namespace {
 
@@ -139,6 +141,10 @@ protected:
         Main().mnuOptCalc.DoClick();
         frmCalc& calc = vb::Instance<frmCalc>();
         QTest::mouseClick(calc.txtE.Widget(), Qt::LeftButton);
+        // The window manager carries out the activation the click asked
+        // for; until then it may still take the keys from a window the test
+        // activates next.
+        EXPECT_TRUE(BecomesWmActive(calc.WindowWidget()));
         return calc;
     }
     // Drags `source` with the mouse; the drag hook drops it on `target`,
@@ -249,11 +255,15 @@ TEST_F(DesktopWindowsTest, AfterExportAndExitTheKeysGoToTheMainWindow)
 
 TEST_F(DesktopWindowsTest, TabMovesBetweenAToolWindowsFieldsInItsOrder)
 {
-    // The printer offsets: X, Tab, Y.
+    // The printer offsets: X, Tab, Y. The main window is up and active when
+    // the user opens them, and they are typed once the window manager has
+    // activated the tool window.
+    ASSERT_TRUE(BecomesWmActive(Main().WindowWidget()));
     Main().mnuToolsPrinterOffsets.DoClick();
     frmPOffsets& offsets = vb::Instance<frmPOffsets>();
     ASSERT_TRUE(offsets.Visible());
     offsets.txtX.SetFocus();
+    ASSERT_TRUE(BecomesWmActive(offsets.WindowWidget()));
     ASSERT_TRUE(WaitUntilKeysGoTo(offsets.txtX.Widget()));
     offsets.txtX.SetText("");
     offsets.txtY.SetText("");
@@ -431,14 +441,14 @@ TEST_F(DesktopWindowsTest, FloatingWindowsComeBackWithoutTakingTheKeys)
         ASSERT_TRUE(BecomesWmActive(c.window.WindowWidget())) << c.how;
         if (c.minimisedByUser) {
             c.window.SetWindowState(vb::vbMinimized);
-            ASSERT_TRUE(WaitUntil([&] { return c.window.WindowWidget()->isMinimized(); })) << c.how;
+            ASSERT_TRUE(HiddenByWm(c.window.WindowWidget())) << c.how;
         }
         Focus(1, row);
         ExpectKeysLandIn(page.txt(row), QStringLiteral("Fern"), c.how);
         c.bringBack();
         EXPECT_EQ(c.window.WindowState(), vb::vbNormal) << c.how;
         ASSERT_TRUE(WaitUntil([&] { return !c.window.WindowWidget()->isMinimized(); })) << c.how;
-        ASSERT_TRUE(WaitUntilExposed(c.window.WindowWidget())) << c.how;
+        ASSERT_TRUE(ShownByWm(c.window.WindowWidget())) << c.how;
         ExpectKeysLandIn(page.txt(row), QStringLiteral(" Moss"), c.how);
         ++row;
     }

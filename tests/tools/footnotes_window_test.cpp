@@ -9,6 +9,7 @@
 #include "core/file_commands.h"
 #include "document/new_proposal.h"
 #include "shared/proposal_state.h"
+#include "support/wait.h"
 #include "tools/companion_fixture.h"
 #include "tools/frmDates.h"
 #include "tools/frmNotes.h"
