@@ -12,6 +12,7 @@
 #include "tools/companion_fixture.h"
 #include "tools/frmDates.h"
 #include "tools/frmNotes.h"
+#include "support/wait.h"
 
 namespace {
 
