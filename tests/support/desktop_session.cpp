@@ -183,6 +183,27 @@ bool DragTitleBarOnDesktop(QWidget* window, QPoint by)
     return ok;
 }
 
+bool CloseByTitleBarButton(QWidget* window)
+{
+    if (!OnXcb())
+        return false;
+    const QRect frame = window->frameGeometry();
+    const QRect inside = window->geometry();
+    const int title = inside.top() - frame.top();
+    if (title <= 0)
+        return false;  // no title bar
+    // The close button is the title bar's last, a square as high as the
+    // bar's inside, at its right end.
+    const QPoint at(frame.right() - title / 2, frame.top() + title / 2);
+    bool ok = false;
+    RunXTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                                         QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")},
+             &ok);
+    RunXTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+    QCoreApplication::processEvents();
+    return ok;
+}
+
 WId WmActiveWindow()
 {
     if (!OnXcb())

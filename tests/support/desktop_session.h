@@ -38,6 +38,10 @@ void ClickOnDesktop(QWidget* w, QPoint at);
 // when it cannot (no window manager here).
 bool DragTitleBarOnDesktop(QWidget* window, QPoint by);
 
+// Clicks the close button on `window`'s title bar (the window manager's
+// frame), as the user closes it; false when it cannot.
+bool CloseByTitleBarButton(QWidget* window);
+
 // The window manager's active window (_NET_ACTIVE_WINDOW); 0 when unknown.
 WId WmActiveWindow();
 // Waits until `window` is the window manager's active window and the

@@ -485,6 +485,59 @@ TEST_F(DesktopWindowsTest, ACalculatorMovedByItsTitleBarTakesTheKeysInItsBox)
     ExpectKeysLandIn(calc.txtE, QStringLiteral("1"), "dragged again");
 }
 
+// The contract editor closing while the calculator is the active window
+// leaves the calculator active: a key typed next goes into its box, never
+// nowhere (the terms window the editor had set aside comes back without
+// taking it), however the calculator was activated and the editor closed.
+TEST_F(DesktopWindowsTest, TheContractEditorClosingBehindTheCalculatorLeavesTheKeysInItsBox)
+{
+    if (!OnXcb())
+        GTEST_SKIP() << "the title bar is the window manager's";
+    enum class Closing { kTitleBarButton, kWindowManagerRequest, kExitCommand };
+    struct CloseCase {
+        const char* how;
+        bool byTitleBar;  // else a click into its box activates the calculator
+        Closing closing;
+    };
+    const CloseCase cases[] = {
+        {"title bar dragged, close button", true, Closing::kTitleBarButton},
+        {"box clicked, close button", false, Closing::kTitleBarButton},
+        {"title bar dragged, closed by request", true, Closing::kWindowManagerRequest},
+        {"box clicked, closed by request", false, Closing::kWindowManagerRequest},
+        {"title bar dragged, File > Exit", true, Closing::kExitCommand},
+    };
+    Main().mnuOptCalc.DoClick();
+    frmCalc& calc = vb::Instance<frmCalc>();
+    ASSERT_TRUE(WaitUntilExposed(calc.WindowWidget()));
+    for (const CloseCase& c : cases) {
+        Focus(0, 4);
+        Main().mnuManageEditor.DoClick();
+        frmEditor& editor = vb::Instance<frmEditor>();
+        ASSERT_TRUE(BecomesWmActive(editor.WindowWidget())) << c.how;
+        if (c.byTitleBar)
+            ASSERT_TRUE(DragTitleBarOnDesktop(calc.WindowWidget(), QPoint(6, 4))) << c.how;
+        else
+            ClickOnDesktop(calc.txtE.Widget(), calc.txtE.Widget()->rect().center());
+        ASSERT_TRUE(BecomesWmActive(calc.WindowWidget())) << c.how;
+
+        switch (c.closing) {
+        case Closing::kTitleBarButton:
+            ASSERT_TRUE(testing_support::CloseByTitleBarButton(editor.WindowWidget())) << c.how;
+            break;
+        case Closing::kWindowManagerRequest:
+            editor.WindowWidget()->close();
+            break;
+        case Closing::kExitCommand:
+            editor.mnuFileExit.DoClick();
+            break;
+        }
+        ASSERT_TRUE(WaitUntil([&] { return !editor.Visible(); })) << c.how;
+        EXPECT_EQ(vb::Instance<frmFUT>().WindowState(), vb::vbNormal) << c.how;
+        ExpectKeysLandIn(calc.txtE, QStringLiteral("2"), c.how);
+        EXPECT_EQ(PageWindowOf(0).txt(4).Text(), "") << c.how;
+    }
+}
+
 // After File > New Proposal File or an open, the keys go to page 1's first
 // area, Event Date, as at start-up.
 TEST_F(DesktopWindowsTest, AfterNewOrAnOpenTheKeysGoToTheEventDate)
