@@ -318,15 +318,18 @@ TEST_F(SharedBookTest, ABookThatCannotBeReadIsReportedNotShownAsBlankNames)
 }
 
 // A folder where the book should be is no book: opening says it cannot
-// be made, and the folder stays.
+// be made, naming the folder, and the folder stays.
 TEST_F(SharedBookTest, AFolderInPlaceOfTheBookIsReportedNotOpenedAsAnEmptyBook)
 {
     ASSERT_TRUE(QDir().mkpath(BookPath()));
     dialogs.Answer(vb::vbOK);
     Choose(Main().mnuFileOpenAddressBook);
     ASSERT_EQ(dialogs.Asked().size(), 1u);
-    EXPECT_EQ(dialogs.Asked()[0].prompt,
-              "Unable to Create Personal Address File. \r\nError Number: 75\r\nError Description: Path/File access error");
+    // The description names the folder and what it is.
+    EXPECT_EQ(dialogs.Asked()[0].prompt.toStdString(),
+              ("Unable to Create Personal Address File. \r\nError Number: 75\r\nError Description: " + BookPath() +
+               " is a folder, not a file.")
+                  .toStdString());
     EXPECT_EQ(ListEntries(), QStringList());
     EXPECT_TRUE(QFileInfo(BookPath()).isDir());
 }
