@@ -684,10 +684,10 @@ void Form::Show(int modal)
     if (topMost_)
         RefuseFocusWhenShown();
     stateByProgram_ = true;
-    if (!comingUp && window_->isMinimized() && windowState_ != vbMinimized) {
-        // A command that shows a window the user or the window manager
-        // minimised brings it back, in the state it had before; one the
-        // program itself minimised stays so.
+    if (!comingUp && window_->isMinimized() && (windowState_ != vbMinimized || !HasMinimiseButton())) {
+        // A command that shows a minimised window brings it back, in the
+        // state it had before; a window with a minimise button that the
+        // program itself minimised (a preference) stays so.
         window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
         windowState_ = window_->isMaximized() ? vbMaximized : vbNormal;
         window_->show();
