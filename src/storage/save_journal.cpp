@@ -84,9 +84,10 @@ QString ReadJournal(const QString& journalPath, const QString& proposalPath, Jou
     const QString why = ParseJournal(read.bytes, proposalPath, journal);
     if (!why.isEmpty() || journal->keptPath.isEmpty()) return why;
     // The old layout file is put back from the kept copy: a pipe, socket,
-    // device or folder there is never followed. A link (an earlier build kept
-    // a linked layout as a link) goes back by a rename of the link itself.
-    if (const QString kind = vb::NotAPlainFile(journal->keptPath); !kind.isEmpty() && !vb::IsLink(journal->keptPath))
+    // device or folder there, or a link to one, is never followed. A link to
+    // a plain file (an earlier build kept a linked layout as a link) goes
+    // back by a rename of the link itself.
+    if (const QString kind = vb::NotAPlainFile(journal->keptPath, true); !kind.isEmpty())
         return QStringLiteral("the kept copy it names, ") + NameOf(journal->keptPath) + QStringLiteral(", is ") + kind;
     return {};
 }
