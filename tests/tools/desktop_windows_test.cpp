@@ -593,10 +593,9 @@ TEST_F(DesktopWindowsTest, AfterADragTheDraggedTermIsSelected)
     EXPECT_EQ(shown.lstFUT.Text(), "Easel Spray");
 }
 
-// The terms window placed at its stored place and stored again, with no move
-// by the user, stores the same four numbers however often it is done: on a
-// desktop the window manager's frame is not the one the size was given with.
-TEST_F(DesktopWindowsTest, TheTermsWindowsStoredPlaceStaysTheSameRoundAfterRound)
+// Preferences of every line's key alone, and the terms window closed, to be
+// opened at 9000,1200 (600,80 px) and 2685 x 4620.
+void PlaceTermsWindowInFreshPreferences()
 {
     gPrefs.clear();
     for (int i = 0; i < kPrefLineCount; ++i)
@@ -607,6 +606,14 @@ TEST_F(DesktopWindowsTest, TheTermsWindowsStoredPlaceStaysTheSameRoundAfterRound
     gFUTTop = 1200;
     gFUTWidth = 2685;
     gFUTHeight = 4620;
+}
+
+// The terms window placed at its stored place and stored again, with no move
+// by the user, stores the same four numbers however often it is done: on a
+// desktop the window manager's frame is not the one the size was given with.
+TEST_F(DesktopWindowsTest, TheTermsWindowsStoredPlaceStaysTheSameRoundAfterRound)
+{
+    PlaceTermsWindowInFreshPreferences();
     const QString stored = QStringLiteral("Left=9000:Top=1200:Width=2685:Height=4620");  // 600,80 179x308 px
     for (int round = 1; round <= 5; ++round) {
         SCOPED_TRACE(round);
@@ -638,15 +645,7 @@ TEST_F(DesktopWindowsTest, TheTermsWindowDraggedByItsTitleStoresItsNewPlace)
 {
     if (!OnXcb())
         GTEST_SKIP() << "a drag by the title bar is the window manager's (xcb_wm.tools)";
-    gPrefs.clear();
-    for (int i = 0; i < kPrefLineCount; ++i)
-        gPrefs << PreferenceKey(i);
-    gPrefLast = kPrefLineCount - 1;
-    vb::Instance<frmFUT>().Unload();
-    gFUTLeft = 9000;
-    gFUTTop = 1200;
-    gFUTWidth = 2685;
-    gFUTHeight = 4620;
+    PlaceTermsWindowInFreshPreferences();
     Main().mnuOptFUT.DoClick();
     frmFUT& terms = vb::Instance<frmFUT>();
     QWidget* window = terms.WindowWidget();
