@@ -118,6 +118,9 @@ protected:
     // The keys are in the sheet's box, where the next key typed lands.
     void ExpectKeysInTheBox(const std::string& how)
     {
+        // On a desktop the window manager hands the activation back after
+        // a window goes, some time later.
+        EXPECT_TRUE(WaitUntilKeysGoTo(sheet->txt.Widget())) << how;
         EXPECT_EQ(FocusedControl(), &sheet->txt) << how;
         ASSERT_EQ(QApplication::focusWidget(), sheet->txt.Widget()) << how;
         sheet->txt.SetSelStart(0);
@@ -132,7 +135,8 @@ protected:
         progress.Show();
         for (Control* c : progress.Controls())
             c->SetVisible(true);
-        QApplication::processEvents();
+        // It takes the keys once the window manager has made it active.
+        EXPECT_TRUE(WaitUntil([&] { return progress.WindowWidget()->isAncestorOf(QApplication::focusWidget()); }));
         return progress;
     }
     // Answers the real box or dialog that comes up next with Enter.
