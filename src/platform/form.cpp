@@ -705,8 +705,6 @@ void Form::Show(int modal)
         window_->activateWindow();
     } else {
         RefuseFocusWhenShown();
-        if (comingUp)
-            TakeKeysOnceUp(window_);
     }
     NotifyActivated();
     if (modal == vbModal) {
@@ -737,10 +735,12 @@ void Form::Show(int modal)
 
 void Form::RefuseFocusWhenShown()
 {
-    // Each showing and each restoring comes up without the focus (a click
-    // into the window lifts this: see the mouse handling of the event
-    // filters), so the keys stay where the user was typing.
+    // Each showing and each restoring comes up without the focus, so the
+    // keys stay where the user was typing; once the window stands on the
+    // screen again the refusal is lifted (as a click into it lifts it), so a
+    // window the window manager activates later takes the keys in its box.
     ComeUpWithoutKeys(window_);
+    TakeKeysOnceUp(window_);
 }
 
 void Form::KeepOnScreen()
