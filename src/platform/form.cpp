@@ -705,6 +705,8 @@ void Form::Show(int modal)
         window_->activateWindow();
     } else {
         RefuseFocusWhenShown();
+        if (comingUp)
+            TakeKeysOnceUp(window_);
     }
     NotifyActivated();
     if (modal == vbModal) {
@@ -735,12 +737,10 @@ void Form::Show(int modal)
 
 void Form::RefuseFocusWhenShown()
 {
-    // Each showing and each restoring comes up without the focus, so the
-    // keys stay where the user was typing; once the window stands on the
-    // screen again the refusal is lifted (as a click into it lifts it), so a
-    // window the window manager activates later takes the keys in its box.
+    // Each showing and each restoring comes up without the focus (a click
+    // into the window lifts this: see the mouse handling of the event
+    // filters), so the keys stay where the user was typing.
     ComeUpWithoutKeys(window_);
-    TakeKeysOnceUp(window_);
 }
 
 void Form::KeepOnScreen()

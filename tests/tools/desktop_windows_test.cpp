@@ -483,22 +483,6 @@ TEST_F(DesktopWindowsTest, ACalculatorMovedByItsTitleBarTakesTheKeysInItsBox)
     ExpectKeysLandIn(city, QStringLiteral("!"), "after a click back in the page");
     ASSERT_TRUE(DragTitleBarOnDesktop(calc.WindowWidget(), QPoint(5, 5)));
     ExpectKeysLandIn(calc.txtE, QStringLiteral("1"), "dragged again");
-
-    // Minimised by the user and brought back by its command, it comes back
-    // without the keys, and takes them in its box once dragged again.
-    QWidget* window = calc.WindowWidget();
-    // Away from the last click on it, so it is no double click.
-    ClickOnDesktop(city.Widget(), city.Widget()->rect().center() + QPoint(12, 0));
-    ExpectKeysLandIn(city, QStringLiteral("?"), "back in the page before the minimise");
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(window->winId())});
-    ASSERT_TRUE(HiddenByWm(window));
-    ASSERT_TRUE(BecomesWmActive(Main().WindowWidget()));
-    Main().mnuOptCalc.DoClick();
-    ASSERT_TRUE(ShownByWm(window));
-    ExpectKeysLandIn(city, QStringLiteral("#"), "with the calculator brought back");
-    ASSERT_TRUE(DragTitleBarOnDesktop(window, QPoint(-6, 5)));
-    ASSERT_TRUE(BecomesWmActive(window));
-    ExpectKeysLandIn(calc.txtE, QStringLiteral("2"), "dragged after it was brought back");
 }
 
 // The contract editor closing while the calculator is the active window
