@@ -257,8 +257,25 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
     return {};
 }
 
-void DialogResponder::Install() { Installation().installed = true; }
-void DialogResponder::Uninstall() { Installation().installed = false; }
+namespace {
+// Tests that show modal windows must set a modal hook: one that forgot is
+// told so by a box nobody scripted, which fails the case.
+void ReportUnhookedModal(Form& form)
+{
+    MsgBox(QStringLiteral("Modal window shown without a test hook: ") + form.Name(), vbOKOnly, form.Caption());
+}
+}  // namespace
+
+void DialogResponder::Install()
+{
+    Installation().installed = true;
+    SetUnhookedModalStandIn(ReportUnhookedModal);
+}
+void DialogResponder::Uninstall()
+{
+    Installation().installed = false;
+    SetUnhookedModalStandIn(nullptr);
+}
 bool DialogResponder::Installed() { return Installation().installed; }
 void DialogResponder::Answer(int button) { Script().answers.push_back({AskedDialog::Message, button, {}}); }
 void DialogResponder::AnswerInput(const QString& text) { Script().answers.push_back({AskedDialog::Input, 0, text}); }

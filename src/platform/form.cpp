@@ -28,7 +28,6 @@
 
 #include "platform/background_writes.h"
 #include "platform/control.h"
-#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/keys_owner.h"
 #include "platform/menu.h"
@@ -227,6 +226,9 @@ void FreeRetiredForm(Form* form)
 
 // Set once at start-up by the event layer.
 void (*g_insideMade)(QWidget* inside, Form* form) = nullptr;
+// Kept across the reset: set and cleared with the scripted dialogs'
+// installation, which the reset keeps too.
+void (*g_unhookedModal)(Form& form) = nullptr;
 
 // Kept across the reset: the loaded main window, which the other windows live in.
 Form* g_mdiParent = nullptr;
@@ -714,12 +716,8 @@ void Form::Show(int modal)
             g_modalHook(*this);
             return;
         }
-        if (DialogResponder::Installed()) {
-            AskedDialog d;
-            d.prompt = QStringLiteral("modal window ") + name_;
-            d.title = caption_;
-            // Tests that show modal windows must install a modal hook.
-            MsgBox(QStringLiteral("Modal window shown without a test hook: ") + name_, vbOKOnly, caption_);
+        if (g_unhookedModal) {
+            g_unhookedModal(*this);
             return;
         }
         QEventLoop loop;
@@ -1177,6 +1175,7 @@ void Form::TearDownWindow()
 const std::vector<Form*>& Forms() { return LoadedForms(); }
 Form* MdiParent() { return g_mdiParent; }
 void SetInsideMadeHook(void (*hook)(QWidget* inside, Form* form)) { g_insideMade = hook; }
+void SetUnhookedModalStandIn(void (*standIn)(Form& form)) { g_unhookedModal = standIn; }
 
 Form* FormOfWidget(const QWidget* w)
 {

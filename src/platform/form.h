@@ -257,6 +257,11 @@ Control* FirstTabStop(const Form& form);
 // Modal windows in tests: instead of waiting for the user, Show(vbModal)
 // hands the window to this hook (which may click and type), then returns.
 void SetModalHook(std::function<void(Form&)> hook);
+// A modal window shown while no modal hook is set goes to this stand-in,
+// when one is set, instead of waiting: the scripted dialogs (dialogs.cpp)
+// set it while they are installed, so a test that forgot its modal hook is
+// told so and never waits for ever.
+void SetUnhookedModalStandIn(void (*standIn)(Form& form));
 
 // Default instances: one window object per class, created on first use and
 // created anew after it was unloaded.

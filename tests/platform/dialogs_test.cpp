@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "platform/errors.h"
+#include "platform/form.h"
 #include "support/dialog_script.h"
 
 using namespace vb;
@@ -24,6 +25,21 @@ TEST(Dialogs, ScriptedAnswersAreTakenInOrderAndRecorded)
     EXPECT_EQ(script.Asked()[1].title, "Ambrovel");
     EXPECT_EQ(script.Asked()[2].title, "Ambrovel");
     EXPECT_EQ(script.Asked()[2].buttons, vbYesNoCancel + vbQuestion);
+}
+
+// A test that shows a modal window and forgot its modal hook is told so by a
+// box nobody scripted, and the window never waits for an answer.
+TEST(Dialogs, AModalWindowWithoutATestHookIsToldAndNeverWaits)
+{
+    testing_support::DialogScript script;
+    script.Answer(vbOK);
+    Form window(QStringLiteral("frmLonely"));
+    window.SetCaption(QStringLiteral("Lonely"));
+    window.Show(vbModal);
+    ASSERT_EQ(script.Asked().size(), 1u);
+    EXPECT_EQ(script.Asked()[0].prompt, "Modal window shown without a test hook: frmLonely");
+    EXPECT_EQ(script.Asked()[0].title, "Lonely");
+    window.Unload();
 }
 
 TEST(Dialogs, ErrorsCarryClassicDescriptions)
