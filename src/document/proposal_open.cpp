@@ -232,7 +232,8 @@ QByteArray ReadProposalPair()
         vb::Raise(vb::errPermissionDenied, CutShortSaveDescription(path, settling.heldElsewhere));
     gProposalStampPath = path;
     gProposalStamp = read;
-    gSharedLayoutStamp = propsFolder != gCurrentFolder ? propsRead : vb::FileStamp{};
+    gLayoutStampPath = propsPath;
+    gLayoutStamp = propsRead;
     return bytes;
 }
 

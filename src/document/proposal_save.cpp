@@ -37,9 +37,10 @@
 #include "platform/program_state.h"
 #include "document/companion_files.h"
 #include "document/journal_report.h"
+#include "document/automatic_copy.h"
+#include "document/save_consent.h"
 
-#include <mutex>
-#include <optional>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -158,256 +159,211 @@ bool PrepareSave(SaveKind kind)
     return backup || !RefuseTooLongField();
 }
 
-// The automatic backup copy may be written over the file open here (a backup
-// copy opened from the backup folder). The writer thread records the stamp
-// of the file before and after each of its writes, so that the save does not
-// take them for another computer's.
-struct OwnBackupWrite {
+// A save of the displayed proposal: its file, and the layout file it shares
+// with the proposal's backup copies (beside the proposal; in the proposals
+// folder for a backup copy on view).
+struct SaveTarget {
+    QString folder;  // the proposal file's
     QString path;
-    vb::FileStamp before;
-    vb::FileStamp after;
-    bool operator==(const OwnBackupWrite&) const = default;
+    QString layoutFolder;
+    QString layoutPath;
+    bool propsChanged = false;
 };
-// The writes since the last save, oldest first; a few days of typing.
-constexpr size_t kMostOwnBackupWrites = 4096;
-// Kept across the reset: it guards the list between the writer thread and
-// this one (the reset lets the writes finish first).
-std::mutex gOwnBackupMutex;
-struct OwnBackupWritesState {
-    std::vector<OwnBackupWrite> writes;
-    bool operator==(const OwnBackupWritesState&) const = default;
-};
-std::vector<OwnBackupWrite>& gOwnBackupWrites = vb::ProgramState<OwnBackupWritesState>().writes;
 
-void RecordOwnBackupWrite(const QString& path, const vb::FileStamp& before, const vb::FileStamp& after)
+SaveTarget TargetOfSave(const QString& folder)
 {
-    const std::lock_guard<std::mutex> hold(gOwnBackupMutex);
-    if (gOwnBackupWrites.size() >= kMostOwnBackupWrites) gOwnBackupWrites.erase(gOwnBackupWrites.begin());
-    gOwnBackupWrites.push_back({path, before, after});
+    SaveTarget target;
+    target.folder = folder;
+    target.path = folder + gProposalFileName;
+    target.layoutFolder = PropertyFileFolder();
+    target.layoutPath = target.layoutFolder + LayoutNameOf(gProposalFileName);
+    target.propsChanged = ProposalPropsChanged();
+    return target;
 }
 
-bool SamePath(const QString& a, const QString& b) { return a == b || vb::SameFile(a, b); }
+// What a save writes, as judged with its locks held.
+struct SavePlan {
+    bool writeLayout = false;
+    // The layout file as found on disk: its own name, a stand-in in another
+    // letter case (which goes once the new pair is whole), or "".
+    QString layoutOnDisk;
+};
 
-// What the file at `path`, last read or written here as `stamp`, is after
-// the backup writes of `writes` that wrote it, each over the file as the
-// one before left it.
-vb::FileStamp AfterOwnWrites(const std::vector<OwnBackupWrite>& writes, const QString& path, vb::FileStamp stamp)
+// The layout file of a new name is found by that name alone.
+QString ExactLayoutOnDisk(const SaveTarget& target)
 {
-    for (const OwnBackupWrite& w : writes)
-        if (w.before == stamp && SamePath(w.path, path)) stamp = w.after;
-    return stamp;
+    return vb::AnythingAt(target.layoutPath) ? LayoutNameOf(gProposalFileName) : QString();
 }
 
-// Waits for the backup writes given so far. Those that wrote the file open
-// here leave what it now expects there.
-void TakeOwnBackupStamp()
+// The proposal's own pair. The layout file is written when the layout
+// changed here, always for Save As, and whenever the proposal file on disk
+// is not the one this computer opened or saved: a pair replaced is replaced
+// whole, never its text alone under another save's layout. Save As has
+// asked about the files of its new name already.
+std::vector<OtherSave> JudgeProposalSave(SaveKind kind, const SaveTarget& target, SavePlan* plan)
 {
-    vb::FinishBackgroundWrites();
-    std::vector<OwnBackupWrite> writes;
+    std::vector<OtherSave> others;
+    if (kind == SaveKind::SaveAs) {
+        plan->writeLayout = true;
+        plan->layoutOnDisk = ExactLayoutOnDisk(target);
+        return others;
+    }
+    // The layout beside the proposal file this computer last read or wrote
+    // is that pair's (every save of the pair replaces the proposal file, and
+    // one cut short has been settled under the lock just taken).
+    const bool asLastSeen =
+        gFileOpen && gProposalStampPath == target.path && vb::StampOf(target.path) == gProposalStamp;
+    plan->layoutOnDisk = target.propsChanged || !asLastSeen ? PropertyFileOnDisk() : QString();
+    plan->writeLayout = target.propsChanged || (!asLastSeen && (gFileOpen || !plan->layoutOnDisk.isEmpty()));
+    if (!gFileOpen) return others;
+    NoteOtherSave(target.path, gProposalStampPath, gProposalStamp, &others);
+    // The layout file has other writers besides this proposal's saves: the
+    // saves of its backup copies, on any computer.
+    if (plan->writeLayout) NoteOtherSave(target.layoutPath, gLayoutStampPath, gLayoutStamp, &others);
+    return others;
+}
+
+// A backup copy on view: its own file, and the layout file it shares with
+// its proposal only when its layout changed here (or for Save As). A Yes
+// about the copy's file answers for that file alone: the shared layout is
+// never written over another computer's save of it without a change of the
+// copy's own, nor without its own question.
+std::vector<OtherSave> JudgeCopySave(SaveKind kind, const SaveTarget& target, SavePlan* plan)
+{
+    std::vector<OtherSave> others;
+    plan->writeLayout = target.propsChanged || kind == SaveKind::SaveAs;
+    if (plan->writeLayout)
+        plan->layoutOnDisk = kind == SaveKind::SaveAs ? ExactLayoutOnDisk(target) : PropertyFileOnDisk();
+    if (kind == SaveKind::SaveAs || !gFileOpen) return others;
+    NoteOtherSave(target.path, gProposalStampPath, gProposalStamp, &others);
+    if (plan->writeLayout) NoteOtherSave(target.layoutPath, gLayoutStampPath, gLayoutStamp, &others);
+    return others;
+}
+
+// Building the property lines marks the layout changes as saved: until the
+// save is done, the tables are put back as they were on the way out, so
+// that a save that does not happen keeps them pending for the next one.
+class LayoutChangesPending {
+public:
+    LayoutChangesPending() : text_(gTextProps), labels_(gLabelProps) {}
+    ~LayoutChangesPending()
     {
-        const std::lock_guard<std::mutex> hold(gOwnBackupMutex);
-        std::swap(writes, gOwnBackupWrites);
+        if (saved_) return;
+        gTextProps = text_;
+        gLabelProps = labels_;
     }
-    if (gProposalStampPath.isEmpty()) return;
-    gProposalStamp = AfterOwnWrites(writes, gProposalStampPath, gProposalStamp);
-}
+    LayoutChangesPending(const LayoutChangesPending&) = delete;
+    LayoutChangesPending& operator=(const LayoutChangesPending&) = delete;
+    void Saved() { saved_ = true; }
 
-// The file open here, as it was last read or written here, when the backup
-// copy is written over it (a copy opened from the backup folder).
-struct FileOnView {
-    QString path;
-    vb::FileStamp stamp;
+private:
+    TextPropsTable text_;
+    LabelPropsTable labels_;
+    bool saved_ = false;
 };
 
-// Writes the backup copy `bytes` as `folder` + `name`, on the writer thread,
-// under the lock of that file. Over the file on view it writes only while
-// that file is still the one this program last read or wrote: another
-// computer's save there is left for the next Save to ask about. The copy is
-// skipped as well while another computer holds the lock (it is writing
-// that file); the next keys write it again.
-void WriteBackupCopy(const QString& folder, const QString& name, const QByteArray& bytes, const FileOnView& onView)
+// The failure of a pair's write, as the user is told of it: an old layout
+// file that could not take its place again is named with where it is kept.
+[[noreturn]] void RaisePairFailure(const PairOutcome& outcome, const QString& layoutPath)
 {
-    const QString written = folder + name;
-    vb::FileLock lock(written);
-    if (!lock.TryLock()) {
-        if (lock.HeldElsewhere()) return;
-        vb::RaiseLockFailure(lock);
+    const vb::Error& e = *outcome.failure;
+    if (outcome.notPutBack.isEmpty()) throw e;
+    const QString joint = e.Description().endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ");
+    throw vb::Error(e.Number(), e.Description() + joint + NotPutBackDescription(layoutPath, outcome.notPutBack),
+                    e.Source());
+}
+
+// Writes the pair as `plan` says, with the save's locks held, both files old
+// or both new (storage/proposal_pair.h), and remembers them as written here.
+void WritePlannedPair(const SaveTarget& target, const SavePlan& plan, const QByteArray& bytes)
+{
+    LayoutChangesPending pending;
+    if (target.propsChanged) AssignPropChanges();
+    PairWrite write;
+    write.folder = target.folder;
+    write.proposalName = gProposalFileName;
+    write.proposalBytes = bytes;
+    if (plan.writeLayout) write.layoutBytes = PropertyFileBytes();
+    write.layoutOnDisk = plan.layoutOnDisk;
+    if (target.layoutFolder != target.folder) write.layoutFolder = target.layoutFolder;
+    const PairOutcome outcome = WritePairFiles(write);
+    if (!outcome.Written()) RaisePairFailure(outcome, target.layoutPath);
+    pending.Saved();
+    gProposalStampPath = target.path;
+    gProposalStamp = vb::StampOf(target.path);
+    // The layout file as it is now is this computer's to compare with: it
+    // wrote it, or (the proposal's lock held) found it so at a first save.
+    const bool layoutLocked = plan.writeLayout || target.layoutFolder == target.folder;
+    if (layoutLocked && (plan.writeLayout || gLayoutStampPath != target.layoutPath)) {
+        gLayoutStampPath = target.layoutPath;
+        gLayoutStamp = vb::StampOf(target.layoutPath);
     }
-    const vb::FileStamp before = vb::StampOf(written);
-    if (!onView.path.isEmpty() && before.size >= 0 && SamePath(onView.path, written)) {
-        std::vector<OwnBackupWrite> writes;
-        {
-            const std::lock_guard<std::mutex> hold(gOwnBackupMutex);
-            writes = gOwnBackupWrites;
+}
+
+// Takes the locks of the proposal files `locked`, asks before replacing
+// another computer's save as `judge` finds it, and writes the pair. Journals
+// set aside on the way are told of once the locks are left. False when the
+// user kept another computer's save.
+bool WriteAfterConsent(const SaveTarget& target, const QStringList& locked, const QByteArray& bytes,
+                       const SavePlan& plan, const std::function<std::vector<OtherSave>()>& judge)
+{
+    QStringList setAside;
+    bool written = false;
+    try {
+        SaveLocks locks(locked, &setAside);
+        if (LockWithConsent(locks, gProposalFileName, judge)) {
+            WritePlannedPair(target, plan, bytes);
+            written = true;
         }
-        if (before != AfterOwnWrites(writes, onView.path, onView.stamp)) return;
+    } catch (...) {
+        ReportSetAsideJournals(setAside);
+        throw;
     }
-    ReplaceFileAtomically(folder, name, bytes);
-    RecordOwnBackupWrite(written, before, vb::StampOf(written));
-    // The copy shares its proposal's layout file: it writes none of its own.
+    ReportSetAsideJournals(setAside);
+    return written;
 }
 
-// The file another computer may have written since this one opened or saved
-// it: the proposal open here was last read or written at `path` and the file
-// there is no longer what it was then.
-bool ChangedElsewhere(const QString& path, const vb::FileStamp& expected)
+// Save and Save As of the proposal's own pair, under the proposal's lock.
+bool SaveProposalPair(SaveKind kind, const QByteArray& bytes)
 {
-    if (!gFileOpen || gProposalStampPath != path) return false;
-    const vb::FileStamp now = vb::StampOf(path);
-    return now.size >= 0 && now != expected;
+    const SaveTarget target = TargetOfSave(gCurrentFolder);
+    SavePlan plan;
+    return WriteAfterConsent(target, {target.path}, bytes, plan,
+                             [&] { return JudgeProposalSave(kind, target, &plan); });
 }
 
-// Asks whether the proposal's save replaces what another computer saved of
-// it; false (after "File not saved.") when the user keeps that.
-bool AskToReplaceOtherSave()
+// Save and Save As of a backup copy on view: the copy's file under its own
+// lock and, when the layout is written, the shared layout file under its
+// proposal's lock too (a save of the proposal cut short is settled first,
+// so that no settling later puts an older layout back over this one).
+bool SaveCopyOnView(SaveKind kind, const QByteArray& bytes)
 {
-    const int answer = vb::MsgBox(gProposalFileName
-                                      + QStringLiteral(" was changed on another computer since you opened it. "
-                                                       "Replace it with yours?"),
-                                  vb::vbYesNo, QStringLiteral("Proposal Changed on Another Computer"));
-    if (answer == vb::vbYes) return true;
-    vb::MsgBox(QStringLiteral("File not saved."), vb::vbOKOnly);
-    return false;
+    const SaveTarget target = TargetOfSave(gCurrentFolder);
+    QStringList locked{target.path};
+    if (target.propsChanged || kind == SaveKind::SaveAs) locked << target.layoutFolder + gProposalFileName;
+    SavePlan plan;
+    return WriteAfterConsent(target, locked, bytes, plan, [&] { return JudgeCopySave(kind, target, &plan); });
 }
 
-// Asks before the proposal replaces a file another computer wrote since it
-// was opened or saved here; `accepted` becomes the file the user agreed to
-// replace. False (after "File not saved.") when the user keeps that file.
-bool ConfirmReplacingOtherSave(const QString& path, vb::FileStamp* accepted)
-{
-    if (!ChangedElsewhere(path, *accepted)) return true;
-    *accepted = vb::StampOf(path);
-    return AskToReplaceOtherSave();
-}
-
-// Whether the proposal file at `path` is still the one this computer last
-// read or wrote there: then the layout file beside it is the one of that
-// pair too (every save of the pair replaces the proposal file, and one cut
-// short has been settled). Not so after another computer's save the user
-// chose to replace, nor for a file of another proposal or none at all.
-bool PairAsLastSeen(const QString& path)
-{
-    return gFileOpen && gProposalStampPath == path && vb::StampOf(path) == gProposalStamp;
-}
-
-// Steps 6 to 10: the property file and the proposal file, written as one
-// pair under the proposal's lock so that an open on another computer never
-// reads one save's ".qef" with another's ".qpf". The property file is
-// written when the layout changed here, always for Save As, and whenever the
-// pair on disk is not the one this computer opened or saved: a pair replaced
-// is replaced whole, never its text alone under another save's layout. False
-// when the user kept another computer's file.
-bool WriteProposalPair(SaveKind kind)
+// Steps 6 to 10: the proposal file, written with its layout file as one
+// pair so that an open on another computer never reads one save's ".qef"
+// with another's ".qpf"; or the automatic backup copy, alone. False when the
+// user kept another computer's file.
+bool WriteProposal(SaveKind kind)
 {
     const QString folder = kind == SaveKind::BackupCopy ? ProposalBackupFolder() : gCurrentFolder;
     RequireFolder(folder);
-    const QString path = folder + gProposalFileName;
     const QByteArray bytes = EncodeProposalFile(CurrentProposalTexts());
     if (kind == SaveKind::BackupCopy) {
-        // The copy is written while the user types on: the key that asked for
-        // it does not wait for the disk. The old copy is replaced atomically,
-        // so it stays whole until the new one is complete; a failure is
-        // reported as the save's own would be.
-        const FileOnView onView{gFileOpen ? gProposalStampPath : QString(), gProposalStamp};
-        vb::WriteInBackground(
-            [folder, name = gProposalFileName, bytes, onView] { WriteBackupCopy(folder, name, bytes, onView); },
-            [](const vb::Error& e) { RunReported(QStringLiteral("SaveEventFile"), [&] { throw e; }); });
+        WriteAutomaticCopy(folder, gProposalFileName, bytes);
         return true;
     }
-    // A failed backup copy is reported now, not while the lock below is held;
-    // a copy written over the very file open here is this program's own.
+    // A failed backup copy is reported now, not while a lock is held; a copy
+    // written over the very file open here is this program's own.
     TakeOwnBackupStamp();
-    // Save As has asked about the file of its new name already.
-    vb::FileStamp expected = gProposalStamp;
-    if (kind == SaveKind::Save && !ConfirmReplacingOtherSave(path, &expected)) return false;
-    std::optional<vb::HeldFileLock> lock(std::in_place, path);
-    // The question was asked without the lock: a save that came in between is asked about again.
-    while (kind == SaveKind::Save && ChangedElsewhere(path, expected)) {
-        lock.reset();
-        if (!ConfirmReplacingOtherSave(path, &expected)) return false;
-        lock.emplace(path);
-    }
-    // A save of this pair cut short (here or on another computer) is settled
-    // first; its pieces are not mixed with this one's. A journal that does
-    // not fit is told of once the lock is left.
-    QStringList setAside;
-    if (const QString why = SettleCutShortSave(path).setAside; !why.isEmpty()) setAside << why;
-    // Building the property lines marks the layout changes as saved: a save
-    // that fails keeps them pending for the next one.
-    const TextPropsTable textProps = gTextProps;
-    const LabelPropsTable labelProps = gLabelProps;
-    const bool propsChanged = ProposalPropsChanged();
-    if (propsChanged) AssignPropChanges();
-    // A new proposal over no layout file has none to replace. The layout
-    // file is found once, by the name rule of the proposal's files.
-    const QString layoutFolder = PropertyFileFolder();
-    const bool layoutWanted = propsChanged || kind == SaveKind::SaveAs || !PairAsLastSeen(path);
-    const QString layoutOnDisk = layoutWanted ? PropertyFileOnDisk() : QString();
-    const bool writeLayout = propsChanged || kind == SaveKind::SaveAs
-                             || (!PairAsLastSeen(path) && (gFileOpen || !layoutOnDisk.isEmpty()));
-    // A backup copy on view shares its proposal's layout file: that file is
-    // written under the proposal's own lock, after a save of the proposal
-    // cut short has been settled, so that no settling puts an older layout
-    // back over it.
-    // What another computer saved into that file since this one read it is
-    // asked about first (the locks left while the question is open), unless
-    // the user has just chosen to replace that computer's save of the copy.
-    std::optional<vb::HeldFileLock> layoutLock;
-    const QString sharedLayout = layoutFolder + PropertyFileName();
-    if (writeLayout && layoutFolder != folder) {
-        const QString proposal = layoutFolder + gProposalFileName;
-        layoutLock.emplace(proposal);
-        if (const QString why = SettleCutShortSave(proposal).setAside; !why.isEmpty()) setAside << why;
-        vb::FileStamp accepted = gSharedLayoutStamp;
-        const bool copyReplaced = expected != gProposalStamp;
-        while (!copyReplaced && vb::StampOf(sharedLayout) != accepted) {
-            layoutLock.reset();
-            lock.reset();
-            accepted = vb::StampOf(sharedLayout);
-            if (!AskToReplaceOtherSave()) {
-                gTextProps = textProps;
-                gLabelProps = labelProps;
-                return false;
-            }
-            lock.emplace(path);
-            layoutLock.emplace(proposal);
-        }
-    }
+    const bool copyOnView = PropertyFileFolder() != folder;
+    if (!(copyOnView ? SaveCopyOnView(kind, bytes) : SaveProposalPair(kind, bytes))) return false;
     gTextFileName = gProposalBaseName + QStringLiteral(".txt");
-    PairWrite write;
-    write.folder = folder;
-    write.proposalName = gProposalFileName;
-    write.proposalBytes = bytes;
-    if (writeLayout) write.layoutBytes = PropertyFileBytes();
-    write.layoutOnDisk = layoutOnDisk;
-    if (layoutFolder != folder) write.layoutFolder = layoutFolder;
-    // Both files are the old ones or both the new: a failure of either is
-    // reported once the locks are left.
-    PairOutcome outcome;
-    try {
-        outcome = WritePairFiles(write);
-    } catch (...) {
-        gTextProps = textProps;
-        gLabelProps = labelProps;
-        throw;
-    }
-    if (!outcome.Written()) {
-        gTextProps = textProps;
-        gLabelProps = labelProps;
-        const vb::Error& e = *outcome.failure;
-        if (outcome.notPutBack.isEmpty()) throw e;
-        // The old property file stays under its kept name: the user is told where it is.
-        throw vb::Error(e.Number(),
-                        e.Description() + (e.Description().endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". "))
-                            + NotPutBackDescription(PropertyFilePath(), outcome.notPutBack),
-                        e.Source());
-    }
-    gProposalStampPath = path;
-    gProposalStamp = vb::StampOf(path);
-    if (layoutFolder != folder) gSharedLayoutStamp = vb::StampOf(sharedLayout);
-    layoutLock.reset();
-    lock.reset();
-    if (!setAside.isEmpty()) ReportSetAsideJournals(setAside);
     return true;
 }
 
@@ -435,7 +391,7 @@ bool SaveEventFile(SaveKind kind)
 {
     bool written = false;
     RunReported(QStringLiteral("SaveEventFile"), [&] {
-        if (!PrepareSave(kind) || !WriteProposalPair(kind)) return;
+        if (!PrepareSave(kind) || !WriteProposal(kind)) return;
         written = true;
         if (kind != SaveKind::BackupCopy) MarkProposalSaved();
     });

@@ -34,9 +34,12 @@ extern QString& gProposalType;
 // replacing another computer's work.
 extern QString& gProposalStampPath;
 extern vb::FileStamp& gProposalStamp;
-// A backup copy on view shares its proposal's layout file: that file as
-// this program last read or wrote it then.
-extern vb::FileStamp& gSharedLayoutStamp;
+// The layout file as this program last read or wrote it: its path and its
+// stamp then. Saves of the proposal and of its backup copies on view write
+// that one file, from any computer: a save that writes it asks first when
+// it is no longer what it was.
+extern QString& gLayoutStampPath;
+extern vb::FileStamp& gLayoutStamp;
 // The user refused to replace an existing file; the caller clears it.
 extern bool& gSaveCancelled;
 // The user cancelled the save question; the calling command clears it.

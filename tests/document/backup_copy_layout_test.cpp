@@ -119,27 +119,29 @@ TEST_F(BackupCopyLayoutTest, AnAutomaticCopyHasNoLayoutOfItsOwn)
 }
 
 // Another computer saved the copy (its text and the shared layout); this
-// one saves its text only and answers Yes to replacing that save: the whole
-// pair is this computer's, its layout included.
-TEST_F(BackupCopyLayoutTest, ATextOnlySaveOverAnotherComputersSaveOfTheCopyWritesTheWholePair)
+// one saves its text only and answers Yes to replacing that save: the Yes
+// answers for the copy's file alone, and the shared layout, which this save
+// has no change of its own for, stays the other computer's.
+TEST_F(BackupCopyLayoutTest, ATextOnlySaveOverAnotherComputersSaveOfTheCopyLeavesTheSharedLayout)
 {
     SaveLee();
     CopyAfterTyping("copied");
     Open(Backup());
-    const QByteArray ourLayout = ReadFile("Proposals/Lee.qpf");
     // The other computer's save: another text and row 16 bold alone.
+    const QByteArray theirs = "frmP1.txt(16).FontBold=True\r\n";
     WriteFile("Proposals/Backup/Lee.qef", ReadFile("Proposals/Lee.qef"));
-    WriteFile("Proposals/Lee.qpf", "frmP1.txt(16).FontBold=True\r\n");
+    WriteFile("Proposals/Lee.qpf", theirs);
     TypeOnPage1(3, "mine");
     vb::DialogResponder::Clear();
     dialogs.Answer(vb::vbYes).Answer(vb::vbOK);
     ASSERT_TRUE(SaveEventFile());
+    ASSERT_EQ(dialogs.Asked().size(), 2u);
     EXPECT_EQ(dialogs.Asked().front().title, "Proposal Changed on Another Computer");
-    EXPECT_EQ(ReadFile("Proposals/Lee.qpf"), ourLayout);
+    EXPECT_EQ(ReadFile("Proposals/Lee.qpf"), theirs);
     Open(Backup());
     EXPECT_EQ(gPage1Texts[3], "mine");
-    EXPECT_TRUE(gTextProps(0, 12).FontBold);
-    EXPECT_FALSE(gTextProps(0, 16).FontBold);
+    EXPECT_FALSE(gTextProps(0, 12).FontBold);
+    EXPECT_TRUE(gTextProps(0, 16).FontBold);
 }
 
 // A save of the proposal cut short (its journal left) is settled before a

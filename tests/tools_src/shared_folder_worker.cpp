@@ -30,6 +30,13 @@
 //                                that copy is done, waits for a line, then
 //                                saves once with the message boxes answered
 //                                as given
+//   edit-then-save <proposal|copy> <name> <tag> <row|-> [answer...]
+//                                opens <name>.qef, or its backup copy
+//                                Backup/<name>.qef, prints "OPENED", waits
+//                                for a line, puts <tag> into page 1's area
+//                                3, makes row <row> of page 1 bold (a layout
+//                                change; "-": none), then saves once with
+//                                the message boxes answered as given
 //   hold-lock <name>             takes the lock of <name>.qef as a save does,
 //                                prints "LOCKED" and waits for a line on its
 //                                input (a test kills it meanwhile)
@@ -311,6 +318,29 @@ void ViewBackupTypeThenSave(const QString& name, const QString& tag, const QStri
     PrintLine(QStringLiteral("SAVED %1").arg(saved ? 1 : 0));
 }
 
+void EditThenSave(const QString& which, const QString& name, const QString& tag, const QString& row,
+                  const QStringList& answers)
+{
+    OpenProposal(name + QStringLiteral(".qef"), which == QStringLiteral("copy") ? ProposalBackupFolder() : QString());
+    PrintLine(QStringLiteral("OPENED"));
+    std::string line;
+    std::getline(std::cin, line);
+    vb::DialogResponder::Clear();
+    for (const QString& answer : answers)
+        vb::DialogResponder::Answer(answer.toInt());
+    TypeOnPage1(3, tag);
+    if (row != QStringLiteral("-")) {
+        vb::Instance<frmP1>().txt(row.toInt()).SetFontBold(true);
+        TextAreaProps& rec = gTextProps(0, row.toInt());
+        rec.FontBold = true;
+        rec.Changed = true;
+    }
+    const bool saved = SaveEventFile();
+    for (const vb::AskedDialog& d : vb::DialogResponder::Asked())
+        PrintLine(QStringLiteral("DIALOG\t%1\t%2\t%3").arg(d.title).arg(d.buttons).arg(Escaped(d.prompt)));
+    PrintLine(QStringLiteral("SAVED %1").arg(saved ? 1 : 0));
+}
+
 void HoldLock(const QString& name)
 {
     vb::FileLock lock(gProposalsFolder + name + QStringLiteral(".qef"));
@@ -420,6 +450,8 @@ int main(int argc, char** argv)
         OpenThenSave(words[4], words[5], words.mid(6));
     else if (command == QStringLiteral("view-backup") && words.size() >= 6)
         ViewBackupTypeThenSave(words[4], words[5], words.mid(6));
+    else if (command == QStringLiteral("edit-then-save") && words.size() >= 8)
+        EditThenSave(words[4], words[5], words[6], words[7], words.mid(8));
     else if (command == QStringLiteral("hold-lock") && words.size() == 5)
         HoldLock(words[4]);
     else if (command == QStringLiteral("try-open") && words.size() == 5)
