@@ -211,4 +211,82 @@ TEST_F(BackupCopyLayoutTest, ACopysLayoutSaveAsksBeforeReplacingAnotherComputers
     EXPECT_EQ(dialogs.Asked().size(), 1u);
 }
 
+// A save that asks before replacing another computer's save asks with no
+// lock held; once the user answers, every check is made again with the locks
+// held: another save that came in while the box was open is asked about
+// again, and a save cut short meanwhile is settled before the write.
+TEST_F(BackupCopyLayoutTest, WhatChangesWhileTheQuestionIsOpenIsJudgedAgainUnderTheLocks)
+{
+    struct Case {
+        const char* name;
+        bool viewCopy;       // a backup copy on view, else the proposal
+        bool layoutChange;   // the save has a layout change of its own (row 14)
+        const char* before;  // the file another computer saved before the save ("qef" or "qpf")
+        const char* during;  // what comes in while the question is open
+        int questions;
+    };
+    const Case cases[] = {
+        {"the layout saved again", false, true, "qpf", "qpf", 2},
+        {"the copy saved again", true, false, "qef", "qef", 2},
+        // A Yes about the proposal's text makes its save write the whole pair:
+        // the layout another computer wrote meanwhile is asked about too.
+        {"the layout saved after a question about the text", false, false, "qef", "qpf", 2},
+        {"a save of the proposal cut short", false, true, "qpf", "cut", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* file : {"Proposals/Lee.qef", "Proposals/Lee.qpf", "Proposals/Backup/Lee.qef"})
+            QFile::remove(PathOf(file));
+        StartNewFile();
+        gCurrentFolder = gProposalsFolder;
+        gViewingBackup = false;
+        SaveLee();
+        CopyAfterTyping("copied");
+        Open(c.viewCopy ? Backup() : gProposalsFolder);
+        const QString ownFile = c.viewCopy ? "Proposals/Backup/Lee.qef" : "Proposals/Lee.qef";
+        const QString other = QString(c.before) == "qpf" ? "Proposals/Lee.qpf" : ownFile;
+        WriteFile(other, QString(c.before) == "qpf" ? QByteArray("frmP1.txt(16).FontBold=True\r\n")
+                                                    : ReadFile("Proposals/Lee.qef") + " ");
+        TypeOnPage1(3, "mine");
+        if (c.layoutChange) MakeBold(14);
+        int asked = 0;
+        vb::DialogResponder::SetAskedHook([&](const vb::AskedDialog& d) {
+            if (d.title != "Proposal Changed on Another Computer" || ++asked > 1) return;
+            const QString during = c.during;
+            if (during == "qpf") {
+                WriteFile("Proposals/Lee.qpf", "frmP1.txt(17).FontBold=True\r\nfrmP1.txt(18).FontBold=True\r\n");
+            } else if (during == "qef") {
+                WriteFile(ownFile, ReadFile("Proposals/Lee.qef") + "  ");
+            } else {
+                // Another computer's save killed between its two renames.
+                const QString proposal = gProposalsFolder + "Lee.qef";
+                const QString kept = vb::TemporaryPathFor(gProposalsFolder + "Lee.qpf");
+                vb::KeepSecondName(gProposalsFolder + "Lee.qpf", kept);
+                SaveJournal journal(proposal, gProposalsFolder + "Lee.qpf", kept, "never written", "cut short");
+                journal.Keep();
+                QFile::remove(gProposalsFolder + "Lee.qpf");
+                WriteFile("Proposals/Lee.qpf", "cut short");
+            }
+        });
+        vb::DialogResponder::Clear();
+        for (int i = 0; i < c.questions; ++i) dialogs.Answer(vb::vbYes);
+        dialogs.Answer(vb::vbOK);
+        const bool saved = SaveEventFile();
+        vb::DialogResponder::SetAskedHook({});
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(asked, c.questions);
+        EXPECT_FALSE(QFile::exists(SaveJournalPathFor(gProposalsFolder + "Lee.qef")));
+        Open(c.viewCopy ? Backup() : gProposalsFolder);
+        EXPECT_EQ(gPage1Texts[3], "mine");
+        // The layout is this save's whenever it wrote one.
+        const QByteArray layout = ReadFile("Proposals/Lee.qpf");
+        if (c.layoutChange || !c.viewCopy) {
+            EXPECT_TRUE(layout.contains("frmP1.txt(12).FontBold=True")) << layout.toStdString();
+            EXPECT_EQ(layout.contains("frmP1.txt(14).FontBold=True"), c.layoutChange);
+            EXPECT_FALSE(layout.contains("frmP1.txt(17)"));
+        }
+        vb::DialogResponder::Clear();
+    }
+}
+
 }  // namespace
