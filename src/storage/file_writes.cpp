@@ -42,6 +42,14 @@ void ReplaceSharedFile(const QString& folder, const QString& name, const QByteAr
     ReplaceFileAtomically(folder, name, bytes);
 }
 
+void ReplaceSharedFileExactly(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    RequireFolder(folder);
+    const vb::HeldFileLock lock(folder + name);
+    vb::FinishBackgroundWrites();
+    WriteFileExactly(folder, name, bytes);
+}
+
 void CopyFileAtomically(const QString& srcPath, const QString& folder, const QString& name)
 {
     vb::FinishBackgroundWrites();

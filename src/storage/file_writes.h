@@ -36,6 +36,9 @@ void ReplaceFileAtomically(const QString& folder, const QString& name, const QBy
 // is in use on another computer. Please try again.") when it does not end in
 // time; nothing is written then.
 void ReplaceSharedFile(const QString& folder, const QString& name, const QByteArray& bytes);
+// The same for a file found by its exact name alone (WriteFileExactly): one
+// whose name differs only in letter case is never written, renamed or removed.
+void ReplaceSharedFileExactly(const QString& folder, const QString& name, const QByteArray& bytes);
 
 // Copies the file `srcPath` (its bytes and its date) to `name` of `folder`
 // in the same way: through a temporary file that takes the place of the old

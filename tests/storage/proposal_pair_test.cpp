@@ -411,15 +411,20 @@ TEST_F(ProposalPairTest, CompanionFilesOfACaseTwinAreLeftToIt)
     ASSERT_TRUE(ReadDepositFile(Folder(), "Jane Smith.dep").has_value());
     EXPECT_EQ(ReadDepositFile(Folder(), "Jane Smith.dep")->payer, "Payer");
 
-    // With jane smith's proposal gone, her files stand in for Jane Smith's.
+    // With jane smith's proposal gone from this folder, her deposits stand
+    // in for Jane Smith's. The footnotes are found by their exact name only:
+    // they live in the proposals folder whatever folder holds their proposal.
     QFile::remove(Folder() + "Jane Smith.dep");
     QFile::remove(Folder() + "Jane Smith.qxt");
     QFile::remove(Folder() + "jane smith.qef");
     ASSERT_TRUE(ReadDepositFile(Folder(), "Jane Smith.dep").has_value());
     EXPECT_EQ(ReadDepositFile(Folder(), "Jane Smith.dep")->payer, "Her Payer");
-    EXPECT_EQ(WriteFootnoteFile("taken over"), CompanionWrite::Written);
-    EXPECT_EQ(ReadFile("Proposals/Jane Smith.qxt"), "taken over");
-    EXPECT_FALSE(QFile::exists(Folder() + "jane smith.qxt"));
+    EXPECT_FALSE(FootnoteFileExists(Folder(), "Jane Smith.qxt"));
+    EXPECT_EQ(ReadFootnoteFile(Folder(), "Jane Smith.qxt"), std::nullopt);
+    EXPECT_EQ(WriteFootnoteFile("my footnotes again"), CompanionWrite::Written);
+    EXPECT_EQ(ReadFile("Proposals/Jane Smith.qxt"), "my footnotes again");
+    EXPECT_EQ(ReadFile("Proposals/jane smith.qxt"), "her footnotes");
+    EXPECT_EQ(ReadFootnoteFile(Folder(), "Jane Smith.qxt"), "my footnotes again");
 }
 
 // A proposal file is its exact name only: a write or a copy of Jane Smith's
