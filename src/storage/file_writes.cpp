@@ -54,15 +54,15 @@ void CopyFileAtomically(const QString& srcPath, const QString& folder, const QSt
 {
     vb::FinishBackgroundWrites();
     RequireFolder(folder);
-    // The copy keeps its source's date.
-    const QString own = ProposalFileIn(folder, name);
-    const QString target = own.isEmpty() ? name : own;
+    // Only the name asked for is written: a file of it in another letter
+    // case may be the very source (Save As "JANE SMITH" of "Jane Smith",
+    // whose deposits are "jane smith.dep") or another proposal's. The copy
+    // keeps its source's date.
     const QByteArray bytes = vb::ReadAllBytes(srcPath);
     const vb::FileStamp source = vb::StampOf(srcPath);
     QDateTime modified;
     if (source.size >= 0) modified = QDateTime::fromMSecsSinceEpoch(source.modifiedNs / 1000000);
-    WriteFileExactly(folder, target, bytes, modified);
-    if (target != name) vb::RenameOver(folder + target, folder + name);
+    WriteFileExactly(folder, name, bytes, modified);
 }
 
 QByteArray ReadFileBytes(const QString& path) { return vb::ReadAllBytes(path); }

@@ -40,9 +40,11 @@ void ReplaceSharedFile(const QString& folder, const QString& name, const QByteAr
 // whose name differs only in letter case is never written, renamed or removed.
 void ReplaceSharedFileExactly(const QString& folder, const QString& name, const QByteArray& bytes);
 
-// Copies the file `srcPath` (its bytes and its date) to `name` of `folder`
-// in the same way: through a temporary file that takes the place of the old
-// one only when complete.
+// Copies the file `srcPath` (its bytes and its date) to exactly `name` of
+// `folder` (WriteFileExactly): through a temporary file that takes the place
+// of the old one only when complete. A file whose name differs only in
+// letter case is never written, renamed or removed, not even one that would
+// stand in for `name`.
 void CopyFileAtomically(const QString& srcPath, const QString& folder, const QString& name);
 
 // A whole file read at once: its bytes, and its lines (CRLF, CR or LF end a

@@ -1,8 +1,8 @@
 // Two clients whose names differ only in letter case ("Jane Smith" and
 // "jane smith") on a case-sensitive share: the saves of one, with and
-// without a layout change, its automatic backup copies and its footnotes
-// leave every file of the other as it was, in the proposals folder and in
-// the backup folder.
+// without a layout change, its automatic backup copies, its footnotes and
+// its Save As leave every file of the other as it was, in the proposals
+// folder and in the backup folder.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -73,6 +73,13 @@ protected:
         dialogs.Answer(vb::vbOK);
         ASSERT_TRUE(SaveEventFile());
     }
+    // Save As `name`, answered as the user does.
+    void SaveAs(const QString& name)
+    {
+        dialogs.AnswerInput(name).Answer(vb::vbOK);
+        SaveEventFileAs();
+        ASSERT_EQ(gProposalFileName, name + ".qef");
+    }
 
     QByteArray herProposal, herLayout, herCopy;
 };
@@ -116,14 +123,17 @@ TEST_F(CaseTwinFilesTest, SavesAndCopiesOfOneLeaveTheOthersFiles)
 
 // jane smith's proposal kept in a folder of its own and her footnotes in
 // the proposals folder, where every proposal's are: no "jane smith.qef" is
-// beside them. Jane Smith's footnotes, read and saved, are found by their
-// exact name: a file in another letter case stays byte for byte.
+// beside them. Jane Smith's footnotes, read, saved or copied by a Save As to
+// "JANE SMITH", and the deposits that Save As copies, are found by their
+// exact names: a file in another letter case stays byte for byte, one of
+// Jane Smith's own under a lower-case name included.
 TEST_F(CaseTwinFilesTest, FootnotesAndCopiesLeaveFilesOfAnotherCase)
 {
     MakeFolder("Proposals/Earlier");
     for (const QString name : {"jane smith.qef", "jane smith.qpf"})
         ASSERT_TRUE(QFile::rename(PathOf("Proposals/" + name), PathOf("Proposals/Earlier/" + name)));
     const QByteArray herNotes = "Her notes\r\nDeliver by 3 pm.";
+    const QByteArray janesDeposits = "Jane Smith\r\nJun 01, 2025\t\t$ 500.00";
     const struct {
         const char* what;
         QString other;  // the file in another letter case
@@ -143,6 +153,14 @@ TEST_F(CaseTwinFilesTest, FootnotesAndCopiesLeaveFilesOfAnotherCase)
              EXPECT_EQ(gFootnoteText, "Jane's notes");
          },
          "Jane Smith.qxt", "Jane's notes"},
+        {"her footnotes; Jane Smith's copied by Save As", "jane smith.qxt", herNotes,
+         [&] {
+             WriteFile("Proposals/Jane Smith.qxt", "Jane's notes");
+             SaveAs(QStringLiteral("JANE SMITH"));
+         },
+         "JANE SMITH.qxt", "Jane's notes"},
+        {"Jane Smith's deposits in lower case, copied by Save As", "jane smith.dep", janesDeposits,
+         [&] { SaveAs(QStringLiteral("JANE SMITH")); }, "JANE SMITH.dep", janesDeposits},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <csignal>
 #include <functional>
 #include <sys/stat.h>
@@ -425,6 +426,69 @@ TEST_F(ProposalPairTest, CompanionFilesOfACaseTwinAreLeftToIt)
     EXPECT_EQ(ReadFile("Proposals/Jane Smith.qxt"), "my footnotes again");
     EXPECT_EQ(ReadFile("Proposals/jane smith.qxt"), "her footnotes");
     EXPECT_EQ(ReadFootnoteFile(Folder(), "Jane Smith.qxt"), "my footnotes again");
+}
+
+// A copy writes exactly the name asked for, with its source's bytes and
+// date: a file whose name differs only in letter case stays as it was, one
+// that would stand in for that name included. Save As "JANE SMITH" of Jane
+// Smith, whose deposits are "jane smith.dep", copies that very file.
+TEST_F(ProposalPairTest, ACopyWritesExactlyTheNameAskedFor)
+{
+    const struct {
+        const char* what;
+        std::function<void()> setUp;
+        QString source;  // of the program folder
+        QString name;
+    } cases[] = {
+        {"its source is a twin that stands in for the name",
+         [&] {
+             WriteFile("Proposals/Jane Smith.qef", "jane");
+             WriteFile("Proposals/JANE SMITH.qef", "jane saved as");
+             WriteFile("Proposals/jane smith.dep", "Payer\r\nJun 01\t\t$ 99.00");
+         },
+         "Proposals/jane smith.dep", "JANE SMITH.dep"},
+        {"a twin no proposal of this folder owns",
+         [&] {
+             WriteFile("Proposals/jane smith.qxt", "her footnotes");
+             WriteFile("Elsewhere/notes.qxt", "my footnotes");
+         },
+         "Elsewhere/notes.qxt", "Jane Smith.qxt"},
+        {"a read-only file of the name",
+         [&] {
+             WriteFile("Proposals/Jane Smith.qef", "old");
+             ASSERT_TRUE(QFile::setPermissions(Folder() + "Jane Smith.qef", QFileDevice::ReadOwner));
+             WriteFile("Elsewhere/Restored.qef", "restored");
+         },
+         "Elsewhere/Restored.qef", "Jane Smith.qef"},
+    };
+    const QDateTime sourceDate(QDate(2021, 3, 9), QTime(16, 5, 7));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        c.setUp();
+        {
+            QFile source(PathOf(c.source));
+            ASSERT_TRUE(source.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(source.setFileTime(sourceDate, QFileDevice::FileModificationTime));
+        }
+        const QByteArray copied = ReadFile(c.source);
+        QMap<QString, QByteArray> before;
+        for (const QString& name : Names()) before[name] = ReadFile("Proposals/" + name);
+
+        CopyFileAtomically(PathOf(c.source), Folder(), c.name);
+
+        EXPECT_EQ(ReadFile("Proposals/" + c.name), copied);
+        EXPECT_EQ(QFileInfo(Folder() + c.name).lastModified(), sourceDate);
+        QStringList namesAfter = before.keys();
+        if (!namesAfter.contains(c.name)) namesAfter << c.name;
+        namesAfter.sort();
+        EXPECT_EQ(Names(), namesAfter);
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (it.key() != c.name) {
+                EXPECT_EQ(ReadFile("Proposals/" + it.key()), it.value()) << it.key().toStdString();
+            }
+        }
+    }
 }
 
 // A proposal file is its exact name only: a write or a copy of Jane Smith's
