@@ -67,6 +67,7 @@ protected:
     void TearDown() override
     {
         vb::SetWriteStepFailureForTesting({});
+        vb::SetRenameFailureForTesting(nullptr);
         FolderFixture::TearDown();
     }
     QString Folder() const { return PathOf("Proposals/"); }
@@ -235,6 +236,127 @@ TEST_F(ProposalPairTest, AFailedProposalWritePutsTheOldLayoutBack)
         EXPECT_EQ(ReadFile("Proposals/Pat.qpf"), "old layout");
         EXPECT_EQ(Names(), (QStringList{"Pat.qef", "Pat.qpf"}));
         EXPECT_EQ(ReadFile("Elsewhere/shown.qpf"), linked ? "old layout" : "");
+    }
+}
+
+// A save that writes no layout: only the ".qef" changes, on a failure not
+// even that. The layout file, and a twin in another letter case that would
+// stand in for it (one a layout write removes), stay as they were; no
+// journal and no kept copy are written.
+TEST_F(ProposalPairTest, WithoutLayoutBytesOnlyTheProposalFileIsWritten)
+{
+    const struct {
+        const char* what;
+        QStringList layouts;  // each holding "old layout"
+    } cases[] = {
+        {"no layout", {}},
+        {"the layout of its name", {"Pat.qpf"}},
+        {"a layout in another case that stands in", {"pat.qpf"}},
+        {"both", {"Pat.qpf", "pat.qpf"}},
+    };
+    for (const auto& c : cases) {
+        for (const bool fails : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (fails ? ", the write fails" : ""));
+            Clear();
+            WriteFile("Proposals/Pat.qef", "old proposal");
+            for (const QString& layout : c.layouts) WriteFile("Proposals/" + layout, "old layout");
+            PairWrite write = NewPair();
+            write.layoutBytes.reset();
+            QStringList written;
+            vb::SetWriteStepFailureForTesting([&](const QString& path, vb::WriteStep step) {
+                if (step == vb::WriteStep::Create || step == vb::WriteStep::Link) written << QFileInfo(path).fileName();
+                return fails && step == vb::WriteStep::Write ? ENOSPC : 0;
+            });
+            const PairOutcome outcome = WritePairFiles(write);
+            vb::SetWriteStepFailureForTesting({});
+            EXPECT_EQ(outcome.Written(), !fails);
+            EXPECT_TRUE(outcome.notPutBack.isEmpty());
+            EXPECT_EQ(written, QStringList{"Pat.qef"});
+            EXPECT_EQ(ReadFile("Proposals/Pat.qef"), fails ? "old proposal" : "new proposal");
+            EXPECT_EQ(Names(), QStringList{"Pat.qef"} + c.layouts);
+            for (const QString& layout : c.layouts) EXPECT_EQ(ReadFile("Proposals/" + layout), "old layout");
+        }
+    }
+}
+
+// A backup copy's save: the copy's ".qef" in Backup/, the layout file it
+// shares with its proposal in the proposals folder. No journal is written
+// (one names only files beside its proposal file); a failure of the copy's
+// write puts the old layout back.
+TEST_F(ProposalPairTest, ALayoutInAnotherFolderIsWrittenWithoutAJournal)
+{
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the copy's write fails" : "written");
+        Clear();
+        WriteFile("Proposals/Pat.qef", "proposal");
+        WriteFile("Proposals/Pat.qpf", "old layout");
+        WriteFile("Proposals/Backup/Pat.qef", "old copy");
+        PairWrite write = NewPair();
+        write.folder = Folder() + "Backup/";
+        write.layoutFolder = Folder();
+        QStringList written;
+        vb::SetWriteStepFailureForTesting([&](const QString& path, vb::WriteStep step) {
+            if (step == vb::WriteStep::Create) written << path.mid(Folder().size());
+            return fails && path.endsWith("/Backup/Pat.qef") && step == vb::WriteStep::Write ? ENOSPC : 0;
+        });
+        const PairOutcome outcome = WritePairFiles(write);
+        vb::SetWriteStepFailureForTesting({});
+        EXPECT_EQ(outcome.Written(), !fails);
+        if (fails) {
+            EXPECT_EQ(outcome.failure->Number(), 61);
+        }
+        EXPECT_TRUE(outcome.notPutBack.isEmpty());
+        EXPECT_EQ(written, (QStringList{"Pat.qpf", "Backup/Pat.qef"}));
+        EXPECT_EQ(ReadFile("Proposals/Pat.qpf"), fails ? "old layout" : "new layout");
+        EXPECT_EQ(ReadFile("Proposals/Backup/Pat.qef"), fails ? "old copy" : "new proposal");
+        EXPECT_EQ(ReadFile("Proposals/Pat.qef"), "proposal");
+        EXPECT_EQ(Names(), (QStringList{"Backup", "Pat.qef", "Pat.qpf"}));
+        EXPECT_EQ(QDir(Folder() + "Backup").entryList(QDir::Files | QDir::Hidden), QStringList{"Pat.qef"});
+    }
+}
+
+// The proposal file cannot be written and the old layout cannot take its
+// place again: it stays under its kept name, which the outcome gives, and
+// the journal beside the proposal stays for the next start, which puts the
+// old pair back whole. A backup copy's pair has no journal to keep.
+TEST_F(ProposalPairTest, AnOldLayoutThatCannotGoBackIsKeptAndNamed)
+{
+    for (const bool backupCopy : {false, true}) {
+        SCOPED_TRACE(backupCopy ? "a backup copy's pair" : "a pair in one folder");
+        Clear();
+        const QString proposalFolder = backupCopy ? Folder() + "Backup/" : Folder();
+        WriteFile("Proposals/Pat.qef", "old proposal");
+        WriteFile("Proposals/Pat.qpf", "old layout");
+        if (backupCopy) WriteFile("Proposals/Backup/Pat.qef", "old proposal");
+        PairWrite write = NewPair();
+        write.folder = proposalFolder;
+        if (backupCopy) write.layoutFolder = Folder();
+        vb::SetWriteStepFailureForTesting([&](const QString& path, vb::WriteStep step) {
+            return path == proposalFolder + "Pat.qef" && step == vb::WriteStep::Write ? ENOSPC : 0;
+        });
+        vb::SetRenameFailureForTesting([&](const QString& to) { return to == Folder() + "Pat.qpf"; });
+        const PairOutcome outcome = WritePairFiles(write);
+        vb::SetWriteStepFailureForTesting({});
+        vb::SetRenameFailureForTesting(nullptr);
+
+        ASSERT_FALSE(outcome.Written());
+        EXPECT_EQ(outcome.failure->Number(), 61);
+        const QStringList kept = QDir(Folder()).entryList({".Pat.qpf.*"}, QDir::Files | QDir::Hidden);
+        ASSERT_EQ(kept.size(), 1) << kept.join(' ').toStdString();
+        EXPECT_EQ(outcome.notPutBack, Folder() + kept[0]);
+        EXPECT_EQ(ReadFile("Proposals/" + kept[0]), "old layout");
+        EXPECT_EQ(ReadFile(proposalFolder.mid(ProgramFolder().size()) + "Pat.qef"), "old proposal");
+        const QString journal = SaveJournalPathFor(proposalFolder + "Pat.qef");
+        EXPECT_EQ(QFile::exists(journal), !backupCopy);
+        if (backupCopy) {
+            EXPECT_FALSE(QFile::exists(SaveJournalPathFor(Folder() + "Pat.qef")));
+            continue;
+        }
+        // The next start settles the pair: the old one, whole.
+        SettleCutShortSaveOf(proposalFolder + "Pat.qef");
+        EXPECT_EQ(ReadFile("Proposals/Pat.qpf"), "old layout");
+        EXPECT_EQ(ReadFile("Proposals/Pat.qef"), "old proposal");
+        EXPECT_EQ(Names(), (QStringList{"Pat.qef", "Pat.qpf"}));
     }
 }
 
