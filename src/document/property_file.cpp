@@ -69,14 +69,7 @@ QString PropertyFilePath() { return PropertyFileFolder() + PropertyFileName(); }
 
 QByteArray PropertyFileBytes() { return LayoutFileBytes(gPropLines.mid(0, gPropLineLast + 1)); }
 
-void WritePropertyFile()
-{
-    WriteLayoutFileNamed(PropertyFileFolder(), PropertyFileName(), gPropLines.mid(0, gPropLineLast + 1));
-}
-
 QString PropertyFileOnDisk() { return ProposalFileIn(PropertyFileFolder(), PropertyFileName()); }
-
-void SavePropertyFile() { RunReported(QStringLiteral("SavePropertyFile"), &WritePropertyFile); }
 
 namespace {
 

@@ -24,16 +24,11 @@
 // pages 1 to 5. Errors are reported as "AssignPropChanges".
 void AssignPropChanges();
 
-// Replaces the property file with lines 0 to gPropLineLast (each followed by
-// CR LF; no line gives an empty file) in PropertyFileFolder(). Errors are
-// reported as "SavePropertyFile".
-void SavePropertyFile();
-// The same write, raising its error to the caller: the save of the proposal
-// pair reports it once, as the failure of the whole save.
-void WritePropertyFile();
-// The property file's path as SavePropertyFile writes it.
+// The property file's path: PropertyFileFolder() + PropertyFileName().
 QString PropertyFilePath();
-// The bytes SavePropertyFile writes there now.
+// The property file's bytes as the proposal's save writes them now (with
+// its proposal file, WritePairFiles of storage/proposal_pair.h): lines 0 to
+// gPropLineLast, each followed by CR LF; no line gives an empty file.
 QByteArray PropertyFileBytes();
 // The property file as it is on disk (ProposalFileIn, storage/proposal_pair.h):
 // PropertyFileName(), or a name in another letter case that stands in for

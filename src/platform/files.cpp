@@ -873,11 +873,11 @@ void WriteAllBytes(const QString& path, const QByteArray& bytes)
     ReplaceFile(RealPath(path), bytes);
 }
 
-void WriteAllBytesExact(const QString& path, const QByteArray& bytes)
+void WriteAllBytesExact(const QString& path, const QByteArray& bytes, const QDateTime& modified)
 {
     if (path.isEmpty())
         Raise(errBadFileNameOrNumber);
-    ReplaceFile(path, bytes);
+    ReplaceFile(path, bytes, modified);
 }
 
 namespace {

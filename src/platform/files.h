@@ -170,8 +170,9 @@ void WriteAllBytes(const QString& path, const QByteArray& bytes);
 // WriteAllBytes to `path` exactly as written: no file of that name in another
 // letter case is looked for, so a new file costs no listing of its folder.
 // For a file that must have exactly that name, whatever stands beside it in
-// another letter case (a save's journal, a proposal's layout file).
-void WriteAllBytesExact(const QString& path, const QByteArray& bytes);
+// another letter case (a save's journal, a proposal's layout file). With
+// `modified` valid the new file takes that date (a copy keeps its source's).
+void WriteAllBytesExact(const QString& path, const QByteArray& bytes, const QDateTime& modified = {});
 
 // While one lives on a thread, the replacing writes of that thread into
 // `folder` leave the sync of the folder (which makes their renames durable)

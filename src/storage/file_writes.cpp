@@ -13,6 +13,14 @@ void RequireFolder(const QString& folder)
     if (folder.isEmpty()) vb::Raise(vb::errPathNotFound);
 }
 
+void WriteFileExactly(const QString& folder, const QString& name, const QByteArray& bytes, const QDateTime& modified)
+{
+    RequireFolder(folder);
+    const QString path = folder + name;
+    if (vb::IsPlainFile(path)) vb::ClearAttributes(path);
+    vb::WriteAllBytesExact(path, bytes, modified);
+}
+
 void ReplaceFileAtomically(const QString& folder, const QString& name, const QByteArray& bytes)
 {
     // The backup copy written in the background lands first, never after.
@@ -23,8 +31,7 @@ void ReplaceFileAtomically(const QString& folder, const QString& name, const QBy
     // exactly the name asked for. Another proposal's file is never taken.
     const QString own = ProposalFileIn(folder, name);
     const QString target = own.isEmpty() ? name : own;
-    if (vb::IsPlainFile(folder + target)) vb::ClearAttributes(folder + target);
-    vb::WriteAllBytesExact(folder + target, bytes);
+    WriteFileExactly(folder, target, bytes);
     if (target != name) vb::RenameOver(folder + target, folder + name);
 }
 
@@ -35,15 +42,27 @@ void ReplaceSharedFile(const QString& folder, const QString& name, const QByteAr
     ReplaceFileAtomically(folder, name, bytes);
 }
 
+void ReplaceSharedFileExactly(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    RequireFolder(folder);
+    const vb::HeldFileLock lock(folder + name);
+    vb::FinishBackgroundWrites();
+    WriteFileExactly(folder, name, bytes);
+}
+
 void CopyFileAtomically(const QString& srcPath, const QString& folder, const QString& name)
 {
     vb::FinishBackgroundWrites();
     RequireFolder(folder);
-    const QString own = ProposalFileIn(folder, name);
-    const QString target = own.isEmpty() ? name : own;
-    if (vb::IsPlainFile(folder + target)) vb::ClearAttributes(folder + target);
-    vb::FileCopyExact(srcPath, folder + target);
-    if (target != name) vb::RenameOver(folder + target, folder + name);
+    // Only the name asked for is written: a file of it in another letter
+    // case may be the very source (Save As "JANE SMITH" of "Jane Smith",
+    // whose deposits are "jane smith.dep") or another proposal's. The copy
+    // keeps its source's date.
+    const QByteArray bytes = vb::ReadAllBytes(srcPath);
+    const vb::FileStamp source = vb::StampOf(srcPath);
+    QDateTime modified;
+    if (source.size >= 0) modified = QDateTime::fromMSecsSinceEpoch(source.modifiedNs / 1000000);
+    WriteFileExactly(folder, name, bytes, modified);
 }
 
 QByteArray ReadFileBytes(const QString& path) { return vb::ReadAllBytes(path); }

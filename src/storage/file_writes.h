@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,15 @@
 // program has set up, never into the process's working folder (an empty
 // proposals folder means the preferences were never read).
 void RequireFolder(const QString& folder);
+
+// Writes `bytes` as exactly `folder` + `name`, letter case included: a file
+// whose name differs only in case is neither looked for nor touched. A
+// read-only file of that name is replaced as any other, a link there by a
+// file of its own; with `modified` set the new file takes that date. The
+// new content takes the old one's place atomically: on failure the old file
+// is left whole. An empty `folder` raises 76.
+void WriteFileExactly(const QString& folder, const QString& name, const QByteArray& bytes,
+                      const QDateTime& modified = {});
 
 // Replaces the file `name` of `folder` by `bytes`: a read-only file of that
 // name is made writable, the new content is written over it atomically, and
@@ -26,9 +36,15 @@ void ReplaceFileAtomically(const QString& folder, const QString& name, const QBy
 // is in use on another computer. Please try again.") when it does not end in
 // time; nothing is written then.
 void ReplaceSharedFile(const QString& folder, const QString& name, const QByteArray& bytes);
+// The same for a file found by its exact name alone (WriteFileExactly): one
+// whose name differs only in letter case is never written, renamed or removed.
+void ReplaceSharedFileExactly(const QString& folder, const QString& name, const QByteArray& bytes);
 
-// Copies the file `srcPath` to `name` of `folder` in the same way: through a
-// temporary file that takes the place of the old one only when complete.
+// Copies the file `srcPath` (its bytes and its date) to exactly `name` of
+// `folder` (WriteFileExactly): through a temporary file that takes the place
+// of the old one only when complete. A file whose name differs only in
+// letter case is never written, renamed or removed, not even one that would
+// stand in for `name`.
 void CopyFileAtomically(const QString& srcPath, const QString& folder, const QString& name);
 
 // A whole file read at once: its bytes, and its lines (CRLF, CR or LF end a

@@ -30,6 +30,9 @@ CompanionWrite WriteFootnoteFile(const QString& text)
 {
     const CompanionWrite named = CheckCompanionName(gFootnoteFileName);
     if (named != CompanionWrite::Written) return named;
-    ReplaceSharedFile(gProposalsFolder, gFootnoteFileName, vb::ToAnsi(text));
+    // The footnotes live in the proposals folder, apart from their proposal:
+    // a name there in another letter case may be the notes of a client
+    // whose proposal is in another folder. Only the exact name is written.
+    ReplaceSharedFileExactly(gProposalsFolder, gFootnoteFileName, vb::ToAnsi(text));
     return CompanionWrite::Written;
 }

@@ -15,7 +15,9 @@ bool FootnoteFileExists(const QString& folder, const QString& name);
 // failed read. OpenFootnoteFile (document/companion_files.h) reads the
 // proposal's and shows them.
 std::optional<QString> ReadFootnoteFile(const QString& folder, const QString& name);
-// Writes `text` as the footnote file gFootnoteFileName (an atomic replace);
-// nothing for a proposal without a usable name. Raises on a failed write. The
+// Writes `text` as the footnote file gFootnoteFileName of the proposals
+// folder, spelled exactly so (an atomic replace): a file whose name differs
+// only in letter case is left as it is. Nothing for a proposal without a
+// usable name. Raises on a failed write. The
 // messages are SaveFootnoteFile's (document/companion_files.h).
 CompanionWrite WriteFootnoteFile(const QString& text);

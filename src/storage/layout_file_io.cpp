@@ -2,7 +2,6 @@
 
 #include "shared/file_helpers.h"
 #include "platform/ansi.h"
-#include "platform/file_swap.h"
 #include "platform/files.h"
 #include "platform/vbdates.h"
 #include "storage/file_writes.h"
@@ -20,15 +19,6 @@ QByteArray LayoutFileBytes(const QStringList& lines)
     QByteArray bytes;
     for (const QString& line : lines) bytes += vb::ToAnsi(line) + "\r\n";
     return bytes;
-}
-
-void WriteLayoutFileNamed(const QString& folder, const QString& name, const QStringList& lines)
-{
-    RequireFolder(folder);
-    const QString path = folder + name;
-    if (vb::IsPlainFile(path))
-        vb::ClearAttributes(path);
-    vb::WriteAllBytesExact(path, LayoutFileBytes(lines));
 }
 
 QStringList ReadLayoutFile(const QString& path)

@@ -11,9 +11,6 @@
 void WriteLayoutFile(const QString& folder, const QString& name, const QStringList& lines);
 // The bytes WriteLayoutFile writes for `lines`.
 QByteArray LayoutFileBytes(const QStringList& lines);
-// The same for the file named exactly `name`, letter case included: a file
-// whose name differs only in case is neither written nor replaced.
-void WriteLayoutFileNamed(const QString& folder, const QString& name, const QStringList& lines);
 
 // The file's lines. Raises the file system's errors (53 when missing).
 QStringList ReadLayoutFile(const QString& path);

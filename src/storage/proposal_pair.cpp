@@ -4,6 +4,7 @@
 
 #include "platform/file_swap.h"
 #include "platform/files.h"
+#include "storage/file_writes.h"
 #include "storage/kept_file.h"
 #include "storage/save_journal.h"
 
@@ -60,19 +61,6 @@ QString ProposalFileIn(const QString& folder, const QString& name)
 
 QString LayoutNameOf(const QString& proposalName) { return BaseOf(proposalName) + QStringLiteral(".qpf"); }
 
-namespace {
-
-// Writes `bytes` as exactly `folder` + `name`: a read-only file there is
-// replaced as any other, and a link there is replaced by a file of its own.
-void WriteExactly(const QString& folder, const QString& name, const QByteArray& bytes)
-{
-    const QString path = folder + name;
-    if (vb::IsPlainFile(path)) vb::ClearAttributes(path);
-    vb::WriteAllBytesExact(path, bytes);
-}
-
-}  // namespace
-
 PairOutcome WritePairFiles(const PairWrite& write)
 {
     PairOutcome outcome;
@@ -93,9 +81,9 @@ PairOutcome WritePairFiles(const PairWrite& write)
             kept.emplace(layoutPath);
             if (oneFolder)
                 journal.emplace(proposalPath, layoutPath, kept->KeptPath(), write.proposalBytes, *write.layoutBytes);
-            WriteExactly(layoutFolder, layoutName, *write.layoutBytes);
+            WriteFileExactly(layoutFolder, layoutName, *write.layoutBytes);
         }
-        WriteExactly(write.folder, write.proposalName, write.proposalBytes);
+        WriteFileExactly(write.folder, write.proposalName, write.proposalBytes);
     } catch (const vb::Error& e) {
         outcome.failure = e;
         if (kept && !kept->PutBack()) {

@@ -1,12 +1,15 @@
 // Two clients whose names differ only in letter case ("Jane Smith" and
 // "jane smith") on a case-sensitive share: the saves of one, with and
-// without a layout change, and its automatic backup copies leave every file
-// of the other as it was, in the proposals folder and in the backup folder.
+// without a layout change, its automatic backup copies, its footnotes and
+// its Save As leave every file of the other as it was, in the proposals
+// folder and in the backup folder.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 
+#include "document/companion_files.h"
 #include "document/new_proposal.h"
 #include "document/page1_edits.h"
 #include "document/property_file.h"
@@ -60,6 +63,24 @@ protected:
         ReadFileProperties();
     }
 
+    // Jane Smith, a new proposal, saved with a typed name.
+    void SaveJaneSmith()
+    {
+        StartNewFile();
+        TypeOnPage1(2, QStringLiteral("Jane Smith"));
+        gProposalBaseName = QStringLiteral("Jane Smith");
+        gProposalFileName = QStringLiteral("Jane Smith.qef");
+        dialogs.Answer(vb::vbOK);
+        ASSERT_TRUE(SaveEventFile());
+    }
+    // Save As `name`, answered as the user does.
+    void SaveAs(const QString& name)
+    {
+        dialogs.AnswerInput(name).Answer(vb::vbOK);
+        SaveEventFileAs();
+        ASSERT_EQ(gProposalFileName, name + ".qef");
+    }
+
     QByteArray herProposal, herLayout, herCopy;
 };
 
@@ -98,6 +119,63 @@ TEST_F(CaseTwinFilesTest, SavesAndCopiesOfOneLeaveTheOthersFiles)
     EXPECT_FALSE(gTextProps(0, 12).FontBold);
     EXPECT_EQ(QDir(gProposalsFolder).entryList({"*.qpf"}, QDir::Files | QDir::Hidden),
               (QStringList{"Jane Smith.qpf", "jane smith.qpf"}));
+}
+
+// jane smith's proposal kept in a folder of its own and her footnotes in
+// the proposals folder, where every proposal's are: no "jane smith.qef" is
+// beside them. Jane Smith's footnotes, read, saved or copied by a Save As to
+// "JANE SMITH", and the deposits that Save As copies, are found by their
+// exact names: a file in another letter case stays byte for byte, one of
+// Jane Smith's own under a lower-case name included.
+TEST_F(CaseTwinFilesTest, FootnotesAndCopiesLeaveFilesOfAnotherCase)
+{
+    MakeFolder("Proposals/Earlier");
+    for (const QString name : {"jane smith.qef", "jane smith.qpf"})
+        ASSERT_TRUE(QFile::rename(PathOf("Proposals/" + name), PathOf("Proposals/Earlier/" + name)));
+    const QByteArray herNotes = "Her notes\r\nDeliver by 3 pm.";
+    const QByteArray janesDeposits = "Jane Smith\r\nJun 01, 2025\t\t$ 500.00";
+    const struct {
+        const char* what;
+        QString other;  // the file in another letter case
+        QByteArray otherBytes;
+        std::function<void()> act;  // on Jane Smith, saved
+        QString written;  // the file the act writes, by its exact name
+        QByteArray writtenBytes;
+    } cases[] = {
+        {"her footnotes; Jane Smith's read and saved", "jane smith.qxt", herNotes,
+         [] {
+             OpenFootnoteFile();
+             EXPECT_EQ(gFootnoteText, "");  // hers are not Jane Smith's
+             gFootnoteText = QStringLiteral("Jane's notes");
+             SaveFootnoteFile();
+             gFootnoteText.clear();
+             OpenFootnoteFile();
+             EXPECT_EQ(gFootnoteText, "Jane's notes");
+         },
+         "Jane Smith.qxt", "Jane's notes"},
+        {"her footnotes; Jane Smith's copied by Save As", "jane smith.qxt", herNotes,
+         [&] {
+             WriteFile("Proposals/Jane Smith.qxt", "Jane's notes");
+             SaveAs(QStringLiteral("JANE SMITH"));
+         },
+         "JANE SMITH.qxt", "Jane's notes"},
+        {"Jane Smith's deposits in lower case, copied by Save As", "jane smith.dep", janesDeposits,
+         [&] { SaveAs(QStringLiteral("JANE SMITH")); }, "JANE SMITH.dep", janesDeposits},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Name filters ignore letter case: every spelling goes.
+        for (const QString& name : QDir(gProposalsFolder).entryList({"jane smith.*"}, QDir::Files))
+            ASSERT_TRUE(QFile::remove(gProposalsFolder + name));
+        WriteFile("Proposals/" + c.other, c.otherBytes);
+        SaveJaneSmith();
+        vb::DialogResponder::Clear();
+        c.act();
+        EXPECT_EQ(ReadFile("Proposals/" + c.other), c.otherBytes);
+        EXPECT_EQ(ReadFile("Proposals/" + c.written), c.writtenBytes);
+        EXPECT_EQ(ReadFile("Proposals/Earlier/jane smith.qef"), herProposal);
+        EXPECT_EQ(ReadFile("Proposals/Earlier/jane smith.qpf"), herLayout);
+    }
 }
 
 }  // namespace

@@ -127,11 +127,14 @@ TEST_F(CompanionFilesTest, OpeningNotesWithoutAFileOnlyShowsTheWindow)
     EXPECT_EQ(gFootnoteText, "typed");
     EXPECT_EQ(gFootnoteSavedText, "saved");
 
-    // Saving writes the exact name and removes the file of the other case.
+    // Saving writes the exact name and leaves the file of the other case
+    // (another client's notes, its proposal in another folder) as it was.
     gFootnoteText = QStringLiteral("mine");
     SaveFootnoteFile();
     EXPECT_TRUE(FootnoteFileExists(gProposalsFolder, gFootnoteFileName));
-    EXPECT_EQ(ProposalsFiles(), QStringList{"Pat Sample.qxt"});
+    EXPECT_EQ(ProposalsFiles(), (QStringList{"Pat Sample.qxt", "pat sample.qxt"}));
+    EXPECT_EQ(ReadProposalsFile("Pat Sample.qxt"), QByteArray("mine"));
+    EXPECT_EQ(ReadProposalsFile("pat sample.qxt"), QByteArray("other case"));
 }
 
 TEST_F(CompanionFilesTest, FootnotesOfAnIllegalNameOrAFailedWriteChangeNoFile)

@@ -1,6 +1,6 @@
 // The proposal's property file: building its lines from a known layout,
-// writing them byte for byte, reading them back onto a fresh set of pages,
-// and what a damaged file does (and does not do).
+// the save writing them byte for byte, reading them back onto a fresh set of
+// pages, and what a damaged file does (and does not do).
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -17,6 +17,7 @@
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
 #include "document/property_file.h"
+#include "document/proposal_save.h"
 #include "shared/proposal_state.h"
 
 using testing_support::LayoutPagesFixture;
@@ -59,6 +60,15 @@ protected:
 
     QByteArray PropertyBytes() const { return ReadFile("Proposals/Smith.qpf"); }
 
+    // Saves the proposal "Smith" as the Save command does, its layout with
+    // it; true when the pair was written.
+    bool Save()
+    {
+        gProposalFileName = QStringLiteral("Smith.qef");
+        dialogs.Answer(vb::vbOK);  // "File was saved as Smith.qef"
+        return SaveEventFile();
+    }
+
     void WriteProperty(const QByteArray& bytes) const { WriteFile("Proposals/Smith.qpf", bytes); }
 
     // Every ParsePropertyFile report shown so far.
@@ -74,9 +84,7 @@ protected:
 TEST_F(PropertyFileTest, KnownLayoutIsWrittenExactlyAndReadBackOntoFreshPages)
 {
     MakeKnownLayout();
-    SaveTextBoxFeatures();
-    AssignPropChanges();
-    SavePropertyFile();
+    ASSERT_TRUE(Save());
     ASSERT_EQ(PropertyBytes(), kKnownPropertyFile);
     EXPECT_EQ(gPropLineLast, 6);
 
@@ -128,11 +136,10 @@ TEST_F(PropertyFileTest, KnownLayoutIsWrittenExactlyAndReadBackOntoFreshPages)
     EXPECT_EQ(gFontColor, 8388608);
     EXPECT_EQ(Item(4).txt(0).FontName(), "Times New Roman");
 
-    // Saving the opened proposal again writes the same bytes.
+    // The opened proposal's layout gives the same bytes again.
     SaveTextBoxFeatures();
     AssignPropChanges();
-    SavePropertyFile();
-    EXPECT_EQ(PropertyBytes(), kKnownPropertyFile);
+    EXPECT_EQ(PropertyFileBytes(), kKnownPropertyFile);
 }
 
 TEST_F(PropertyFileTest, BuildingTheListSetsTheFlags)
@@ -160,12 +167,17 @@ TEST_F(PropertyFileTest, BuildingTheListSetsTheFlags)
 TEST_F(PropertyFileTest, EmptyLayoutGivesAZeroByteFileThatReadsAsNothing)
 {
     for (double size : {0.0, 10.0}) {
+        SCOPED_TRACE(size);
+        // A new proposal in a fresh run each time.
+        FreshPages();
+        QFile::remove(PathOf("Proposals/Smith.qef"));
+        QFile::remove(PathOf("Proposals/Smith.qpf"));
         gFontName = size == 0 ? "Arial" : "";  // a font without a name or of size 0 is not written
         gFontSize = size;
-        SaveTextBoxFeatures();
-        AssignPropChanges();
+        // A row made bold and normal again: a layout change that lists nothing.
+        gTextProps(0, 12).Changed = true;
+        ASSERT_TRUE(Save());
         EXPECT_EQ(gPropLineLast, -1);
-        SavePropertyFile();
         ASSERT_TRUE(QFile::exists(PathOf("Proposals/Smith.qpf")));
         EXPECT_EQ(PropertyBytes(), QByteArray());
     }
@@ -178,46 +190,40 @@ TEST_F(PropertyFileTest, FontOfSizeZeroLeavesTheLastLabelLineLast)
     gLabelProps(1, 36) = Look(0, 0, "", "Arial", false, 8, 0, false, false);
     gFontName = "Arial";
     gFontSize = 0;
-    AssignPropChanges();
-    SavePropertyFile();
+    ASSERT_TRUE(Save());
     EXPECT_EQ(PropertyBytes(),
               "frmP2.lbl(36).Left=0 .Top=0 .Caption= .FontName=Arial .FontBold=False .FontSize=8 .ForeColor=0 "
               ".FontItalic=False .FontUnderline=False\r\n");
 }
 
-TEST_F(PropertyFileTest, WriteGoesWhereTheProposalLivesAndReplacesReadOnlyFiles)
+// A read-only layout file is replaced by the save as any other, and left
+// writable by its owner. (A backup copy's save writes the layout of its
+// proposal: backup_copy_layout_test.cpp.)
+TEST_F(PropertyFileTest, ASaveReplacesAReadOnlyLayoutFile)
 {
     gLabelProps(0, 0) = Look(10, 20, "A", "Arial", false, 8, 0, false, false);
-    AssignPropChanges();
-    SavePropertyFile();
-    QFile::setPermissions(PathOf("Proposals/Smith.qpf"), QFileDevice::ReadOwner);
+    ASSERT_TRUE(Save());
+    ASSERT_TRUE(PropertyBytes().contains(".Caption=A "));
+    ASSERT_TRUE(QFile::setPermissions(PathOf("Proposals/Smith.qpf"), QFileDevice::ReadOwner));
+    // The label captioned again, as the label editor leaves it.
     gLabelProps(0, 0).Caption = "B";
-    AssignPropChanges();
-    SavePropertyFile();
+    gLabelProps(0, 0).Listed = false;
+    ASSERT_TRUE(Save());
     EXPECT_TRUE(PropertyBytes().contains(".Caption=B "));
     EXPECT_TRUE(QFile::permissions(PathOf("Proposals/Smith.qpf")) & QFileDevice::WriteOwner);
-
-    // A backup copy being viewed shares its proposal's property file: the
-    // layout goes into the proposals folder, never beside the copy.
-    MakeFolder("Proposals/Backup");
-    gCurrentFolder = Proposals() + "Backup/";
-    gViewingBackup = true;
-    gLabelProps(0, 0).Caption = "C";
-    AssignPropChanges();
-    SavePropertyFile();
-    EXPECT_TRUE(PropertyBytes().contains(".Caption=C "));
-    EXPECT_FALSE(QFile::exists(PathOf("Proposals/Backup/Smith.qpf")));
 }
 
-TEST_F(PropertyFileTest, WriteIntoAMissingFolderIsReported)
+TEST_F(PropertyFileTest, ASaveIntoAMissingFolderIsReported)
 {
     gCurrentFolder = ProgramFolder() + "Nowhere/";
-    AssignPropChanges();
-    dialogs.Answer(vb::vbOK);
-    SavePropertyFile();
+    gLabelProps(0, 0) = Look(10, 20, "A", "Arial", false, 8, 0, false, false);
+    EXPECT_FALSE(Save());
     ASSERT_EQ(dialogs.Asked().size(), 1u);
-    EXPECT_TRUE(dialogs.Asked()[0].prompt.contains("An error occurred in SavePropertyFile."));
+    EXPECT_TRUE(dialogs.Asked()[0].prompt.contains("An error occurred in SaveEventFile."));
     EXPECT_TRUE(dialogs.Asked()[0].prompt.contains("Error Number: 76"));
+    EXPECT_FALSE(QFile::exists(PathOf("Nowhere")));
+    // The layout change stays pending for the next save.
+    EXPECT_FALSE(gLabelProps(0, 0).Listed);
 }
 
 TEST_F(PropertyFileTest, OnlyAFileOfExactlyTheProposalsNameIsRead)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <csignal>
 #include <functional>
 #include <sys/stat.h>
@@ -66,6 +67,7 @@ protected:
     void TearDown() override
     {
         vb::SetWriteStepFailureForTesting({});
+        vb::SetRenameFailureForTesting(nullptr);
         FolderFixture::TearDown();
     }
     QString Folder() const { return PathOf("Proposals/"); }
@@ -234,6 +236,127 @@ TEST_F(ProposalPairTest, AFailedProposalWritePutsTheOldLayoutBack)
         EXPECT_EQ(ReadFile("Proposals/Pat.qpf"), "old layout");
         EXPECT_EQ(Names(), (QStringList{"Pat.qef", "Pat.qpf"}));
         EXPECT_EQ(ReadFile("Elsewhere/shown.qpf"), linked ? "old layout" : "");
+    }
+}
+
+// A save that writes no layout: only the ".qef" changes, on a failure not
+// even that. The layout file, and a twin in another letter case that would
+// stand in for it (one a layout write removes), stay as they were; no
+// journal and no kept copy are written.
+TEST_F(ProposalPairTest, WithoutLayoutBytesOnlyTheProposalFileIsWritten)
+{
+    const struct {
+        const char* what;
+        QStringList layouts;  // each holding "old layout"
+    } cases[] = {
+        {"no layout", {}},
+        {"the layout of its name", {"Pat.qpf"}},
+        {"a layout in another case that stands in", {"pat.qpf"}},
+        {"both", {"Pat.qpf", "pat.qpf"}},
+    };
+    for (const auto& c : cases) {
+        for (const bool fails : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (fails ? ", the write fails" : ""));
+            Clear();
+            WriteFile("Proposals/Pat.qef", "old proposal");
+            for (const QString& layout : c.layouts) WriteFile("Proposals/" + layout, "old layout");
+            PairWrite write = NewPair();
+            write.layoutBytes.reset();
+            QStringList written;
+            vb::SetWriteStepFailureForTesting([&](const QString& path, vb::WriteStep step) {
+                if (step == vb::WriteStep::Create || step == vb::WriteStep::Link) written << QFileInfo(path).fileName();
+                return fails && step == vb::WriteStep::Write ? ENOSPC : 0;
+            });
+            const PairOutcome outcome = WritePairFiles(write);
+            vb::SetWriteStepFailureForTesting({});
+            EXPECT_EQ(outcome.Written(), !fails);
+            EXPECT_TRUE(outcome.notPutBack.isEmpty());
+            EXPECT_EQ(written, QStringList{"Pat.qef"});
+            EXPECT_EQ(ReadFile("Proposals/Pat.qef"), fails ? "old proposal" : "new proposal");
+            EXPECT_EQ(Names(), QStringList{"Pat.qef"} + c.layouts);
+            for (const QString& layout : c.layouts) EXPECT_EQ(ReadFile("Proposals/" + layout), "old layout");
+        }
+    }
+}
+
+// A backup copy's save: the copy's ".qef" in Backup/, the layout file it
+// shares with its proposal in the proposals folder. No journal is written
+// (one names only files beside its proposal file); a failure of the copy's
+// write puts the old layout back.
+TEST_F(ProposalPairTest, ALayoutInAnotherFolderIsWrittenWithoutAJournal)
+{
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the copy's write fails" : "written");
+        Clear();
+        WriteFile("Proposals/Pat.qef", "proposal");
+        WriteFile("Proposals/Pat.qpf", "old layout");
+        WriteFile("Proposals/Backup/Pat.qef", "old copy");
+        PairWrite write = NewPair();
+        write.folder = Folder() + "Backup/";
+        write.layoutFolder = Folder();
+        QStringList written;
+        vb::SetWriteStepFailureForTesting([&](const QString& path, vb::WriteStep step) {
+            if (step == vb::WriteStep::Create) written << path.mid(Folder().size());
+            return fails && path.endsWith("/Backup/Pat.qef") && step == vb::WriteStep::Write ? ENOSPC : 0;
+        });
+        const PairOutcome outcome = WritePairFiles(write);
+        vb::SetWriteStepFailureForTesting({});
+        EXPECT_EQ(outcome.Written(), !fails);
+        if (fails) {
+            EXPECT_EQ(outcome.failure->Number(), 61);
+        }
+        EXPECT_TRUE(outcome.notPutBack.isEmpty());
+        EXPECT_EQ(written, (QStringList{"Pat.qpf", "Backup/Pat.qef"}));
+        EXPECT_EQ(ReadFile("Proposals/Pat.qpf"), fails ? "old layout" : "new layout");
+        EXPECT_EQ(ReadFile("Proposals/Backup/Pat.qef"), fails ? "old copy" : "new proposal");
+        EXPECT_EQ(ReadFile("Proposals/Pat.qef"), "proposal");
+        EXPECT_EQ(Names(), (QStringList{"Backup", "Pat.qef", "Pat.qpf"}));
+        EXPECT_EQ(QDir(Folder() + "Backup").entryList(QDir::Files | QDir::Hidden), QStringList{"Pat.qef"});
+    }
+}
+
+// The proposal file cannot be written and the old layout cannot take its
+// place again: it stays under its kept name, which the outcome gives, and
+// the journal beside the proposal stays for the next start, which puts the
+// old pair back whole. A backup copy's pair has no journal to keep.
+TEST_F(ProposalPairTest, AnOldLayoutThatCannotGoBackIsKeptAndNamed)
+{
+    for (const bool backupCopy : {false, true}) {
+        SCOPED_TRACE(backupCopy ? "a backup copy's pair" : "a pair in one folder");
+        Clear();
+        const QString proposalFolder = backupCopy ? Folder() + "Backup/" : Folder();
+        WriteFile("Proposals/Pat.qef", "old proposal");
+        WriteFile("Proposals/Pat.qpf", "old layout");
+        if (backupCopy) WriteFile("Proposals/Backup/Pat.qef", "old proposal");
+        PairWrite write = NewPair();
+        write.folder = proposalFolder;
+        if (backupCopy) write.layoutFolder = Folder();
+        vb::SetWriteStepFailureForTesting([&](const QString& path, vb::WriteStep step) {
+            return path == proposalFolder + "Pat.qef" && step == vb::WriteStep::Write ? ENOSPC : 0;
+        });
+        vb::SetRenameFailureForTesting([&](const QString& to) { return to == Folder() + "Pat.qpf"; });
+        const PairOutcome outcome = WritePairFiles(write);
+        vb::SetWriteStepFailureForTesting({});
+        vb::SetRenameFailureForTesting(nullptr);
+
+        ASSERT_FALSE(outcome.Written());
+        EXPECT_EQ(outcome.failure->Number(), 61);
+        const QStringList kept = QDir(Folder()).entryList({".Pat.qpf.*"}, QDir::Files | QDir::Hidden);
+        ASSERT_EQ(kept.size(), 1) << kept.join(' ').toStdString();
+        EXPECT_EQ(outcome.notPutBack, Folder() + kept[0]);
+        EXPECT_EQ(ReadFile("Proposals/" + kept[0]), "old layout");
+        EXPECT_EQ(ReadFile(proposalFolder.mid(ProgramFolder().size()) + "Pat.qef"), "old proposal");
+        const QString journal = SaveJournalPathFor(proposalFolder + "Pat.qef");
+        EXPECT_EQ(QFile::exists(journal), !backupCopy);
+        if (backupCopy) {
+            EXPECT_FALSE(QFile::exists(SaveJournalPathFor(Folder() + "Pat.qef")));
+            continue;
+        }
+        // The next start settles the pair: the old one, whole.
+        SettleCutShortSaveOf(proposalFolder + "Pat.qef");
+        EXPECT_EQ(ReadFile("Proposals/Pat.qpf"), "old layout");
+        EXPECT_EQ(ReadFile("Proposals/Pat.qef"), "old proposal");
+        EXPECT_EQ(Names(), (QStringList{"Pat.qef", "Pat.qpf"}));
     }
 }
 
@@ -411,15 +534,83 @@ TEST_F(ProposalPairTest, CompanionFilesOfACaseTwinAreLeftToIt)
     ASSERT_TRUE(ReadDepositFile(Folder(), "Jane Smith.dep").has_value());
     EXPECT_EQ(ReadDepositFile(Folder(), "Jane Smith.dep")->payer, "Payer");
 
-    // With jane smith's proposal gone, her files stand in for Jane Smith's.
+    // With jane smith's proposal gone from this folder, her deposits stand
+    // in for Jane Smith's. The footnotes are found by their exact name only:
+    // they live in the proposals folder whatever folder holds their proposal.
     QFile::remove(Folder() + "Jane Smith.dep");
     QFile::remove(Folder() + "Jane Smith.qxt");
     QFile::remove(Folder() + "jane smith.qef");
     ASSERT_TRUE(ReadDepositFile(Folder(), "Jane Smith.dep").has_value());
     EXPECT_EQ(ReadDepositFile(Folder(), "Jane Smith.dep")->payer, "Her Payer");
-    EXPECT_EQ(WriteFootnoteFile("taken over"), CompanionWrite::Written);
-    EXPECT_EQ(ReadFile("Proposals/Jane Smith.qxt"), "taken over");
-    EXPECT_FALSE(QFile::exists(Folder() + "jane smith.qxt"));
+    EXPECT_FALSE(FootnoteFileExists(Folder(), "Jane Smith.qxt"));
+    EXPECT_EQ(ReadFootnoteFile(Folder(), "Jane Smith.qxt"), std::nullopt);
+    EXPECT_EQ(WriteFootnoteFile("my footnotes again"), CompanionWrite::Written);
+    EXPECT_EQ(ReadFile("Proposals/Jane Smith.qxt"), "my footnotes again");
+    EXPECT_EQ(ReadFile("Proposals/jane smith.qxt"), "her footnotes");
+    EXPECT_EQ(ReadFootnoteFile(Folder(), "Jane Smith.qxt"), "my footnotes again");
+}
+
+// A copy writes exactly the name asked for, with its source's bytes and
+// date: a file whose name differs only in letter case stays as it was, one
+// that would stand in for that name included. Save As "JANE SMITH" of Jane
+// Smith, whose deposits are "jane smith.dep", copies that very file.
+TEST_F(ProposalPairTest, ACopyWritesExactlyTheNameAskedFor)
+{
+    const struct {
+        const char* what;
+        std::function<void()> setUp;
+        QString source;  // of the program folder
+        QString name;
+    } cases[] = {
+        {"its source is a twin that stands in for the name",
+         [&] {
+             WriteFile("Proposals/Jane Smith.qef", "jane");
+             WriteFile("Proposals/JANE SMITH.qef", "jane saved as");
+             WriteFile("Proposals/jane smith.dep", "Payer\r\nJun 01\t\t$ 99.00");
+         },
+         "Proposals/jane smith.dep", "JANE SMITH.dep"},
+        {"a twin no proposal of this folder owns",
+         [&] {
+             WriteFile("Proposals/jane smith.qxt", "her footnotes");
+             WriteFile("Elsewhere/notes.qxt", "my footnotes");
+         },
+         "Elsewhere/notes.qxt", "Jane Smith.qxt"},
+        {"a read-only file of the name",
+         [&] {
+             WriteFile("Proposals/Jane Smith.qef", "old");
+             ASSERT_TRUE(QFile::setPermissions(Folder() + "Jane Smith.qef", QFileDevice::ReadOwner));
+             WriteFile("Elsewhere/Restored.qef", "restored");
+         },
+         "Elsewhere/Restored.qef", "Jane Smith.qef"},
+    };
+    const QDateTime sourceDate(QDate(2021, 3, 9), QTime(16, 5, 7));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clear();
+        c.setUp();
+        {
+            QFile source(PathOf(c.source));
+            ASSERT_TRUE(source.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(source.setFileTime(sourceDate, QFileDevice::FileModificationTime));
+        }
+        const QByteArray copied = ReadFile(c.source);
+        QMap<QString, QByteArray> before;
+        for (const QString& name : Names()) before[name] = ReadFile("Proposals/" + name);
+
+        CopyFileAtomically(PathOf(c.source), Folder(), c.name);
+
+        EXPECT_EQ(ReadFile("Proposals/" + c.name), copied);
+        EXPECT_EQ(QFileInfo(Folder() + c.name).lastModified(), sourceDate);
+        QStringList namesAfter = before.keys();
+        if (!namesAfter.contains(c.name)) namesAfter << c.name;
+        namesAfter.sort();
+        EXPECT_EQ(Names(), namesAfter);
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (it.key() != c.name) {
+                EXPECT_EQ(ReadFile("Proposals/" + it.key()), it.value()) << it.key().toStdString();
+            }
+        }
+    }
 }
 
 // A proposal file is its exact name only: a write or a copy of Jane Smith's
