@@ -254,18 +254,29 @@ public:
         Gather();
         return files_.contains(name.toCaseFolded());
     }
+    // Whether the lock file `lockName` is listed, spelled as it is.
+    bool HasLock(const QString& lockName)
+    {
+        Gather();
+        return locks_.contains(lockName);
+    }
 
 private:
     void Gather()
     {
         if (gathered_) return;
         gathered_ = true;
-        for (const QString& name : names_)
-            if (!name.startsWith(u'.')) files_.insert(name.toCaseFolded());
+        for (const QString& name : names_) {
+            if (!name.startsWith(u'.'))
+                files_.insert(name.toCaseFolded());
+            else if (name.endsWith(QStringLiteral(".lock")))
+                locks_.insert(name);
+        }
     }
 
     const QStringList& names_;
     QSet<QString> files_;
+    QSet<QString> locks_;
     bool gathered_ = false;
 };
 
@@ -302,15 +313,21 @@ void SettleListedJournal(const QString& proposalPath, ListedNames& listed, QStri
                          QStringList* unsettled)
 {
     const QString journalPath = SaveJournalPathFor(proposalPath);
-    // Beside no file of its save, it is set aside by its name alone,
-    // neither read nor locked: thousands of them cost one removal each.
-    if (NoFileOfTheSaveListed(listed, proposalPath)) {
+    // A save holds its lock from before it writes its journal until after
+    // it removes it, and a first save's files may not be listed yet while
+    // its journal and lock are: a journal beside its lock is read, judged
+    // and settled only under that lock, and left as it is while another
+    // holds it.
+    const bool lockListed = listed.HasLock(NameOf(vb::LockPathFor(proposalPath)));
+    // Beside no file of its save and no lock, it is set aside by its name
+    // alone, neither read nor locked: thousands of them cost one removal each.
+    if (!lockListed && NoFileOfTheSaveListed(listed, proposalPath)) {
         const bool gone = vb::RemoveQuietly(journalPath);
         if (setAside)
             *setAside << SetAsideDescription(journalPath, QStringLiteral("it belongs to no proposal of the folder"), gone);
         return;
     }
-    if (!JudgedFit(journalPath, proposalPath, setAside)) return;
+    if (!lockListed && !JudgedFit(journalPath, proposalPath, setAside)) return;
     vb::FileLock lock(proposalPath);
     if (lock.TryLock()) {
         JournalSettling settling;
