@@ -261,6 +261,8 @@ void FileLock::Unlock()
     if (held && OwnLockFileThere(lockPath)) ReportLockLeft(lockPath);
 }
 
+bool LockLeftByEndedProcess(const QString& lockPath) { return LeftByEndedProcess(lockPath); }
+
 QString LockHolderComputer(const QString& path)
 {
     const QString lockPath = LockPathFor(path);

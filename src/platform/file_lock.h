@@ -102,6 +102,12 @@ private:
 // would wait for ever.
 QString LockNameNotAFile(const QString& lockPath, const QString& guarded);
 
+// Whether the lock file at `lockPath` names a holder of this computer whose
+// process has ended (or whose number another program has taken since): the
+// judgement a writer makes before it takes such a lock over. False when it
+// cannot be read or names no holder.
+bool LockLeftByEndedProcess(const QString& lockPath);
+
 // The computer named in the lock file of `path` as its holder; empty when
 // there is no lock file, one that names none (cut short, empty), or one
 // left by a process of this computer that has ended.

@@ -3,11 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <algorithm>
 #include <sys/stat.h>
 
 #include "platform/file_lock.h"
 #include "platform/file_swap.h"
-#include "platform/file_swap.h"
+#include "platform/files.h"
 #include "platform/vbdates.h"
 
 namespace vb {
@@ -44,6 +45,79 @@ bool RemoveLeftByKill(const QString& path, bool takeOver)
     return QFileInfo::exists(path);
 }
 
+// Whether a take-over's guard (".rmlock" added) can be made beside the lock
+// file or guard `name`: an earlier build allowed names so long that it
+// cannot, and then neither QLockFile nor RemoveLeftByKill can take it over.
+bool GuardFits(const QString& name)
+{
+    return QFile::encodeName(name).size() + kTakeOverEnd.size() <= kFileNameLimit;
+}
+
+// Removes the lock file or take-over guard at `path` beside which no guard
+// can be made, judged as RemoveLeftByKill judges it (or, for a lock that
+// names its holder, left by a process of this computer that has ended):
+// nobody can take it over, and no writer makes a new one at its name while
+// it is there. Only the entry that was judged goes. True when it was
+// judged left and stays.
+bool RemoveUnguardable(const QString& path, bool takeOver)
+{
+    const EntryId judged = EntryIdOf(path);
+    if (!LeftByKill(path, takeOver) && (takeOver || !LockLeftByEndedProcess(path))) return false;
+    if (EntryIdOf(path) == judged) RemoveQuietly(path);
+    return AnythingAt(path);
+}
+
+// A lock file among the names of a listing: ".<file>.lock", or that with
+// one ".rmlock" or more (a take-over of a take-over's guard) after it.
+struct ListedLock {
+    QString name;
+    QString guardedName;  // the name of the file the lock guards
+    qsizetype guards = 0;  // how many ".rmlock" follow ".lock"
+};
+
+QList<ListedLock> ListedLocks(const QStringList& names, const std::function<bool(const QString&)>& ours)
+{
+    QList<ListedLock> locks;
+    for (const QString& name : names) {
+        QString lockName = name;
+        qsizetype guards = 0;
+        for (; lockName.endsWith(kTakeOverEnd); ++guards) lockName.chop(kTakeOverEnd.size());
+        if (!lockName.startsWith(u'.') || !lockName.endsWith(kLockEnd, Qt::CaseInsensitive)) continue;
+        const QString guarded = lockName.mid(1, lockName.size() - 1 - kLockEnd.size());
+        if (ours(guarded)) locks.append({name, guarded, guards});
+    }
+    // A guard before what it guards (a guard's guard before that guard): a
+    // lock whose take-over's guard was left can be taken over only once
+    // that guard is gone.
+    std::stable_sort(locks.begin(), locks.end(), [](const ListedLock& a, const ListedLock& b) { return a.guards > b.guards; });
+    return locks;
+}
+
+// Removes the lock `listed` of the folder `slashed` when nobody holds it.
+// True when it was left by a kill or an ended holder and stays.
+bool SweepLock(const QString& slashed, const ListedLock& listed, QStringList* notFiles)
+{
+    const QString path = slashed + listed.name;
+    const bool takeOver = listed.guards > 0;
+    // No QLockFile looks at a name where a pipe could hold it for ever.
+    const QString notAFile = LockNameNotAFile(path, slashed + listed.guardedName);
+    if (!notAFile.isEmpty()) {
+        // Reported once, at the name that is not a file.
+        if (notFiles && !NotAPlainFile(path).isEmpty()) *notFiles << notAFile;
+        return false;
+    }
+    if (!GuardFits(listed.name)) return RemoveUnguardable(path, takeOver);
+    if (takeOver || LeftByKill(path, false)) return RemoveLeftByKill(path, takeOver);
+    // The lock file's own judgement of its holder: with no stale time,
+    // only a holder of this computer whose process has ended lets the
+    // lock be taken over, and letting it go then removes the file.
+    QLockFile lock(path);
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0)) return false;
+    lock.unlock();
+    return QFileInfo::exists(path);
+}
+
 }  // namespace
 
 int RemoveLocksOfEndedProcesses(const QString& folder, const QStringList& names,
@@ -52,35 +126,8 @@ int RemoveLocksOfEndedProcesses(const QString& folder, const QStringList& names,
     if (folder.isEmpty() || !ours) return 0;
     const QString slashed = folder.endsWith(u'/') ? folder : folder + u'/';
     int left = 0;
-    for (const QString& name : names) {
-        // ".<file>.lock", or that with one ".rmlock" or more (a take-over of
-        // a take-over's guard) after it.
-        QString lockName = name;
-        while (lockName.endsWith(kTakeOverEnd)) lockName.chop(kTakeOverEnd.size());
-        const bool takeOver = lockName.size() != name.size();
-        if (!lockName.startsWith(u'.') || !lockName.endsWith(kLockEnd, Qt::CaseInsensitive)) continue;
-        if (!ours(lockName.mid(1, lockName.size() - 1 - kLockEnd.size()))) continue;
-        const QString path = slashed + name;
-        // No QLockFile looks at a name where a pipe could hold it for ever.
-        const QString notAFile = LockNameNotAFile(path, slashed + lockName.mid(1, lockName.size() - 1 - kLockEnd.size()));
-        if (!notAFile.isEmpty()) {
-            // Reported once, at the name that is not a file.
-            if (notFiles && !NotAPlainFile(path).isEmpty()) *notFiles << notAFile;
-            continue;
-        }
-        if (takeOver || LeftByKill(path, false)) {
-            if (RemoveLeftByKill(path, takeOver)) ++left;
-            continue;
-        }
-        // The lock file's own judgement of its holder: with no stale time,
-        // only a holder of this computer whose process has ended lets the
-        // lock be taken over, and letting it go then removes the file.
-        QLockFile lock(path);
-        lock.setStaleLockTime(0);
-        if (!lock.tryLock(0)) continue;
-        lock.unlock();
-        if (QFileInfo::exists(path)) ++left;
-    }
+    for (const ListedLock& lock : ListedLocks(names, ours))
+        if (SweepLock(slashed, lock, notFiles)) ++left;
     return left;
 }
 

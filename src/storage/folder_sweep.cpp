@@ -42,8 +42,10 @@ bool IsOwnCompanionName(const QString& name)
 // its own files: the temporary file of a replacing write or a kept old file
 // (".Lee.qef.k3x9a0"), the copy staged for a kept file where the folder has
 // no hard links (".Lee.qpf.k3x9a0.partAb12Cd"), the file the full-disk
-// check makes beside a lock file ("..Lee.qef.lock.k3x9a0") and the temporary
-// file of a save's journal ("..Lee.qef.save.k3x9a0").
+// check makes beside a lock file ("..Lee.qef.lock.k3x9a0"), the temporary
+// file of a save's journal ("..Lee.qef.save.k3x9a0") and that of the copy a
+// linked layout file is kept as, written as any replacing write is
+// ("..Lee.qpf.k3x9a0.ab12cd").
 bool IsOwnPassingName(const QString& name)
 {
     static const QString kPart = QStringLiteral(".part");
@@ -51,7 +53,11 @@ bool IsOwnPassingName(const QString& name)
     // Every one is hidden: the many files of a proposals folder cost one look.
     if (!name.startsWith(u'.')) return false;
     QString target;
-    if (vb::IsTemporaryFileName(name, &target)) return IsOwnFileName(target) || IsOwnCompanionName(target);
+    if (vb::IsTemporaryFileName(name, &target)) {
+        if (IsOwnFileName(target) || IsOwnCompanionName(target)) return true;
+        QString keptFor;
+        return vb::IsTemporaryFileName(target, &keptFor) && IsOwnFileName(keptFor);
+    }
     if (name.size() <= kStagedExtra) return false;
     const QString kept = name.left(name.size() - kStagedExtra);
     return vb::IsStagedCopyName(name, kept + kPart) && vb::IsTemporaryFileName(kept, &target) && IsOwnFileName(target);

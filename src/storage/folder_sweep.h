@@ -16,7 +16,8 @@ void RenameOldProposalFiles();
 // is settled first (storage/save_journal.h), under the proposal's lock; then
 // the hidden files the program makes for a while beside its own files go
 // (the temporary file of a replacing write, ".Jane Smith.qef.k3x9a0"; a kept
-// old file or its staged copy; the full-disk check beside a lock file) once
+// old file, its staged copy or the temporary file of the copy a linked
+// layout file is kept as; the full-disk check beside a lock file) once
 // nobody has made or written them for an hour (another computer may be
 // saving into a shared proposals folder right now), except the kept file of
 // a save that could not be settled; and the lock files of those files left

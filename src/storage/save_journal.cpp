@@ -240,62 +240,122 @@ bool CutShortSaveMixes(const QString& proposalPath, const QByteArray& journalByt
     return WhatTheSaveLeft(journal, vb::ContentDigest(proposalRead)) == SaveLeft::NewLayoutOnly;
 }
 
+namespace {
+
+// The names of one listing of a folder that its journals are judged
+// against, gathered when the first journal of the folder is met: a start
+// over thousands of proposals and no journal folds none of their names.
+class ListedNames {
+public:
+    explicit ListedNames(const QStringList& names) : names_(names) {}
+    // Whether a file of `name` is listed, in any letter case (hidden files aside).
+    bool HasFile(const QString& name)
+    {
+        Gather();
+        return files_.contains(name.toCaseFolded());
+    }
+    // Whether the lock file `lockName` is listed, spelled as it is.
+    bool HasLock(const QString& lockName)
+    {
+        Gather();
+        return locks_.contains(lockName);
+    }
+
+private:
+    void Gather()
+    {
+        if (gathered_) return;
+        gathered_ = true;
+        for (const QString& name : names_) {
+            if (!name.startsWith(u'.'))
+                files_.insert(name.toCaseFolded());
+            else if (name.endsWith(QStringLiteral(".lock")))
+                locks_.insert(name);
+        }
+    }
+
+    const QStringList& names_;
+    QSet<QString> files_;
+    QSet<QString> locks_;
+    bool gathered_ = false;
+};
+
+// Whether neither the proposal file of `proposalPath` nor its layout file
+// is listed, in any letter case: following its journal could change no file
+// (what it settles is a proposal file, or a layout file beside it and the
+// kept copy that goes back in its place).
+bool NoFileOfTheSaveListed(ListedNames& listed, const QString& proposalPath)
+{
+    const QString proposalName = NameOf(proposalPath);
+    return !listed.HasFile(proposalName) && !listed.HasFile(proposalName.chopped(4) + QStringLiteral(".qpf"));
+}
+
+// Reads and judges the journal at `journalPath` before anything is locked
+// or written: one that does not fit costs a read and its removal, not a lock
+// file made, synced and removed. Only the very entry that was judged is
+// removed; a journal a save (holding the lock) put there meanwhile stays
+// for that save. True when it fits and is to be settled under the lock.
+bool JudgedFit(const QString& journalPath, const QString& proposalPath, QStringList* setAside)
+{
+    vb::EntryId judged;
+    Journal journal;
+    const QString why = ReadJournal(journalPath, proposalPath, &journal, nullptr, &judged);
+    if (judged == vb::EntryId{}) return false;
+    if (why.isEmpty()) return true;
+    const bool gone = vb::RemoveIfStill(journalPath, judged) || !Exists(journalPath);
+    if (setAside) *setAside << SetAsideDescription(journalPath, why, gone);
+    return false;
+}
+
+// Settles the journal of the save of `proposalPath` found in a listing; adds
+// the kept file of a save that stays unsettled to `unsettled`.
+void SettleListedJournal(const QString& proposalPath, ListedNames& listed, QStringList* setAside,
+                         QStringList* unsettled)
+{
+    const QString journalPath = SaveJournalPathFor(proposalPath);
+    // A save holds its lock from before it writes its journal until after
+    // it removes it, and a first save's files may not be listed yet while
+    // its journal and lock are: a journal beside its lock is read, judged
+    // and settled only under that lock, and left as it is while another
+    // holds it.
+    const bool lockListed = listed.HasLock(NameOf(vb::LockPathFor(proposalPath)));
+    // Beside no file of its save and no lock, it is set aside by its name
+    // alone, neither read nor locked: thousands of them cost one removal each.
+    if (!lockListed && NoFileOfTheSaveListed(listed, proposalPath)) {
+        const bool gone = vb::RemoveQuietly(journalPath);
+        if (setAside)
+            *setAside << SetAsideDescription(journalPath, QStringLiteral("it belongs to no proposal of the folder"), gone);
+        return;
+    }
+    if (!lockListed && !JudgedFit(journalPath, proposalPath, setAside)) return;
+    vb::FileLock lock(proposalPath);
+    if (lock.TryLock()) {
+        JournalSettling settling;
+        // Passed over here: a save that cannot be settled now keeps its
+        // journal, listed below as unsettled so nothing of it is swept,
+        // and the open of that proposal settles it and reports why not.
+        vb::Try([&] { settling = SettleCutShortSave(proposalPath); });
+        if (setAside && !settling.setAside.isEmpty()) *setAside << settling.setAside;
+    } else if (setAside && !lock.NotAFile().isEmpty()) {
+        *setAside << lock.NotAFile();
+    }
+    Journal journal;
+    if (Present(journalPath) && ReadJournal(journalPath, proposalPath, &journal).isEmpty() && !journal.keptPath.isEmpty())
+        *unsettled << journal.keptPath;
+}
+
+}  // namespace
+
 QStringList SettleCutShortSavesIn(const QString& folder, const QStringList& names, QStringList* setAside)
 {
     QStringList unsettled;
     if (folder.isEmpty()) return unsettled;
     const QString journalEnd = QStringLiteral(".qef") + kJournalEnd;
-    // The files of the folder as the listing gave them, in folded letter
-    // case: a journal is first judged by its name against them.
-    QSet<QString> listed;
-    for (const QString& name : names)
-        if (!name.startsWith(u'.')) listed.insert(name.toCaseFolded());
+    ListedNames listed(names);
     for (const QString& name : names) {
         if (name.size() <= journalEnd.size() || !name.startsWith(u'.') || !name.endsWith(journalEnd, Qt::CaseInsensitive))
             continue;
-        const QString proposalName = name.mid(1, name.size() - 1 - kJournalEnd.size());
-        const QString proposalPath = folder + proposalName;
-        const QString journalPath = SaveJournalPathFor(proposalPath);
-        // Neither its proposal file nor its layout file is there, in any
-        // letter case: following it could change no file (what it settles
-        // is a proposal file, or a layout file beside it and the kept copy
-        // that goes back in its place). It is set aside by its name alone,
-        // neither read nor locked: thousands of them cost one removal each.
-        if (!listed.contains(proposalName.toCaseFolded())
-            && !listed.contains((proposalName.chopped(4) + QStringLiteral(".qpf")).toCaseFolded())) {
-            const bool gone = vb::RemoveQuietly(journalPath);
-            if (setAside)
-                *setAside << SetAsideDescription(journalPath, QStringLiteral("it belongs to no proposal of the folder"), gone);
-            continue;
-        }
-        // Each journal is judged before anything is locked or written: one
-        // that does not fit costs a read and its removal, not a lock file
-        // made, synced and removed. Only the very entry that was judged is
-        // removed; a journal a save (holding the lock) put there meanwhile
-        // stays for that save.
-        vb::EntryId judged;
-        Journal journal;
-        const QString why = ReadJournal(journalPath, proposalPath, &journal, nullptr, &judged);
-        if (judged == vb::EntryId{}) continue;
-        if (!why.isEmpty()) {
-            const bool gone = vb::RemoveIfStill(journalPath, judged) || !Exists(journalPath);
-            if (setAside) *setAside << SetAsideDescription(journalPath, why, gone);
-            continue;
-        }
-        vb::FileLock lock(proposalPath);
-        if (lock.TryLock()) {
-            JournalSettling settling;
-            // Passed over here: a save that cannot be settled now keeps its
-            // journal, listed below as unsettled so nothing of it is swept,
-            // and the open of that proposal settles it and reports why not.
-            vb::Try([&] { settling = SettleCutShortSave(proposalPath); });
-            if (setAside && !settling.setAside.isEmpty()) *setAside << settling.setAside;
-        } else if (setAside && !lock.NotAFile().isEmpty()) {
-            *setAside << lock.NotAFile();
-        }
-        if (Present(journalPath) && ReadJournal(journalPath, proposalPath, &journal).isEmpty()
-            && !journal.keptPath.isEmpty())
-            unsettled << journal.keptPath;
+        SettleListedJournal(folder + name.mid(1, name.size() - 1 - kJournalEnd.size()), listed, setAside, &unsettled);
     }
     return unsettled;
 }

@@ -84,7 +84,9 @@ bool CutShortSaveMixes(const QString& proposalPath, const QByteArray& journalByt
 
 // Settles each save cut short whose journal is among `names` (the entries of
 // `folder`, as one listing of it gave them), each under its proposal's lock,
-// raising nothing. Returns the kept files of those that
+// raising nothing. A journal beside its lock file (a save may be at work on
+// it, its files not yet listed) is read only under that lock, and left as
+// it is while another holds it. Returns the kept files of those that
 // stay unsettled (a save at work on another computer holds the lock, or the
 // old layout file could not be put back): no sweep may remove them. The
 // descriptions of the journals that did not fit are added to `setAside`.

@@ -2,8 +2,9 @@
 // computers sharing a folder meet it (real processes of
 // tests/tools_src/shared_folder_worker.cpp): a journal found in the shared
 // folder is followed only for the proposal's own pair, a backup copy's save
-// writes its proposal's layout and no layout of its own, and an open that cannot settle a save
-// cut short does not show the pair it left as whole.
+// writes its proposal's layout and no layout of its own, an open that cannot settle a save
+// cut short does not show the pair it left as whole, and a start leaves the
+// journal of a save at work to it.
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -210,6 +211,41 @@ TEST_F(SaveJournalProcessTest, AJournalThatDoesNotFitItsProposalChangesNoFile)
             }
         }
     }
+}
+
+// A first save (nothing of its proposal in the folder yet), slow on the
+// share: another computer starts while the save holds its lock, its journal
+// written and its layout file not yet in place. That start leaves the
+// journal to the save. The save is then killed once its new layout is in
+// place and before its proposal file is: the next start settles it, and no
+// layout file stays without its proposal.
+TEST_F(SaveJournalProcessTest, AStartDuringAFirstSaveLeavesItsJournalAndTheNextSettlesItsKill)
+{
+    const QString journal = Proposal(".New Client.qef.save");
+    auto saver = computers.Start(1, {"first-save-paused", "New Client", "first"});
+    const QString paused = testing_support::ReadUntil(*saver, "PAUSED\n");
+    ASSERT_TRUE(paused.contains("PAUSED\n")) << paused.toStdString();
+    const QByteArray written = ReadAll(journal);
+    ASSERT_FALSE(written.isEmpty());
+    ASSERT_TRUE(QFile::exists(Proposal(".New Client.qef.lock")));
+    ASSERT_FALSE(QFile::exists(Proposal("New Client.qef")));
+    ASSERT_FALSE(QFile::exists(Proposal("New Client.qpf")));
+
+    const QString started = Run(2, {"start"});
+    EXPECT_EQ(DialogsOf(started), QStringList()) << started.toStdString();
+    EXPECT_EQ(ReadAll(journal), written) << "the start removed the journal of a save at work";
+
+    saver->write("\n");
+    ASSERT_TRUE(saver->waitForFinished(-1));
+    ASSERT_EQ(saver->exitStatus(), QProcess::CrashExit) << saver->readAllStandardOutput().toStdString();
+    ASSERT_TRUE(QFile::exists(Proposal("New Client.qpf")));
+    ASSERT_FALSE(QFile::exists(Proposal("New Client.qef")));
+
+    const QString settled = Run(3, {"later", "7200", "start"});
+    EXPECT_EQ(DialogsOf(settled), QStringList()) << settled.toStdString();
+    EXPECT_FALSE(QFile::exists(Proposal("New Client.qpf"))) << "the new layout stayed without its proposal";
+    EXPECT_FALSE(QFile::exists(Proposal("New Client.qef")));
+    EXPECT_EQ(HiddenFiles(Proposals()), "");
 }
 
 // A backup copy on view is saved with a new text and layout, whole and then

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
 
 #include "platform/content_digest.h"
 #include "platform/errors.h"
@@ -156,6 +158,52 @@ TEST_F(JournalJudgingTest, JournalsThatFitNoProposalAreSetAsideWithoutALock)
     }
     EXPECT_EQ(Listing(), (QStringList{"Pat.qef", "Pat.qpf"}));
     EXPECT_EQ(ReadFile("Pat.qpf"), "old layout");
+}
+
+// A journal beside its lock file may be a save's at work, its files not yet
+// in the folder (a first save): it is read, judged and settled only under
+// that lock. While another process holds it nothing changes, a journal that
+// does not fit included; once that process has ended the start settles it:
+// a first save's new layout goes with its journal, and a journal that does
+// not fit is set aside.
+TEST_F(JournalJudgingTest, AJournalBesideItsLockIsLeftWhileAnotherProcessHoldsIt)
+{
+    const QByteArray firstSave = "Pat.qpf\n\n" + vb::ContentDigest("new proposal") + "\n" + vb::ContentDigest("new layout") + "\n";
+    const struct {
+        const char* what;
+        QByteArray journal;
+        bool layoutWritten;  // the save's new layout file is in place
+        bool toldOnceEnded;
+    } cases[] = {
+        {"a first save's journal, its layout not yet written", firstSave, false, false},
+        {"a first save's journal, its new layout in place", firstSave, true, false},
+        {"a journal that does not fit", "not a save journal", false, true},
+    };
+    const QString lockPath = vb::LockPathFor(Proposal());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(".Pat.qef.save", c.journal);
+        if (c.layoutWritten) WriteFile("Pat.qpf", "new layout");
+        // Another process of this computer holds the lock, as a save at work does.
+        QProcess holder;
+        holder.start("sleep", {"600"});
+        ASSERT_TRUE(holder.waitForStarted());
+        WriteFile(".Pat.qef.lock", QByteArray::number(holder.processId()) + "\nsleep\n"
+                                       + QSysInfo::machineHostName().toUtf8() + "\n");
+        const QStringList before = Listing();
+        QStringList setAside;
+        EXPECT_EQ(SettleCutShortSavesIn(ProgramFolder(), Listing(), &setAside), QStringList());
+        EXPECT_EQ(setAside, QStringList());
+        EXPECT_EQ(Listing(), before);
+        EXPECT_EQ(ReadFile(".Pat.qef.save"), c.journal);
+
+        holder.kill();
+        ASSERT_TRUE(holder.waitForFinished());
+        EXPECT_EQ(SettleCutShortSavesIn(ProgramFolder(), Listing(), &setAside), QStringList());
+        EXPECT_EQ(setAside.size(), c.toldOnceEnded ? 1 : 0);
+        EXPECT_EQ(Listing(), QStringList());
+        QFile::remove(lockPath);
+    }
 }
 
 }  // namespace

@@ -8,15 +8,24 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include "platform/file_lock.h"
 #include "platform/file_swap.h"
 #include "platform/files.h"
 #include "platform/lock_sweep.h"
+#include "platform/vbdates.h"
 #include "storage/file_names.h"
+#include "storage/folder_sweep.h"
 #include "storage/kept_file.h"
+#include "storage/preferences.h"
 #include "storage/save_journal.h"
 #include "support/folder_fixture.h"
 
@@ -130,6 +139,89 @@ TEST_F(LongHiddenNamesTest, TheStartSweepsATakeOverLeftAtTheLongestName)
     EXPECT_EQ(Hidden(), QStringList());
     vb::FileLock lock(PathOf(base));
     EXPECT_TRUE(lock.TryLock());
+}
+
+// What a kill leaves that only the start's sweep clears: the temporary file
+// of the copy a linked layout file is kept as, and the locks and take-over
+// guards of names an earlier build allowed that are now too long (236 bytes
+// and more; at 236 a guard's own guard no longer fits, at 243 not even a
+// lock's guard). Each goes once stale, by the rules of the sweep's other
+// files: a temporary file nobody has written for an hour; an empty lock or
+// a guard nobody has written for longer than a lock is held; a lock whose
+// holder was a process of this computer that has ended. What is not the
+// program's own, what is fresh, and a lock of a running process or of
+// another computer stay.
+struct Leftover {
+    const char* what;
+    QStringList names;  // in the proposals folder
+    QByteArray bytes;   // "<ended>", "<running>": a holder of this computer
+    bool stale;         // the sweep runs two hours later, else at once
+    bool removed;
+};
+
+// A lock file's bytes as QLockFile writes them for process `pid` of this computer.
+QByteArray HeldBy(qint64 pid, const QString& program)
+{
+    return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+}
+
+// The number of a process of this computer that has ended.
+pid_t EndedProcessId()
+{
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+TEST_F(LongHiddenNamesTest, TheStartSweepsWhatAKillLeftOnceStaleAndNothingElse)
+{
+    const QString lock236 = "." + NameOfBytes(236, ".qef") + ".lock";
+    const QString lock247 = "." + NameOfBytes(247, ".qef") + ".lock";
+    const QByteArray far = "4242\nambrovel\nfar-computer\n";
+    const Leftover leftovers[] = {
+        {"a linked layout's kept copy's temporary file, stale", {"..Jane Smith.qpf.k3x9a0.ab12cd"}, "old", true, true},
+        {"a linked layout's kept copy's temporary file, fresh", {"..Jane Smith.qpf.k3x9a0.ab12cd"}, "old", false, false},
+        {"that at the longest name", {".." + NameOfBytes(235, ".qpf") + ".k3x9a0.ab12cd"}, "old", true, true},
+        {"that of a file not the program's", {"..notes.odt.k3x9a0.ab12cd"}, "old", true, false},
+        {"a name like it with capitals", {"..Jane Smith.qpf.k3x9a0.AB12CD"}, "old", true, false},
+        {"a take-over guard at 236 bytes, stale", {lock236 + ".rmlock"}, "", true, true},
+        {"a take-over guard at 236 bytes, fresh", {lock236 + ".rmlock"}, "", false, false},
+        {"a take-over guard at 242 bytes", {"." + NameOfBytes(242, ".qef") + ".lock.rmlock"}, "<ended>", true, true},
+        {"a lock and its take-over guard at 236 bytes", {lock236, lock236 + ".rmlock"}, "<ended>", true, true},
+        {"an empty lock at 236 bytes, stale", {lock236}, "", true, true},
+        {"an empty lock at 236 bytes, fresh", {lock236}, "", false, false},
+        {"a lock at 247 bytes of an ended process", {lock247}, "<ended>", false, true},
+        {"a lock at 247 bytes of a running process", {lock247}, "<running>", true, false},
+        {"a lock at 247 bytes of another computer", {lock247}, far, true, false},
+        {"an empty lock at 247 bytes, stale", {lock247}, "", true, true},
+        {"an empty lock at 247 bytes, fresh", {lock247}, "", false, false},
+        {"a lock at 247 bytes of a file not the program's", {"." + NameOfBytes(247, ".odt") + ".lock"}, "<ended>", true,
+         false},
+    };
+    const QString running = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QStringList bystanders{"Jane Smith.qef", "Jane Smith.qpf"};
+    gProposalsFolder = PathOf("Proposals/");
+    for (const Leftover& c : leftovers) {
+        SCOPED_TRACE(c.what);
+        QDir(PathOf("Proposals")).removeRecursively();
+        for (const QString& name : bystanders) WriteFile("Proposals/" + name, "kept");
+        QByteArray bytes = c.bytes;
+        if (bytes == "<ended>") bytes = HeldBy(EndedProcessId(), "ambrovel");
+        if (bytes == "<running>") bytes = HeldBy(QCoreApplication::applicationPid(), running);
+        for (const QString& name : c.names) WriteFile("Proposals/" + name, bytes);
+        vb::SetNowForTesting(c.stale ? QDateTime::currentDateTime().addSecs(7200) : QDateTime::currentDateTime());
+        QStringList told;
+        RemoveStaleTemporaryFiles(&told);
+        vb::SetNowForTesting(std::nullopt);
+        EXPECT_EQ(told, QStringList());
+        QStringList left = QDir(PathOf("Proposals")).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        QStringList stays = c.removed ? bystanders : bystanders + c.names;
+        left.sort();
+        stays.sort();
+        EXPECT_EQ(left.join(" | ").toStdString(), stays.join(" | ").toStdString());
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <csignal>
 #include <functional>
 #include <sys/stat.h>
@@ -22,6 +23,7 @@
 #include "platform/vbdates.h"
 #include "storage/deposits_file.h"
 #include "storage/file_writes.h"
+#include "storage/folder_sweep.h"
 #include "storage/footnotes_file.h"
 #include "storage/preferences.h"
 #include "storage/proposal_pair.h"
@@ -363,7 +365,10 @@ TEST_F(ProposalPairTest, AnOldLayoutThatCannotGoBackIsKeptAndNamed)
 // The process killed before each file call of the save, then the start or
 // open that settles what it left, itself killed before each of its file
 // calls and followed by another: the pair is old or new, the kept copy is
-// never a link, and another proposal's files stay as they were.
+// never a link, and another proposal's files stay as they were. Whatever
+// hidden file a kill of the save left beside the pair (a temporary file, a
+// kept copy or the temporary file of a linked layout's kept copy), a start's
+// sweep an hour later removes it.
 TEST_F(ProposalPairTest, AKillAtEachFileCallLeavesThePairOldOrNew)
 {
     const struct {
@@ -441,6 +446,10 @@ TEST_F(ProposalPairTest, AKillAtEachFileCallLeavesThePairOldOrNew)
                 mixedAt = killAt;
             SettleCutShortSaveOf(proposal);
             checkWhole();
+            vb::SetNowForTesting(QDateTime::currentDateTime().addSecs(7200));
+            SweepProposalFolder(Folder());
+            vb::SetNowForTesting(std::nullopt);
+            EXPECT_EQ(Names().filter(QRegularExpression("^\\.")).join(u' ').toStdString(), "");
         }
         ASSERT_GT(mixedAt, 0) << "no kill left the new layout beside the old proposal";
         // The settling of that mixed pair, killed before each of its calls.

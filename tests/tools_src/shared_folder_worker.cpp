@@ -51,6 +51,15 @@
 //                                the save (0: never; it then prints
 //                                "STEPS <count>"). With no-links the folder
 //                                has no hard links.
+//   first-save-paused <name> <tag>
+//                                saves <name>.qef of the proposals folder for
+//                                the first time (nothing of it there yet),
+//                                marked as save 1; at the first write step
+//                                of its layout file (its lock and journal
+//                                made) it prints "PAUSED" and waits for a
+//                                line on its input; it is killed just
+//                                before the first write step of its
+//                                proposal file
 //   copy-killed <name> <tag> <step>
 //                                opens <name>.qef, marks save 1 as save does
 //                                (the seed's layout) and writes its
@@ -73,6 +82,7 @@
 // "SAVED 0" for open-then-save, each DIALOG of open-then-save, and "DONE".
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTest>
@@ -385,6 +395,30 @@ void SaveKilled(const QString& folder, const QString& name, const QString& tag, 
     PrintLine(QStringLiteral("STEPS %1").arg(steps));
 }
 
+void FirstSavePaused(const QString& name, const QString& tag)
+{
+    StartProposal(name);
+    MarkSave(tag, 1);
+    const QString layout = QDir::cleanPath(gProposalsFolder + name + QStringLiteral(".qpf"));
+    const QString proposal = QDir::cleanPath(gProposalsFolder + name + QStringLiteral(".qef"));
+    bool paused = false;
+    vb::SetWriteStepFailureForTesting([&](const QString& path, vb::WriteStep) {
+        const QString clean = QDir::cleanPath(path);
+        if (clean == proposal) ::raise(SIGKILL);
+        if (clean == layout && !paused) {
+            paused = true;
+            PrintLine(QStringLiteral("PAUSED"));
+            std::string line;
+            std::getline(std::cin, line);
+        }
+        return 0;
+    });
+    vb::DialogResponder::Clear();
+    const bool saved = SaveEventFile();
+    vb::SetWriteStepFailureForTesting({});
+    PrintLine(QStringLiteral("SAVED %1").arg(saved ? 1 : 0));
+}
+
 void CopyKilled(const QString& name, const QString& tag, int killAt)
 {
     OpenProposal(name + QStringLiteral(".qef"));
@@ -458,6 +492,8 @@ int main(int argc, char** argv)
         TryOpen(words[4]);
     else if (command == QStringLiteral("save-killed") && (words.size() == 9 || words.size() == 10))
         SaveKilled(words[4], words[5], words[6], words[7].toInt(), words[8].toInt(), words.size() == 10);
+    else if (command == QStringLiteral("first-save-paused") && words.size() == 6)
+        FirstSavePaused(words[4], words[5]);
     else if (command == QStringLiteral("copy-killed") && words.size() == 7)
         CopyKilled(words[4], words[5], words[6].toInt());
     else if (command == QStringLiteral("open-in") && words.size() == 6)
