@@ -56,6 +56,23 @@ protected:
         vb::FinishBackgroundWrites();
     }
     QString Backup() const { return gProposalsFolder + "Backup/"; }
+    // A save of Lee's proposal killed between its renames (on any computer):
+    // its new layout beside the old proposal file, the old layout kept under
+    // the name this returns, and the journal left.
+    QString LeaveASaveCutShort() const
+    {
+        const QString kept = vb::TemporaryPathFor(gProposalsFolder + "Lee.qpf");
+        vb::KeepSecondName(gProposalsFolder + "Lee.qpf", kept);
+        {
+            SaveJournal journal(gProposalsFolder + "Lee.qef", gProposalsFolder + "Lee.qpf", kept, "never written",
+                                "cut short layout");
+            journal.Keep();
+        }
+        // Written as a save writes: a new file in the old one's place.
+        QFile::remove(gProposalsFolder + "Lee.qpf");
+        WriteFile("Proposals/Lee.qpf", "cut short layout");
+        return kept;
+    }
     // Lee's proposal saved with row 12 bold.
     void SaveLee()
     {
@@ -152,18 +169,8 @@ TEST_F(BackupCopyLayoutTest, ACopysLayoutIsNotUndoneByAProposalsSaveCutShort)
     SaveLee();
     CopyAfterTyping("copied");
     Open(Backup());
-    // A save of the proposal killed between its renames: its new layout
-    // beside the old proposal file, the old layout kept.
     const QString proposal = gProposalsFolder + "Lee.qef";
-    const QString kept = vb::TemporaryPathFor(gProposalsFolder + "Lee.qpf");
-    vb::KeepSecondName(gProposalsFolder + "Lee.qpf", kept);
-    {
-        SaveJournal journal(proposal, gProposalsFolder + "Lee.qpf", kept, "never written", "cut short layout");
-        journal.Keep();
-    }
-    // Written as a save writes: a new file in the old one's place.
-    QFile::remove(gProposalsFolder + "Lee.qpf");
-    WriteFile("Proposals/Lee.qpf", "cut short layout");
+    const QString kept = LeaveASaveCutShort();
     MakeBold(14);
     Save();
     const QByteArray saved = ReadFile("Proposals/Lee.qpf");
@@ -258,14 +265,7 @@ TEST_F(BackupCopyLayoutTest, WhatChangesWhileTheQuestionIsOpenIsJudgedAgainUnder
             } else if (during == "qef") {
                 WriteFile(ownFile, ReadFile("Proposals/Lee.qef") + "  ");
             } else {
-                // Another computer's save killed between its two renames.
-                const QString proposal = gProposalsFolder + "Lee.qef";
-                const QString kept = vb::TemporaryPathFor(gProposalsFolder + "Lee.qpf");
-                vb::KeepSecondName(gProposalsFolder + "Lee.qpf", kept);
-                SaveJournal journal(proposal, gProposalsFolder + "Lee.qpf", kept, "never written", "cut short");
-                journal.Keep();
-                QFile::remove(gProposalsFolder + "Lee.qpf");
-                WriteFile("Proposals/Lee.qpf", "cut short");
+                LeaveASaveCutShort();
             }
         });
         vb::DialogResponder::Clear();

@@ -291,20 +291,33 @@ void OpenRepeatedly(const QString& name, int count)
     PrintLine(QStringLiteral("OPENS %1").arg(opens));
 }
 
-void OpenThenSave(const QString& name, const QString& tag, const QStringList& answers)
+// Says "OPENED", waits for a line on its input, then scripts `answers` for
+// the message boxes that follow.
+void OpenedThenWaitForTheGo(const QStringList& answers)
 {
-    OpenProposal(name + QStringLiteral(".qef"));
     PrintLine(QStringLiteral("OPENED"));
     std::string line;
     std::getline(std::cin, line);
     vb::DialogResponder::Clear();
     for (const QString& answer : answers)
         vb::DialogResponder::Answer(answer.toInt());
-    MarkSave(tag, 1);
+}
+
+// Saves once and prints each box the save showed and whether it saved.
+void SaveAndTell()
+{
     const bool saved = SaveEventFile();
     for (const vb::AskedDialog& d : vb::DialogResponder::Asked())
         PrintLine(QStringLiteral("DIALOG\t%1\t%2\t%3").arg(d.title).arg(d.buttons).arg(Escaped(d.prompt)));
     PrintLine(QStringLiteral("SAVED %1").arg(saved ? 1 : 0));
+}
+
+void OpenThenSave(const QString& name, const QString& tag, const QStringList& answers)
+{
+    OpenProposal(name + QStringLiteral(".qef"));
+    OpenedThenWaitForTheGo(answers);
+    MarkSave(tag, 1);
+    SaveAndTell();
 }
 
 void ViewBackupTypeThenSave(const QString& name, const QString& tag, const QStringList& answers)
@@ -322,22 +335,14 @@ void ViewBackupTypeThenSave(const QString& name, const QString& tag, const QStri
     std::getline(std::cin, line);
     for (const QString& answer : answers)
         vb::DialogResponder::Answer(answer.toInt());
-    const bool saved = SaveEventFile();
-    for (const vb::AskedDialog& d : vb::DialogResponder::Asked())
-        PrintLine(QStringLiteral("DIALOG\t%1\t%2\t%3").arg(d.title).arg(d.buttons).arg(Escaped(d.prompt)));
-    PrintLine(QStringLiteral("SAVED %1").arg(saved ? 1 : 0));
+    SaveAndTell();
 }
 
 void EditThenSave(const QString& which, const QString& name, const QString& tag, const QString& row,
                   const QStringList& answers)
 {
     OpenProposal(name + QStringLiteral(".qef"), which == QStringLiteral("copy") ? ProposalBackupFolder() : QString());
-    PrintLine(QStringLiteral("OPENED"));
-    std::string line;
-    std::getline(std::cin, line);
-    vb::DialogResponder::Clear();
-    for (const QString& answer : answers)
-        vb::DialogResponder::Answer(answer.toInt());
+    OpenedThenWaitForTheGo(answers);
     TypeOnPage1(3, tag);
     if (row != QStringLiteral("-")) {
         vb::Instance<frmP1>().txt(row.toInt()).SetFontBold(true);
@@ -345,10 +350,7 @@ void EditThenSave(const QString& which, const QString& name, const QString& tag,
         rec.FontBold = true;
         rec.Changed = true;
     }
-    const bool saved = SaveEventFile();
-    for (const vb::AskedDialog& d : vb::DialogResponder::Asked())
-        PrintLine(QStringLiteral("DIALOG\t%1\t%2\t%3").arg(d.title).arg(d.buttons).arg(Escaped(d.prompt)));
-    PrintLine(QStringLiteral("SAVED %1").arg(saved ? 1 : 0));
+    SaveAndTell();
 }
 
 void HoldLock(const QString& name)
