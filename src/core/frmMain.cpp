@@ -219,7 +219,7 @@ void frmMain::BuildHiddenPages()
     RunReported(kLoad, [] {
         QStringList setAside;
         RemoveStaleTemporaryFiles(&setAside);
-        ReportSetAsideJournals(setAside);
+        ReportSetAsideJournals(setAside, kLoad);
     });
     RunReported(kLoad, RemoveStaleShortcutTemporaries);
     vb::DoEvents();

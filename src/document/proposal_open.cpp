@@ -191,6 +191,9 @@ QString CutShortSaveDescription(const QString& path, bool heldElsewhere)
                             : QStringLiteral("Please open it on a computer that can write to its folder."));
 }
 
+// The name an open reports its errors by.
+QString OpenProcedureName() { return gProposalFileName + QStringLiteral(":OpenEventFile"); }
+
 // Reads the proposal file and its property file while no other computer
 // writes them (a save holds the proposal's lock over both), so that the two
 // come from one save of whichever computer saved last; the property file is
@@ -213,7 +216,7 @@ QByteArray ReadProposalPair()
         if (!shared.setAside.isEmpty()) setAside << shared.setAside;
     }
     SweepProposalFolder(gCurrentFolder, &setAside);
-    ReportSetAsideJournals(setAside);
+    ReportSetAsideJournals(setAside, OpenProcedureName());
     QByteArray bytes;
     vb::FileStamp read;
     vb::FileStamp propsRead;
@@ -314,7 +317,7 @@ void OpenEventFile()
             }
         },
         [] {
-            ShowProgramError(gProposalFileName + QStringLiteral(":OpenEventFile"));
+            ShowProgramError(OpenProcedureName());
             gFileOpen = false;
             gLoadingFile = false;
             MainWindow().mnuFileDelete.SetEnabled(false);

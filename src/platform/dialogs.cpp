@@ -110,8 +110,18 @@ constexpr double kInputBoxWidthTwips = 5400;
 
 void GiveInputBoxItsFixedSize(QDialog& dialog)
 {
-    for (QLabel* label : dialog.findChildren<QLabel*>())
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
         label->setWordWrap(true);
+        // The input dialog fixes its prompt's height at the label's size
+        // hint, which a wrapped label works out for a width of its own
+        // choosing, wider than the box: at the box's width the prompt takes
+        // more lines than that height holds, and is cut at the top and the
+        // bottom. Free to grow, the label takes the height its text needs
+        // at its width, as the layout works it out below.
+        QSizePolicy policy = label->sizePolicy();
+        policy.setVerticalPolicy(QSizePolicy::Preferred);
+        label->setSizePolicy(policy);
+    }
     QLayout* layout = dialog.layout();
     const QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
     const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);

@@ -16,13 +16,17 @@ const QString kCrLf = QStringLiteral("\r\n");
 void ShowProgramError(const QString& name)
 {
     const vb::ErrObject& err = vb::Err();
-    const QString text = vb::FormatDate(vb::Now(), QStringLiteral("General Date")) + kCrLf
-                         + QStringLiteral("An error occurred in ") + name + QStringLiteral(".") + kCrLf
-                         + QStringLiteral("Error Number: ") + QString::number(err.Number) + kCrLf
-                         + QStringLiteral("Error Description: ") + err.Description + kCrLf + kCrLf;
+    const QString text = ErrorLogEntryHead(vb::FormatDate(vb::Now(), QStringLiteral("General Date")), name, err.Number)
+                         + err.Description + kErrorLogEntryEnd;
     vb::MsgBox(text, vb::vbOKOnly | vb::vbApplicationModal, QStringLiteral("Program Error"));
     // The user sees the box before anything reaches the log.
     AppendErrorLog(text);
+}
+
+QString ErrorLogEntryHead(const QString& when, const QString& name, int number)
+{
+    return when + kCrLf + QStringLiteral("An error occurred in ") + name + QStringLiteral(".") + kCrLf
+           + QStringLiteral("Error Number: ") + QString::number(number) + kCrLf + QStringLiteral("Error Description: ");
 }
 
 void AppendErrorLog(const QString& text)

@@ -9,6 +9,13 @@
 void ShowProgramError(const QString& name);
 // Appends `text` unchanged at the end of "Error.log"; never fails towards its caller.
 void AppendErrorLog(const QString& text);
+// An entry of "Error.log" (the error box shows the same text) is five lines,
+// each ending in CRLF: the date and time `when` ("General Date"), the
+// procedure `name` the error occurred in, the error's `number`, its
+// description, and an empty line. This is the entry up to its description;
+// the description and kErrorLogEntryEnd complete it.
+QString ErrorLogEntryHead(const QString& when, const QString& name, int number);
+inline constexpr QLatin1String kErrorLogEntryEnd("\r\n\r\n");
 
 // Run and report: runs `body` as a procedure with an error handler; an error
 // it raises is reported through ShowProgramError with the procedure's name.

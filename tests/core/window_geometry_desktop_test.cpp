@@ -236,6 +236,8 @@ struct InputBoxSeen {
     QSize minimum, maximum;
     QList<QRect> buttons;  // on the screen
     bool promptWraps = false;
+    QRect prompt;                // the prompt's label, in the box's inside
+    int promptHeightForWidth = 0;  // the height its text needs at its width
 };
 
 // Runs `command` with the real input and message boxes: the input box it
@@ -257,16 +259,24 @@ InputBoxSeen SeeInputBoxOf(const std::function<void()>& command)
             return;
         if (OnXcb() && !(dialog->windowHandle() && dialog->windowHandle()->isExposed()))
             return;  // not on the screen yet
+        // The window's frame as the window manager last told it.
+        const QRect frame = dialog->windowHandle() ? dialog->windowHandle()->frameGeometry() : dialog->frameGeometry();
+        if (OnXcb() && frame == dialog->geometry())
+            return;  // not framed by the window manager yet
         seen.shown = true;
-        seen.frame = dialog->frameGeometry();
+        seen.frame = frame;
         seen.inside = dialog->geometry();
         seen.minimum = dialog->minimumSize();
         seen.maximum = dialog->maximumSize();
         for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
             if (b->isVisible())
                 seen.buttons << QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
-        for (QLabel* l : dialog->findChildren<QLabel*>())
+        for (QLabel* l : dialog->findChildren<QLabel*>()) {
             seen.promptWraps = seen.promptWraps || l->wordWrap();
+            if (l->text() != dialog->labelText()) continue;
+            seen.prompt = QRect(l->mapTo(dialog, QPoint(0, 0)), l->size());
+            seen.promptHeightForWidth = l->heightForWidth(l->width());
+        }
         dialog->reject();
     });
     watch.start();
@@ -280,8 +290,9 @@ InputBoxSeen SeeInputBoxOf(const std::function<void()>& command)
 }
 
 // Every input box of the menus has the classic width (5,400 twips, 360
-// pixels), wraps its prompt, lies wholly on the screen with its buttons and
-// cannot be stretched, on a large and on a small screen.
+// pixels), wraps its prompt and shows the whole of it, lies wholly on the
+// screen with its frame and its buttons and cannot be stretched, on a large
+// and on a small screen.
 TEST_F(WindowGeometryDesktopTest, EveryInputBoxHasTheClassicWidthAndFitsTheScreen)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -307,6 +318,13 @@ TEST_F(WindowGeometryDesktopTest, EveryInputBoxHasTheClassicWidthAndFitsTheScree
         EXPECT_EQ(seen.minimum, seen.inside.size());
         EXPECT_EQ(seen.maximum, seen.inside.size());
         EXPECT_TRUE(seen.promptWraps);
+        // The whole prompt shows: its label is as tall as its wrapped text
+        // and lies wholly inside the box.
+        EXPECT_GE(seen.prompt.height(), seen.promptHeightForWidth) << seen.prompt.width() << " wide";
+        EXPECT_TRUE(QRect(QPoint(0, 0), seen.inside.size()).contains(seen.prompt))
+            << seen.prompt.y() << "+" << seen.prompt.height() << " in " << seen.inside.height();
+        EXPECT_TRUE(screen.contains(seen.frame)) << seen.frame.x() << "," << seen.frame.y() << " "
+                                                 << seen.frame.width() << "x" << seen.frame.height();
         EXPECT_TRUE(screen.contains(seen.inside)) << seen.inside.x() << "," << seen.inside.y() << " "
                                                   << seen.inside.width() << "x" << seen.inside.height();
         EXPECT_GE(seen.buttons.size(), 2);

@@ -2,7 +2,8 @@
 // (a named pipe, a socket, a folder, a link to a pipe): a start, an open and
 // a save each end, and the user is told of it by its name and what it is.
 // And many save journals that fit no proposal make one short message that
-// fits a small screen, the whole list going to "Error.log".
+// fits a small screen, the whole list going to "Error.log", each journal an
+// entry of its own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "document/journal_report.h"
 #include "document/new_proposal.h"
@@ -63,6 +66,39 @@ protected:
         return all;
     }
 };
+
+// "Error.log" read as the entries it is made of: five lines each, every
+// line ending in CRLF, the fifth empty. A piece that breaks the shape fails
+// the case (as `fault`); the entries before it are returned.
+struct LogEntry {
+    QString when, where, number, description;
+};
+std::vector<LogEntry> EntriesOf(const QByteArray& log, QString* fault)
+{
+    std::vector<LogEntry> entries;
+    const QString text = QString::fromLatin1(log);
+    if (!text.isEmpty() && !text.endsWith(QStringLiteral("\r\n"))) *fault = QStringLiteral("the log ends in mid-line");
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    lines.removeLast();  // after the last CRLF
+    for (qsizetype i = 0; fault->isEmpty() && i < lines.size(); i += 5) {
+        const QStringList entry = lines.mid(i, 5);
+        const QString at = QStringLiteral("entry at line %1: ").arg(i + 1);
+        if (entry.size() < 5) *fault = at + QStringLiteral("fewer than five lines");
+        else if (entry.join(QString()).contains(u'\n') || entry.join(QString()).contains(u'\r'))
+            *fault = at + QStringLiteral("a line break that is no CRLF");
+        else if (!entry[1].startsWith(QStringLiteral("An error occurred in ")) || !entry[1].endsWith(u'.'))
+            *fault = at + entry[1];
+        else if (!entry[2].startsWith(QStringLiteral("Error Number: ")))
+            *fault = at + entry[2];
+        else if (!entry[3].startsWith(QStringLiteral("Error Description: ")))
+            *fault = at + entry[3];
+        else if (!entry[4].isEmpty())
+            *fault = at + QStringLiteral("no empty fifth line: ") + entry[4];
+        else
+            entries.push_back({entry[0], entry[1].mid(21).chopped(1), entry[2].mid(14), entry[3].mid(19)});
+    }
+    return entries;
+}
 
 TEST_F(OddNamesTest, AStartAnOpenAndASaveEndWithTheReasonWhereAHiddenNameIsNoFile)
 {
@@ -195,8 +231,75 @@ TEST_F(OddNamesTest, ManySetAsideJournalsMakeOneShortBoxAndAFullLog)
     EXPECT_EQ(shown.count("was not followed"), 3);
     const QByteArray log = ReadFile(QStringLiteral("Error.log"));
     EXPECT_EQ(log.count("was not followed"), journals);
+    QString fault;
+    EXPECT_EQ(EntriesOf(log, &fault).size(), size_t(journals)) << fault.toStdString();
     for (int i : {0, 1, 999, 1999})
         EXPECT_TRUE(log.contains(QStringLiteral(".Client %1 Wedding Reception.qef.save").arg(i).toUtf8())) << i;
+}
+
+// Each save journal set aside by a start, an open or a save is an entry of
+// its own in "Error.log" (after the entries already there, which stay as
+// they were): a path/file access error in the procedure that met it, under
+// the name that procedure reports its errors by.
+TEST_F(OddNamesTest, EachSetAsideJournalIsAFiveLineEntryOfTheLog)
+{
+    const QByteArray earlier = "3/9/2021 4:12:30 PM\r\n"
+                               "An error occurred in SaveEventFile.\r\n"
+                               "Error Number: 76\r\n"
+                               "Error Description: Path not found\r\n"
+                               "\r\n";
+    WriteFile(QStringLiteral("Error.log"), earlier);
+    const QString folder = PathOf(QStringLiteral("Proposals/"));
+    const auto removed = [](const QString& path) {
+        return QStringLiteral("The save journal ") + path + QStringLiteral(" was not followed: ");
+    };
+    // The start: journals that fit no proposal, one whose name holds a line break.
+    const QStringList names = {".Client 1 Wedding Reception.qef.save", ".Client 2 Gala.qef.save", ".Client\n3.qef.save"};
+    for (const QString& name : names) WriteFile(QStringLiteral("Proposals/") + name, "not a save journal");
+    OpenMainWindow(false);
+    // Pat Sample saved once; then a journal that is none beside it, met by an
+    // open and by a save.
+    StartNewFile();
+    TypeOnPage1(2, QStringLiteral("Pat Sample"));
+    dialogs.AnswerInput(QStringLiteral("Pat Sample")).Answer(vb::vbOK);
+    SaveEventFileAs();
+    ASSERT_FALSE(ReadFile(QStringLiteral("Proposals/Pat Sample.qef")).isEmpty());
+    const QString patJournal = folder + QStringLiteral(".Pat Sample.qef.save");
+    WriteFile(QStringLiteral("Proposals/.Pat Sample.qef.save"), "not a save journal");
+    OpenAsTheFileBrowserDoes(folder, QStringLiteral("Pat Sample.qef"));
+    WriteFile(QStringLiteral("Proposals/.Pat Sample.qef.save"), "not a save journal");
+    MakePage1RowBold(11);
+    ASSERT_TRUE(SaveEventFile());
+
+    const QByteArray log = ReadFile(QStringLiteral("Error.log"));
+    ASSERT_TRUE(log.startsWith(earlier));
+    QString fault;
+    const std::vector<LogEntry> entries = EntriesOf(log, &fault);
+    EXPECT_EQ(fault.toStdString(), "") << log.toStdString();
+    ASSERT_EQ(entries.size(), 6u) << log.toStdString();
+    struct Expected {
+        QString where, journal;
+    };
+    // The start meets its journals in the folder's order: they are compared sorted.
+    std::vector<Expected> expected = {
+        {QStringLiteral("MDIForm_Load"), folder + QStringLiteral(".Client 1 Wedding Reception.qef.save")},
+        {QStringLiteral("MDIForm_Load"), folder + QStringLiteral(".Client 2 Gala.qef.save")},
+        {QStringLiteral("MDIForm_Load"), folder + QStringLiteral(".Client 3.qef.save")},
+        {QStringLiteral("Pat Sample.qef:OpenEventFile"), patJournal},
+        {QStringLiteral("SaveEventFile"), patJournal},
+    };
+    std::vector<LogEntry> made(entries.begin() + 1, entries.end());
+    std::sort(made.begin(), made.begin() + 3,
+              [](const LogEntry& a, const LogEntry& b) { return a.description < b.description; });
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].journal.toStdString());
+        EXPECT_EQ(made[i].when, QStringLiteral("3/10/2021 9:00:00 AM"));
+        EXPECT_EQ(made[i].where, expected[i].where);
+        EXPECT_EQ(made[i].number, QStringLiteral("75"));
+        EXPECT_TRUE(made[i].description.startsWith(removed(expected[i].journal))) << made[i].description.toStdString();
+        EXPECT_TRUE(made[i].description.endsWith(QStringLiteral(". It was removed; no file was changed.")))
+            << made[i].description.toStdString();
+    }
 }
 
 }  // namespace
