@@ -316,10 +316,10 @@ bool WriteAfterConsent(const SaveTarget& target, const QStringList& locked, cons
             written = true;
         }
     } catch (...) {
-        ReportSetAsideJournals(setAside);
+        ReportSetAsideJournals(setAside, QStringLiteral("SaveEventFile"));
         throw;
     }
-    ReportSetAsideJournals(setAside);
+    ReportSetAsideJournals(setAside, QStringLiteral("SaveEventFile"));
     return written;
 }
 
