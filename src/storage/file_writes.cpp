@@ -8,19 +8,6 @@
 #include "storage/file_names.h"
 #include "storage/proposal_pair.h"
 
-void RequireFolder(const QString& folder)
-{
-    if (folder.isEmpty()) vb::Raise(vb::errPathNotFound);
-}
-
-void WriteFileExactly(const QString& folder, const QString& name, const QByteArray& bytes, const QDateTime& modified)
-{
-    RequireFolder(folder);
-    const QString path = folder + name;
-    if (vb::IsPlainFile(path)) vb::ClearAttributes(path);
-    vb::WriteAllBytesExact(path, bytes, modified);
-}
-
 void ReplaceFileAtomically(const QString& folder, const QString& name, const QByteArray& bytes)
 {
     // The backup copy written in the background lands first, never after.

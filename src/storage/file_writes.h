@@ -3,23 +3,10 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
-// Raises 76 for an empty folder: files are written only into a folder the
-// program has set up, never into the process's working folder (an empty
-// proposals folder means the preferences were never read).
-void RequireFolder(const QString& folder);
-
-// Writes `bytes` as exactly `folder` + `name`, letter case included: a file
-// whose name differs only in case is neither looked for nor touched. A
-// read-only file of that name is replaced as any other, a link there by a
-// file of its own; with `modified` set the new file takes that date. The
-// new content takes the old one's place atomically: on failure the old file
-// is left whole. An empty `folder` raises 76.
-void WriteFileExactly(const QString& folder, const QString& name, const QByteArray& bytes,
-                      const QDateTime& modified = {});
+#include "storage/exact_write.h"
 
 // Replaces the file `name` of `folder` by `bytes`: a read-only file of that
 // name is made writable, the new content is written over it atomically, and

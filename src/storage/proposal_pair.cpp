@@ -4,7 +4,7 @@
 
 #include "platform/file_swap.h"
 #include "platform/files.h"
-#include "storage/file_writes.h"
+#include "storage/exact_write.h"
 #include "storage/kept_file.h"
 #include "storage/save_journal.h"
 
