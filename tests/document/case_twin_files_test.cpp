@@ -178,4 +178,45 @@ TEST_F(CaseTwinFilesTest, FootnotesAndCopiesLeaveFilesOfAnotherCase)
     }
 }
 
+// Save As to a name that differs only in letter case ("Jane Smith" to "JANE
+// SMITH"): the files of the new name are found by that name alone, so every
+// file of the name saved from stays as it was. A layout and deposits under
+// a lower-case spelling with no proposal "jane smith.qef" beside them (as a
+// folder copied from a system that ignores letter case may hold them) stand
+// in for any spelling without files of its own, the new name's too: they
+// are neither taken nor removed by the Save As.
+TEST_F(CaseTwinFilesTest, SaveAsToAnotherLetterCaseKeepsEveryFileOfTheNameSavedFrom)
+{
+    MakeFolder("Proposals/Earlier");
+    for (const QString name : {"jane smith.qef", "jane smith.qpf"})
+        ASSERT_TRUE(QFile::rename(PathOf("Proposals/" + name), PathOf("Proposals/Earlier/" + name)));
+    SaveJaneSmith();
+    const QByteArray layout = "frmP1.txt(12).FontBold=True\r\n";
+    const QByteArray deposits = "Jane Smith\r\nJun 01, 2025\t\t$ 1,500.00\r\nJul 01, 2025\t\t$ 250.00";
+    WriteFile("Proposals/jane smith.qpf", layout);
+    WriteFile("Proposals/jane smith.dep", deposits);
+    WriteFile("Proposals/Jane Smith.qxt", "Her notes");
+    const QByteArray proposal = ReadFile("Proposals/Jane Smith.qef");
+    const QByteArray ownLayout = ReadFile("Proposals/Jane Smith.qpf");
+
+    Open(QStringLiteral("Jane Smith.qef"));
+    vb::DialogResponder::Clear();
+    SaveAs(QStringLiteral("JANE SMITH"));
+
+    // The name saved from keeps every one of its files; the new name has its own.
+    EXPECT_EQ(ReadFile("Proposals/Jane Smith.qef"), proposal);
+    EXPECT_EQ(ReadFile("Proposals/Jane Smith.qpf"), ownLayout);
+    EXPECT_EQ(ReadFile("Proposals/jane smith.qpf"), layout);
+    EXPECT_EQ(ReadFile("Proposals/jane smith.dep"), deposits);
+    EXPECT_EQ(ReadFile("Proposals/Jane Smith.qxt"), "Her notes");
+    EXPECT_EQ(ReadFile("Proposals/JANE SMITH.qef"), proposal);
+    EXPECT_TRUE(QFile::exists(PathOf("Proposals/JANE SMITH.qpf")));
+    EXPECT_EQ(ReadFile("Proposals/JANE SMITH.dep"), deposits);
+    EXPECT_EQ(ReadFile("Proposals/JANE SMITH.qxt"), "Her notes");
+    // Name filters ignore letter case: every spelling is listed.
+    EXPECT_EQ(QDir(gProposalsFolder).entryList({"jane smith.*"}, QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"JANE SMITH.dep", "JANE SMITH.qef", "JANE SMITH.qpf", "JANE SMITH.qxt", "Jane Smith.qef",
+                           "Jane Smith.qpf", "Jane Smith.qxt", "jane smith.dep", "jane smith.qpf"}));
+}
+
 }  // namespace
