@@ -45,23 +45,28 @@ bool TellCompanionNameRefused(CompanionWrite outcome, const QString& name)
     return false;
 }
 
-void ShowDuplicateFileOptions(const QString& name)
+bool AskToReplaceFileOnRecord(const QString& folder, const QString& name)
 {
+    bool replace = false;
     RunReported(QStringLiteral("ShowDuplicateFileOptions"), [&] {
-        const QString path = RealPathOf(gCurrentFolder, name);
-        const QString when = vb::FormatDate(vb::FileDateTime(path), QStringLiteral("General Date"));
+        const QString when =
+            vb::FormatDate(vb::FileDateTime(RealPathOf(folder, name)), QStringLiteral("General Date"));
         const int answer = vb::MsgBox(QStringLiteral("A file with this name (") + name + QStringLiteral(")") + kCrLf
                                           + QStringLiteral("already exists. Do you want to replace the") + kCrLf
                                           + QStringLiteral("existing file, created on:") + kCrLf + kCrLf + when
                                           + kCrLf + kCrLf + QStringLiteral("with this one?"),
                                       vb::vbYesNo, QStringLiteral("Duplicate File Name on Record"));
-        if (answer == vb::vbYes) {
-            // The file is not deleted here: the save that follows replaces it
-            // atomically, so a failed save still leaves it whole.
-            vb::ClearAttributes(path);
-        } else {
-            vb::MsgBox(QStringLiteral("File not saved."), vb::vbOKOnly);
-            gSaveCancelled = true;
-        }
+        // A Yes changes nothing on disk: the write that follows may still be
+        // refused, and it replaces the file atomically (read-only or not).
+        replace = answer == vb::vbYes;
+        if (!replace) vb::MsgBox(QStringLiteral("File not saved."), vb::vbOKOnly);
     });
+    return replace;
+}
+
+void ShowDuplicateFileOptions(const QString& name)
+{
+    // An error inside the question refuses as No does: nothing is replaced
+    // that the user did not agree to.
+    if (!AskToReplaceFileOnRecord(gCurrentFolder, name)) gSaveCancelled = true;
 }

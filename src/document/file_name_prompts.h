@@ -20,9 +20,12 @@ bool IllegalFileName(const QString& name);
 // written for one of these.
 bool TellCompanionNameRefused(CompanionWrite outcome, const QString& name);
 
-// Asks whether to replace the existing file `name` of gCurrentFolder, naming
-// its date. Yes clears the file's read-only attribute so that the write that
-// follows can replace it (the replacement is atomic: the old file stays whole
-// until the new one is complete); No shows "File not saved." and sets
-// gSaveCancelled.
+// Asks whether to replace the existing file `name` of `folder`, naming its
+// date ("Duplicate File Name on Record"). True on Yes, which changes nothing
+// on disk (the write that follows replaces the file atomically, whatever its
+// attributes); No shows "File not saved."; an error inside the question is
+// reported as "ShowDuplicateFileOptions" and counts as No.
+bool AskToReplaceFileOnRecord(const QString& folder, const QString& name);
+// The same question about the file `name` of gCurrentFolder: anything but a
+// Yes sets gSaveCancelled.
 void ShowDuplicateFileOptions(const QString& name);

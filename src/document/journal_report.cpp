@@ -29,9 +29,7 @@ void LogSetAsideJournals(const QStringList& descriptions, const QString& procedu
         log.append(description);
         // A journal's name comes from a shared folder and may hold a line
         // break, which would split its entry: there it is a blank.
-        QChar* const text = log.data();
-        for (qsizetype i = from; i < log.size(); ++i)
-            if (text[i] == u'\n' || text[i] == u'\r') text[i] = u' ';
+        BlankLineBreaks(log, from);
         log.append(kErrorLogEntryEnd);
     }
     AppendErrorLog(log);

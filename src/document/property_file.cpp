@@ -16,7 +16,6 @@
 #include "document/layout_pages.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
-#include "storage/proposal_pair.h"
 #include "shared/proposal_state.h"
 
 namespace {
@@ -68,8 +67,6 @@ void AssignPropChanges()
 QString PropertyFilePath() { return PropertyFileFolder() + PropertyFileName(); }
 
 QByteArray PropertyFileBytes() { return LayoutFileBytes(gPropLines.mid(0, gPropLineLast + 1)); }
-
-QString PropertyFileOnDisk() { return ProposalFileIn(PropertyFileFolder(), PropertyFileName()); }
 
 namespace {
 

@@ -30,10 +30,6 @@ QString PropertyFilePath();
 // its proposal file, WritePairFiles of storage/proposal_pair.h): lines 0 to
 // gPropLineLast, each followed by CR LF; no line gives an empty file.
 QByteArray PropertyFileBytes();
-// The property file as it is on disk (ProposalFileIn, storage/proposal_pair.h):
-// PropertyFileName(), or a name in another letter case that stands in for
-// it, or "" when there is none.
-QString PropertyFileOnDisk();
 
 // Reads the property file of the displayed proposal into gPropLines (the one
 // OpenEventFile kept, when it is this file) and applies it with

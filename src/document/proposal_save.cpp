@@ -10,7 +10,6 @@
 #include "pages/frmP1.h"
 #include "pages/page_focus.h"
 #include "shared/page_data.h"
-#include "platform/background_writes.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/file_lock.h"
@@ -25,7 +24,6 @@
 #include "storage/file_names.h"
 #include "storage/file_writes.h"
 #include "storage/footnotes_file.h"
-#include "storage/kept_file.h"
 #include "storage/save_journal.h"
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
@@ -119,30 +117,20 @@ bool FindTooLongField(int* page, int* area, int* length, int* width)
 
 namespace {
 
-// Step 4: the questions before a file of the proposal's name is replaced.
-// False when the save stops here.
-bool AskBeforeReplacing()
+// Step 4, the client's name: a proposal without one is not saved. The
+// question before a file of the proposal's name is replaced is asked with
+// the save's locks held (LockWithConsent). False when the save stops here.
+bool RefuseUnnamed()
 {
-    if (!gFileOpen) {
-        if (gProposalBaseName.isEmpty()) {
-            vb::MsgBox(QStringLiteral("Please enter the client's name in the appropriate area and save again."),
-                       vb::vbOKOnly);
-            ShowClientNameArea();
-            UpdatePageButtons(0);
-            return false;
-        }
-        if (ProposalFileIn(gCurrentFolder, gProposalFileName).isEmpty()) return true;
-    } else if (!ClientNameChanged() || ProposalFileIn(gCurrentFolder, gProposalFileName).isEmpty()) {
-        return true;
-    }
-    ShowDuplicateFileOptions(gProposalFileName);
-    if (!gSaveCancelled) return true;
-    gSaveCancelled = false;
-    return false;
+    if (gFileOpen || !gProposalBaseName.isEmpty()) return false;
+    vb::MsgBox(QStringLiteral("Please enter the client's name in the appropriate area and save again."), vb::vbOKOnly);
+    ShowClientNameArea();
+    UpdatePageButtons(0);
+    return true;
 }
 
-// Steps 1 to 5: the checks and questions that come before anything is
-// written, and the collected text-area features. False when the save stops.
+// Steps 1 to 5: the checks that come before anything is written, and the
+// collected text-area features. False when the save stops.
 bool PrepareSave(SaveKind kind)
 {
     const bool backup = kind == SaveKind::BackupCopy;
@@ -154,18 +142,29 @@ bool PrepareSave(SaveKind kind)
         ShowClientNameArea();
         return false;
     }
-    if (!backup && !AskBeforeReplacing()) return false;
+    if (!backup && RefuseUnnamed()) return false;
     SaveTextBoxFeatures();
     return backup || !RefuseTooLongField();
 }
 
+// One call of the save: its kind, the companion files that Save As copies
+// to the new name once the pair is written (judged with the pair), and
+// what the user agreed to replace.
+struct SaveRun {
+    SaveKind kind = SaveKind::Save;
+    QStringList companions;
+    ConsentGiven agreed;
+};
+
 // A save of the displayed proposal: its file, and the layout file it shares
 // with the proposal's backup copies (beside the proposal; in the proposals
-// folder for a backup copy on view).
+// folder for a backup copy on view). The layout's name is the proposal
+// file's, worked out here once.
 struct SaveTarget {
     QString folder;  // the proposal file's
     QString path;
     QString layoutFolder;
+    QString layoutName;
     QString layoutPath;
     bool propsChanged = false;
 };
@@ -176,68 +175,90 @@ SaveTarget TargetOfSave(const QString& folder)
     target.folder = folder;
     target.path = folder + gProposalFileName;
     target.layoutFolder = PropertyFileFolder();
-    target.layoutPath = target.layoutFolder + LayoutNameOf(gProposalFileName);
+    target.layoutName = LayoutNameOf(gProposalFileName);
+    target.layoutPath = target.layoutFolder + target.layoutName;
     target.propsChanged = ProposalPropsChanged();
     return target;
 }
 
-// What a save writes, as judged with its locks held.
-struct SavePlan {
-    bool writeLayout = false;
-    // The layout file as found on disk: its own name, a stand-in in another
-    // letter case (which goes once the new pair is whole), or "".
-    QString layoutOnDisk;
-};
+// The layout file of the proposal's name, or one in another letter case
+// that stands in for it (storage/proposal_pair.h).
+QString LayoutOnDisk(const SaveTarget& target) { return ProposalFileIn(target.layoutFolder, target.layoutName); }
 
-// The layout file of a new name is found by that name alone.
+// The layout file of a new name is found by that name alone: a file in
+// another letter case is another proposal's.
 QString ExactLayoutOnDisk(const SaveTarget& target)
 {
-    return vb::AnythingAt(target.layoutPath) ? LayoutNameOf(gProposalFileName) : QString();
+    return vb::AnythingAt(target.layoutPath) ? target.layoutName : QString();
 }
 
 // The proposal's own pair. The layout file is written when the layout
-// changed here, always for Save As, and whenever the proposal file on disk
-// is not the one this computer opened or saved: a pair replaced is replaced
-// whole, never its text alone under another save's layout. Save As has
-// asked about the files of its new name already.
-std::vector<OtherSave> JudgeProposalSave(SaveKind kind, const SaveTarget& target, SavePlan* plan)
+// changed here, and whenever the proposal file on disk is not the one this
+// computer opened or saved: a pair replaced is replaced whole, never its
+// text alone under another save's layout.
+SavePlan PlanProposalPair(const SaveTarget& target)
 {
-    std::vector<OtherSave> others;
-    if (kind == SaveKind::SaveAs) {
-        plan->writeLayout = true;
-        plan->layoutOnDisk = ExactLayoutOnDisk(target);
-        return others;
-    }
     // The layout beside the proposal file this computer last read or wrote
     // is that pair's (every save of the pair replaces the proposal file, and
     // one cut short has been settled under the lock just taken).
     const bool asLastSeen =
         gFileOpen && gProposalStampPath == target.path && vb::StampOf(target.path) == gProposalStamp;
-    plan->layoutOnDisk = target.propsChanged || !asLastSeen ? PropertyFileOnDisk() : QString();
-    plan->writeLayout = target.propsChanged || (!asLastSeen && (gFileOpen || !plan->layoutOnDisk.isEmpty()));
-    if (!gFileOpen) return others;
-    NoteOtherSave(target.path, gProposalStampPath, gProposalStamp, &others);
-    // The layout file has other writers besides this proposal's saves: the
-    // saves of its backup copies, on any computer.
-    if (plan->writeLayout) NoteOtherSave(target.layoutPath, gLayoutStampPath, gLayoutStamp, &others);
-    return others;
+    SavePlan plan;
+    if (!gFileOpen)
+        plan.layoutOnDisk = ExactLayoutOnDisk(target);
+    else if (target.propsChanged || !asLastSeen)
+        plan.layoutOnDisk = LayoutOnDisk(target);
+    plan.writeLayout = target.propsChanged || (!asLastSeen && (gFileOpen || !plan.layoutOnDisk.isEmpty()));
+    return plan;
 }
 
 // A backup copy on view: its own file, and the layout file it shares with
-// its proposal only when its layout changed here (or for Save As). A Yes
-// about the copy's file answers for that file alone: the shared layout is
-// never written over another computer's save of it without a change of the
-// copy's own, nor without its own question.
-std::vector<OtherSave> JudgeCopySave(SaveKind kind, const SaveTarget& target, SavePlan* plan)
+// its proposal only when its layout changed here. A Yes about the copy's
+// file answers for that file alone: the shared layout is never written over
+// another computer's save of it without a change of the copy's own.
+SavePlan PlanCopyOnView(const SaveTarget& target)
 {
-    std::vector<OtherSave> others;
-    plan->writeLayout = target.propsChanged || kind == SaveKind::SaveAs;
-    if (plan->writeLayout)
-        plan->layoutOnDisk = kind == SaveKind::SaveAs ? ExactLayoutOnDisk(target) : PropertyFileOnDisk();
-    if (kind == SaveKind::SaveAs || !gFileOpen) return others;
-    NoteOtherSave(target.path, gProposalStampPath, gProposalStamp, &others);
-    if (plan->writeLayout) NoteOtherSave(target.layoutPath, gLayoutStampPath, gLayoutStamp, &others);
-    return others;
+    SavePlan plan;
+    plan.writeLayout = target.propsChanged;
+    if (plan.writeLayout) plan.layoutOnDisk = gFileOpen ? LayoutOnDisk(target) : ExactLayoutOnDisk(target);
+    return plan;
+}
+
+// Save As writes a new name: its files are found by that name alone, the
+// layout file is always written, and one question covers every file of
+// the name that it writes, wherever it lies.
+SaveJudgement JudgeSaveAs(const SaveTarget& target, const QStringList& companions)
+{
+    SaveJudgement judgement;
+    judgement.plan.writeLayout = true;
+    judgement.plan.layoutOnDisk = ExactLayoutOnDisk(target);
+    judgement.question = ReplaceQuestion::Overwrite;
+    NoteAnythingAt(QStringList{target.path, target.layoutPath} + companions, &judgement.toReplace);
+    return judgement;
+}
+
+// What the save writes and what it must ask about, with its locks held.
+// A first save writes a new name, as Save As does; a save after the
+// client's name was edited asks about the file of its name as it is. An
+// open proposal's save asks about another computer's save of either file.
+SaveJudgement JudgeSave(const SaveRun& run, const SaveTarget& target, bool copyOnView)
+{
+    if (run.kind == SaveKind::SaveAs) return JudgeSaveAs(target, run.companions);
+    SaveJudgement judgement;
+    judgement.plan = copyOnView ? PlanCopyOnView(target) : PlanProposalPair(target);
+    if ((!gFileOpen || ClientNameChanged()) && vb::AnythingAt(target.path)) {
+        judgement.question = ReplaceQuestion::NameOnRecord;
+        QStringList replaced{target.path};
+        if (judgement.plan.writeLayout) replaced << target.layoutPath;
+        NoteAnythingAt(replaced, &judgement.toReplace);
+    } else if (gFileOpen) {
+        NoteOtherSave(target.path, gProposalStampPath, gProposalStamp, &judgement.toReplace);
+        // The layout file has other writers besides this proposal's saves:
+        // the saves of its backup copies, on any computer.
+        if (judgement.plan.writeLayout)
+            NoteOtherSave(target.layoutPath, gLayoutStampPath, gLayoutStamp, &judgement.toReplace);
+    }
+    return judgement;
 }
 
 // Building the property lines marks the layout changes as saved: until the
@@ -300,19 +321,31 @@ void WritePlannedPair(const SaveTarget& target, const SavePlan& plan, const QByt
     }
 }
 
-// Takes the locks of the proposal files `locked`, asks before replacing
-// another computer's save as `judge` finds it, and writes the pair. Journals
-// set aside on the way are told of once the locks are left. False when the
-// user kept another computer's save.
-bool WriteAfterConsent(const SaveTarget& target, const QStringList& locked, const QByteArray& bytes,
-                       const SavePlan& plan, const std::function<std::vector<OtherSave>()>& judge)
+// What this file keeps between calls: a test's look at the moment after a
+// save's checks and before its locks, where another computer's save may land.
+struct ProposalSaveState {
+    vb::TestHook<void()> beforeSaveLocks{};
+    bool operator==(const ProposalSaveState&) const = default;
+};
+vb::TestHook<void()>& gBeforeSaveLocks = vb::ProgramState<ProposalSaveState>().beforeSaveLocks;
+
+// Takes the locks of the proposal files `locked`, asks before replacing a
+// file as JudgeSave finds it, and writes the pair. Journals set aside on the
+// way are told of once the locks are left. False when the user kept the
+// files there.
+bool WriteAfterConsent(SaveRun& run, const SaveTarget& target, const QStringList& locked, const QByteArray& bytes,
+                       bool copyOnView)
 {
     QStringList setAside;
     bool written = false;
     try {
+        if (gBeforeSaveLocks) gBeforeSaveLocks();
         SaveLocks locks(locked, &setAside);
-        if (LockWithConsent(locks, gProposalFileName, judge)) {
-            WritePlannedPair(target, plan, bytes);
+        const std::optional<SavePlan> plan =
+            LockWithConsent(locks, target.folder, gProposalFileName,
+                            [&] { return JudgeSave(run, target, copyOnView); }, &run.agreed);
+        if (plan) {
+            WritePlannedPair(target, *plan, bytes);
             written = true;
         }
     } catch (...) {
@@ -323,46 +356,38 @@ bool WriteAfterConsent(const SaveTarget& target, const QStringList& locked, cons
     return written;
 }
 
-// Save and Save As of the proposal's own pair, under the proposal's lock.
-bool SaveProposalPair(SaveKind kind, const QByteArray& bytes)
+// Save and Save As of the proposal's own pair, under the proposal's lock;
+// of a backup copy on view, the copy's file under its own lock and, when
+// the layout is written, the shared layout file under its proposal's lock
+// too (a save of the proposal cut short is settled first, so that no
+// settling later puts an older layout back over this one).
+bool SavePair(SaveRun& run, const QByteArray& bytes)
 {
     const SaveTarget target = TargetOfSave(gCurrentFolder);
-    SavePlan plan;
-    return WriteAfterConsent(target, {target.path}, bytes, plan,
-                             [&] { return JudgeProposalSave(kind, target, &plan); });
-}
-
-// Save and Save As of a backup copy on view: the copy's file under its own
-// lock and, when the layout is written, the shared layout file under its
-// proposal's lock too (a save of the proposal cut short is settled first,
-// so that no settling later puts an older layout back over this one).
-bool SaveCopyOnView(SaveKind kind, const QByteArray& bytes)
-{
-    const SaveTarget target = TargetOfSave(gCurrentFolder);
+    const bool copyOnView = target.layoutFolder != target.folder;
     QStringList locked{target.path};
-    if (target.propsChanged || kind == SaveKind::SaveAs) locked << target.layoutFolder + gProposalFileName;
-    SavePlan plan;
-    return WriteAfterConsent(target, locked, bytes, plan, [&] { return JudgeCopySave(kind, target, &plan); });
+    if (copyOnView && (target.propsChanged || run.kind == SaveKind::SaveAs))
+        locked << target.layoutFolder + gProposalFileName;
+    return WriteAfterConsent(run, target, locked, bytes, copyOnView);
 }
 
 // Steps 6 to 10: the proposal file, written with its layout file as one
 // pair so that an open on another computer never reads one save's ".qef"
 // with another's ".qpf"; or the automatic backup copy, alone. False when the
-// user kept another computer's file.
-bool WriteProposal(SaveKind kind)
+// user kept the files there.
+bool WriteProposal(SaveRun& run)
 {
-    const QString folder = kind == SaveKind::BackupCopy ? ProposalBackupFolder() : gCurrentFolder;
+    const QString folder = run.kind == SaveKind::BackupCopy ? ProposalBackupFolder() : gCurrentFolder;
     RequireFolder(folder);
     const QByteArray bytes = EncodeProposalFile(CurrentProposalTexts());
-    if (kind == SaveKind::BackupCopy) {
+    if (run.kind == SaveKind::BackupCopy) {
         WriteAutomaticCopy(folder, gProposalFileName, bytes);
         return true;
     }
     // A failed backup copy is reported now, not while a lock is held; a copy
     // written over the very file open here is this program's own.
     TakeOwnBackupStamp();
-    const bool copyOnView = PropertyFileFolder() != folder;
-    if (!(copyOnView ? SaveCopyOnView(kind, bytes) : SaveProposalPair(kind, bytes))) return false;
+    if (!SavePair(run, bytes)) return false;
     gTextFileName = gProposalBaseName + QStringLiteral(".txt");
     return true;
 }
@@ -385,17 +410,94 @@ void MarkProposalSaved()
     vb::MsgBox(QStringLiteral("File was saved as ") + gProposalFileName, vb::vbOKOnly);
 }
 
-}  // namespace
-
-bool SaveEventFile(SaveKind kind)
+bool RunSave(SaveRun& run)
 {
     bool written = false;
     RunReported(QStringLiteral("SaveEventFile"), [&] {
-        if (!PrepareSave(kind) || !WriteProposal(kind)) return;
+        if (!PrepareSave(run.kind) || !WriteProposal(run)) return;
         written = true;
-        if (kind != SaveKind::BackupCopy) MarkProposalSaved();
+        if (run.kind != SaveKind::BackupCopy) MarkProposalSaved();
     });
     return written;
+}
+
+// Copies the companion file `from` to `name` of `folder` once Save As wrote
+// the pair: under that file's lock, and only over the file as the user
+// agreed to replace it (one that came meanwhile is asked about again).
+void CopyCompanionAsAgreed(const QString& from, const QString& folder, const QString& name, SaveRun& run)
+{
+    const QString to = folder + name;
+    SaveLocks lock({to}, nullptr);
+    const auto judge = [&] {
+        SaveJudgement judgement;
+        judgement.question = ReplaceQuestion::Overwrite;
+        NoteAnythingAt({to}, &judgement.toReplace);
+        return judgement;
+    };
+    if (LockWithConsent(lock, folder, gProposalFileName, judge, &run.agreed)) CopyFileAtomically(from, folder, name);
+}
+
+// The names a Save As gives the proposal, and those it had.
+struct ProposalNames {
+    QString base;
+    QString file;
+    QString text;
+    bool open = false;
+};
+
+ProposalNames CurrentNames() { return {gProposalBaseName, gProposalFileName, gTextFileName, gFileOpen}; }
+
+void TakeNames(const ProposalNames& names)
+{
+    gProposalBaseName = names.base;
+    gProposalFileName = names.file;
+    gTextFileName = names.text;
+    gFileOpen = names.open;
+}
+
+// Steps 7 to 13 of Save As, the new name `answer` checked: the save under
+// it, and the footnote and deposit files of the current name copied to it.
+void SaveUnderNewName(const QString& answer)
+{
+    const QString oldFootnotes = gProposalBaseName + QStringLiteral(".qxt");
+    const QString oldDeposits = gProposalBaseName + QStringLiteral(".dep");
+    gFootnoteFileName = oldFootnotes;
+    gDepositFileName = oldDeposits;
+    const bool hadFootnotes = FootnoteFileExists(gProposalsFolder, gFootnoteFileName);
+    const QString ownDeposits = IsLegalFileName(oldDeposits) ? ProposalFileIn(gCurrentFolder, oldDeposits) : QString();
+    const bool hadDeposits = !ownDeposits.isEmpty() && vb::FileIsThere(gCurrentFolder, ownDeposits);
+
+    const ProposalNames before = CurrentNames();
+    TakeNames({answer, answer + QStringLiteral(".qef"), answer + QStringLiteral(".txt"), true});
+    SaveRun run;
+    run.kind = SaveKind::SaveAs;
+    if (hadFootnotes) run.companions << gProposalsFolder + answer + QStringLiteral(".qxt");
+    if (hadDeposits) run.companions << gCurrentFolder + answer + QStringLiteral(".dep");
+    if (!RunSave(run)) {
+        // Nothing was saved under the new name: the proposal keeps its old one.
+        TakeNames(before);
+        return;
+    }
+    if (hadFootnotes) {
+        gFootnoteFileName = answer + QStringLiteral(".qxt");
+        CopyCompanionAsAgreed(gProposalsFolder + oldFootnotes, gProposalsFolder, gFootnoteFileName, run);
+    }
+    if (hadDeposits) {
+        gDepositFileName = answer + QStringLiteral(".dep");
+        CopyCompanionAsAgreed(gCurrentFolder + ownDeposits, gCurrentFolder, gDepositFileName, run);
+    }
+    UpdateEventNameLabels();
+}
+
+}  // namespace
+
+void SetBeforeSaveLocksForTesting(std::function<void()> hook) { gBeforeSaveLocks = std::move(hook); }
+
+bool SaveEventFile(SaveKind kind)
+{
+    SaveRun run;
+    run.kind = kind;
+    return RunSave(run);
 }
 
 void SaveEventFileAs()
@@ -408,58 +510,13 @@ void SaveEventFileAs()
             vb::MsgBox(QStringLiteral("No name entered. File not saved."), vb::vbOKOnly);
             return;
         }
-        const QString newFile = answer + QStringLiteral(".qef");
-        if (IllegalFileName(newFile)) return;
+        if (IllegalFileName(answer + QStringLiteral(".qef"))) return;
         if (gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
-        // A proposal of a name that differs only in letter case is another
-        // client's: it is neither asked about nor replaced.
-        if (!ProposalFileIn(gCurrentFolder, newFile).isEmpty()) {
-            const int reply = vb::MsgBox(QStringLiteral("A file with the name ") + answer
-                                             + QStringLiteral(" already exists. Overwrite?"),
-                                         vb::vbYesNoCancel, QStringLiteral("Preparing to Overwrite Existing Event File"));
-            if (reply != vb::vbYes) {
-                vb::MsgBox(QStringLiteral("Action Cancelled. File not saved."), vb::vbOKOnly);
-                return;
-            }
-        }
-
-        // The companion files of the current name, to be copied to the new one.
-        const QString oldFootnotes = gProposalBaseName + QStringLiteral(".qxt");
-        const QString oldDeposits = gProposalBaseName + QStringLiteral(".dep");
-        gFootnoteFileName = oldFootnotes;
-        gDepositFileName = oldDeposits;
-        const bool hadFootnotes = FootnoteFileExists(gProposalsFolder, gFootnoteFileName);
-        const QString ownDeposits = IsLegalFileName(oldDeposits) ? ProposalFileIn(gCurrentFolder, oldDeposits) : QString();
-        const bool hadDeposits = !ownDeposits.isEmpty() && vb::FileIsThere(gCurrentFolder, ownDeposits);
-
-        const QString oldBase = gProposalBaseName;
-        const QString oldFile = gProposalFileName;
-        const QString oldText = gTextFileName;
-        const bool wasOpen = gFileOpen;
-        gProposalBaseName = answer;
-        gProposalFileName = newFile;
-        gTextFileName = answer + QStringLiteral(".txt");
-        gFileOpen = true;
-
-        if (!SaveEventFile(SaveKind::SaveAs)) {
-            // Nothing was saved under the new name: the proposal keeps its old one.
-            gProposalBaseName = oldBase;
-            gProposalFileName = oldFile;
-            gTextFileName = oldText;
-            gFileOpen = wasOpen;
-            return;
-        }
-        if (hadFootnotes) {
-            gFootnoteFileName = answer + QStringLiteral(".qxt");
-            const vb::HeldFileLock lock(gProposalsFolder + gFootnoteFileName);
-            CopyFileAtomically(gProposalsFolder + oldFootnotes, gProposalsFolder, gFootnoteFileName);
-        }
-        if (hadDeposits) {
-            gDepositFileName = answer + QStringLiteral(".dep");
-            const vb::HeldFileLock lock(gCurrentFolder + gDepositFileName);
-            CopyFileAtomically(gCurrentFolder + ownDeposits, gCurrentFolder, gDepositFileName);
-        }
-        UpdateEventNameLabels();
+        // Any file of the new name that the save writes, wherever it lies,
+        // is asked about with the save's locks held ("Preparing to
+        // Overwrite Existing Event File"); a name that differs only in
+        // letter case is another client's, neither asked about nor replaced.
+        SaveUnderNewName(answer);
     });
 }
 

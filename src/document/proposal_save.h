@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // What a call of SaveEventFile writes: the proposal (Save), the proposal
 // under the new name Save As has just given it (its property file always
@@ -12,17 +13,27 @@ enum class SaveKind { Save, SaveAs, BackupCopy };
 // Save: writes the proposal file gCurrentFolder + gProposalFileName with the
 // property file when the layout changed, the two under the proposal file's
 // lock (see platform/file_lock.h); tells the user "File was saved as " and
-// the name. When another computer wrote the file since it was opened or
-// saved here, asks before replacing it. The backup copy goes to the
-// proposals folder's "Backup/" folder instead, alone and without a word.
+// the name. Before it replaces a file it asks, with its locks left and every
+// check made again after the answer: about a file of a new name (a first
+// save) or of an edited client's name ("Duplicate File Name on Record"), and
+// about another computer's save of a file opened or saved here. The backup
+// copy goes to the proposals folder's "Backup/" folder instead, alone and
+// without a word.
 // Returns true when the file was written; false when the name was refused,
 // the user refused to replace a file, a row was too long for its field, the
 // file was in use on another computer or the write failed (the previous file
 // is then whole: the file is replaced atomically).
 bool SaveEventFile(SaveKind kind = SaveKind::Save);
 
+// Runs `hook` in each save of the proposal once its checks are made and
+// before it takes its locks (the moment another computer's save may land
+// unseen); an empty hook runs nothing.
+void SetBeforeSaveLocksForTesting(std::function<void()> hook);
+
 // Save As: asks for a new base name and saves the proposal under it, with its
 // property file, and copies the footnote and deposit files to the new name.
+// Asks once ("Preparing to Overwrite Existing Event File") before it replaces
+// any file of the new name that it writes, wherever that file lies.
 // When the save does not happen the proposal keeps its old names.
 void SaveEventFileAs();
 

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "document/file_name_prompts.h"
 #include "platform/dialogs.h"
 #include "platform/file_swap.h"
 #include "storage/save_journal.h"
@@ -16,6 +17,12 @@ void NoteOtherSave(const QString& path, const QString& lastSeenPath, const vb::F
     if (now.size >= 0 && now != lastSeen) others->push_back({path, now});
 }
 
+void NoteAnythingAt(const QStringList& paths, std::vector<OtherSave>* there)
+{
+    for (const QString& path : paths)
+        if (vb::AnythingAt(path)) there->push_back({path, vb::StampOf(path)});
+}
+
 SaveLocks::SaveLocks(QStringList proposals, QStringList* setAside)
     : proposals_(std::move(proposals)), setAside_(setAside)
 {
@@ -25,6 +32,7 @@ void SaveLocks::Take()
 {
     for (const QString& proposal : proposals_) {
         held_.push_back(std::make_unique<vb::HeldFileLock>(proposal));
+        if (!setAside_) continue;
         const QString why = SettleCutShortSave(proposal).setAside;
         if (!why.isEmpty() && !setAside_->contains(why)) *setAside_ << why;
     }
@@ -47,24 +55,47 @@ bool AskToReplaceOtherSave(const QString& name)
     return false;
 }
 
+bool AskToOverwrite(const QString& name)
+{
+    // The question names the base name the user typed.
+    const QString base = name.endsWith(QStringLiteral(".qef")) ? name.chopped(4) : name;
+    const int reply =
+        vb::MsgBox(QStringLiteral("A file with the name ") + base + QStringLiteral(" already exists. Overwrite?"),
+                   vb::vbYesNoCancel, QStringLiteral("Preparing to Overwrite Existing Event File"));
+    if (reply == vb::vbYes) return true;
+    vb::MsgBox(QStringLiteral("Action Cancelled. File not saved."), vb::vbOKOnly);
+    return false;
+}
+
+bool AskToReplace(ReplaceQuestion question, const QString& folder, const QString& name)
+{
+    switch (question) {
+    case ReplaceQuestion::NameOnRecord:
+        return AskToReplaceFileOnRecord(folder, name);
+    case ReplaceQuestion::Overwrite:
+        return AskToOverwrite(name);
+    case ReplaceQuestion::ChangedElsewhere:
+        break;
+    }
+    return AskToReplaceOtherSave(name);
+}
+
 }  // namespace
 
-bool LockWithConsent(SaveLocks& locks, const QString& name, const std::function<std::vector<OtherSave>()>& judge)
+std::optional<SavePlan> LockWithConsent(SaveLocks& locks, const QString& folder, const QString& name,
+                                        const std::function<SaveJudgement()>& judge, ConsentGiven* agreed)
 {
-    // What the user agreed to replace, file by file: a save that comes in
-    // after the answer is asked about again.
-    QHash<QString, vb::FileStamp> agreed;
     for (;;) {
         locks.Take();
-        const std::vector<OtherSave> others = judge();
+        SaveJudgement judgement = judge();
         bool unasked = false;
-        for (const OtherSave& other : others) {
-            const auto it = agreed.constFind(other.path);
-            if (it == agreed.constEnd() || *it != other.now) unasked = true;
+        for (const OtherSave& file : judgement.toReplace) {
+            const auto it = agreed->constFind(file.path);
+            if (it == agreed->constEnd() || *it != file.now) unasked = true;
         }
-        if (!unasked) return true;
+        if (!unasked) return std::move(judgement.plan);
         locks.Leave();
-        for (const OtherSave& other : others) agreed.insert(other.path, other.now);
-        if (!AskToReplaceOtherSave(name)) return false;
+        for (const OtherSave& file : judgement.toReplace) agreed->insert(file.path, file.now);
+        if (!AskToReplace(judgement.question, folder, name)) return std::nullopt;
     }
 }

@@ -1,20 +1,21 @@
-// The locks a save of the displayed proposal holds, and the question it asks
-// before it replaces what another computer saved. The question is asked with
-// no lock held (another computer is never kept waiting on a box); every
-// check that decides the write is made again once the locks are held.
+// The locks a save of the displayed proposal holds, and the questions it asks
+// before it replaces a file. A question is asked with no lock held (another
+// computer is never kept waiting on a box); every check that decides the
+// write is made again once the locks are held.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/file_lock.h"
 #include "platform/files.h"
 
-// A file the save will write that another computer wrote since this one
-// last read or wrote it: its path and what it is now.
+// A file the save would replace, as it is now: its path and its stamp.
 struct OtherSave {
     QString path;
     vb::FileStamp now;
@@ -26,12 +27,48 @@ struct OtherSave {
 // keep).
 void NoteOtherSave(const QString& path, const QString& lastSeenPath, const vb::FileStamp& lastSeen,
                    std::vector<OtherSave>* others);
+// Adds each of `paths` at which anything stands (a file, a link, a pipe, a
+// folder) to `there`, as it is now.
+void NoteAnythingAt(const QStringList& paths, std::vector<OtherSave>* there);
+
+// What a save writes, as judged with its locks held.
+struct SavePlan {
+    bool writeLayout = false;
+    // The layout file as found on disk: its own name, a stand-in in another
+    // letter case (which goes once the new pair is whole), or "".
+    QString layoutOnDisk;
+};
+
+// The question a save asks before it replaces files, each with its texts,
+// title and buttons as the user knows them.
+enum class ReplaceQuestion {
+    // "<name> was changed on another computer since you opened it. Replace
+    // it with yours?": a file this computer opened or saved.
+    ChangedElsewhere,
+    // "Duplicate File Name on Record": the file of a new name (a first save),
+    // or of a client's name edited since the last open or save.
+    NameOnRecord,
+    // Save As's "Preparing to Overwrite Existing Event File": any file of
+    // the new name that Save As writes.
+    Overwrite,
+};
+
+// A save's judgement, made with its locks held: what it writes, and the
+// files it would replace that the user must agree to replace as they are
+// now (one question covers them all).
+struct SaveJudgement {
+    SavePlan plan;
+    std::vector<OtherSave> toReplace;
+    ReplaceQuestion question = ReplaceQuestion::ChangedElsewhere;
+};
 
 // The locks of a save: those of the proposal files `proposals`, taken in
 // that order. As each is taken, a save of that proposal cut short (here or
 // on another computer) is settled, so that its pieces are never mixed with
 // this save's; what is told of journals that did not fit is added to
-// `setAside`, for the caller to show once the locks are left.
+// `setAside`, for the caller to show once the locks are left. With no
+// `setAside` the files are no proposals (footnotes, deposits): their locks
+// are taken and nothing is settled.
 class SaveLocks {
 public:
     SaveLocks(QStringList proposals, QStringList* setAside);
@@ -44,12 +81,16 @@ private:
     std::vector<std::unique_ptr<vb::HeldFileLock>> held_;
 };
 
-// Takes `locks` and runs `judge`, which looks at the files with the locks
-// held and gives the other computers' saves that the write it plans would
-// replace. When there are some the user has not agreed to replace as they
-// are now, the locks are left, the user is asked "<name> was changed on
-// another computer since you opened it. Replace it with yours?", and on Yes
-// all of it is done again. True with the locks held and the last judgement
-// standing; false (after "File not saved.") when the user keeps the other
-// computer's save, with the locks left.
-bool LockWithConsent(SaveLocks& locks, const QString& name, const std::function<std::vector<OtherSave>()>& judge);
+// What the user agreed to replace, file by file, as each stood when asked.
+using ConsentGiven = QHash<QString, vb::FileStamp>;
+
+// The one place where a save asks before it replaces a file. Takes `locks`
+// and runs `judge`, which looks at the files with the locks held. When the
+// files it would replace are not all as the user agreed to replace them
+// (in `agreed`), the locks are left, the judgement's question is asked about
+// the proposal file `name` of `folder`, and on Yes all of it is done again:
+// a Yes holds for the files as they stood when asked. The plan of the last
+// judgement, with the locks held; none (the locks left, after the question's
+// refusal message) when the user keeps the files.
+std::optional<SavePlan> LockWithConsent(SaveLocks& locks, const QString& folder, const QString& name,
+                                        const std::function<SaveJudgement()>& judge, ConsentGiven* agreed);

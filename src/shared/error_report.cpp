@@ -23,9 +23,20 @@ void ShowProgramError(const QString& name)
     AppendErrorLog(text);
 }
 
+void BlankLineBreaks(QString& text, qsizetype from)
+{
+    QChar* const chars = text.data();
+    for (qsizetype i = from; i < text.size(); ++i)
+        if (chars[i] == u'\n' || chars[i] == u'\r') chars[i] = u' ';
+}
+
 QString ErrorLogEntryHead(const QString& when, const QString& name, int number)
 {
-    return when + kCrLf + QStringLiteral("An error occurred in ") + name + QStringLiteral(".") + kCrLf
+    // A procedure's name may hold a file's (an open's "<file>:OpenEventFile"),
+    // and a file name from a shared folder may hold a line break.
+    QString oneLine = name;
+    BlankLineBreaks(oneLine);
+    return when + kCrLf + QStringLiteral("An error occurred in ") + oneLine + QStringLiteral(".") + kCrLf
            + QStringLiteral("Error Number: ") + QString::number(number) + kCrLf + QStringLiteral("Error Description: ");
 }
 

@@ -13,8 +13,12 @@ void AppendErrorLog(const QString& text);
 // each ending in CRLF: the date and time `when` ("General Date"), the
 // procedure `name` the error occurred in, the error's `number`, its
 // description, and an empty line. This is the entry up to its description;
-// the description and kErrorLogEntryEnd complete it.
+// the description and kErrorLogEntryEnd complete it. A line break in
+// `name` is a blank there, so that the entry keeps its five lines.
 QString ErrorLogEntryHead(const QString& when, const QString& name, int number);
+// Makes each line break (CR, LF) of `text` from `from` on a blank, in place:
+// a text that comes from a file name stays on its line of an entry.
+void BlankLineBreaks(QString& text, qsizetype from = 0);
 inline constexpr QLatin1String kErrorLogEntryEnd("\r\n\r\n");
 
 // Run and report: runs `body` as a procedure with an error handler; an error

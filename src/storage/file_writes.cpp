@@ -24,6 +24,9 @@ void ReplaceFileAtomically(const QString& folder, const QString& name, const QBy
 
 void ReplaceSharedFile(const QString& folder, const QString& name, const QByteArray& bytes)
 {
+    // The background writes end (a failed backup copy's box shown) before
+    // another computer is kept from the file by its lock.
+    vb::FinishBackgroundWrites();
     RequireFolder(folder);
     const vb::HeldFileLock lock(folder + name);
     ReplaceFileAtomically(folder, name, bytes);
@@ -31,9 +34,9 @@ void ReplaceSharedFile(const QString& folder, const QString& name, const QByteAr
 
 void ReplaceSharedFileExactly(const QString& folder, const QString& name, const QByteArray& bytes)
 {
+    vb::FinishBackgroundWrites();
     RequireFolder(folder);
     const vb::HeldFileLock lock(folder + name);
-    vb::FinishBackgroundWrites();
     WriteFileExactly(folder, name, bytes);
 }
 

@@ -24,7 +24,9 @@ public:
     // Writes the journal of a save of the proposal file `proposalPath` (its
     // lock held) that replaces `layoutPath` (beside it) with `newLayout`,
     // whose old file is kept as `keptPath` ("" when there was none), and then
-    // writes `newProposal` into the proposal file. Raises the write's error.
+    // `newProposal` into the proposal file: the journal names both files'
+    // new contents by their digests, and the save writes the two files
+    // itself. Raises the journal write's error.
     SaveJournal(const QString& proposalPath, const QString& layoutPath, const QString& keptPath,
                 const QByteArray& newProposal, const QByteArray& newLayout);
     // Removes the journal: the save is done or undone. Unless Keep was called.
