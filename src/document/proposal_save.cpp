@@ -39,6 +39,7 @@
 #include "document/journal_report.h"
 #include "document/automatic_copy.h"
 #include "document/save_consent.h"
+#include "document/proposal_on_view.h"
 
 #include <functional>
 #include <vector>
@@ -376,6 +377,8 @@ void MarkProposalSaved()
         std::copy(texts.begin(), texts.end(), saved.begin());
     }
     gFileOpen = true;
+    // A first save fixes the folder of the proposal on view.
+    ViewProposalFile(ProposalFolder(), gOnView.fileName, gOnView.backupCopy);
     // A backup copy saved where it is stays the copy to put back.
     if (gViewingBackup) gBackupSourcePath = RealPathOf(gCurrentFolder, gProposalFileName);
     MainWindow().mnuFileDelete.SetEnabled(true);
@@ -436,6 +439,8 @@ void SaveEventFileAs()
         const QString oldFile = gProposalFileName;
         const QString oldText = gTextFileName;
         const bool wasOpen = gFileOpen;
+        const ProposalOnView wasOnView = gOnView;
+        ViewProposalFile(ProposalFolder(), newFile, gOnView.backupCopy);
         gProposalBaseName = answer;
         gProposalFileName = newFile;
         gTextFileName = answer + QStringLiteral(".txt");
@@ -447,6 +452,7 @@ void SaveEventFileAs()
             gProposalFileName = oldFile;
             gTextFileName = oldText;
             gFileOpen = wasOpen;
+            gOnView = wasOnView;
             return;
         }
         if (hadFootnotes) {
@@ -501,6 +507,7 @@ void RestoreOriginalFromBackup()
         gProposalSubtitle = QStringLiteral("Proposal for ") + gProposalBaseName;
         UpdateEventNameLabels();
         gCurrentFolder = gProposalsFolder;
+        ViewProposalFile(gProposalsFolder, gOnView.fileName, false);
         MainWindow().lblDir.SetCaption(QStringLiteral("Current Folder = ") + gProposalsFolder);
         ShowFootnoteIndicator();
         gViewingBackup = false;
