@@ -130,6 +130,7 @@ void ForgetTheProposalFile()
         MainWindow().lblPrinted.SetCaption(QString());
         gProposalBaseName.clear();
         gProposalFileName.clear();
+        ViewNewProposal();
         gFootnoteText.clear();
         gFootnoteSavedText.clear();
         gKeyCount = 0;

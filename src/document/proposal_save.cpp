@@ -37,6 +37,7 @@
 #include "document/journal_report.h"
 #include "document/automatic_copy.h"
 #include "document/save_consent.h"
+#include "document/proposal_on_view.h"
 
 #include <functional>
 #include <vector>
@@ -401,6 +402,8 @@ void MarkProposalSaved()
         std::copy(texts.begin(), texts.end(), saved.begin());
     }
     gFileOpen = true;
+    // A first save fixes the folder of the proposal on view.
+    ViewProposalFile(ProposalFolder(), gOnView.fileName, gOnView.backupCopy);
     // A backup copy saved where it is stays the copy to put back.
     if (gViewingBackup) gBackupSourcePath = RealPathOf(gCurrentFolder, gProposalFileName);
     MainWindow().mnuFileDelete.SetEnabled(true);
@@ -443,9 +446,10 @@ struct ProposalNames {
     QString file;
     QString text;
     bool open = false;
+    ProposalOnView onView;
 };
 
-ProposalNames CurrentNames() { return {gProposalBaseName, gProposalFileName, gTextFileName, gFileOpen}; }
+ProposalNames CurrentNames() { return {gProposalBaseName, gProposalFileName, gTextFileName, gFileOpen, gOnView}; }
 
 void TakeNames(const ProposalNames& names)
 {
@@ -453,6 +457,7 @@ void TakeNames(const ProposalNames& names)
     gProposalFileName = names.file;
     gTextFileName = names.text;
     gFileOpen = names.open;
+    gOnView = names.onView;
 }
 
 // Steps 7 to 13 of Save As, the new name `answer` checked: the save under
@@ -468,7 +473,9 @@ void SaveUnderNewName(const QString& answer)
     const bool hadDeposits = !ownDeposits.isEmpty() && vb::FileIsThere(gCurrentFolder, ownDeposits);
 
     const ProposalNames before = CurrentNames();
-    TakeNames({answer, answer + QStringLiteral(".qef"), answer + QStringLiteral(".txt"), true});
+    const QString newFile = answer + QStringLiteral(".qef");
+    ViewProposalFile(ProposalFolder(), newFile, gOnView.backupCopy);
+    TakeNames({answer, newFile, answer + QStringLiteral(".txt"), true, gOnView});
     SaveRun run;
     run.kind = SaveKind::SaveAs;
     if (hadFootnotes) run.companions << gProposalsFolder + answer + QStringLiteral(".qxt");
@@ -558,6 +565,7 @@ void RestoreOriginalFromBackup()
         gProposalSubtitle = QStringLiteral("Proposal for ") + gProposalBaseName;
         UpdateEventNameLabels();
         gCurrentFolder = gProposalsFolder;
+        ViewProposalFile(gProposalsFolder, gOnView.fileName, false);
         MainWindow().lblDir.SetCaption(QStringLiteral("Current Folder = ") + gProposalsFolder);
         ShowFootnoteIndicator();
         gViewingBackup = false;
