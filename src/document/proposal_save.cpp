@@ -247,7 +247,9 @@ SaveJudgement JudgeSave(const SaveRun& run, const SaveTarget& target, bool copyO
     if (run.kind == SaveKind::SaveAs) return JudgeSaveAs(target, run.companions);
     SaveJudgement judgement;
     judgement.plan = copyOnView ? PlanCopyOnView(target) : PlanProposalPair(target);
-    if ((!gFileOpen || ClientNameChanged()) && vb::AnythingAt(target.path)) {
+    // The question names the file's date: a link to nothing has none, and
+    // is no file to keep (the write replaces it).
+    if ((!gFileOpen || ClientNameChanged()) && vb::StampOf(target.path).size >= 0) {
         judgement.question = ReplaceQuestion::NameOnRecord;
         QStringList replaced{target.path};
         if (judgement.plan.writeLayout) replaced << target.layoutPath;

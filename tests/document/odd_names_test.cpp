@@ -302,4 +302,23 @@ TEST_F(OddNamesTest, EachSetAsideJournalIsAFiveLineEntryOfTheLog)
     }
 }
 
+// An open that fails is an entry of "Error.log" under the file's name: a
+// name that holds a line break stays on the entry's second line, with a
+// blank for the break.
+TEST_F(OddNamesTest, AFailedOpenOfANameWithALineBreakIsAFiveLineEntry)
+{
+    OpenMainWindow();
+    const QByteArray before = ReadFile(QStringLiteral("Error.log"));
+    OpenAsTheFileBrowserDoes(gProposalsFolder, QStringLiteral("Ann\nLee\r.qef"));
+    const QByteArray log = ReadFile(QStringLiteral("Error.log"));
+    ASSERT_TRUE(log.startsWith(before));
+    QString fault;
+    const std::vector<LogEntry> entries = EntriesOf(log.mid(before.size()), &fault);
+    EXPECT_EQ(fault.toStdString(), "") << log.toStdString();
+    ASSERT_EQ(entries.size(), 1u) << log.toStdString();
+    EXPECT_EQ(entries[0].where, QStringLiteral("Ann Lee .qef:OpenEventFile"));
+    EXPECT_EQ(entries[0].number, QStringLiteral("53"));
+    EXPECT_FALSE(gFileOpen);
+}
+
 }  // namespace

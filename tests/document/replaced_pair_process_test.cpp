@@ -58,4 +58,45 @@ TEST(ReplacedPairProcessTest, YesAfterAnotherComputersLayoutSaveWritesBothFiles)
     EXPECT_TRUE(read.contains("ONE SAVE 1\n")) << read.toStdString();
 }
 
+// Another computer's first save of the same name lands after this one's
+// checks and before its locks: the save asks before replacing it, and No
+// keeps that save byte for byte.
+TEST(ReplacedPairProcessTest, AFirstSaveLandingBeforeTheLocksIsAskedAbout)
+{
+    for (const char* answer : {"7", "6"}) {  // No, Yes
+        SCOPED_TRACE(answer);
+        SharedFolderComputers computers{QStringLiteral("shared_folder_worker")};
+        ASSERT_TRUE(computers.Problem().isEmpty()) << computers.Problem().toStdString();
+        const QString qef = computers.ProposalsFolder() + QStringLiteral("/Jane Smith.qef");
+        const QString qpf = computers.ProposalsFolder() + QStringLiteral("/Jane Smith.qpf");
+
+        auto ann = computers.Start(1, {"first-save-waits", "Jane Smith", "Ann", answer, "1"});
+        ASSERT_TRUE(ReadUntil(*ann, "CHECKED\n").contains("CHECKED\n"));
+        auto bo = computers.Start(2, {"save", "Jane Smith", "1", "Bo"});
+        const QString boOut = SharedFolderComputers::Finish(*bo);
+        ASSERT_TRUE(boOut.contains("ASKED 0\nDONE\n")) << boOut.toStdString();
+        const QByteArray boProposal = ReadAll(qef);
+        const QByteArray boLayout = ReadAll(qpf);
+        ASSERT_TRUE(boProposal.contains("Bo 1"));
+
+        ann->write("\n");
+        const QString annOut = SharedFolderComputers::Finish(*ann);
+        const QStringList dialogs = Dialogs(annOut);
+        ASSERT_EQ(dialogs.size(), 2) << annOut.toStdString();
+        EXPECT_TRUE(dialogs[0].startsWith("DIALOG\tDuplicate File Name on Record\t4\tA file with this name "
+                                          "(Jane Smith.qef)"))
+            << dialogs[0].toStdString();
+        if (QByteArray(answer) == "7") {
+            EXPECT_EQ(dialogs[1], "DIALOG\tAmbrovel\t0\tFile not saved.");
+            EXPECT_TRUE(annOut.contains("SAVED 0\n"));
+            EXPECT_EQ(ReadAll(qef), boProposal);
+            EXPECT_EQ(ReadAll(qpf), boLayout);
+        } else {
+            EXPECT_EQ(dialogs[1], "DIALOG\tAmbrovel\t0\tFile was saved as Jane Smith.qef");
+            EXPECT_TRUE(annOut.contains("SAVED 1\n"));
+            EXPECT_TRUE(ReadAll(qef).contains("Ann 1"));
+        }
+    }
+}
+
 }  // namespace

@@ -8,7 +8,9 @@
 #include <QFile>
 #include <functional>
 
+#include "platform/background_writes.h"
 #include "platform/errors.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "shared/core_state.h"
 #include "shared/document_state.h"
@@ -19,6 +21,7 @@
 #include "storage/deposits_file.h"
 #include "storage/event_dates.h"
 #include "storage/file_names.h"
+#include "storage/file_writes.h"
 #include "storage/folder_sweep.h"
 #include "storage/footnotes_file.h"
 #include "storage/preferences.h"
@@ -364,6 +367,31 @@ TEST_F(StorageAloneTest, PrinterOffsetsAreReadAsFarAsTheFileGoes)
     // Without a proposals folder there is nowhere to write.
     gProposalsFolder.clear();
     EXPECT_EQ(ErrorOf([] { WritePrinterOffsetsFile({720, 720}); }), vb::errPathNotFound);
+}
+
+// A shared file's writer finishes the background writes (telling of a
+// failed backup copy) before it takes the file's lock, never while another
+// computer is kept waiting on it.
+TEST_F(StorageAloneTest, SharedWritesTellOfTheBackgroundWritesBeforeTakingTheLock)
+{
+    const QString folder = root + "Proposals/";
+    const std::function<void()> writers[] = {
+        [&] { ReplaceSharedFileExactly(folder, "Ann Lee.qxt", "notes"); },
+        [&] { ReplaceSharedFile(folder, "Ann Lee.qxt", "notes"); },
+    };
+    for (const auto& write : writers) {
+        int told = 0;
+        bool lockThen = true;
+        vb::WriteInBackground([] { vb::Raise(vb::errDiskFull); },
+                              [&](const vb::Error&) {
+                                  ++told;
+                                  lockThen = QFile::exists(vb::LockPathFor(folder + "Ann Lee.qxt"));
+                              });
+        write();
+        EXPECT_EQ(told, 1);
+        EXPECT_FALSE(lockThen);
+        EXPECT_EQ(ReadFile("Proposals/Ann Lee.qxt"), QByteArray("notes"));
+    }
 }
 
 }  // namespace

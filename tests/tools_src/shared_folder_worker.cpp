@@ -60,6 +60,14 @@
 //                                line on its input; it is killed just
 //                                before the first write step of its
 //                                proposal file
+//   first-save-waits <name> <tag> [answer...]
+//                                types a new proposal <name> (nothing of it
+//                                there yet), marked as save 1, and saves it
+//                                with the message boxes answered as given;
+//                                once the save's checks are made and before
+//                                it takes its locks, prints "CHECKED" and
+//                                waits for a line on its input; then prints
+//                                each DIALOG and "SAVED 1" or "SAVED 0"
 //   copy-killed <name> <tag> <step>
 //                                opens <name>.qef, marks save 1 as save does
 //                                (the seed's layout) and writes its
@@ -421,6 +429,22 @@ void FirstSavePaused(const QString& name, const QString& tag)
     PrintLine(QStringLiteral("SAVED %1").arg(saved ? 1 : 0));
 }
 
+void FirstSaveWaits(const QString& name, const QString& tag, const QStringList& answers)
+{
+    StartProposal(name);
+    MarkSave(tag, 1);
+    vb::DialogResponder::Clear();
+    for (const QString& answer : answers)
+        vb::DialogResponder::Answer(answer.toInt());
+    SetBeforeSaveLocksForTesting([] {
+        PrintLine(QStringLiteral("CHECKED"));
+        std::string line;
+        std::getline(std::cin, line);
+    });
+    SaveAndTell();
+    SetBeforeSaveLocksForTesting({});
+}
+
 void CopyKilled(const QString& name, const QString& tag, int killAt)
 {
     OpenProposal(name + QStringLiteral(".qef"));
@@ -496,6 +520,8 @@ int main(int argc, char** argv)
         SaveKilled(words[4], words[5], words[6], words[7].toInt(), words[8].toInt(), words.size() == 10);
     else if (command == QStringLiteral("first-save-paused") && words.size() == 6)
         FirstSavePaused(words[4], words[5]);
+    else if (command == QStringLiteral("first-save-waits") && words.size() >= 6)
+        FirstSaveWaits(words[4], words[5], words.mid(6));
     else if (command == QStringLiteral("copy-killed") && words.size() == 7)
         CopyKilled(words[4], words[5], words[6].toInt());
     else if (command == QStringLiteral("open-in") && words.size() == 6)
