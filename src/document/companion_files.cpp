@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "document/file_name_prompts.h"
+#include "document/proposal_on_view.h"
 #include "document/tax_deposit_links.h"
 #include "platform/dialogs.h"
 #include "platform/vbformat.h"
@@ -34,7 +35,7 @@ void ShowDepositTotal()
 void ReadDepositInfo()
 {
     gDepositTotal = 0;
-    const std::optional<DepositsFile> file = ReadDepositFile(gCurrentFolder, gDepositFileName);
+    const std::optional<DepositsFile> file = ReadDepositFile(ProposalFolder(), gDepositFileName);
     if (!file)
         return;
     if (file->payer && gDepositsWindow.setPayer)
@@ -59,7 +60,7 @@ void SaveDepositInfo()
 {
     RunReported(QStringLiteral("SaveDepositInfo"), [] {
         const QString payer = gDepositsWindow.payer ? gDepositsWindow.payer() : QString();
-        const CompanionWrite written = WriteDepositFile(payer, DepositLines());
+        const CompanionWrite written = WriteDepositFile(ProposalFolder(), payer, DepositLines());
         if (TellCompanionNameRefused(written, gDepositFileName))
             return;
         if (written == CompanionWrite::NothingToWrite)

@@ -64,9 +64,9 @@ bool AskToReplaceFileOnRecord(const QString& folder, const QString& name)
     return replace;
 }
 
-void ShowDuplicateFileOptions(const QString& name)
+void ShowDuplicateFileOptions(const QString& folder, const QString& name)
 {
     // An error inside the question refuses as No does: nothing is replaced
     // that the user did not agree to.
-    if (!AskToReplaceFileOnRecord(gCurrentFolder, name)) gSaveCancelled = true;
+    if (!AskToReplaceFileOnRecord(folder, name)) gSaveCancelled = true;
 }

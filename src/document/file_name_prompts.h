@@ -26,6 +26,6 @@ bool TellCompanionNameRefused(CompanionWrite outcome, const QString& name);
 // attributes); No shows "File not saved."; an error inside the question is
 // reported as "ShowDuplicateFileOptions" and counts as No.
 bool AskToReplaceFileOnRecord(const QString& folder, const QString& name);
-// The same question about the file `name` of gCurrentFolder: anything but a
-// Yes sets gSaveCancelled.
-void ShowDuplicateFileOptions(const QString& name);
+// The same question for a caller that reads gSaveCancelled: anything but a
+// Yes sets it.
+void ShowDuplicateFileOptions(const QString& folder, const QString& name);

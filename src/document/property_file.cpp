@@ -17,6 +17,7 @@
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
+#include "document/proposal_on_view.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ QString PropertyFileFolder()
 {
     // A backup copy being viewed shares the property file of the proposal it
     // was made from: it reads and writes that one, never one beside itself.
-    return gViewingBackup ? gProposalsFolder : gCurrentFolder;
+    return gOnView.backupCopy ? gProposalsFolder : ProposalFolder();
 }
 
 void AssignPropChanges()

@@ -123,7 +123,7 @@ namespace {
 // the save's locks held (LockWithConsent). False when the save stops here.
 bool RefuseUnnamed()
 {
-    if (gFileOpen || !gProposalBaseName.isEmpty()) return false;
+    if (gFileOpen || !gOnView.baseName.isEmpty()) return false;
     vb::MsgBox(QStringLiteral("Please enter the client's name in the appropriate area and save again."), vb::vbOKOnly);
     ShowClientNameArea();
     UpdatePageButtons(0);
@@ -139,7 +139,7 @@ bool PrepareSave(SaveKind kind)
     WarnOnTotalsDiscrepancy();
     // The backup copy changes nothing but its own file.
     if (!backup && gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
-    if (IllegalFileName(gProposalFileName)) {
+    if (IllegalFileName(gOnView.fileName)) {
         ShowClientNameArea();
         return false;
     }
@@ -170,13 +170,14 @@ struct SaveTarget {
     bool propsChanged = false;
 };
 
-SaveTarget TargetOfSave(const QString& folder)
+// The files of the proposal on view, wherever the file browser is now.
+SaveTarget TargetOfSave()
 {
     SaveTarget target;
-    target.folder = folder;
-    target.path = folder + gProposalFileName;
+    target.folder = ProposalFolder();
+    target.path = target.folder + gOnView.fileName;
     target.layoutFolder = PropertyFileFolder();
-    target.layoutName = LayoutNameOf(gProposalFileName);
+    target.layoutName = LayoutNameOf(gOnView.fileName);
     target.layoutPath = target.layoutFolder + target.layoutName;
     target.propsChanged = ProposalPropsChanged();
     return target;
@@ -249,7 +250,7 @@ SaveJudgement JudgeSave(const SaveRun& run, const SaveTarget& target, bool copyO
     judgement.plan = copyOnView ? PlanCopyOnView(target) : PlanProposalPair(target);
     // The question names the file's date: a link to nothing has none, and
     // is no file to keep (the write replaces it).
-    if ((!gFileOpen || ClientNameChanged()) && vb::StampOf(target.path).size >= 0) {
+    if ((!gFileOpen || ClientNameChanged()) && vb::AnythingAt(target.path) && vb::StampOf(target.path).size >= 0) {
         judgement.question = ReplaceQuestion::NameOnRecord;
         QStringList replaced{target.path};
         if (judgement.plan.writeLayout) replaced << target.layoutPath;
@@ -305,7 +306,7 @@ void WritePlannedPair(const SaveTarget& target, const SavePlan& plan, const QByt
     if (target.propsChanged) AssignPropChanges();
     PairWrite write;
     write.folder = target.folder;
-    write.proposalName = gProposalFileName;
+    write.proposalName = gOnView.fileName;
     write.proposalBytes = bytes;
     if (plan.writeLayout) write.layoutBytes = PropertyFileBytes();
     write.layoutOnDisk = plan.layoutOnDisk;
@@ -345,7 +346,7 @@ bool WriteAfterConsent(SaveRun& run, const SaveTarget& target, const QStringList
         if (gBeforeSaveLocks) gBeforeSaveLocks();
         SaveLocks locks(locked, &setAside);
         const std::optional<SavePlan> plan =
-            LockWithConsent(locks, target.folder, gProposalFileName,
+            LockWithConsent(locks, target.folder, gOnView.fileName,
                             [&] { return JudgeSave(run, target, copyOnView); }, &run.agreed);
         if (plan) {
             WritePlannedPair(target, *plan, bytes);
@@ -366,11 +367,11 @@ bool WriteAfterConsent(SaveRun& run, const SaveTarget& target, const QStringList
 // settling later puts an older layout back over this one).
 bool SavePair(SaveRun& run, const QByteArray& bytes)
 {
-    const SaveTarget target = TargetOfSave(gCurrentFolder);
+    const SaveTarget target = TargetOfSave();
     const bool copyOnView = target.layoutFolder != target.folder;
     QStringList locked{target.path};
     if (copyOnView && (target.propsChanged || run.kind == SaveKind::SaveAs))
-        locked << target.layoutFolder + gProposalFileName;
+        locked << target.layoutFolder + gOnView.fileName;
     return WriteAfterConsent(run, target, locked, bytes, copyOnView);
 }
 
@@ -380,11 +381,11 @@ bool SavePair(SaveRun& run, const QByteArray& bytes)
 // user kept the files there.
 bool WriteProposal(SaveRun& run)
 {
-    const QString folder = run.kind == SaveKind::BackupCopy ? ProposalBackupFolder() : gCurrentFolder;
+    const QString folder = run.kind == SaveKind::BackupCopy ? ProposalBackupFolder() : ProposalFolder();
     RequireFolder(folder);
     const QByteArray bytes = EncodeProposalFile(CurrentProposalTexts());
     if (run.kind == SaveKind::BackupCopy) {
-        WriteAutomaticCopy(folder, gProposalFileName, bytes);
+        WriteAutomaticCopy(folder, gOnView.fileName, bytes);
         return true;
     }
     // A failed backup copy is reported now, not while a lock is held; a copy
@@ -407,7 +408,7 @@ void MarkProposalSaved()
     // A first save fixes the folder of the proposal on view.
     ViewProposalFile(ProposalFolder(), gOnView.fileName, gOnView.backupCopy);
     // A backup copy saved where it is stays the copy to put back.
-    if (gViewingBackup) gBackupSourcePath = RealPathOf(gCurrentFolder, gProposalFileName);
+    if (gOnView.backupCopy) gBackupSourcePath = RealPathOf(gOnView.folder, gOnView.fileName);
     MainWindow().mnuFileDelete.SetEnabled(true);
     UpdateEventNameLabels();
     FindHighestPage();
@@ -439,7 +440,7 @@ void CopyCompanionAsAgreed(const QString& from, const QString& folder, const QSt
         NoteAnythingAt({to}, &judgement.toReplace);
         return judgement;
     };
-    if (LockWithConsent(lock, folder, gProposalFileName, judge, &run.agreed)) CopyFileAtomically(from, folder, name);
+    if (LockWithConsent(lock, folder, gOnView.fileName, judge, &run.agreed)) CopyFileAtomically(from, folder, name);
 }
 
 // The names a Save As gives the proposal, and those it had.
@@ -466,22 +467,24 @@ void TakeNames(const ProposalNames& names)
 // it, and the footnote and deposit files of the current name copied to it.
 void SaveUnderNewName(const QString& answer)
 {
-    const QString oldFootnotes = gProposalBaseName + QStringLiteral(".qxt");
-    const QString oldDeposits = gProposalBaseName + QStringLiteral(".dep");
+    // The new name goes beside the proposal on view.
+    const QString folder = ProposalFolder();
+    const QString oldFootnotes = gOnView.baseName + QStringLiteral(".qxt");
+    const QString oldDeposits = gOnView.baseName + QStringLiteral(".dep");
     gFootnoteFileName = oldFootnotes;
     gDepositFileName = oldDeposits;
     const bool hadFootnotes = FootnoteFileExists(gProposalsFolder, gFootnoteFileName);
-    const QString ownDeposits = IsLegalFileName(oldDeposits) ? ProposalFileIn(gCurrentFolder, oldDeposits) : QString();
-    const bool hadDeposits = !ownDeposits.isEmpty() && vb::FileIsThere(gCurrentFolder, ownDeposits);
+    const QString ownDeposits = IsLegalFileName(oldDeposits) ? ProposalFileIn(folder, oldDeposits) : QString();
+    const bool hadDeposits = !ownDeposits.isEmpty() && vb::FileIsThere(folder, ownDeposits);
 
     const ProposalNames before = CurrentNames();
     const QString newFile = answer + QStringLiteral(".qef");
-    ViewProposalFile(ProposalFolder(), newFile, gOnView.backupCopy);
+    ViewProposalFile(folder, newFile, gOnView.backupCopy);
     TakeNames({answer, newFile, answer + QStringLiteral(".txt"), true, gOnView});
     SaveRun run;
     run.kind = SaveKind::SaveAs;
     if (hadFootnotes) run.companions << gProposalsFolder + answer + QStringLiteral(".qxt");
-    if (hadDeposits) run.companions << gCurrentFolder + answer + QStringLiteral(".dep");
+    if (hadDeposits) run.companions << folder + answer + QStringLiteral(".dep");
     if (!RunSave(run)) {
         // Nothing was saved under the new name: the proposal keeps its old one.
         TakeNames(before);
@@ -493,7 +496,7 @@ void SaveUnderNewName(const QString& answer)
     }
     if (hadDeposits) {
         gDepositFileName = answer + QStringLiteral(".dep");
-        CopyCompanionAsAgreed(gCurrentFolder + ownDeposits, gCurrentFolder, gDepositFileName, run);
+        CopyCompanionAsAgreed(folder + ownDeposits, folder, gDepositFileName, run);
     }
     UpdateEventNameLabels();
 }
@@ -533,7 +536,9 @@ void BackupThisFile()
 {
     vb::TryCatch(
         [] {
-            if (gProposalFileName.size() < 5) return;
+            // Only a proposal on view is copied: one opened, or a new one
+            // named by its client's name (not the name of an open that failed).
+            if (gOnView.fileName.size() < 5) return;
             SaveEventFile(SaveKind::BackupCopy);
         },
         [] {
@@ -543,23 +548,24 @@ void BackupThisFile()
 
 void RestoreOriginalFromBackup()
 {
-    if (!gViewingBackup) return;
+    // A new proposal typed after a backup copy is no copy to put back.
+    if (!gViewingBackup || !gOnView.backupCopy) return;
     RunReported(QStringLiteral("RestoreOriginalFromBackup"), [] {
-        if (IllegalFileName(gProposalFileName)) return;
+        if (IllegalFileName(gOnView.fileName)) return;
         // The copy may come from another computer typing a client of the same
         // name: its date tells the user which work it holds.
         const QString when = vb::FormatDate(vb::FileDateTime(gBackupSourcePath), QStringLiteral("General Date"));
-        const int answer = vb::MsgBox(QStringLiteral("This backup copy of ") + gProposalFileName
+        const int answer = vb::MsgBox(QStringLiteral("This backup copy of ") + gOnView.fileName
                                           + QStringLiteral(" was saved on:") + kCrLf + kCrLf + when + kCrLf + kCrLf
                                           + QStringLiteral("Replace the original proposal with it?"),
                                       vb::vbYesNo, QStringLiteral("Replace Original Proposal"));
         if (answer != vb::vbYes) return;
-        const QString original = gProposalsFolder + gProposalFileName;
+        const QString original = gProposalsFolder + gOnView.fileName;
         {
             const vb::HeldFileLock lock(original);
             // The copy goes to a temporary file that then takes the original's
             // place; the original is never deleted first.
-            CopyFileAtomically(gBackupSourcePath, gProposalsFolder, gProposalFileName);
+            CopyFileAtomically(gBackupSourcePath, gProposalsFolder, gOnView.fileName);
             gProposalStampPath = original;
             gProposalStamp = vb::StampOf(original);
         }

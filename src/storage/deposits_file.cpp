@@ -46,14 +46,13 @@ std::optional<DepositsFile> ReadDepositFile(const QString& folder, const QString
     return file;
 }
 
-CompanionWrite WriteDepositFile(const QString& payer, const QStringList& lines)
+CompanionWrite WriteDepositFile(const QString& folder, const QString& payer, const QStringList& lines)
 {
-    if (gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
     const CompanionWrite named = CheckCompanionName(gDepositFileName);
     if (named != CompanionWrite::Written) return named;
-    if (lines.isEmpty() && ProposalFileIn(gCurrentFolder, gDepositFileName).isEmpty())
+    if (lines.isEmpty() && ProposalFileIn(folder, gDepositFileName).isEmpty())
         return CompanionWrite::NothingToWrite;
     const QString text = (QStringList{payer} + lines).join(QStringLiteral("\r\n"));
-    ReplaceSharedFile(gCurrentFolder, gDepositFileName, vb::ToAnsi(text));
+    ReplaceSharedFile(folder, gDepositFileName, vb::ToAnsi(text));
     return CompanionWrite::Written;
 }

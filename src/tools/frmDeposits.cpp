@@ -107,12 +107,13 @@ void frmDeposits::Form_Load()
     SelectAll(txtDate);
     gDepositDateFormatting = true;
     mnuOptFormat.SetCaption(kFormattingOn);
-    if (!gProposalFileName.isEmpty()) {
-        txtName.SetText(gProposalFileName.left(gProposalFileName.size() - 4));
+    // The deposits of the proposal on view (not of a name whose open failed).
+    if (!gOnView.fileName.isEmpty()) {
+        txtName.SetText(gOnView.baseName);
         SelectAll(txtName);
         gDepositFileName = txtName.Text() + QStringLiteral(".dep");
     } else {
-        gDepositFileName = gProposalBaseName + QStringLiteral(".dep");
+        gDepositFileName = gOnView.baseName + QStringLiteral(".dep");
     }
     gDepositsWindow.payer = [this] { return txtName.Text(); };
     gDepositsWindow.setPayer = [this](const QString& name) { txtName.SetText(name); };

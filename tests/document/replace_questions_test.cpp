@@ -165,7 +165,9 @@ TEST_F(ReplaceQuestionsTest, SaveAsAsksBeforeReplacingAnyFileOfTheNewNameWhereve
                                         : QByteArray(file) == "Proposals/Bo Park.qef" ? "Bo Park's proposal"
                                                                                        : QByteArray();
             EXPECT_EQ(QFileInfo::exists(PathOf(file)), !expected.isEmpty()) << file;
-            if (!expected.isEmpty()) EXPECT_EQ(ReadFile(file), expected) << file;
+            if (!expected.isEmpty()) {
+                EXPECT_EQ(ReadFile(file), expected) << file;
+            }
         }
         EXPECT_EQ(gProposalFileName, "Ann Lee.qef");
     }
@@ -205,7 +207,9 @@ TEST_F(ReplaceQuestionsTest, AFirstSaveOfAnotherSpellingLeavesThatSpellingsLayou
         EXPECT_EQ(ReadFile("Proposals/Jane Smith.qef"), "Jane Smith's proposal");
         EXPECT_EQ(ReadFile("Proposals/jane smith.qpf"), "frmP1.txt(12).FontBold=True\r\n");
         EXPECT_EQ(ReadFile("Proposals/JANE SMITH.qef").size(), 20630);
-        EXPECT_EQ(QFileInfo::exists(PathOf("Proposals/JANE SMITH.qpf")), layoutChange);
+        if (layoutChange) {
+            EXPECT_TRUE(ReadFile("Proposals/JANE SMITH.qpf").contains("frmP1.txt(10).FontBold=True"));
+        }
     }
 }
 
@@ -216,9 +220,8 @@ TEST_F(ReplaceQuestionsTest, TheDuplicateNameQuestionChangesNothingAndItsErrorRe
 {
     WriteFile("Proposals/Pat Sample.txt", "Pat's report");
     vb::SetAttr(PathOf("Proposals/Pat Sample.txt"), vb::vbReadOnly);
-    gCurrentFolder = PathOf("Proposals/");
     dialogs.Answer(vb::vbYes);
-    ShowDuplicateFileOptions(QStringLiteral("Pat Sample.txt"));
+    ShowDuplicateFileOptions(PathOf("Proposals/"), QStringLiteral("Pat Sample.txt"));
     EXPECT_FALSE(gSaveCancelled);
     EXPECT_EQ(Titles(), QStringList({kDuplicateTitle}));
     EXPECT_NE(vb::GetAttr(PathOf("Proposals/Pat Sample.txt")) & vb::vbReadOnly, 0);
@@ -226,7 +229,7 @@ TEST_F(ReplaceQuestionsTest, TheDuplicateNameQuestionChangesNothingAndItsErrorRe
     // The file went before its date could be read.
     vb::DialogResponder::Clear();
     dialogs.Answer(vb::vbOK);
-    ShowDuplicateFileOptions(QStringLiteral("Gone.txt"));
+    ShowDuplicateFileOptions(PathOf("Proposals/"), QStringLiteral("Gone.txt"));
     EXPECT_TRUE(gSaveCancelled);
     gSaveCancelled = false;
     ASSERT_EQ(Titles(), QStringList({"Program Error"}));
