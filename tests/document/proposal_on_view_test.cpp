@@ -16,6 +16,7 @@
 #include <map>
 #include <vector>
 
+#include "document/proposal_save.h"
 #include "platform/background_writes.h"
 #include "platform/file_lock.h"
 #include "platform/system.h"
@@ -347,6 +348,8 @@ std::vector<Sequence> Sequences()
     all.push_back({"New after a backup copy",
                    {steps::Open("Backup/", "Ann Lee.qef"), steps::New(false), steps::TypeClient("Dee Fox"),
                     steps::Save("Dee Fox.qef", {{"Dee Fox.qef", Becomes::Added, "Dee Fox"}, {"Dee Fox.qpf", Becomes::Added}}),
+                    // Dee Fox is no backup copy: there is nothing to put back.
+                    {"restore from backup", [](ProposalOnViewTest&) { RestoreOriginalFromBackup(); }, {}, {}},
                     {"typing past the automatic copy",
                      [](ProposalOnViewTest&) { ProposalOnViewTest::TypeStreet(" Street and Oak Avenue"); },
                      {{"Backup/Dee Fox.qef", Becomes::Added, "Elm Street"}},
