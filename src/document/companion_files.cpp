@@ -60,6 +60,7 @@ void SaveDepositInfo()
 {
     RunReported(QStringLiteral("SaveDepositInfo"), [] {
         const QString payer = gDepositsWindow.payer ? gDepositsWindow.payer() : QString();
+        if (gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
         const CompanionWrite written = WriteDepositFile(ProposalFolder(), payer, DepositLines());
         if (TellCompanionNameRefused(written, gDepositFileName))
             return;

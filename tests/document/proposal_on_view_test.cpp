@@ -5,9 +5,9 @@
 // the folder it was opened from or last saved to, whatever other commands
 // did since to the folder the file browser lists.
 //
-// To add a sequence, add a row to kSequences: a name and its steps, each a
-// command as the user gives it (the Steps below) with the files it changes
-// and the boxes it shows.
+// To add a sequence, add a row to Sequences() below: a name and its steps,
+// each a command as the user gives it (the steps namespace) with the files it
+// changes and the boxes it shows. Each row runs as a case of its own.
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
@@ -16,6 +16,7 @@
 #include <map>
 #include <vector>
 
+#include "document/proposal_save.h"
 #include "platform/background_writes.h"
 #include "platform/file_lock.h"
 #include "platform/system.h"
@@ -50,13 +51,14 @@ struct Sequence {
     QString name;
     std::vector<Step> steps;
 };
+void PrintTo(const Sequence& sequence, std::ostream* os) { *os << sequence.name.toStdString(); }
 
 // A 1 x 1 picture, for the logo.
 const QByteArray kLogoBmp = QByteArray::fromHex(
     "424d3a000000000000003600000028000000010000000100000001001800000000000400000000000000000000000000"
     "00000000000000ff00ff00");
 
-class ProposalOnViewTest : public TypingFixture {
+class ProposalOnViewTest : public TypingFixture, public ::testing::WithParamInterface<Sequence> {
 protected:
     void BeforeOpening() override { InstallStarterFiles(ProgramFolder()); }
 
@@ -111,7 +113,6 @@ public:
     // Runs `sequence` from the folders as WriteFolders leaves them.
     void Run(const Sequence& sequence)
     {
-        SCOPED_TRACE(sequence.name.toStdString());
         QDir(PathOf("Proposals/Past")).removeRecursively();
         for (const QString& name : QDir(PathOf("Proposals/Backup")).entryList(QDir::Files | QDir::Hidden))
             QFile::remove(PathOf("Proposals/Backup/") + name);
@@ -132,7 +133,7 @@ public:
             const Files before = Snapshot();
             dialogs.MarkAsked();
             step.act(*this);
-            if (HasFatalFailure()) return;
+            if (HasFatalFailure()) return;  // the rest of the row builds on this step
             const QStringList shown = dialogs.NewPrompts();
             EXPECT_EQ(shown.size(), step.prompts.size()) << shown.join("|").toStdString();
             for (qsizetype i = 0; i < std::min(shown.size(), step.prompts.size()); ++i)
@@ -381,6 +382,8 @@ std::vector<Sequence> Sequences()
     all.push_back({"New after a backup copy",
                    {steps::Open("Backup/", "Ann Lee.qef"), steps::New(false), steps::TypeClient("Dee Fox"),
                     steps::Save("Dee Fox.qef", {{"Dee Fox.qef", Becomes::Added, "Dee Fox"}, {"Dee Fox.qpf", Becomes::Added}}),
+                    // Dee Fox is no backup copy: there is nothing to put back.
+                    {"restore from backup", [](ProposalOnViewTest&) { RestoreOriginalFromBackup(); }, {}, {}},
                     {"typing past the automatic copy",
                      [](ProposalOnViewTest&) { ProposalOnViewTest::TypeStreet(" Street and Oak Avenue"); },
                      {{"Backup/Dee Fox.qef", Becomes::Added, "Elm Street"}},
@@ -429,9 +432,14 @@ std::vector<Sequence> Sequences()
     return all;
 }
 
-TEST_F(ProposalOnViewTest, SavesDeletesAndCopiesTouchOnlyTheFilesOfTheProposalOnView)
-{
-    for (const Sequence& sequence : Sequences()) Run(sequence);
-}
+TEST_P(ProposalOnViewTest, SavesDeletesAndCopiesTouchOnlyTheFilesOfTheProposalOnView) { Run(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Everyday, ProposalOnViewTest, ::testing::ValuesIn(Sequences()),
+                         [](const ::testing::TestParamInfo<Sequence>& info) {
+                             QString name;
+                             for (const QChar c : info.param.name)
+                                 if (c.isLetterOrNumber()) name += c;
+                             return name.toStdString();
+                         });
 
 }  // namespace
