@@ -256,8 +256,7 @@ void ApplyFormatAndLogo()
             return;
         const QString path = gDefaultFormatFile;
         const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-        gFormatFolder = WithSlashes(path.left(cut + 1));
-        gFormatFile = path.mid(cut + 1);
+        TakeFormatFile(WithSlashes(path.left(cut + 1)), path.mid(cut + 1));
         gFormatOpen = true;
     });
     RunReported(kProcedure, [] {
