@@ -194,17 +194,16 @@ TEST_F(FormatTermsOnViewTest, TheFormatOnViewIsSavedAndDeletedInItsOwnFolderAfte
     const struct {
         const char* command;
         std::function<void()> run;
-        bool newAsks;  // the format save has left a layout change that New asks about
         QStringList prompts;
     } cases[] = {
-        {"Set Current Format as Default", [] { Main().mnuFileFormatDefault.DoClick(); }, true, {newQuestion}},
-        {"Save Current Font Properties as Default", [] { Main().mnuOptSetDefaultFonts.DoClick(); }, false, {}},
+        {"Set Current Format as Default", [] { Main().mnuFileFormatDefault.DoClick(); }, {}},
+        {"Save Current Font Properties as Default", [] { Main().mnuOptSetDefaultFonts.DoClick(); }, {}},
         {"Change Currency Symbol",
          [this] {
              dialogs.AnswerInput("$").Answer(vb::vbOK);
              Main().mnuOptCurrencySymbol.DoClick();
          },
-         false, {currencyPrompt, currencyDone}},
+         {currencyPrompt, currencyDone}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -219,21 +218,24 @@ TEST_F(FormatTermsOnViewTest, TheFormatOnViewIsSavedAndDeletedInItsOwnFolderAfte
 
         c.run();
         ASSERT_EQ(gFormatFolder, gProposalsFolder) << "a reading of the preferences took place";
-        if (c.newAsks)
-            dialogs.Answer(vb::vbNo);
-        Main().mnuFileNew.DoClick();
-        EXPECT_EQ(ItemPageNumber(2).txt(1).Text(), "Ribbons") << "the format on view laid out again";
-        EXPECT_EQ(ItemPageNumber(3).txt(2).Text(), "") << "not the other format of its name";
         TypeOnPage2(3, "Lace");
         Main().mnuFileFormatSave.DoClick();
         EXPECT_EQ(ProposalsFiles(), With(before, {{"Formats/Spring.fmt", kSavedFormat}}));
         EXPECT_EQ(Main().Caption(), "Ambrovel - Format File = Spring.fmt");
 
+        // A new proposal lays the format on view out again from its own file
+        // (after the save question about the layout the format save leaves).
+        dialogs.Answer(vb::vbNo);
+        Main().mnuFileNew.DoClick();
+        EXPECT_EQ(ItemPageNumber(2).txt(1).Text(), "Ribbons");
+        EXPECT_EQ(ItemPageNumber(2).txt(3).Text(), "Lace");
+        EXPECT_EQ(ItemPageNumber(3).txt(2).Text(), "") << "not the other format of its name";
+
         dialogs.Answer(vb::vbYes);
         Main().mnuFileFormatDelete.DoClick();
         EXPECT_EQ(ProposalsFiles(), With(before, {{"Formats/Spring.fmt", std::nullopt}}));
         EXPECT_FALSE(gFormatOpen);
-        EXPECT_EQ(Prompts(), c.prompts + QStringList{deleteQuestion});
+        EXPECT_EQ(Prompts(), c.prompts + QStringList({newQuestion, deleteQuestion}));
     }
 }
 
