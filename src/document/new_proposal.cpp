@@ -32,6 +32,7 @@
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
 #include "document/companion_files.h"
+#include "document/proposal_windows.h"
 
 namespace {
 
@@ -294,6 +295,7 @@ void ShowPageOne()
 void StartNewFile()
 {
     CloseFootnotesWindow();
+    CloseProposalWindows();
     ForgetTheProposalFile();
     ResetTitlesAndPosition();
     RestoreDefaultLayout();
