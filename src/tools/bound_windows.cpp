@@ -1,6 +1,7 @@
 #include "tools/bound_windows.h"
 
 #include "platform/form.h"
+#include "shared/document_state.h"
 #include "tools/frmDeposits.h"
 #include "tools/frmEditor.h"
 #include "tools/frmLabelProps.h"
@@ -25,7 +26,12 @@ void CloseWindowsOfTheProposal()
     // the order the user opened them from the menus.
     CloseIfOpen<frmDeposits>();
     CloseIfOpen<frmEditor>();
-    CloseIfOpen<frmTitle>();
+    if (vb::InstanceExists<frmTitle>()) {
+        vb::Instance<frmTitle>().Unload(vb::vbFormControlMenu);
+        // A title typed there and never saved is no change of the next
+        // proposal: its headings stay as its file has them.
+        gTitleChanged = false;
+    }
     // Its close box puts back the font it opened with; the reset then gives
     // the pages the next proposal's font.
     CloseIfOpen<frmTextProps>();

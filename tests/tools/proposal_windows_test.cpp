@@ -41,16 +41,7 @@ protected:
         WriteFile("Proposals/Ann Lee.dep", kAnnDeposits);
         MakeProposal("Bo Park", "50.00", kBoContract, 4);  // 10 points
         WriteFile("Proposals/Bo Park.dep", kBoDeposits);
-        // Opened after Ann Lee's and saved once more, with no window open:
-        // that save writes the page headings into the layout file, and the
-        // same sequence writes the same bytes from then on.
-        for (int i = 0; i < 2; ++i) {
-            OpenProposal("Ann Lee.qef");
-            OpenProposal("Bo Park.qef");
-            SaveProposal();
-        }
-        ASSERT_EQ(dialogs.NewPrompts(), QStringList({"File was saved as Ann Lee.qef", "File was saved as Bo Park.qef",
-                                                     "File was saved as Bo Park.qef", "File was saved as Bo Park.qef"}));
+        ASSERT_EQ(dialogs.NewPrompts(), QStringList({"File was saved as Ann Lee.qef", "File was saved as Bo Park.qef"}));
         before_ = Files();
         ASSERT_FALSE(before_.value("Bo Park.qpf").isEmpty());
     }
@@ -165,11 +156,19 @@ TEST_F(ProposalWindowsTest, AWindowLeftOpenClosesWhenAnotherProposalTakesThePage
     const struct {
         const char* window;
         std::function<vb::Form&()> openOnAnn;
+        std::function<void()> ownButton;  // pressed should the window still be open
     } rows[] = {
         {"deposits",
          [] () -> vb::Form& {
              Main().mnuManageDeposits.DoClick();
              return vb::Instance<frmDeposits>();
+         },
+         [] {
+             frmDeposits& d = vb::Instance<frmDeposits>();
+             Into(d.txtAmount);
+             Type("200");
+             Key(Qt::Key_Return);
+             d.mnuFileSave.DoClick();
          }},
         {"titles",
          [] () -> vb::Form& {
@@ -178,19 +177,22 @@ TEST_F(ProposalWindowsTest, AWindowLeftOpenClosesWhenAnotherProposalTakesThePage
              Into(t.txtTitle);
              Type("Spring Gala");
              return t;
-         }},
+         },
+         [] { Click(vb::Instance<frmTitle>().cmdOK); }},
         {"contract editor",
          [] () -> vb::Form& {
              Main().mnuManageEditor.DoClick();
              return vb::Instance<frmEditor>();
-         }},
+         },
+         [] { vb::Instance<frmEditor>().mnuFileExportAndExit.DoClick(); }},
         {"text fonts",
          [] () -> vb::Form& {
              Main().mnuEditAllTextFonts.DoClick();
              frmTextProps& f = vb::Instance<frmTextProps>();
              Click(f.optFontSize(1));  // 7 points, not yet applied
              return f;
-         }},
+         },
+         [] { Click(vb::Instance<frmTextProps>().cmdCancel); }},
         {"label properties",
          [] () -> vb::Form& {
              ClickLabel(0, 9);
@@ -198,7 +200,8 @@ TEST_F(ProposalWindowsTest, AWindowLeftOpenClosesWhenAnotherProposalTakesThePage
              frmLabelProps& p = vb::Instance<frmLabelProps>();
              EXPECT_EQ(p.txtCaption.Text(), "Event Date");
              return p;
-         }},
+         },
+         [] { Click(vb::Instance<frmLabelProps>().cmdOK); }},
     };
     for (const Switch how : {Switch::OpenAnother, Switch::New}) {
         for (const auto& row : rows) {
@@ -212,6 +215,8 @@ TEST_F(ProposalWindowsTest, AWindowLeftOpenClosesWhenAnotherProposalTakesThePage
             ASSERT_TRUE(window.IsLoaded());
             SwitchProposal(how);
             EXPECT_FALSE(window.IsLoaded());
+            if (window.IsLoaded())
+                row.ownButton();
             EXPECT_TRUE(dialogs.NewPrompts().isEmpty()) << dialogs.NewPrompts().join('|').toStdString();
             ExpectNothingOfAnnLee(how);
         }
