@@ -32,6 +32,7 @@
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
 #include "document/companion_files.h"
+#include "document/proposal_windows.h"
 
 namespace {
 
@@ -293,6 +294,7 @@ void ShowPageOne()
 void StartNewFile()
 {
     CloseFootnotesWindow();
+    CloseProposalWindows();
     ForgetTheProposalFile();
     ResetTitlesAndPosition();
     RestoreDefaultLayout();

@@ -46,14 +46,20 @@ std::optional<DepositsFile> ReadDepositFile(const QString& folder, const QString
     return file;
 }
 
+CompanionWrite WriteDepositFile(const QString& folder, const QString& name, const QString& payer,
+                                const QStringList& lines)
+{
+    const CompanionWrite named = CheckCompanionName(name);
+    if (named != CompanionWrite::Written) return named;
+    if (lines.isEmpty() && ProposalFileIn(folder, name).isEmpty())
+        return CompanionWrite::NothingToWrite;
+    const QString text = (QStringList{payer} + lines).join(QStringLiteral("\r\n"));
+    ReplaceSharedFile(folder, name, vb::ToAnsi(text));
+    return CompanionWrite::Written;
+}
+
 CompanionWrite WriteDepositFile(const QString& payer, const QStringList& lines)
 {
     if (gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
-    const CompanionWrite named = CheckCompanionName(gDepositFileName);
-    if (named != CompanionWrite::Written) return named;
-    if (lines.isEmpty() && ProposalFileIn(gCurrentFolder, gDepositFileName).isEmpty())
-        return CompanionWrite::NothingToWrite;
-    const QString text = (QStringList{payer} + lines).join(QStringLiteral("\r\n"));
-    ReplaceSharedFile(gCurrentFolder, gDepositFileName, vb::ToAnsi(text));
-    return CompanionWrite::Written;
+    return WriteDepositFile(gCurrentFolder, gDepositFileName, payer, lines);
 }

@@ -3,6 +3,7 @@
 
 #include "document/companion_files.h"
 #include "document/page_guides.h"
+#include "document/proposal_windows.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/printer.h"
@@ -124,6 +125,12 @@ void frmDeposits::Form_Load()
     };
     gDepositsWindow.addListItem = [this](const QString& line) { lst.AddItem(line); };
     gDepositsWindow.setTotalCaption = [this](const QString& caption) { lblTotal.SetCaption(caption); };
+    proposal_ = ProposalOnView();
+    folder_ = gCurrentFolder.isEmpty() ? gProposalsFolder : gCurrentFolder;
+    fileName_ = gDepositFileName;
+    gDepositsWindow.fileOfAnotherProposal = [this] {
+        return proposal_ == ProposalOnView() ? QStringList() : QStringList{folder_, fileName_};
+    };
     ReadDepositInfo();
 }
 
