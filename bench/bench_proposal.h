@@ -112,6 +112,7 @@ inline void TypeFullProposal()
     UpdateTotals();
     gProposalBaseName = QStringLiteral("Pat Sample");
     gProposalFileName = QStringLiteral("Pat Sample.qef");
+    NameNewProposal(QStringLiteral("Pat Sample"));
 }
 
 }  // namespace bench

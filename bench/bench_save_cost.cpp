@@ -216,6 +216,7 @@ int main(int argc, char** argv)
             gFileOpen = false;
             gProposalBaseName = QStringLiteral("New Client %1-%2").arg(others).arg(fresh);
             gProposalFileName = gProposalBaseName + QStringLiteral(".qef");
+            NameNewProposal(gProposalBaseName);
             TextAreaProps& row = gTextProps(0, 12);
             row.FontBold = !row.FontBold;
             row.Changed = true;

@@ -16,6 +16,7 @@
 #include "storage/layout_props.h"
 #include "shared/preference_targets.h"
 #include "storage/preferences.h"
+#include "document/proposal_on_view.h"
 #include "document/proposal_save.h"
 #include "shared/proposal_state.h"
 #include "storage/terms_file.h"
@@ -124,9 +125,11 @@ void DeleteDisplayedProposal()
     if (answer != vb::vbYes)
         return;
     const QString command = QStringLiteral("DeleteDisplayedProposal");
-    DeleteExactFile(gCurrentFolder, gProposalBaseName + QStringLiteral(".qef"), command);
-    for (const char* ext : {".qpf", ".txt", ".qxt", ".dep"})
-        DeleteExactFile(gCurrentFolder, gProposalBaseName + QLatin1String(ext), command);
+    // The files of the proposal on view, in its own folder, wherever the
+    // file browser has been since.
+    const QString folder = ProposalFolder();
+    for (const char* ext : {".qef", ".qpf", ".txt", ".qxt", ".dep"})
+        DeleteExactFile(folder, gOnView.baseName + QLatin1String(ext), command);
     StartNewFile();
 }
 

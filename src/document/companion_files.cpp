@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "document/file_name_prompts.h"
+#include "document/proposal_on_view.h"
 #include "document/tax_deposit_links.h"
 #include "platform/dialogs.h"
 #include "platform/vbformat.h"
@@ -34,7 +35,7 @@ void ShowDepositTotal()
 void ReadDepositInfo()
 {
     gDepositTotal = 0;
-    const std::optional<DepositsFile> file = ReadDepositFile(gCurrentFolder, gDepositFileName);
+    const std::optional<DepositsFile> file = ReadDepositFile(ProposalFolder(), gDepositFileName);
     if (!file)
         return;
     if (file->payer && gDepositsWindow.setPayer)
@@ -59,11 +60,14 @@ void SaveDepositInfo()
 {
     RunReported(QStringLiteral("SaveDepositInfo"), [] {
         const QString payer = gDepositsWindow.payer ? gDepositsWindow.payer() : QString();
+        if (gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
+        // A deposits window kept open on another proposal writes only the file
+        // it was loaded from.
         const QStringList own = gDepositsWindow.fileOfAnotherProposal ? gDepositsWindow.fileOfAnotherProposal()
                                                                       : QStringList();
         const bool onView = own.size() != 2;
         const QString name = onView ? gDepositFileName : own.at(1);
-        const CompanionWrite written = onView ? WriteDepositFile(payer, DepositLines())
+        const CompanionWrite written = onView ? WriteDepositFile(ProposalFolder(), payer, DepositLines())
                                               : WriteDepositFile(own.at(0), name, payer, DepositLines());
         if (TellCompanionNameRefused(written, name))
             return;

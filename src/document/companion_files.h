@@ -40,7 +40,7 @@ struct FootnotesWindowLink {
 };
 extern FootnotesWindowLink gFootnotesWindow;
 
-// Fills the deposits window from the deposit file of gCurrentFolder
+// Fills the deposits window from the deposit file beside the proposal
 // (ReadDepositFile) and sums gDepositTotal into the window's total; says
 // "This deposit does not match with the one in the proposal." when the total
 // read differs from the proposal's deposit. Without a file only the total is

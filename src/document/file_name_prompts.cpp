@@ -45,10 +45,10 @@ bool TellCompanionNameRefused(CompanionWrite outcome, const QString& name)
     return false;
 }
 
-void ShowDuplicateFileOptions(const QString& name)
+void ShowDuplicateFileOptions(const QString& folder, const QString& name)
 {
     RunReported(QStringLiteral("ShowDuplicateFileOptions"), [&] {
-        const QString path = RealPathOf(gCurrentFolder, name);
+        const QString path = RealPathOf(folder, name);
         const QString when = vb::FormatDate(vb::FileDateTime(path), QStringLiteral("General Date"));
         const int answer = vb::MsgBox(QStringLiteral("A file with this name (") + name + QStringLiteral(")") + kCrLf
                                           + QStringLiteral("already exists. Do you want to replace the") + kCrLf

@@ -20,9 +20,9 @@ bool IllegalFileName(const QString& name);
 // written for one of these.
 bool TellCompanionNameRefused(CompanionWrite outcome, const QString& name);
 
-// Asks whether to replace the existing file `name` of gCurrentFolder, naming
-// its date. Yes clears the file's read-only attribute so that the write that
+// Asks whether to replace the existing file `name` of `folder`, naming its
+// date. Yes clears the file's read-only attribute so that the write that
 // follows can replace it (the replacement is atomic: the old file stays whole
 // until the new one is complete); No shows "File not saved." and sets
 // gSaveCancelled.
-void ShowDuplicateFileOptions(const QString& name);
+void ShowDuplicateFileOptions(const QString& folder, const QString& name);

@@ -131,6 +131,7 @@ void ForgetTheProposalFile()
         MainWindow().lblPrinted.SetCaption(QString());
         gProposalBaseName.clear();
         gProposalFileName.clear();
+        ViewNewProposal();
         gFootnoteText.clear();
         gFootnoteSavedText.clear();
         gKeyCount = 0;

@@ -18,6 +18,7 @@
 #include "storage/preferences.h"
 #include "storage/proposal_pair.h"
 #include "shared/proposal_state.h"
+#include "document/proposal_on_view.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ QString PropertyFileFolder()
 {
     // A backup copy being viewed shares the property file of the proposal it
     // was made from: it reads and writes that one, never one beside itself.
-    return gViewingBackup ? gProposalsFolder : gCurrentFolder;
+    return gOnView.backupCopy ? gProposalsFolder : ProposalFolder();
 }
 
 void AssignPropChanges()

@@ -58,6 +58,7 @@ void ParsePropertyFile();
 
 // The property file's name: gProposalBaseName followed by ".qpf".
 QString PropertyFileName();
-// The folder it is read from and written to: the current folder, except that
-// a backup copy being viewed shares its proposal's in the proposals folder.
+// The folder it is read from and written to: the proposal's own folder
+// (ProposalFolder), except that a backup copy being viewed shares its
+// proposal's in the proposals folder.
 QString PropertyFileFolder();

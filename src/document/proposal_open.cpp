@@ -260,6 +260,7 @@ void OpenEventFile()
             // Where the file really comes from decides whether a backup copy is shown.
             gViewingBackup = IsProposalBackupFolder(gCurrentFolder);
             gBackupSourcePath = gViewingBackup ? RealPathOf(gCurrentFolder, gProposalFileName) : QString();
+            ViewProposalFile(gCurrentFolder, gProposalFileName, gViewingBackup);
 
             vb::DoEvents();
             MainWindowFace& main = MainWindow();
@@ -320,6 +321,9 @@ void OpenEventFile()
             ShowProgramError(OpenProcedureName());
             gFileOpen = false;
             gLoadingFile = false;
+            // Nothing is on view: the chosen name stays in gProposalFileName
+            // alone, and no save or copy writes a file of it.
+            ViewNewProposal();
             MainWindow().mnuFileDelete.SetEnabled(false);
         });
 }

@@ -39,6 +39,7 @@
 #include "document/journal_report.h"
 #include "document/automatic_copy.h"
 #include "document/save_consent.h"
+#include "document/proposal_on_view.h"
 
 #include <functional>
 #include <vector>
@@ -123,19 +124,20 @@ namespace {
 // False when the save stops here.
 bool AskBeforeReplacing()
 {
+    const QString folder = ProposalFolder();
     if (!gFileOpen) {
-        if (gProposalBaseName.isEmpty()) {
+        if (gOnView.baseName.isEmpty()) {
             vb::MsgBox(QStringLiteral("Please enter the client's name in the appropriate area and save again."),
                        vb::vbOKOnly);
             ShowClientNameArea();
             UpdatePageButtons(0);
             return false;
         }
-        if (ProposalFileIn(gCurrentFolder, gProposalFileName).isEmpty()) return true;
-    } else if (!ClientNameChanged() || ProposalFileIn(gCurrentFolder, gProposalFileName).isEmpty()) {
+        if (ProposalFileIn(folder, gOnView.fileName).isEmpty()) return true;
+    } else if (!ClientNameChanged() || ProposalFileIn(folder, gOnView.fileName).isEmpty()) {
         return true;
     }
-    ShowDuplicateFileOptions(gProposalFileName);
+    ShowDuplicateFileOptions(folder, gOnView.fileName);
     if (!gSaveCancelled) return true;
     gSaveCancelled = false;
     return false;
@@ -150,7 +152,7 @@ bool PrepareSave(SaveKind kind)
     WarnOnTotalsDiscrepancy();
     // The backup copy changes nothing but its own file.
     if (!backup && gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
-    if (IllegalFileName(gProposalFileName)) {
+    if (IllegalFileName(gOnView.fileName)) {
         ShowClientNameArea();
         return false;
     }
@@ -170,13 +172,14 @@ struct SaveTarget {
     bool propsChanged = false;
 };
 
-SaveTarget TargetOfSave(const QString& folder)
+// The files of the proposal on view, wherever the file browser is now.
+SaveTarget TargetOfSave()
 {
     SaveTarget target;
-    target.folder = folder;
-    target.path = folder + gProposalFileName;
+    target.folder = ProposalFolder();
+    target.path = target.folder + gOnView.fileName;
     target.layoutFolder = PropertyFileFolder();
-    target.layoutPath = target.layoutFolder + LayoutNameOf(gProposalFileName);
+    target.layoutPath = target.layoutFolder + LayoutNameOf(gOnView.fileName);
     target.propsChanged = ProposalPropsChanged();
     return target;
 }
@@ -192,7 +195,7 @@ struct SavePlan {
 // The layout file of a new name is found by that name alone.
 QString ExactLayoutOnDisk(const SaveTarget& target)
 {
-    return vb::AnythingAt(target.layoutPath) ? LayoutNameOf(gProposalFileName) : QString();
+    return vb::AnythingAt(target.layoutPath) ? LayoutNameOf(gOnView.fileName) : QString();
 }
 
 // The proposal's own pair. The layout file is written when the layout
@@ -281,7 +284,7 @@ void WritePlannedPair(const SaveTarget& target, const SavePlan& plan, const QByt
     if (target.propsChanged) AssignPropChanges();
     PairWrite write;
     write.folder = target.folder;
-    write.proposalName = gProposalFileName;
+    write.proposalName = gOnView.fileName;
     write.proposalBytes = bytes;
     if (plan.writeLayout) write.layoutBytes = PropertyFileBytes();
     write.layoutOnDisk = plan.layoutOnDisk;
@@ -326,7 +329,7 @@ bool WriteAfterConsent(const SaveTarget& target, const QStringList& locked, cons
 // Save and Save As of the proposal's own pair, under the proposal's lock.
 bool SaveProposalPair(SaveKind kind, const QByteArray& bytes)
 {
-    const SaveTarget target = TargetOfSave(gCurrentFolder);
+    const SaveTarget target = TargetOfSave();
     SavePlan plan;
     return WriteAfterConsent(target, {target.path}, bytes, plan,
                              [&] { return JudgeProposalSave(kind, target, &plan); });
@@ -338,9 +341,9 @@ bool SaveProposalPair(SaveKind kind, const QByteArray& bytes)
 // so that no settling later puts an older layout back over this one).
 bool SaveCopyOnView(SaveKind kind, const QByteArray& bytes)
 {
-    const SaveTarget target = TargetOfSave(gCurrentFolder);
+    const SaveTarget target = TargetOfSave();
     QStringList locked{target.path};
-    if (target.propsChanged || kind == SaveKind::SaveAs) locked << target.layoutFolder + gProposalFileName;
+    if (target.propsChanged || kind == SaveKind::SaveAs) locked << target.layoutFolder + gOnView.fileName;
     SavePlan plan;
     return WriteAfterConsent(target, locked, bytes, plan, [&] { return JudgeCopySave(kind, target, &plan); });
 }
@@ -351,11 +354,11 @@ bool SaveCopyOnView(SaveKind kind, const QByteArray& bytes)
 // user kept another computer's file.
 bool WriteProposal(SaveKind kind)
 {
-    const QString folder = kind == SaveKind::BackupCopy ? ProposalBackupFolder() : gCurrentFolder;
+    const QString folder = kind == SaveKind::BackupCopy ? ProposalBackupFolder() : ProposalFolder();
     RequireFolder(folder);
     const QByteArray bytes = EncodeProposalFile(CurrentProposalTexts());
     if (kind == SaveKind::BackupCopy) {
-        WriteAutomaticCopy(folder, gProposalFileName, bytes);
+        WriteAutomaticCopy(folder, gOnView.fileName, bytes);
         return true;
     }
     // A failed backup copy is reported now, not while a lock is held; a copy
@@ -376,8 +379,10 @@ void MarkProposalSaved()
         std::copy(texts.begin(), texts.end(), saved.begin());
     }
     gFileOpen = true;
+    // A first save fixes the folder of the proposal on view.
+    ViewProposalFile(ProposalFolder(), gOnView.fileName, gOnView.backupCopy);
     // A backup copy saved where it is stays the copy to put back.
-    if (gViewingBackup) gBackupSourcePath = RealPathOf(gCurrentFolder, gProposalFileName);
+    if (gOnView.backupCopy) gBackupSourcePath = RealPathOf(gOnView.folder, gOnView.fileName);
     MainWindow().mnuFileDelete.SetEnabled(true);
     UpdateEventNameLabels();
     FindHighestPage();
@@ -411,9 +416,11 @@ void SaveEventFileAs()
         const QString newFile = answer + QStringLiteral(".qef");
         if (IllegalFileName(newFile)) return;
         if (gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
+        // The new name goes beside the proposal on view.
+        const QString folder = ProposalFolder();
         // A proposal of a name that differs only in letter case is another
         // client's: it is neither asked about nor replaced.
-        if (!ProposalFileIn(gCurrentFolder, newFile).isEmpty()) {
+        if (!ProposalFileIn(folder, newFile).isEmpty()) {
             const int reply = vb::MsgBox(QStringLiteral("A file with the name ") + answer
                                              + QStringLiteral(" already exists. Overwrite?"),
                                          vb::vbYesNoCancel, QStringLiteral("Preparing to Overwrite Existing Event File"));
@@ -424,18 +431,20 @@ void SaveEventFileAs()
         }
 
         // The companion files of the current name, to be copied to the new one.
-        const QString oldFootnotes = gProposalBaseName + QStringLiteral(".qxt");
-        const QString oldDeposits = gProposalBaseName + QStringLiteral(".dep");
+        const QString oldFootnotes = gOnView.baseName + QStringLiteral(".qxt");
+        const QString oldDeposits = gOnView.baseName + QStringLiteral(".dep");
         gFootnoteFileName = oldFootnotes;
         gDepositFileName = oldDeposits;
         const bool hadFootnotes = FootnoteFileExists(gProposalsFolder, gFootnoteFileName);
-        const QString ownDeposits = IsLegalFileName(oldDeposits) ? ProposalFileIn(gCurrentFolder, oldDeposits) : QString();
-        const bool hadDeposits = !ownDeposits.isEmpty() && vb::FileIsThere(gCurrentFolder, ownDeposits);
+        const QString ownDeposits = IsLegalFileName(oldDeposits) ? ProposalFileIn(folder, oldDeposits) : QString();
+        const bool hadDeposits = !ownDeposits.isEmpty() && vb::FileIsThere(folder, ownDeposits);
 
         const QString oldBase = gProposalBaseName;
         const QString oldFile = gProposalFileName;
         const QString oldText = gTextFileName;
         const bool wasOpen = gFileOpen;
+        const ProposalOnView wasOnView = gOnView;
+        ViewProposalFile(folder, newFile, gOnView.backupCopy);
         gProposalBaseName = answer;
         gProposalFileName = newFile;
         gTextFileName = answer + QStringLiteral(".txt");
@@ -447,6 +456,7 @@ void SaveEventFileAs()
             gProposalFileName = oldFile;
             gTextFileName = oldText;
             gFileOpen = wasOpen;
+            gOnView = wasOnView;
             return;
         }
         if (hadFootnotes) {
@@ -456,8 +466,8 @@ void SaveEventFileAs()
         }
         if (hadDeposits) {
             gDepositFileName = answer + QStringLiteral(".dep");
-            const vb::HeldFileLock lock(gCurrentFolder + gDepositFileName);
-            CopyFileAtomically(gCurrentFolder + ownDeposits, gCurrentFolder, gDepositFileName);
+            const vb::HeldFileLock lock(folder + gDepositFileName);
+            CopyFileAtomically(folder + ownDeposits, folder, gDepositFileName);
         }
         UpdateEventNameLabels();
     });
@@ -467,7 +477,9 @@ void BackupThisFile()
 {
     vb::TryCatch(
         [] {
-            if (gProposalFileName.size() < 5) return;
+            // Only a proposal on view is copied: one opened, or a new one
+            // named by its client's name (not the name of an open that failed).
+            if (gOnView.fileName.size() < 5) return;
             SaveEventFile(SaveKind::BackupCopy);
         },
         [] {
@@ -477,23 +489,24 @@ void BackupThisFile()
 
 void RestoreOriginalFromBackup()
 {
-    if (!gViewingBackup) return;
+    // A new proposal typed after a backup copy is no copy to put back.
+    if (!gViewingBackup || !gOnView.backupCopy) return;
     RunReported(QStringLiteral("RestoreOriginalFromBackup"), [] {
-        if (IllegalFileName(gProposalFileName)) return;
+        if (IllegalFileName(gOnView.fileName)) return;
         // The copy may come from another computer typing a client of the same
         // name: its date tells the user which work it holds.
         const QString when = vb::FormatDate(vb::FileDateTime(gBackupSourcePath), QStringLiteral("General Date"));
-        const int answer = vb::MsgBox(QStringLiteral("This backup copy of ") + gProposalFileName
+        const int answer = vb::MsgBox(QStringLiteral("This backup copy of ") + gOnView.fileName
                                           + QStringLiteral(" was saved on:") + kCrLf + kCrLf + when + kCrLf + kCrLf
                                           + QStringLiteral("Replace the original proposal with it?"),
                                       vb::vbYesNo, QStringLiteral("Replace Original Proposal"));
         if (answer != vb::vbYes) return;
-        const QString original = gProposalsFolder + gProposalFileName;
+        const QString original = gProposalsFolder + gOnView.fileName;
         {
             const vb::HeldFileLock lock(original);
             // The copy goes to a temporary file that then takes the original's
             // place; the original is never deleted first.
-            CopyFileAtomically(gBackupSourcePath, gProposalsFolder, gProposalFileName);
+            CopyFileAtomically(gBackupSourcePath, gProposalsFolder, gOnView.fileName);
             gProposalStampPath = original;
             gProposalStamp = vb::StampOf(original);
         }
@@ -501,6 +514,7 @@ void RestoreOriginalFromBackup()
         gProposalSubtitle = QStringLiteral("Proposal for ") + gProposalBaseName;
         UpdateEventNameLabels();
         gCurrentFolder = gProposalsFolder;
+        ViewProposalFile(gProposalsFolder, gOnView.fileName, false);
         MainWindow().lblDir.SetCaption(QStringLiteral("Current Folder = ") + gProposalsFolder);
         ShowFootnoteIndicator();
         gViewingBackup = false;

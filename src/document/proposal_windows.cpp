@@ -24,4 +24,4 @@ void CloseProposalWindows()
     ++vb::ProgramState<ProposalWindowsState>().onView;
 }
 
-int ProposalOnView() { return vb::ProgramState<ProposalWindowsState>().onView; }
+int ProposalTurn() { return vb::ProgramState<ProposalWindowsState>().onView; }

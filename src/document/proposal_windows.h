@@ -23,4 +23,4 @@ void CloseProposalWindows();
 // A number that changes each time the displayed proposal is replaced: a
 // window that notes it when it loads knows whether the pages still show its
 // proposal.
-int ProposalOnView();
+int ProposalTurn();

@@ -186,11 +186,7 @@ bool SaveFileAsText()
                 return;
             }
             if (FileExists(gProposalsFolder, name)) {
-                // The question names the file of the folder it is written to.
-                const QString keep = gCurrentFolder;
-                gCurrentFolder = gProposalsFolder;
-                ShowDuplicateFileOptions(name);
-                gCurrentFolder = keep;
+                ShowDuplicateFileOptions(gProposalsFolder, name);
                 if (gSaveCancelled) {
                     gSaveCancelled = false;
                     return;

@@ -36,6 +36,7 @@ void KeepNamesWithClient(frmP1& page)
     // without its trailing ones, and the name must be the same afterwards.
     gProposalBaseName = vb::Trim(page.txt(kClientName).Text());
     gProposalFileName = gProposalBaseName + QStringLiteral(".qef");
+    NameNewProposal(gProposalBaseName);
     gProposalSubtitle = QStringLiteral("Proposal for ") + gProposalBaseName;
     if (!gProposalBaseName.isEmpty())
         gTextFileName = gProposalBaseName + QStringLiteral(".txt");

@@ -1,6 +1,8 @@
 #include "shared/proposal_state.h"
 #include "platform/program_state.h"
 
+#include <algorithm>
+
 namespace {
 
 // What this file keeps between calls, put back as a whole by the reset.
@@ -14,6 +16,7 @@ struct ProposalState {
     bool fileOpen = false;
     bool viewingBackup = false;
     QString backupSourcePath{};
+    ProposalOnView onView{};
     QString proposalType = QStringLiteral("Event");
     QString proposalStampPath{};
     vb::FileStamp proposalStamp{};
@@ -41,6 +44,7 @@ QString& gSelectedFile = TheProposalState().selectedFile;
 bool& gFileOpen = TheProposalState().fileOpen;
 bool& gViewingBackup = TheProposalState().viewingBackup;
 QString& gBackupSourcePath = TheProposalState().backupSourcePath;
+ProposalOnView& gOnView = TheProposalState().onView;
 QString& gProposalType = TheProposalState().proposalType;
 QString& gProposalStampPath = TheProposalState().proposalStampPath;
 vb::FileStamp& gProposalStamp = TheProposalState().proposalStamp;
@@ -53,3 +57,20 @@ QString& gFootnoteText = TheProposalState().footnoteText;
 QString& gFootnoteSavedText = TheProposalState().footnoteSavedText;
 double& gDepositTotal = TheProposalState().depositTotal;
 bool& gDepositsChanged = TheProposalState().depositsChanged;
+
+void ViewProposalFile(const QString& folder, const QString& fileName, bool backupCopy)
+{
+    gOnView.folder = folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
+    gOnView.fileName = fileName;
+    gOnView.baseName = fileName.left(std::max<qsizetype>(0, fileName.size() - 4));
+    gOnView.backupCopy = backupCopy;
+}
+
+void ViewNewProposal() { gOnView = {}; }
+
+void NameNewProposal(const QString& baseName)
+{
+    gOnView = {};
+    gOnView.baseName = baseName;
+    gOnView.fileName = baseName + QStringLiteral(".qef");
+}

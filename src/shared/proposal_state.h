@@ -26,6 +26,37 @@ extern bool& gFileOpen;
 extern bool& gViewingBackup;
 extern QString& gBackupSourcePath;
 
+// The proposal on view and where its own files are. Only the commands that
+// change which proposal is on view set it: an open, New (every reset to an
+// empty proposal), the first save, Save As, Restore and Delete. Other
+// commands move gCurrentFolder (the folder the file browser lists and where a
+// new proposal goes), and an open that failed leaves the chosen name in
+// gProposalFileName: the save, the delete, the automatic copy and the
+// proposal's companion files take their files from here instead.
+struct ProposalOnView {
+    // The folder of its file, ending in "/"; empty until the proposal has a
+    // file (a new proposal's first save goes where new proposals go).
+    QString folder;
+    // Its base name and file name (base name + ".qef"): the opened or saved
+    // file's, or the client's name of a new proposal; empty while no
+    // proposal is named (also after an open that failed).
+    QString baseName;
+    QString fileName;
+    // A copy opened from the proposals folder's "Backup/" folder.
+    bool backupCopy = false;
+    bool operator==(const ProposalOnView&) const = default;
+};
+extern ProposalOnView& gOnView;
+
+// An open, the first save, Save As and Restore: the proposal on view is the
+// file `fileName` of `folder`.
+void ViewProposalFile(const QString& folder, const QString& fileName, bool backupCopy);
+// New, Delete and every reset: an empty proposal with no file and no name.
+void ViewNewProposal();
+// A proposal with no file takes the client's name as it is typed (and has
+// no folder yet).
+void NameNewProposal(const QString& baseName);
+
 // "Event" or "Wedding": the kind of the opened proposal.
 extern QString& gProposalType;
 

@@ -58,8 +58,7 @@ CompanionWrite WriteDepositFile(const QString& folder, const QString& name, cons
     return CompanionWrite::Written;
 }
 
-CompanionWrite WriteDepositFile(const QString& payer, const QStringList& lines)
+CompanionWrite WriteDepositFile(const QString& folder, const QString& payer, const QStringList& lines)
 {
-    if (gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
-    return WriteDepositFile(gCurrentFolder, gDepositFileName, payer, lines);
+    return WriteDepositFile(folder, gDepositFileName, payer, lines);
 }

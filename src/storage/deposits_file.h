@@ -28,7 +28,8 @@ struct DepositsFile {
 // ReadDepositInfo (document/companion_files.h) reads the proposal's and
 // shows what it holds.
 std::optional<DepositsFile> ReadDepositFile(const QString& folder, const QString& name);
-// Writes the deposit file: the payer line, then the lines; an emptied list
+// Writes the deposit file gDepositFileName of `folder` (the proposal's):
+// the payer line, then the lines; an emptied list
 // too (the payer line alone), so that removed deposits do not come back with
 // the old file. Nothing is written for a proposal without a usable name, nor
 // when there are no deposits and no file (NothingToWrite). Raises on a failed
@@ -37,6 +38,5 @@ std::optional<DepositsFile> ReadDepositFile(const QString& folder, const QString
 // The deposit file `name` of `folder`.
 CompanionWrite WriteDepositFile(const QString& folder, const QString& name, const QString& payer,
                                 const QStringList& lines);
-// The deposit file gDepositFileName of gCurrentFolder (the proposals folder
-// when none is set).
-CompanionWrite WriteDepositFile(const QString& payer, const QStringList& lines);
+// The deposit file gDepositFileName of `folder`.
+CompanionWrite WriteDepositFile(const QString& folder, const QString& payer, const QStringList& lines);

@@ -3,6 +3,7 @@
 
 #include "document/companion_files.h"
 #include "document/page_guides.h"
+#include "document/proposal_on_view.h"
 #include "document/proposal_windows.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -108,12 +109,13 @@ void frmDeposits::Form_Load()
     SelectAll(txtDate);
     gDepositDateFormatting = true;
     mnuOptFormat.SetCaption(kFormattingOn);
-    if (!gProposalFileName.isEmpty()) {
-        txtName.SetText(gProposalFileName.left(gProposalFileName.size() - 4));
+    // The deposits of the proposal on view (not of a name whose open failed).
+    if (!gOnView.fileName.isEmpty()) {
+        txtName.SetText(gOnView.baseName);
         SelectAll(txtName);
         gDepositFileName = txtName.Text() + QStringLiteral(".dep");
     } else {
-        gDepositFileName = gProposalBaseName + QStringLiteral(".dep");
+        gDepositFileName = gOnView.baseName + QStringLiteral(".dep");
     }
     gDepositsWindow.payer = [this] { return txtName.Text(); };
     gDepositsWindow.setPayer = [this](const QString& name) { txtName.SetText(name); };
@@ -125,11 +127,11 @@ void frmDeposits::Form_Load()
     };
     gDepositsWindow.addListItem = [this](const QString& line) { lst.AddItem(line); };
     gDepositsWindow.setTotalCaption = [this](const QString& caption) { lblTotal.SetCaption(caption); };
-    proposal_ = ProposalOnView();
-    folder_ = gCurrentFolder.isEmpty() ? gProposalsFolder : gCurrentFolder;
+    proposal_ = ProposalTurn();
+    folder_ = ProposalFolder();
     fileName_ = gDepositFileName;
     gDepositsWindow.fileOfAnotherProposal = [this] {
-        return proposal_ == ProposalOnView() ? QStringList() : QStringList{folder_, fileName_};
+        return proposal_ == ProposalTurn() ? QStringList() : QStringList{folder_, fileName_};
     };
     ReadDepositInfo();
 }

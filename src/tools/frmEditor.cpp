@@ -189,7 +189,7 @@ void frmEditor::Form_Load()
     notExported_ = false;
     exporting_ = false;
     stash_.clear();
-    proposal_ = ProposalOnView();
+    proposal_ = ProposalTurn();
     // Each step of the layout on opening is passed over when it fails: the
     // window opens with what could be placed.
     vb::Try([this] {
@@ -449,7 +449,7 @@ void frmEditor::UpdateMyContract()
         return;
     // The window was kept open while another client's proposal came on
     // view: its text is not that proposal's contract and never goes into it.
-    if (proposal_ != ProposalOnView()) {
+    if (proposal_ != ProposalTurn()) {
         if (ExitUnexported()) {
             notExported_ = false;
             Unload();

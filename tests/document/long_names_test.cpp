@@ -134,6 +134,7 @@ TEST_F(LongNamesTest, NamesUpToTheLimitSaveInEveryWayAndLongerOnesAreRefusedFirs
                 NewProposal();
                 gProposalBaseName = base;
                 gProposalFileName = file;
+                NameNewProposal(base);
                 vb::DialogResponder::Clear();
                 dialogs.Answer(vb::vbOK);
                 EXPECT_FALSE(SaveEventFile());

@@ -65,6 +65,7 @@ protected:
     bool Save()
     {
         gProposalFileName = QStringLiteral("Smith.qef");
+        if (!gFileOpen) NameNewProposal(QStringLiteral("Smith"));
         dialogs.Answer(vb::vbOK);  // "File was saved as Smith.qef"
         return SaveEventFile();
     }

@@ -118,6 +118,7 @@ protected:
     {
         gProposalBaseName = base;
         gProposalFileName = base + QStringLiteral(".qef");
+        NameNewProposal(base);
     }
 
     // The proposal used by most cases: client fields, priced rows on pages 1

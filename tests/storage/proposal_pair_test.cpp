@@ -533,8 +533,8 @@ TEST_F(ProposalPairTest, CompanionFilesOfACaseTwinAreLeftToIt)
     WriteFile("Proposals/jane smith.qxt", "her footnotes");
 
     EXPECT_EQ(ReadDepositFile(Folder(), "Jane Smith.dep"), std::nullopt);
-    EXPECT_EQ(WriteDepositFile("Payer", {}), CompanionWrite::NothingToWrite);
-    EXPECT_EQ(WriteDepositFile("Payer", {"Jun 02\t\t$ 5.00"}), CompanionWrite::Written);
+    EXPECT_EQ(WriteDepositFile(Folder(), "Payer", {}), CompanionWrite::NothingToWrite);
+    EXPECT_EQ(WriteDepositFile(Folder(), "Payer", {"Jun 02\t\t$ 5.00"}), CompanionWrite::Written);
     EXPECT_EQ(WriteFootnoteFile("my footnotes"), CompanionWrite::Written);
     EXPECT_EQ(ReadFile("Proposals/Jane Smith.dep"), "Payer\r\nJun 02\t\t$ 5.00");
     EXPECT_EQ(ReadFile("Proposals/Jane Smith.qxt"), "my footnotes");

@@ -220,14 +220,14 @@ TEST_F(StorageAloneTest, CompanionFilesTellWhyTheyWereNotWritten)
     for (const Case& c : {Case{".dep", CompanionWrite::NoProposalName}, Case{"  .dep", CompanionWrite::NoProposalName},
                           Case{"Lee: Ann.dep", CompanionWrite::IllegalName}, Case{"Ann Lee.dep", CompanionWrite::Written}}) {
         gDepositFileName = c.name;
-        EXPECT_EQ(WriteDepositFile("Ann Lee", listed), c.outcome) << c.name.toStdString();
+        EXPECT_EQ(WriteDepositFile(root + "Proposals/", "Ann Lee", listed), c.outcome) << c.name.toStdString();
     }
     EXPECT_EQ(ReadFile("Proposals/Ann Lee.dep"), QByteArray("Ann Lee\r\n1/5/2026\t\t$ 250.00"));
     EXPECT_EQ(QDir(root + "Proposals").entryList(QDir::Files), QStringList({"Ann Lee.dep"}));
 
     gDepositFileName = "Bo Day.dep";
     EXPECT_EQ(ReadDepositFile(root + "Proposals/", "Bo Day.dep"), std::nullopt);
-    EXPECT_EQ(WriteDepositFile("Bo Day", {}), CompanionWrite::NothingToWrite);
+    EXPECT_EQ(WriteDepositFile(root + "Proposals/", "Bo Day", {}), CompanionWrite::NothingToWrite);
     EXPECT_FALSE(QFile::exists(root + "Proposals/Bo Day.dep"));
 
     gFootnoteFileName = ".qxt";
@@ -260,7 +260,7 @@ TEST_F(StorageAloneTest, DepositFilesAreReadAsThePayerAndTheLinesAndWrittenBack)
             continue;
         // Written back over another list, the file is these bytes again.
         WriteFile("Proposals/Ann Lee.dep", "Bo Day\r\nMay 01\t\t$ 9.00\r\nMay 02\t\t$ 9.00\r\nMay 03\t\t$ 9.00");
-        EXPECT_EQ(WriteDepositFile(*c.read.payer, c.read.lines), CompanionWrite::Written);
+        EXPECT_EQ(WriteDepositFile(root + "Proposals/", *c.read.payer, c.read.lines), CompanionWrite::Written);
         EXPECT_EQ(ReadFile("Proposals/Ann Lee.dep"), c.bytes);
     }
     EXPECT_EQ(SumDeposits({"Jun 01\t\t$ 0.10", "Jun 02\t\t$ 0.20", "Jun 03\t\tabc"}), 0.3);

@@ -156,6 +156,7 @@ protected:
         gProposalFileName = base + QStringLiteral(".qef");
         gTextFileName = base + QStringLiteral(".txt");
         gFootnoteFileName = base + QStringLiteral(".qxt");
+        NameNewProposal(base);
     }
 };
 
