@@ -31,13 +31,25 @@ void AddProposalClientToAddressBook(bool business)
         vb::MsgBox(kCloseCompanyInfo);
         return;
     }
-    gAddressBookFile = business ? kBusinessBookFile : kPersonalBookFile;
-    BeginNewRecord();
+    // A record typed in the window is asked about while its own book is still
+    // the one named, so that a Yes saves it there and nowhere else; only then
+    // is the client's book named.
+    const bool settled = SettleChangedRecord();
+    if (settled) {
+        gAddressBookFile = business ? kBusinessBookFile : kPersonalBookFile;
+        BeginNewRecord();
+    }
     SetAddressBookLayout();
     if (business)
         ShowBusinessAddressBook();
     else
         ShowPersonalAddressBook();
+    // Cancelled again when the book was opened: the record stays on view, in
+    // its book, as it was typed.
+    if (gRecordChanged)
+        return;
+    if (!settled)
+        BeginNewRecord();
     frmAddress& w = AddressWindow();
     const frmP1& page = vb::Instance<frmP1>();
     const auto field = [&](int area) { return page.txt(area).Text().trimmed(); };

@@ -79,13 +79,8 @@ void CreateBookFile(const QString& file, bool& ready, const QString& message)
 
 void OpenBook(bool business)
 {
-    if (gRecordChanged) {
-        PromptToSave();
-        if (gRecordSaveCancelled) {
-            gRecordSaveCancelled = false;
-            return;
-        }
-    }
+    if (!SettleChangedRecord())
+        return;
     if (business) {
         if (!gBusinessBookReady)
             CreateBusinessAddressFile();
@@ -246,13 +241,8 @@ void DisplayCurrentRecord()
 void BeginNewRecord()
 {
     AddressView& w = TheAddressView();
-    if (gRecordChanged) {
-        PromptToSave();
-        if (gRecordSaveCancelled) {
-            gRecordSaveCancelled = false;
-            return;
-        }
-    }
+    if (!SettleChangedRecord())
+        return;
     if (gAddressBookFile == kBusinessBookFile)
         gAddressCaptionPrefix = QStringLiteral(" Company Address Book/");
     else if (gAddressBookFile == kPersonalBookFile)
@@ -452,6 +442,18 @@ void PromptToSave()
     } else {
         gRecordSaveCancelled = true;
     }
+}
+
+bool SettleChangedRecord()
+{
+    if (!gRecordChanged)
+        return true;
+    PromptToSave();
+    if (gRecordSaveCancelled) {
+        gRecordSaveCancelled = false;
+        return false;
+    }
+    return true;
 }
 
 void ShowPersonalAddressBook() { ShowBook(false); }

@@ -16,6 +16,11 @@ void LoadAddressBook();
 void ClearRecord();
 void DeleteCurrentRecord();
 void PromptToSave();
+// Asks about a changed record on view (PromptToSave) in the open book, the
+// one it was typed in. False when the question was cancelled or its save
+// stored nothing: the record is still on view, changed. True otherwise
+// (nothing changed, saved, or the edits dropped with No).
+bool SettleChangedRecord();
 void ShowPersonalAddressBook();
 void ShowBusinessAddressBook();
 void SetAddressBookLayout();

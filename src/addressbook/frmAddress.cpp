@@ -350,25 +350,10 @@ void frmAddress::mnuFileDelete_Click()
     DeleteCurrentRecord();
 }
 
-namespace {
-// Switching books asks about a changed record before anything is emptied;
-// false when the question was cancelled (or its save stored nothing).
-bool AskBeforeSwitching()
-{
-    if (!gRecordChanged)
-        return true;
-    PromptToSave();
-    if (gRecordSaveCancelled) {
-        gRecordSaveCancelled = false;
-        return false;
-    }
-    return true;
-}
-}  // namespace
-
 void frmAddress::mnuFileOpenClientele_Click()
 {
-    if (!AskBeforeSwitching())
+    // Switching books asks about a changed record before anything is emptied.
+    if (!SettleChangedRecord())
         return;
     ClearRecord();
     OpenPersonalAddressBook();
@@ -380,7 +365,7 @@ void frmAddress::mnuFileOpenClientele_Click()
 
 void frmAddress::mnuFileOpenBusiness_Click()
 {
-    if (!AskBeforeSwitching())
+    if (!SettleChangedRecord())
         return;
     ClearRecord();
     OpenBusinessAddressBook();

@@ -159,13 +159,8 @@ void frmAddress::mnuToolsImportBatch_Click()
             return;
     }
     // The record on view is asked about before the import empties it.
-    if (gRecordChanged) {
-        PromptToSave();
-        if (gRecordSaveCancelled) {
-            gRecordSaveCancelled = false;
-            return;
-        }
-    }
+    if (!SettleChangedRecord())
+        return;
     lblMain.SetCaption(kInstructions);
     RefreshLabelCaptions(type);
     for (int c = 0; c < kCategoryCount; ++c) {

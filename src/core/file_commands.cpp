@@ -58,6 +58,7 @@ void DropCurrentFormat()
 {
     gLoadDefaultFormat = false;  // in memory only: the preference line stays
     gFormatFile.clear();
+    ForgetFormatOnView();
     gFormatOpen = false;
     gFormatTextProps.Clear();
     gFormatLabelProps.Clear();
@@ -99,6 +100,8 @@ void LayOutNewProposalTitle()
         gFUTFile = QStringLiteral("Default Terms.fut");
         if (gPrefShowFUT)
             ReadFrequentlyUsedTerms();
+        // A terms window opened by hand shows the list its commands now act on.
+        FollowCurrentTermsFile();
     }
 }
 
@@ -185,8 +188,11 @@ void DeleteThisFormat()
     if (vb::MsgBox(QStringLiteral("Are you sure you want to delete the shown Format?"), vb::vbYesNo,
                    QStringLiteral("Deleting Format FIle")) != vb::vbYes)
         return;
-    DeleteExactFile(gFormatFolder.isEmpty() ? gProposalsFolder : gFormatFolder, gFormatFile,
-                    QStringLiteral("DeleteThisFormat"));
+    // The shown format's own file, wherever a reading of the preferences has
+    // sent the folder of new formats; a format shown without a file of its
+    // own deletes nothing.
+    if (FormatOnViewIsCurrent())
+        DeleteExactFile(gFormatOnViewFolder, gFormatOnViewFile, QStringLiteral("DeleteThisFormat"));
     DropCurrentFormat();
 }
 

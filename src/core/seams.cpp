@@ -9,6 +9,7 @@
 #include "document/page_switch.h"
 #include "document/page_titles.h"
 #include "document/proposal_save.h"
+#include "document/proposal_windows.h"
 #include "document/totals.h"
 #include "output/output_links.h"
 #include "output/print_preview.h"
@@ -17,6 +18,7 @@
 #include "shared/error_report.h"
 #include "shared/main_window_face.h"
 #include "document/tax_deposit_links.h"
+#include "tools/bound_windows.h"
 #include "tools/frmFile.h"
 #include "tools/frmTax.h"
 #include "tools/tax_window.h"
@@ -41,6 +43,8 @@ void InstallSeams()
     gTaxAndDepositWindows.taxWindowLoaded = [] { return gTaxFormLoaded; };
     gTaxAndDepositWindows.showTaxWindow = [](bool modal) { ShowTaxWindow(modal); };
     gTaxAndDepositWindows.showDepositTotal = [](double total) { ShowDepositTotal(total); };
+
+    gProposalWindows.close = [] { CloseWindowsOfTheProposal(); };
 
     gDocumentServices.resumeEditing = [](PageWindow* page) { ResumeEditing(page); };
 

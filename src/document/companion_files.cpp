@@ -61,12 +61,20 @@ void SaveDepositInfo()
     RunReported(QStringLiteral("SaveDepositInfo"), [] {
         const QString payer = gDepositsWindow.payer ? gDepositsWindow.payer() : QString();
         if (gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
-        const CompanionWrite written = WriteDepositFile(ProposalFolder(), payer, DepositLines());
-        if (TellCompanionNameRefused(written, gDepositFileName))
+        // A deposits window kept open on another proposal writes only the file
+        // it was loaded from.
+        const QStringList own = gDepositsWindow.fileOfAnotherProposal ? gDepositsWindow.fileOfAnotherProposal()
+                                                                      : QStringList();
+        const bool onView = own.size() != 2;
+        const QString name = onView ? gDepositFileName : own.at(1);
+        const CompanionWrite written = onView ? WriteDepositFile(ProposalFolder(), payer, DepositLines())
+                                              : WriteDepositFile(own.at(0), name, payer, DepositLines());
+        if (TellCompanionNameRefused(written, name))
             return;
         if (written == CompanionWrite::NothingToWrite)
             vb::MsgBox(QStringLiteral("There are no Deposits to save."), vb::vbOKOnly);
-        if (gTaxAndDepositWindows.showDepositTotal)
+        // Page 6 shows another client's proposal: the total is not its deposit.
+        if (onView && gTaxAndDepositWindows.showDepositTotal)
             gTaxAndDepositWindows.showDepositTotal(gDepositTotal);
         gDepositsChanged = false;
     });

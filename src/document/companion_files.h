@@ -18,6 +18,10 @@ struct DepositsWindowLink {
     WindowSeam<QStringList()> listItems{"gDepositsWindow.listItems"};               // the lines of lst in list order
     WindowSeam<void(const QString&)> addListItem{"gDepositsWindow.addListItem"};
     WindowSeam<void(const QString&)> setTotalCaption{"gDepositsWindow.setTotalCaption"};  // lblTotal
+    // The deposit file the window was loaded from, folder and name, while
+    // another proposal is on view (the window was kept open across an open
+    // or New); empty while the pages still show the window's proposal.
+    WindowSeam<QStringList()> fileOfAnotherProposal{"gDepositsWindow.fileOfAnotherProposal"};
 };
 extern DepositsWindowLink gDepositsWindow;
 
@@ -45,7 +49,9 @@ void ReadDepositInfo();
 // Sums the deposits window's list into gDepositTotal and shows it.
 void RecalcDepositTotal();
 // Writes the deposit file from the window (WriteDepositFile), puts the total
-// into page 6's deposit box and clears gDepositsChanged. A proposal without a
+// into page 6's deposit box and clears gDepositsChanged. A window kept open
+// while another proposal came on view writes the file it was loaded from and
+// leaves the pages alone. A proposal without a
 // name, or a name that cannot be a file's, is told and nothing changes; with
 // no deposits and no file "There are no Deposits to save." is said. Errors are
 // reported as "SaveDepositInfo".

@@ -29,6 +29,8 @@ namespace {
 // What this file keeps between calls, put back as a whole by the reset.
 struct FormatFileState {
     QString formatFile{};
+    QString formatOnViewFolder{};
+    QString formatOnViewFile{};
     bool saveFormatAs = false;
     bool saveFormatAsDefault = false;
     bool formatLogoSet = false;
@@ -40,6 +42,8 @@ FormatFileState& TheFormatFileState() { return vb::ProgramState<FormatFileState>
 }  // namespace
 
 QString& gFormatFile = TheFormatFileState().formatFile;
+QString& gFormatOnViewFolder = TheFormatFileState().formatOnViewFolder;
+QString& gFormatOnViewFile = TheFormatFileState().formatOnViewFile;
 bool& gSaveFormatAs = TheFormatFileState().saveFormatAs;
 bool& gSaveFormatAsDefault = TheFormatFileState().saveFormatAsDefault;
 bool& gFormatLogoSet = TheFormatFileState().formatLogoSet;
@@ -49,6 +53,25 @@ bool& gLogoChanged = TheFormatFileState().logoChanged;
 QString FormatCaption()
 {
     return QStringLiteral("Ambrovel - Format File = ") + gFormatFile;
+}
+
+void TakeFormatFile(const QString& folder, const QString& name)
+{
+    gFormatFolder = folder;
+    gFormatFile = name;
+    gFormatOnViewFolder = folder;
+    gFormatOnViewFile = name;
+}
+
+bool FormatOnViewIsCurrent()
+{
+    return !gFormatOnViewFile.isEmpty() && gFormatOnViewFile == gFormatFile;
+}
+
+void ForgetFormatOnView()
+{
+    gFormatOnViewFolder.clear();
+    gFormatOnViewFile.clear();
 }
 
 namespace {
@@ -85,49 +108,91 @@ bool MayReplaceFormatFile(const QString& folder, const QString& fileName)
 
 }  // namespace
 
+namespace {
+
+// Where a format not yet written goes: gFormatFolder, which a reading of the
+// preferences sets to the proposals folder.
+QString NewFormatFolder()
+{
+    return gFormatFolder.isEmpty() ? gProposalsFolder : gFormatFolder;
+}
+
+// Whether the save may write `fileName` into `folder`: a file of that name
+// (in any letter case) that is not the format on view is replaced only after
+// a Yes.
+bool MayWriteFormatFile(const QString& folder, const QString& fileName)
+{
+    bool mayWrite = false;
+    RunReported(QStringLiteral("SaveFileFormat"), [&] {
+        mayWrite = !LayoutFileExists(folder, fileName) || MayReplaceFormatFile(folder, fileName);
+    });
+    return mayWrite;
+}
+
+// The folder and name the save writes to; false when nothing is to be
+// written (no name given, a name refused, a replace declined).
+bool ChooseFormatTarget(QString& folder, QString& name)
+{
+    if (!gFormatFile.isEmpty() && !gSaveFormatAs) {
+        if (FormatOnViewIsCurrent()) {
+            folder = gFormatOnViewFolder;
+            name = gFormatOnViewFile;
+            return true;
+        }
+        folder = NewFormatFolder();
+        name = gFormatFile;
+        return MayWriteFormatFile(folder, name);
+    }
+    const QString answer =
+        vb::Trim(vb::InputBox(QStringLiteral("Please input the File Name below."), QStringLiteral("Saving File As...")));
+    if (answer.isEmpty()) {
+        vb::MsgBox(QStringLiteral("No name entered. File not saved."));
+        return false;
+    }
+    name = answer + kFormatExtension;
+    if (IllegalFileName(name))
+        return false;
+    folder = NewFormatFolder();
+    if (!MayWriteFormatFile(folder, name))
+        return false;
+    gFormatFile = name;
+    return true;
+}
+
+// Records the file just written as the default format in the preferences.
+void RecordDefaultFormat(const QString& path)
+{
+    gDefaultFormatFile = path;
+    if (gPrefs.size() > kDefaultFormatPrefLine) {
+        gPrefs[kDefaultFormatPrefLine] = QStringLiteral("Default File Format:") + LayoutText(gDefaultFormatFile);
+        SaveUserPreferences();
+        GetUserPreferences();
+    }
+}
+
+}  // namespace
+
 bool SaveFileFormat()
 {
     bool written = false;
-    [&] {
-        const bool typed = gFormatFile.isEmpty() || gSaveFormatAs;
-        if (typed) {
-            const QString answer =
-                vb::Trim(vb::InputBox(QStringLiteral("Please input the File Name below."), QStringLiteral("Saving File As...")));
-            if (answer.isEmpty()) {
-                vb::MsgBox(QStringLiteral("No name entered. File not saved."));
-                return;
-            }
-            const QString fileName = answer + kFormatExtension;
-            if (IllegalFileName(fileName))
-                return;
-            const QString folder = gFormatFolder.isEmpty() ? gProposalsFolder : gFormatFolder;
-            bool mayWrite = false;
-            RunReported(QStringLiteral("SaveFileFormat"), [&] {
-                mayWrite = !LayoutFileExists(folder, fileName) || MayReplaceFormatFile(folder, fileName);
-            });
-            if (!mayWrite)
-                return;
-            gFormatFile = fileName;
-        }
+    QString folder;
+    QString name;
+    if (ChooseFormatTarget(folder, name)) {
         SaveTextBoxFeatures();
         AssignFormatPropChanges();
         RunReported(QStringLiteral("SaveFileFormat"), [&] {
             if (gFormatFolder.isEmpty())
                 gFormatFolder = gProposalsFolder;
-            WriteLayoutFile(gFormatFolder, gFormatFile, gFormatLines.mid(0, gFormatLineLast + 1));
+            WriteLayoutFile(folder, name, gFormatLines.mid(0, gFormatLineLast + 1));
             written = true;
+            gFormatOnViewFolder = folder;
+            gFormatOnViewFile = name;
             gFormatOpen = true;
             ShowFormatCaption();
-            if (gSaveFormatAsDefault) {
-                gDefaultFormatFile = gFormatFolder + gFormatFile;
-                if (gPrefs.size() > kDefaultFormatPrefLine) {
-                    gPrefs[kDefaultFormatPrefLine] = QStringLiteral("Default File Format:") + LayoutText(gDefaultFormatFile);
-                    SaveUserPreferences();
-                    GetUserPreferences();
-                }
-            }
+            if (gSaveFormatAsDefault)
+                RecordDefaultFormat(folder + name);
         });
-    }();
+    }
     gSaveFormatAs = false;
     gSaveFormatAsDefault = false;
     return written;
@@ -180,11 +245,15 @@ void BuildFormatLines()
 
 void OpenFormatFile()
 {
-    const QString where = gFormatFolder + gFormatFile + QStringLiteral(":OpenFormatFile");
+    // Each new proposal lays the format on view over the pages again from its
+    // own file, wherever a reading of the preferences has sent gFormatFolder.
+    if (!FormatOnViewIsCurrent())
+        TakeFormatFile(gFormatFolder, gFormatFile);
+    const QString path = gFormatOnViewFolder + gFormatOnViewFile;
     ClearFormatLines();
     gFormatTextProps.Clear();
-    RunReported(where, [] {
-        gFormatLines = ReadLayoutFile(gFormatFolder + gFormatFile);
+    RunReported(path + QStringLiteral(":OpenFormatFile"), [&] {
+        gFormatLines = ReadLayoutFile(path);
         gFormatLineLast = static_cast<int>(gFormatLines.size()) - 1;
         if (gFormatLineLast == -1)
             return;

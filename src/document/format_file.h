@@ -13,6 +13,20 @@
 
 // The current format's file name with ".fmt"; "" while it has none.
 extern QString& gFormatFile;
+// The format on view: the folder and name of the file it was opened from or
+// last written to ("" while it has none). A reading of the preferences moves
+// gFormatFolder, where a new format goes, but not this: the save, the delete
+// and each new proposal act on the format's own file.
+extern QString& gFormatOnViewFolder;
+extern QString& gFormatOnViewFile;
+// A format is opened from `folder` + `name` (a pick in the file browser, the
+// default format of a new proposal): it becomes the current format's file and
+// the format on view.
+void TakeFormatFile(const QString& folder, const QString& name);
+// The format named gFormatFile is the one on view, with a file of its own.
+bool FormatOnViewIsCurrent();
+// The layout no longer shows a format's file (cleared or deleted).
+void ForgetFormatOnView();
 // One-shot requests of the format commands, cleared at the end of every save.
 extern bool& gSaveFormatAs;         // ask for a new name even when the format has one
 extern bool& gSaveFormatAsDefault;  // record the saved file as the default format
@@ -26,8 +40,10 @@ extern bool& gLogoChanged;
 // format has none or gSaveFormatAs is set ("Please input the File Name
 // below.", "Saving File As..."), refuses an empty or illegal name, asks
 // before a typed name replaces an existing file, collects the text areas'
-// features, builds the format lines and writes them into gFormatFolder (the
-// proposals folder when empty). With gSaveFormatAsDefault the file also
+// features, builds the format lines and writes them: a typed name into
+// gFormatFolder (the proposals folder when empty), the format on view back
+// into its own file. A named format that is not the one on view asks before
+// it replaces a file of its name. With gSaveFormatAsDefault the file also
 // becomes the default format in the preferences. Afterwards the format is
 // current and the main window's caption names it. Both request flags are
 // cleared whatever happened. True when the file was written.
@@ -42,7 +58,8 @@ void AssignFormatPropChanges();
 // of every listed quantity row.
 void BuildFormatLines();
 
-// Reads gFormatFolder + gFormatFile into gFormatLines (gFormatTextProps is
+// Reads the format on view (taken from gFormatFolder + gFormatFile when it
+// names another file than gFormatFile) into gFormatLines (gFormatTextProps is
 // cleared first) and, when it holds a line, makes the format current, names
 // it in the main window's caption and applies it (ParseFormatFile, then
 // ApplyFormatBold). A file that can't be read is reported under

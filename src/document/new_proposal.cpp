@@ -32,6 +32,7 @@
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
 #include "document/companion_files.h"
+#include "document/proposal_windows.h"
 
 namespace {
 
@@ -257,8 +258,7 @@ void ApplyFormatAndLogo()
             return;
         const QString path = gDefaultFormatFile;
         const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-        gFormatFolder = WithSlashes(path.left(cut + 1));
-        gFormatFile = path.mid(cut + 1);
+        TakeFormatFile(WithSlashes(path.left(cut + 1)), path.mid(cut + 1));
         gFormatOpen = true;
     });
     RunReported(kProcedure, [] {
@@ -295,6 +295,7 @@ void ShowPageOne()
 void StartNewFile()
 {
     CloseFootnotesWindow();
+    CloseProposalWindows();
     ForgetTheProposalFile();
     ResetTitlesAndPosition();
     RestoreDefaultLayout();

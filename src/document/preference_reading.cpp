@@ -5,6 +5,7 @@
 #include "platform/printer.h"
 #include "shared/error_report.h"
 #include "storage/preferences.h"
+#include "document/terms_reading.h"
 
 namespace {
 
@@ -56,6 +57,9 @@ void GetUserPreferences()
                      gPrefsLoaded = false;
                      ShowProgramError(QStringLiteral("GetUserPreferences"));
                  });
+    // The preferred terms file may have become current: an open terms window
+    // shows it.
+    FollowCurrentTermsFile();
 }
 
 void RequestNetworkSharePath()

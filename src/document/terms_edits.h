@@ -5,15 +5,15 @@
 
 #include "storage/terms_file.h"
 
-// Writes one add, edit or removal to gFUTFile (WriteTermsEdit), then reads the
-// list as written (ReadFrequentlyUsedTerms). An add of a term already listed
+// Writes one add, edit or removal to `file` (gFUTFile when empty;
+// WriteTermsEdit), then reads the current list again (ReadFrequentlyUsedTerms). An add of a term already listed
 // says "Term already in the list.", an add to a full list "List is full, term
 // cannot be added."; either leaves the list as shown. An empty list is never
 // written: removing the last term says "There are no Frequently Used Terms to
 // save." and the file keeps it. Returns true when the
 // file was written. Errors, and a file in use on another computer past the
 // wait, are reported as "SaveFrequentlyUsedTerms".
-bool SaveFrequentlyUsedTerms(const TermsEdit& edit);
+bool SaveFrequentlyUsedTerms(const TermsEdit& edit, const QString& file = QString());
 
 // Asks for a name and makes a new, empty terms file the current one (asking
 // before an existing file of the name is emptied).

@@ -12,6 +12,8 @@ namespace {
 // main window fills the link again as it loads.
 struct TermsReadingState {
     TermsWindowLink termsWindow{};
+    // The terms file whose terms the open terms window's list shows.
+    QString shownFile{};
     bool operator==(const TermsReadingState&) const = default;
 };
 TermsReadingState& TheTermsReadingState() { return vb::ProgramState<TermsReadingState>(); }
@@ -41,5 +43,12 @@ void ReadFrequentlyUsedTerms()
         gTermCount -= 1;
         if (!(gTermsWindow.isOpen && gTermsWindow.isOpen())) return;
         if (gTermsWindow.fillList) gTermsWindow.fillList(gTerms.mid(0, gTermCount + 1));
+        TheTermsReadingState().shownFile = gFUTFile;
     });
+}
+
+void FollowCurrentTermsFile()
+{
+    if (!(gTermsWindow.isOpen && gTermsWindow.isOpen())) return;
+    if (TheTermsReadingState().shownFile != gFUTFile) ReadFrequentlyUsedTerms();
 }

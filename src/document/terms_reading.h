@@ -27,3 +27,9 @@ extern TermsWindowLink& gTermsWindow;
 // dropped. Errors are reported as "ReadFrequentlyUsedTerms"; what was done
 // before the error stays (a failed read leaves the caption naming gFUTFile).
 void ReadFrequentlyUsedTerms();
+
+// Reads the current terms file again when the terms window is open and shows
+// another file's terms: the window always shows the file its commands act on,
+// whatever made another file current (a new proposal, an open, a reading of
+// the preferences).
+void FollowCurrentTermsFile();

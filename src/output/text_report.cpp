@@ -31,6 +31,7 @@ namespace {
 struct TextReportState {
     bool copyToClipboard = false;
     bool wordExport = false;
+    QString wordReportFile{};
     bool operator==(const TextReportState&) const = default;
 };
 TextReportState& TheTextReportState() { return vb::ProgramState<TextReportState>(); }
@@ -39,6 +40,7 @@ TextReportState& TheTextReportState() { return vb::ProgramState<TextReportState>
 
 bool& gCopyToClipboard = TheTextReportState().copyToClipboard;
 bool& gWordExport = TheTextReportState().wordExport;
+QString& gWordReportFile = TheTextReportState().wordReportFile;
 
 namespace {
 
@@ -132,6 +134,11 @@ QString TextReport()
     return out;
 }
 
+QString ProposalReportName()
+{
+    return gProposalBaseName.isEmpty() ? QString() : gProposalBaseName + QStringLiteral(".txt");
+}
+
 namespace {
 
 void ShowClientNameArea()
@@ -153,7 +160,9 @@ bool SaveFileAsText()
             vb::ClearAttributes(temp);
             vb::Kill(temp);
         }
-        const QString name = toClipboard ? kClipboardReportFile : gTextFileName;
+        // The proposal on view is written under its own name: gTextFileName
+        // may name a text file opened since, or a proposal left with New.
+        const QString name = toClipboard ? kClipboardReportFile : gWordExport ? gWordReportFile : ProposalReportName();
         // The report goes into the proposals folder; the folder proposals are
         // opened from and saved into stays as it is.
         PackQtyAmtRows();
@@ -183,7 +192,7 @@ bool SaveFileAsText()
                     return;
                 }
             }
-        } else if (!IsLegalFileName(name)) {
+        } else if (!IsLegalFileName(name) && !vb::IsTemporaryFileName(name)) {
             vb::Raise(vb::errBadFileNameOrNumber);
         }
         ReplaceFileAtomically(gProposalsFolder, name, vb::ToAnsi(TextReport()));
@@ -227,8 +236,10 @@ void SaveProposalAsSimpleTextFile()
 {
     // Only a report that was written is opened: a refused or failed write
     // must not open an old report as if it were the new one.
-    if (SaveFileAsText())
-        ReadTextFile(gProposalsFolder);
+    if (!SaveFileAsText())
+        return;
+    gTextFileName = ProposalReportName();
+    ReadTextFile(gProposalsFolder);
 }
 
 void CopyProposalToMemory()

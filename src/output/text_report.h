@@ -7,14 +7,24 @@
 
 extern bool& gCopyToClipboard;  // the next report goes to "TempClipboardInfo.txt"
 extern bool& gWordExport;       // the next report is for the word processor: no checks, no messages
+// The file of the proposals folder the report for the word processor is
+// written to and read back from; chosen by the export command.
+extern QString& gWordReportFile;
 
 inline const QString kClipboardReportFile = QStringLiteral("TempClipboardInfo.txt");
 
 // The report's whole text for the proposal as the pages show it now.
 QString TextReport();
 
+// The file name of the report of the proposal on view: its base name followed
+// by ".txt"; "" while it has no name (a new proposal without a client's name).
+// Not gTextFileName, which a text file opened with File > Open Text File
+// names as well.
+QString ProposalReportName();
+
 // Writes the report (see gCopyToClipboard and gWordExport) into the proposals
-// folder. True when the file was written; false when a check refused it or
+// folder: under ProposalReportName(), "TempClipboardInfo.txt" or
+// gWordReportFile. True when the file was written; false when a check refused it or
 // writing failed (reported as "SaveFileAsText"). The folder proposals are
 // saved into is not changed.
 bool SaveFileAsText();

@@ -13,6 +13,7 @@
 #include "platform/form.h"
 #include "platform/word_processor.h"
 #include "storage/file_names.h"
+#include "storage/proposal_pair.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
 
@@ -38,6 +39,21 @@ void PassOver(F&& call)
     vb::Try([&] { call(); });
 }
 
+// The report for the word processor is the proposal's own: never a text
+// file opened since, nor the report of the proposal shown before a New. A
+// proposal without a name, or a new one named after a client whose proposal
+// is already in the proposals folder (whose report that name is), has its
+// report written to a temporary file instead.
+QString WordReportName()
+{
+    const QString own = ProposalReportName();
+    const bool anothers = !own.isEmpty() && !gFileOpen && IsLegalFileName(own)
+                          && !ProposalFileIn(gProposalsFolder, gProposalBaseName + QStringLiteral(".qef")).isEmpty();
+    if (!own.isEmpty() && !anothers)
+        return own;
+    return vb::TemporaryPathFor(gProposalsFolder + QStringLiteral("Word Export.txt")).section(u'/', -1);
+}
+
 void CheckArea(vb::TextBox& area)
 {
     const QString text = area.Text();
@@ -51,9 +67,9 @@ void SaveAsWordDoc()
 {
     RunReported(QStringLiteral("SaveAsWordDoc"), [] {
         // The report was written into the proposals folder just before.
-        if (gTextFileName.isEmpty() || !FileExists(gProposalsFolder, gTextFileName))
+        if (gWordReportFile.isEmpty() || !FileExists(gProposalsFolder, gWordReportFile))
             vb::Raise(vb::errFileNotFound);
-        const QString path = RealPathOf(gProposalsFolder, gTextFileName);
+        const QString path = RealPathOf(gProposalsFolder, gWordReportFile);
         vb::ClearAttributes(path);
         const QString report = vb::FromAnsi(vb::ReadAllBytes(path));
         gWordObject = vb::CreateWordProcessor();
@@ -105,7 +121,14 @@ void SpellCheckAll()
 
 void ExportProposalToWord()
 {
+    gWordReportFile = WordReportName();
+    const bool temporary = vb::IsTemporaryFileName(gWordReportFile);
     gWordExport = true;
     SaveFileAsText();
     SaveAsWordDoc();
+    // The document holds the text now; a temporary report is no one's file.
+    // One that cannot be removed goes with the start's sweep.
+    if (temporary)
+        vb::Try([] { vb::Kill(gProposalsFolder + gWordReportFile); });
+    gWordReportFile.clear();
 }

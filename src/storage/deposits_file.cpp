@@ -46,13 +46,19 @@ std::optional<DepositsFile> ReadDepositFile(const QString& folder, const QString
     return file;
 }
 
-CompanionWrite WriteDepositFile(const QString& folder, const QString& payer, const QStringList& lines)
+CompanionWrite WriteDepositFile(const QString& folder, const QString& name, const QString& payer,
+                                const QStringList& lines)
 {
-    const CompanionWrite named = CheckCompanionName(gDepositFileName);
+    const CompanionWrite named = CheckCompanionName(name);
     if (named != CompanionWrite::Written) return named;
-    if (lines.isEmpty() && ProposalFileIn(folder, gDepositFileName).isEmpty())
+    if (lines.isEmpty() && ProposalFileIn(folder, name).isEmpty())
         return CompanionWrite::NothingToWrite;
     const QString text = (QStringList{payer} + lines).join(QStringLiteral("\r\n"));
-    ReplaceSharedFile(folder, gDepositFileName, vb::ToAnsi(text));
+    ReplaceSharedFile(folder, name, vb::ToAnsi(text));
     return CompanionWrite::Written;
+}
+
+CompanionWrite WriteDepositFile(const QString& folder, const QString& payer, const QStringList& lines)
+{
+    return WriteDepositFile(folder, gDepositFileName, payer, lines);
 }

@@ -35,4 +35,8 @@ std::optional<DepositsFile> ReadDepositFile(const QString& folder, const QString
 // when there are no deposits and no file (NothingToWrite). Raises on a failed
 // write. The messages and the rest of a save are SaveDepositInfo's
 // (document/companion_files.h).
+// The deposit file `name` of `folder`.
+CompanionWrite WriteDepositFile(const QString& folder, const QString& name, const QString& payer,
+                                const QStringList& lines);
+// The deposit file gDepositFileName of `folder`.
 CompanionWrite WriteDepositFile(const QString& folder, const QString& payer, const QStringList& lines);

@@ -22,6 +22,7 @@ struct TermsFileState {
     int termCount = -1;
     bool newFUTCreated = false;
     int pendingTermsCase = 0;
+    QString pendingTermsCaseFile{};
     bool operator==(const TermsFileState&) const = default;
 };
 TermsFileState& TheTermsFileState() { return vb::ProgramState<TermsFileState>(); }
@@ -32,6 +33,13 @@ QStringList& gTerms = TheTermsFileState().terms;
 int& gTermCount = TheTermsFileState().termCount;
 bool& gNewFUTCreated = TheTermsFileState().newFUTCreated;
 int& gPendingTermsCase = TheTermsFileState().pendingTermsCase;
+QString& gPendingTermsCaseFile = TheTermsFileState().pendingTermsCaseFile;
+
+void PendTermsCase(int mode)
+{
+    gPendingTermsCase = mode;
+    gPendingTermsCaseFile = gFUTFile;
+}
 
 namespace {
 
@@ -73,14 +81,20 @@ TermsEditOutcome ApplyTermsEdit(QStringList& items, const TermsEdit& edit)
     return TermsEditOutcome::Written;
 }
 
-// The current terms file as it is now, in the sorted list's order, with a
-// pending change of case applied.
-QStringList TermsFileNow()
+// The case change waiting for `file`: 0 when none was made on it.
+int PendingCaseOf(const QString& file)
 {
-    QStringList items = vb::ReadLines(RealPathOf(gProposalsFolder, gFUTFile));
-    if (gPendingTermsCase != 0) {
+    return gPendingTermsCaseFile == file ? gPendingTermsCase : 0;
+}
+
+// The terms file `file` as it is now, in the sorted list's order, with a
+// pending change of case made on it applied.
+QStringList TermsFileNow(const QString& file)
+{
+    QStringList items = vb::ReadLines(RealPathOf(gProposalsFolder, file));
+    if (PendingCaseOf(file) != 0) {
         for (QString& term : items)
-            term = vb::StrConv(term, gPendingTermsCase);
+            term = vb::StrConv(term, PendingCaseOf(file));
     }
     std::stable_sort(items.begin(), items.end(), ListOrder);
     return items;
@@ -118,21 +132,22 @@ QStringList ReadTermsFile()
     return vb::ReadLines(RealPathOf(gProposalsFolder, gFUTFile));
 }
 
-TermsEditOutcome WriteTermsEdit(const TermsEdit& edit, bool* written)
+TermsEditOutcome WriteTermsEdit(const TermsEdit& edit, bool* written, const QString& file)
 {
     RequireFolder(gProposalsFolder);
-    if (gFUTFile.isEmpty()) vb::Raise(vb::errBadFileName);
-    const vb::HeldFileLock lock(gProposalsFolder + gFUTFile);
-    QStringList items = TermsFileNow();
+    const QString name = file.isEmpty() ? gFUTFile : file;
+    if (name.isEmpty()) vb::Raise(vb::errBadFileName);
+    const vb::HeldFileLock lock(gProposalsFolder + name);
+    QStringList items = TermsFileNow(name);
     const TermsEditOutcome outcome = ApplyTermsEdit(items, edit);
     // A term removed elsewhere already still lets a case change through.
     const bool write =
-        outcome == TermsEditOutcome::Written || (outcome == TermsEditOutcome::Unchanged && gPendingTermsCase != 0);
+        outcome == TermsEditOutcome::Written || (outcome == TermsEditOutcome::Unchanged && PendingCaseOf(name) != 0);
     // An empty list is never written: the file keeps its last term.
     if (write && items.isEmpty())
         return TermsEditOutcome::NothingToSave;
     if (write) {
-        ReplaceFileAtomically(gProposalsFolder, gFUTFile, vb::ToAnsi(items.join(QStringLiteral("\r\n"))));
+        ReplaceFileAtomically(gProposalsFolder, name, vb::ToAnsi(items.join(QStringLiteral("\r\n"))));
         *written = true;
     }
     return outcome;

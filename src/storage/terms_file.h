@@ -44,7 +44,7 @@ enum class TermsEditOutcome {
     NothingToSave,
 };
 
-// Writes one add, edit or removal to gFUTFile, which other computers sharing
+// Writes one add, edit or removal to `file` (gFUTFile when empty), which other computers sharing
 // the proposals folder may have changed since it was read here: under the
 // file's lock it reads the file as it is now, applies the one change (and a
 // case change made with the terms window's case buttons since), keeps the
@@ -56,13 +56,17 @@ enum class TermsEditOutcome {
 // nothing. Sets *written when the file was
 // written. Raises on an error, and for a file in use on another computer past
 // the wait. SaveFrequentlyUsedTerms (document/terms_edits.h) says what follows.
-TermsEditOutcome WriteTermsEdit(const TermsEdit& edit, bool* written);
+TermsEditOutcome WriteTermsEdit(const TermsEdit& edit, bool* written, const QString& file = QString());
 
 // A change of case of every term (vb::vbLowerCase, vbProperCase or
-// vbUpperCase) shown in the terms window but not yet written: the next
-// SaveFrequentlyUsedTerms writes it with its own change. Reading the terms
-// file again drops it.
+// vbUpperCase) shown in the terms window but not yet written, and the terms
+// file it was made on: the next SaveFrequentlyUsedTerms to that file writes
+// it with its own change; a change to another file leaves it out. Reading
+// the terms file again drops it.
 extern int& gPendingTermsCase;
+extern QString& gPendingTermsCaseFile;
+// A change of case made now on the terms of gFUTFile.
+void PendTermsCase(int mode);
 // True when gFUTFile is in the proposals folder, spelled exactly so, and not hidden.
 bool FUTFileExists();
 // True when an item of `listed` (the terms list's items in use), trimmed,

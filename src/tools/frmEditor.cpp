@@ -5,6 +5,7 @@
 
 #include "shared/core_state.h"
 #include "document/page_guides.h"
+#include "document/proposal_windows.h"
 #include "shared/printer_state.h"
 #include "pages/frmP6.h"
 #include "pages/frmP6_1.h"
@@ -188,6 +189,7 @@ void frmEditor::Form_Load()
     notExported_ = false;
     exporting_ = false;
     stash_.clear();
+    proposal_ = ProposalTurn();
     // Each step of the layout on opening is passed over when it fails: the
     // window opens with what could be placed.
     vb::Try([this] {
@@ -262,13 +264,18 @@ void frmEditor::Form_Resize()
     }
 }
 
+bool frmEditor::ExitUnexported()
+{
+    return vb::MsgBox(QStringLiteral("The Contract Language has not been exported to the proposal. Exit anyway?"),
+                      vb::vbYesNo, QStringLiteral("Contract Language has been Changed"))
+           != vb::vbNo;
+}
+
 void frmEditor::Form_QueryUnload(int& cancel, int)
 {
     if (exporting_ || !notExported_)
         return;
-    if (vb::MsgBox(QStringLiteral("The Contract Language has not been exported to the proposal. Exit anyway?"),
-                   vb::vbYesNo, QStringLiteral("Contract Language has been Changed"))
-        == vb::vbNo)
+    if (!ExitUnexported())
         cancel = 1;
 }
 
@@ -440,6 +447,15 @@ void frmEditor::UpdateMyContract()
 {
     if (RefusedInLineView())
         return;
+    // The window was kept open while another client's proposal came on
+    // view: its text is not that proposal's contract and never goes into it.
+    if (proposal_ != ProposalTurn()) {
+        if (ExitUnexported()) {
+            notExported_ = false;
+            Unload();
+        }
+        return;
+    }
     const QStringList lines = txtCharCount.WrappedLines();
     gContractLines = lines;
     gContractLineCount = static_cast<int>(lines.size());

@@ -82,7 +82,11 @@ private:
     // Sets the box's text as the program's own edit (not the user's).
     void SetTextQuietly(const QString& text);
     bool RefusedInLineView();
+    // "...Exit anyway?": true when the user answers Yes.
+    static bool ExitUnexported();
 
+    // The proposal the text was loaded from (ProposalOnView).
+    int proposal_ = 0;
     QString fontName_;
     double fontSize_ = 10;
     bool fontItalic_ = false;

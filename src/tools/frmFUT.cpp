@@ -228,8 +228,9 @@ void frmFUT::cmdCase_Click(int Index)
         const int mode = Index == 0 ? vb::vbLowerCase : Index == 1 ? vb::vbProperCase : vb::vbUpperCase;
         for (int i = 0; i <= gTermCount && i < gTerms.size(); ++i)
             gTerms[i] = vb::StrConv(gTerms[i], mode);
-        // The file takes the new case with the next add, edit or removal.
-        gPendingTermsCase = mode;
+        // The file takes the new case with the next add, edit or removal
+        // made on it.
+        PendTermsCase(mode);
     });
     vb::Try([&] {
         lstFUT.Clear();
@@ -315,6 +316,8 @@ void frmFUT::mnuFileNewFUT_Click()
     CreateNewFUTFile();
     if (!gNewFUTCreated)
         return;
+    // The window names the new, empty list its commands now act on.
+    FollowCurrentTermsFile();
     vb::Instance<frmAddFUT>().Show();
     lstFUT.Clear();
 }

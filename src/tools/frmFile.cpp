@@ -262,8 +262,7 @@ void frmFile::cmdOpenOK_Click()
         gFormatTextProps.Clear();
         gFormatLabelProps.Clear();
         ClearFormatLines();
-        gFormatFolder = folder_;
-        gFormatFile = gSelectedFile;
+        TakeFormatFile(folder_, gSelectedFile);
         gFormatOpen = true;
         gLoadDefaultFormat = false;
         StartNewFile();

@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/vbstrings.h"
+#include "shared/preference_targets.h"
 #include "storage/terms_file.h"
 #include "tools/colour_picker_link.h"
 #include "tools/dialog_helpers.h"
@@ -122,6 +123,7 @@ void OpenTermEditor(const QString& term)
 {
     frmEditFUT& editor = vb::Instance<frmEditFUT>();
     editor.EditedTerm = term;
+    editor.EditedFile = gFUTFile;
     editor.txtEditFUT.SetText(term);
     editor.Show();
 }
@@ -136,10 +138,10 @@ void frmEditFUT::cmdSave_Click()
     }
     if (RefusedAsControlText(term))
         return;
-    // The edited term is replaced, and no other, in the terms file as it is
-    // now; when another computer removed it, the new text is added. An edit
+    // The edited term is replaced, and no other, in its own terms file as it
+    // is now; when another computer removed it, the new text is added. An edit
     // that was not written stays in the window.
-    if (!SaveFrequentlyUsedTerms({TermsEdit::Replace, term, EditedTerm}))
+    if (!SaveFrequentlyUsedTerms({TermsEdit::Replace, term, EditedTerm}, EditedFile))
         return;
     Unload();
 }

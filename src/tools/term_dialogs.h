@@ -36,7 +36,10 @@ public:
     // The term the dialog replaces: the first listed term of exactly this
     // text (a term not listed, or no longer, is added).
     QString EditedTerm;
+    // The terms file the edited term was taken from: the edit goes there,
+    // whatever terms file has become current while the dialog was open.
+    QString EditedFile;
 };
 
-// Opens the term editor on `term`.
+// Opens the term editor on `term` of the current terms file.
 void OpenTermEditor(const QString& term);

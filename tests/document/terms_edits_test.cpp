@@ -184,7 +184,7 @@ TEST_F(TermsFileTest, ACaseChangeIsWrittenWithTheNextChange)
     WriteProposalsFile("Default Terms.fut", "Arch\r\nvase");
     window.open = true;
     ReadFrequentlyUsedTerms();
-    gPendingTermsCase = vb::vbUpperCase;
+    PendTermsCase(vb::vbUpperCase);
     WriteProposalsFile("Default Terms.fut", "Arch\r\nTulips\r\nvase");
     {
         testing_support::DialogScript script;
@@ -196,9 +196,33 @@ TEST_F(TermsFileTest, ACaseChangeIsWrittenWithTheNextChange)
     EXPECT_EQ(ReadProposalsFile("Default Terms.fut"), QByteArray("ARCH\r\nLilies\r\nTULIPS\r\nVASE"));
     EXPECT_EQ(gPendingTermsCase, 0);
     // Reading the list again drops a change not yet written.
-    gPendingTermsCase = vb::vbLowerCase;
+    PendTermsCase(vb::vbLowerCase);
     ReadFrequentlyUsedTerms();
     EXPECT_EQ(gPendingTermsCase, 0);
+}
+
+// A change of case belongs to the terms file it was made on: a change
+// written into another file leaves it out, and the file it was made on
+// still takes it.
+TEST_F(TermsFileTest, ACaseChangeStaysWithTheFileItWasMadeOn)
+{
+    WriteProposalsFile("Default Terms.fut", "Arch\r\nvase");
+    WriteProposalsFile("Wedding Terms.fut", "Pew Bows\r\nVeil");
+    gFUTFile = "Wedding Terms.fut";
+    PendTermsCase(vb::vbUpperCase);
+    gFUTFile = "Default Terms.fut";
+    EXPECT_TRUE(SaveFrequentlyUsedTerms({TermsEdit::Add, "Lilies", {}}, "Default Terms.fut"));
+    EXPECT_EQ(ReadProposalsFile("Default Terms.fut"), QByteArray("Arch\r\nLilies\r\nvase"));
+    EXPECT_EQ(ReadProposalsFile("Wedding Terms.fut"), QByteArray("Pew Bows\r\nVeil"));
+
+    gFUTFile = "Wedding Terms.fut";
+    PendTermsCase(vb::vbUpperCase);
+    gFUTFile = "Default Terms.fut";
+    // A term edit begun on the wedding list (which shows the terms in capitals)
+    // goes there, with its case change.
+    EXPECT_TRUE(SaveFrequentlyUsedTerms({TermsEdit::Replace, "Pew Bows in white", "PEW BOWS"}, "Wedding Terms.fut"));
+    EXPECT_EQ(ReadProposalsFile("Wedding Terms.fut"), QByteArray("Pew Bows in white\r\nVEIL"));
+    EXPECT_EQ(ReadProposalsFile("Default Terms.fut"), QByteArray("Arch\r\nLilies\r\nvase"));
 }
 
 TEST_F(TermsFileTest, AFileInUseOnAnotherComputerIsLeftAndTheUserTold)

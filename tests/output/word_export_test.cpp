@@ -6,6 +6,9 @@
 
 #include <map>
 
+#include <QTest>
+
+#include "support/folder_files.h"
 #include "support/main_window_fixture.h"
 #include "output/text_report.h"
 #include "output/word_export.h"
@@ -14,6 +17,9 @@
 
 namespace {
 
+using testing_support::ChangedFiles;
+using testing_support::FileNames;
+using testing_support::FilesUnder;
 using testing_support::OpenedMainWindowFixture;
 
 // A word processor that holds one document, corrects the words it knows when
@@ -191,6 +197,20 @@ TEST_F(WordExportTest, ExportPutsTheReportIntoANewDocumentEachTime)
     Main().mnuFileSaveToWord.DoClick();
     EXPECT_EQ(word->calls.size(), 6);
     EXPECT_EQ(word->calls[4], "FileNew");
+}
+
+TEST_F(WordExportTest, AProposalWithoutANameReachesTheWordProcessorThroughATemporaryFileThatGoes)
+{
+    auto word = InstallWord();
+    const auto before = FilesUnder(ProgramFolder() + "Proposals/");
+    Page1().txt(10).SetFocus();
+    QTest::keyClicks(Page1().txt(10).Widget(), "Lilies");
+    Main().mnuFileSaveToWord.DoClick();
+    EXPECT_TRUE(dialogs.NewPrompts().isEmpty());
+    ASSERT_EQ(word->calls.size(), 3);
+    EXPECT_TRUE(word->calls[2].startsWith("Insert:Blossom & Vine Events - Proposal for (Client's Name)\r\n"));
+    EXPECT_TRUE(word->calls[2].contains("\r\nLilies\r\n"));
+    EXPECT_EQ(ChangedFiles(before, FilesUnder(ProgramFolder() + "Proposals/")), FileNames{});
 }
 
 TEST_F(WordExportTest, SpellingWalkSendsEachAreaInOrderAndWritesTheCorrectionsBack)

@@ -1,0 +1,6 @@
+// Closes the windows loaded from the proposal on view before another
+// proposal takes the pages (document/proposal_windows.h); start-up hands it
+// to the reset.
+#pragma once
+
+void CloseWindowsOfTheProposal();
