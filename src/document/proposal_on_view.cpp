@@ -1,8 +1,25 @@
 #include "document/proposal_on_view.h"
 
-#include "document/proposal_open.h"
+#include "platform/files.h"
 #include "shared/proposal_state.h"
+#include "storage/file_names.h"
 #include "storage/preferences.h"
+
+namespace {
+
+QString Canonical(const QString& folder)
+{
+    const QString c = vb::CanonicalPath(folder);
+    return c.isEmpty() ? folder : c;
+}
+
+}  // namespace
+
+bool IsProposalBackupFolder(const QString& folder)
+{
+    if (folder.isEmpty() || gProposalsFolder.isEmpty()) return false;
+    return Canonical(folder) == Canonical(ProposalBackupFolder());
+}
 
 QString NewProposalFolder()
 {

@@ -11,3 +11,6 @@ QString NewProposalFolder();
 // The folder of the proposal on view's file, or NewProposalFolder() while it
 // has none.
 QString ProposalFolder();
+
+// True when `folder` is the proposals folder's "Backup/" folder.
+bool IsProposalBackupFolder(const QString& folder);

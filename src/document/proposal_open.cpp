@@ -7,6 +7,7 @@
 #include "shared/document_state.h"
 #include "document/page_switch.h"
 #include "document/page_titles.h"
+#include "document/proposal_on_view.h"
 #include "platform/files.h"
 #include "document/totals.h"
 #include "pages/frmP1.h"
@@ -163,12 +164,6 @@ void ComputeOpenedTotals()
     }
 }
 
-QString Canonical(const QString& folder)
-{
-    const QString c = vb::CanonicalPath(folder);
-    return c.isEmpty() ? folder : c;
-}
-
 // Why the proposal at `path` is not opened while a save of it that was cut
 // short cannot be settled from here.
 QString CutShortSaveDescription(const QString& path, bool heldElsewhere)
@@ -241,12 +236,6 @@ QByteArray ReadProposalPair()
 }
 
 }  // namespace
-
-bool IsProposalBackupFolder(const QString& folder)
-{
-    if (folder.isEmpty() || gProposalsFolder.isEmpty()) return false;
-    return Canonical(folder) == Canonical(ProposalBackupFolder());
-}
 
 void OpenEventFile()
 {

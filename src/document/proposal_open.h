@@ -13,6 +13,3 @@
 // Errors are reported as "<file name>:OpenEventFile"; the proposal then does
 // not count as open.
 void OpenEventFile();
-
-// True when `folder` is the proposals folder's "Backup/" folder.
-bool IsProposalBackupFolder(const QString& folder);

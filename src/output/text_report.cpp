@@ -136,7 +136,9 @@ QString TextReport()
 
 QString ProposalReportName()
 {
-    return gProposalBaseName.isEmpty() ? QString() : gProposalBaseName + QStringLiteral(".txt");
+    // The name the pages belong to: after a failed open the chosen name
+    // stays in gProposalBaseName, but nothing of it is on view.
+    return gOnView.baseName.isEmpty() ? QString() : gOnView.baseName + QStringLiteral(".txt");
 }
 
 namespace {

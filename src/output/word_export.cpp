@@ -48,7 +48,7 @@ QString WordReportName()
 {
     const QString own = ProposalReportName();
     const bool anothers = !own.isEmpty() && !gFileOpen && IsLegalFileName(own)
-                          && !ProposalFileIn(gProposalsFolder, gProposalBaseName + QStringLiteral(".qef")).isEmpty();
+                          && !ProposalFileIn(gProposalsFolder, gOnView.fileName).isEmpty();
     if (!own.isEmpty() && !anothers)
         return own;
     return vb::TemporaryPathFor(gProposalsFolder + QStringLiteral("Word Export.txt")).section(u'/', -1);

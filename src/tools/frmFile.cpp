@@ -15,6 +15,7 @@
 #include "storage/preferences.h"
 #include "storage/proposal_pair.h"
 #include "document/property_file.h"
+#include "document/proposal_on_view.h"
 #include "document/proposal_open.h"
 #include "shared/proposal_state.h"
 #include "storage/terms_file.h"
