@@ -4,6 +4,8 @@
 
 #include "addressbook/address_state.h"
 #include "addressbook/address_view.h"
+#include "addressbook/batch_end.h"
+#include "addressbook/batch_state.h"
 #include "addressbook/name_list.h"
 #include "addressbook/record_checks.h"
 #include "document/page_guides.h"
@@ -81,6 +83,7 @@ void OpenBook(bool business)
 {
     if (!SettleChangedRecord())
         return;
+    EndBatchLeavingItsBook(business ? kBusinessBookFile : kPersonalBookFile);
     if (business) {
         if (!gBusinessBookReady)
             CreateBusinessAddressFile();
@@ -180,6 +183,12 @@ void SaveCurrentRecord()
         gRecordSaveRefused = true;
         return;
     }
+    // A record of the batch under way counts once it is stored, whichever
+    // command stored it; stored, it is the book's record like any other.
+    if (gBatchRecordOnView) {
+        gBatchRecordOnView = false;
+        ++gBatchSaved;
+    }
     gFieldChanged.fill(false);
     ShowChangedFields();
     gNameChanged = false;
@@ -216,6 +225,8 @@ void DisplayCurrentRecord()
             const QByteArray bytes = ReadAddressRecordBytes(AddressBookPath(gAddressBookFile), gCurrentRecord);
             gAddressRecord = DecodeAddressRecord(bytes);
             gShownRecord = bytes;
+            // The boxes now show a record of the book, not the batch's.
+            gBatchRecordOnView = false;
             gDisplayingRecord = true;
             for (int i = 0; i < kAddressFieldCount; ++i) {
                 w.txt(i).SetText(vb::Trim(gAddressRecord.fields[i]));
@@ -355,6 +366,7 @@ void ClearRecord()
     ShowChangedFields();
     gAddressRecord = AddressRecord{};
     gShownRecord.clear();
+    gBatchRecordOnView = false;
     gSuppressFieldEvents = false;
 }
 

@@ -131,4 +131,5 @@ void ShowBatchResults()
             const int box = CategoryBox(c);
             w.txt(box).SetText(vb::Trim(StorableBoxText(box, gBatchData[gBatchIndex][c])));
         }
+    gBatchRecordOnView = true;
 }

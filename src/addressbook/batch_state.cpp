@@ -15,6 +15,9 @@ struct BatchState {
     bool CSVImportMode = false;
     long batchSaved = 0;
     long batchSize = 0;
+    bool batchUnderWay = false;
+    QString batchBookFile{};
+    bool batchRecordOnView = false;
     bool operator==(const BatchState&) const = default;
 };
 BatchState& TheBatchState() { return vb::ProgramState<BatchState>(); }
@@ -30,3 +33,6 @@ std::vector<bool>& gBatchBadRecord = TheBatchState().batchBadRecord;
 bool& gCSVImportMode = TheBatchState().CSVImportMode;
 long& gBatchSaved = TheBatchState().batchSaved;
 long& gBatchSize = TheBatchState().batchSize;
+bool& gBatchUnderWay = TheBatchState().batchUnderWay;
+QString& gBatchBookFile = TheBatchState().batchBookFile;
+bool& gBatchRecordOnView = TheBatchState().batchRecordOnView;

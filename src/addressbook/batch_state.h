@@ -17,5 +17,8 @@ extern long& gBatchLast;                              // -1: the batch holds no 
 extern long& gBatchIndex;                             // the record on view
 extern std::vector<bool>& gBatchBadRecord;            // the record was refused
 extern bool& gCSVImportMode;                          // list type 3 is the chosen type
-extern long& gBatchSaved;                             // records of this batch saved so far
+extern long& gBatchSaved;                             // records of this batch stored so far
 extern long& gBatchSize;                              // records of this batch (refused rows included)
+extern bool& gBatchUnderWay;                          // begun and not yet ended: the batch bar is up
+extern QString& gBatchBookFile;                       // the book the batch was begun for
+extern bool& gBatchRecordOnView;                      // the boxes hold the batch's record, not yet stored

@@ -2,6 +2,8 @@
 
 #include "addressbook/address_state.h"
 #include "addressbook/address_store.h"
+#include "addressbook/batch_end.h"
+#include "addressbook/batch_state.h"
 #include "addressbook/book_search.h"
 #include "addressbook/company_info.h"
 #include "addressbook/record_checks.h"
@@ -190,6 +192,12 @@ void frmAddress::Form_Unload(int&)
     gCompanyInfoMode = false;
     gAddressBookOpen = false;
     gRecordChanged = false;
+    // Closing abandons a batch under way: nothing of it is left to go on
+    // when the window opens again, maybe on the other book.
+    if (gBatchUnderWay) {
+        ForgetBatch();
+        gCSVImportMode = false;
+    }
     ReleaseFindCopy();
     // Passed over: only the focus goes back to the page being edited, and a
     // page already gone or unable to take it loses nothing.

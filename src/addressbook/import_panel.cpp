@@ -1,10 +1,10 @@
 // The address window's import panel and batch bar: choosing the categories
 // and the type of list, then saving or skipping the batch's records one by
 // one through the record view.
-#include <algorithm>
 
 #include "addressbook/address_state.h"
 #include "addressbook/address_store.h"
+#include "addressbook/batch_end.h"
 #include "addressbook/batch_import.h"
 #include "addressbook/csv_import.h"
 #include "addressbook/frmAddress.h"
@@ -161,6 +161,12 @@ void frmAddress::mnuToolsImportBatch_Click()
     // The record on view is asked about before the import empties it.
     if (!SettleChangedRecord())
         return;
+    // A batch still under way ends here, with its count: the new import
+    // replaces it, maybe in the other book.
+    if (gBatchUnderWay) {
+        EndBatch(true);
+        gCSVImportMode = false;
+    }
     lblMain.SetCaption(kInstructions);
     RefreshLabelCaptions(type);
     for (int c = 0; c < kCategoryCount; ++c) {
@@ -260,6 +266,9 @@ void frmAddress::cmdOK_Click()
     ShowRecordView(true);
     ShowPanel(picBatchProcess);
     gBatchIndex = 0;
+    gBatchSaved = 0;
+    gBatchUnderWay = true;
+    gBatchBookFile = gAddressBookFile;
     if (gCSVImportMode) {
         ParseCSVAddressList();
         ShowCSVBatchRecord();
@@ -267,7 +276,6 @@ void frmAddress::cmdOK_Click()
         ParseBatchData();
         ShowBatchResults();
     }
-    gBatchSaved = 0;
     gBatchSize = gBatchLast + 1;
 }
 
@@ -300,16 +308,6 @@ void AdvanceBatch()
            && gBatchBadRecord[gBatchIndex])
         ++gBatchIndex;
 }
-
-// The end of a batch says what became of its records: those skipped,
-// refused or left out by the list's own faults count as not saved.
-void ShowBatchFinished()
-{
-    const long notSaved = std::max(0L, gBatchSize - gBatchSaved);
-    vb::MsgBox(QStringLiteral("Batch Process Finished.\r\n") + QString::number(gBatchSaved) +
-               (gBatchSaved == 1 ? QStringLiteral(" record saved, ") : QStringLiteral(" records saved, ")) +
-               QString::number(notSaved) + QStringLiteral(" not saved."));
-}
 }  // namespace
 
 void frmAddress::cmdSaveBatchRecord_Click()
@@ -318,18 +316,15 @@ void frmAddress::cmdSaveBatchRecord_Click()
     // book cannot take as it stands, or one whose write failed, stays on
     // view with its message, for the user to correct and save, or skip.
     const bool named = !vb::Trim(txt(0).Text()).isEmpty();
+    // The record is counted by the save that stores it (here, or by Yes to
+    // an earlier question): whatever else is on view is no record of the batch.
     mnuFileSave_Click();
     if (gRecordSaveRefused && named)
         return;
-    if (!gRecordSaveRefused)
-        ++gBatchSaved;
     AdvanceBatch();
     if (gBatchIndex > gBatchLast) {
-        ShowBatchFinished();
-        picBatchProcess.SetVisible(false);
+        EndBatch(true);
         gCSVImportMode = false;
-        gBatchIndex = 0;
-        gBatchLast = 0;
         return;
     }
     ShowNextBatchRecord();
@@ -339,10 +334,7 @@ void frmAddress::cmdSkipBatchRecord_Click()
 {
     AdvanceBatch();
     if (gBatchIndex > gBatchLast) {
-        ShowBatchFinished();
-        picBatchProcess.SetVisible(false);
-        gBatchIndex = 0;
-        gBatchLast = 0;
+        EndBatch(true);
         return;
     }
     ShowNextBatchRecord();
@@ -350,9 +342,16 @@ void frmAddress::cmdSkipBatchRecord_Click()
 
 void frmAddress::cmdEndBatch_Click()
 {
-    picBatchProcess.SetVisible(false);
+    const bool batchRecordOnView = gBatchRecordOnView;
+    EndBatch(false);
     gCSVImportMode = false;
-    gBatchLast = 0;
-    gBatchIndex = 0;
-    gRecordChanged = false;
+    // The record on view stays, unsaved and no longer changed: none of its
+    // boxes keeps a mark, or the next record opened would count its name
+    // as changed and be saved as a copy of itself.
+    gFieldChanged.fill(false);
+    ShowChangedFields();
+    // A batch record never stored stays a new record: saved after all, it is
+    // added, not written over the record saved before it.
+    if (batchRecordOnView)
+        gNewRecord = true;
 }

@@ -18,6 +18,21 @@
 
 namespace testing_support {
 
+// One record as a book stores it: each field blank-padded to its width
+// (name, three address lines, three phones, event date, contact, e-mail,
+// notes).
+inline QByteArray BookRecord(std::initializer_list<const char*> fields)
+{
+    static const int kWidths[] = {40, 40, 40, 40, 20, 20, 20, 20, 40, 40, 200};
+    QByteArray bytes;
+    int i = 0;
+    for (const char* field : fields)
+        bytes += QByteArray(field).leftJustified(kWidths[i++], ' ');
+    for (; i < 11; ++i)
+        bytes += QByteArray(kWidths[i], ' ');
+    return bytes;
+}
+
 class AddressFixture : public OpenedMainWindowFixture {
 protected:
     void TearDown() override
@@ -58,6 +73,21 @@ protected:
         vb::TextBox& t = Window().txt(box);
         t.SetFocus();
         QTest::keyClicks(t.Widget(), text);
+    }
+    // Replaces the whole text of box i with the keys as the user does.
+    static void Retype(int box, const QString& text)
+    {
+        vb::TextBox& t = Window().txt(box);
+        t.SetFocus();
+        QTest::keyClick(t.Widget(), Qt::Key_Home);
+        QTest::keyClick(t.Widget(), Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClicks(t.Widget(), text);
+    }
+    // Types into text area `area` of page 1 as the user does.
+    static void TypeOnPage1(int area, const QString& text)
+    {
+        Page1().txt(area).SetFocus();
+        QTest::keyClicks(Page1().txt(area).Widget(), text);
     }
     static void DoubleClick(int box)
     {

@@ -13,27 +13,13 @@
 namespace {
 
 using testing_support::AddressFixture;
+using testing_support::BookRecord;
 using testing_support::ChangedFiles;
 using testing_support::FileNames;
 using testing_support::FilesUnder;
 
-// One record as a book stores it: each field blank-padded to its width
-// (name, three address lines, three phones, event date, contact, e-mail,
-// notes).
-QByteArray Record(std::initializer_list<const char*> fields)
-{
-    static const int kWidths[] = {40, 40, 40, 40, 20, 20, 20, 20, 40, 40, 200};
-    QByteArray bytes;
-    int i = 0;
-    for (const char* field : fields)
-        bytes += QByteArray(field).leftJustified(kWidths[i++], ' ');
-    for (; i < 11; ++i)
-        bytes += QByteArray(kWidths[i], ' ');
-    return bytes;
-}
-
-const QByteArray kPersonalRecord = Record({"Dozi Vozo", "12 Oak St", "", "Troy, OH 45373", "555-1234"});
-const QByteArray kBusinessRecord = Record({"Rose Hall", "1 Main St", "", "Dayton, OH 45402", "555-0200"});
+const QByteArray kPersonalRecord = BookRecord({"Dozi Vozo", "12 Oak St", "", "Troy, OH 45373", "555-1234"});
+const QByteArray kBusinessRecord = BookRecord({"Rose Hall", "1 Main St", "", "Dayton, OH 45402", "555-0200"});
 // A book's bytes as text, for a readable comparison.
 std::string Text(const QByteArray& bytes) { return bytes.toStdString(); }
 
@@ -51,20 +37,6 @@ protected:
         WriteProposal("Ann Lee.qef", "June 5, 2021");
         TypeOnPage1(2, "Bo Park");
         TypeOnPage1(5, "555-0300");
-    }
-    void TypeOnPage1(int area, const QString& text)
-    {
-        Page1().txt(area).SetFocus();
-        QTest::keyClicks(Page1().txt(area).Widget(), text);
-    }
-    // Replaces the whole text of box i with the keys as the user does.
-    static void Retype(int box, const QString& text)
-    {
-        vb::TextBox& t = Window().txt(box);
-        t.SetFocus();
-        QTest::keyClick(t.Widget(), Qt::Key_Home);
-        QTest::keyClick(t.Widget(), Qt::Key_End, Qt::ShiftModifier);
-        QTest::keyClicks(t.Widget(), text);
     }
     // The window opened from the main menu on the personal book, or switched
     // to the business book with its own File menu.
@@ -108,12 +80,13 @@ TEST_F(ClientToOtherBookTest, ATypedRecordIsSavedIntoItsOwnBookOrDroppedBeforeTh
         if (c.edited) {
             ClickEntry(0);
             Retype(4, "555-9999");
-            typedAfterYes = c.typedInBusiness ? Record({"Rose Hall", "1 Main St", "", "Dayton, OH 45402", "555-9999"})
-                                              : Record({"Dozi Vozo", "12 Oak St", "", "Troy, OH 45373", "555-9999"});
+            typedAfterYes = c.typedInBusiness
+                                ? BookRecord({"Rose Hall", "1 Main St", "", "Dayton, OH 45402", "555-9999"})
+                                : BookRecord({"Dozi Vozo", "12 Oak St", "", "Troy, OH 45373", "555-9999"});
         } else {
             TypeInto(0, "Ann Lee");
             TypeInto(4, "555-0100");
-            typedAfterYes = typedBefore + Record({"Ann Lee", "", "", "", "555-0100"});
+            typedAfterYes = typedBefore + BookRecord({"Ann Lee", "", "", "", "555-0100"});
         }
         ASSERT_TRUE(gRecordChanged);
         const auto before = FilesUnder(Proposals());
@@ -138,7 +111,7 @@ TEST_F(ClientToOtherBookTest, ATypedRecordIsSavedIntoItsOwnBookOrDroppedBeforeTh
         QTest::mouseClick(Window().cmdSave.Widget(), Qt::LeftButton);
         EXPECT_EQ(dialogs.NewPrompts(), QStringList{});
         EXPECT_EQ(ChangedFiles(asked, FilesUnder(Proposals())), FileNames{clientBook.toStdString()});
-        EXPECT_EQ(Text(Book(clientBook)), Text(clientBefore + Record({"Bo Park", "", "", "", "555-0300"})));
+        EXPECT_EQ(Text(Book(clientBook)), Text(clientBefore + BookRecord({"Bo Park", "", "", "", "555-0300"})));
         EXPECT_EQ(Text(Book(typedBook)), Text(c.answer == vb::vbYes ? typedAfterYes : typedBefore));
         // The next row starts as the fixture starts: the program run anew.
         OpenAgain();
@@ -168,7 +141,7 @@ TEST_F(ClientToOtherBookTest, CancelledTwiceTheTypedRecordStaysInItsOwnBook)
     dialogs.MarkAsked();
     QTest::mouseClick(Window().cmdSave.Widget(), Qt::LeftButton);
     EXPECT_EQ(ChangedFiles(before, FilesUnder(Proposals())), FileNames{kPersonalBookFile.toStdString()});
-    EXPECT_EQ(Text(Book(kPersonalBookFile)), Text(kPersonalRecord + Record({"Ann Lee", "", "", "", "555-0100"})));
+    EXPECT_EQ(Text(Book(kPersonalBookFile)), Text(kPersonalRecord + BookRecord({"Ann Lee", "", "", "", "555-0100"})));
 
     // Cancelled once and answered Yes the second time: saved in its book,
     // and the client then starts a new record of the other book.
@@ -176,7 +149,8 @@ TEST_F(ClientToOtherBookTest, CancelledTwiceTheTypedRecordStaysInItsOwnBook)
     dialogs.Answer(vb::vbCancel).Answer(vb::vbYes);
     Choose(Main().mnuOptCopyToBusinessAddressBook);
     EXPECT_EQ(Text(Book(kPersonalBookFile)),
-              Text(kPersonalRecord + Record({"Ann Lee", "", "", "", "555-0100", "", "", "", "", "ann@lee.example"})));
+              Text(kPersonalRecord +
+                   BookRecord({"Ann Lee", "", "", "", "555-0100", "", "", "", "", "ann@lee.example"})));
     EXPECT_EQ(Text(Book(kBusinessBookFile)), Text(kBusinessRecord));
     EXPECT_EQ(gAddressBookFile, kBusinessBookFile);
     EXPECT_EQ(Box(0), "Bo Park");
