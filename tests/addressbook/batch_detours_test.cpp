@@ -236,4 +236,37 @@ TEST_F(BatchDetoursTest, TheCountTellsTheRecordsStoredAndEachStaysInItsBook)
     }
 }
 
+// End Batch Process leaves the record on view in the boxes with no mark of a
+// change: every box white, the Save button plain, and no question when
+// another name is clicked.
+TEST_F(BatchDetoursTest, EndBatchLeavesNoChangeMarkOnTheRecordOnView)
+{
+    WriteBook(kPersonalBookFile, {{"Cy Dunn", "5 Pine Rd", "", "Troy, OH 45373", "555-0001"}});
+    vb::Clipboard::SetText("Ann Lee,12 Oak St\r\nBo Park,3 Elm Rd\r\n");
+    Choose(Main().mnuFileOpenAddressBook);
+    dialogs.Answer(vb::vbYes);
+    Keys(Qt::Key_I);
+    Click(Window().optList(1));
+    Click(Window().cmdOK);
+    frmAddress& w = Window();
+    ASSERT_EQ(Box(0), "Ann Lee");
+    ASSERT_EQ(w.txt(0).BackColor(), 0xFFFF00);
+    ASSERT_EQ(w.cmdSave.BackColor(), 0xFFFF00);
+
+    Click(w.cmdEndBatch);
+    EXPECT_FALSE(w.picBatchProcess.Visible());
+    EXPECT_EQ(Box(0), "Ann Lee");
+    EXPECT_EQ(Box(1), "12 Oak St");
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(w.txt(i).BackColor(), 0xFFFFFF) << "box " << i;
+    EXPECT_EQ(w.cmdSave.BackColor(), vb::vbButtonFace);
+    EXPECT_FALSE(gRecordChanged);
+
+    // Typing into the record left on view marks just that box again.
+    TypeInto(2, "Suite 4");
+    EXPECT_EQ(w.txt(2).BackColor(), 0xFFFF00);
+    EXPECT_EQ(w.txt(0).BackColor(), 0xFFFFFF);
+    EXPECT_EQ(w.cmdSave.BackColor(), 0xFFFF00);
+}
+
 }  // namespace
