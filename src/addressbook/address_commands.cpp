@@ -2,6 +2,7 @@
 
 #include "addressbook/address_state.h"
 #include "addressbook/address_store.h"
+#include "addressbook/batch_state.h"
 #include "addressbook/company_info.h"
 #include "addressbook/csv_import.h"
 #include "addressbook/frmAddress.h"
@@ -12,6 +13,18 @@
 namespace {
 const QString kCloseCompanyInfo =
     QStringLiteral("The Company Information Window must be closed before you open the Address Book.");
+
+// The import panel waits for a list for the book its question named: a
+// command that takes the window to the other book closes it first, back to
+// the record view, so that no batch begins in a book it did not name.
+void ClosePanelLeavingItsBook(const QString& book)
+{
+    if (!AddressWindowLoaded())
+        return;
+    frmAddress& w = vb::Instance<frmAddress>();
+    if (w.IsLoaded() && w.picImport.Visible() && book != gBatchBookFile)
+        w.cmdCancel_Click();
+}
 }  // namespace
 
 void OpenAddressBook()
@@ -20,6 +33,7 @@ void OpenAddressBook()
         vb::MsgBox(kCloseCompanyInfo);
         return;
     }
+    ClosePanelLeavingItsBook(kPersonalBookFile);
     SetAddressBookLayout();
     ShowPersonalAddressBook();
     BeginNewRecord();
@@ -31,6 +45,7 @@ void AddProposalClientToAddressBook(bool business)
         vb::MsgBox(kCloseCompanyInfo);
         return;
     }
+    ClosePanelLeavingItsBook(business ? kBusinessBookFile : kPersonalBookFile);
     // A record typed in the window is asked about while its own book is still
     // the one named, so that a Yes saves it there and nowhere else; only then
     // is the client's book named.

@@ -169,6 +169,7 @@ void frmAddress::mnuToolsImportBatch_Click()
     }
     lblMain.SetCaption(kInstructions);
     RefreshLabelCaptions(type);
+    gBatchBookFile = gAddressBookFile;
     for (int c = 0; c < kCategoryCount; ++c) {
         lblFormat(c).SetBackColor(kCyan);
         gCategorySelected[c] = true;

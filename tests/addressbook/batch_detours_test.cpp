@@ -269,4 +269,51 @@ TEST_F(BatchDetoursTest, EndBatchLeavesNoChangeMarkOnTheRecordOnView)
     EXPECT_EQ(w.cmdSave.BackColor(), 0xFFFF00);
 }
 
+// The import panel open for one book, and a main-window command that takes
+// the window to the other: the panel closes, back to the record view of that
+// book, so that no batch can begin in a book its question did not name.
+TEST_F(BatchDetoursTest, ThePanelClosesWhenTheMainWindowTakesTheWindowToTheOtherBook)
+{
+    const struct {
+        const char* name;
+        bool panelForBusiness;
+        Step step;
+        const char* bookShown;
+        const char* entryListed;
+        const char* nameBox;
+    } cases[] = {
+        {"a personal panel, Add Proposal Client to Business", false, Step::AddClientToBusiness, "ComAdd.acx",
+         "Rose Hall", "Di Fox"},
+        {"a business panel, Open Address Book", true, Step::OpenAddressBook, "PerAdd.apx", "Dunn, Cy", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBook(kPersonalBookFile, {{"Cy Dunn", "5 Pine Rd", "", "Troy, OH 45373", "555-0001"}});
+        WriteBook(kBusinessBookFile, {{"Rose Hall", "1 Main St", "", "Dayton, OH 45402", "555-0200"}});
+        TypeOnPage1(2, "Di Fox");
+        TypeOnPage1(5, "555-0300");
+        Choose(Main().mnuFileOpenAddressBook);
+        if (c.panelForBusiness)
+            dialogs.Answer(vb::vbNo).Answer(vb::vbYes);
+        else
+            dialogs.Answer(vb::vbYes);
+        Keys(Qt::Key_I);
+        frmAddress& w = Window();
+        ASSERT_TRUE(w.picImport.Visible());
+
+        Do(c.step);
+        EXPECT_FALSE(w.picImport.Visible());
+        EXPECT_TRUE(w.txt(0).Widget()->isVisible());
+        EXPECT_TRUE(w.lstNames.Widget()->isVisible());
+        EXPECT_TRUE(w.mnuFile.Enabled());
+        EXPECT_EQ(gAddressBookFile, c.bookShown);
+        // A business entry is the stored name, blanks and all.
+        ASSERT_EQ(ListEntries().size(), 1);
+        EXPECT_EQ(ListEntries()[0].trimmed(), c.entryListed);
+        EXPECT_EQ(Box(0), c.nameBox);
+        EXPECT_EQ(dialogs.Asked().size(), c.panelForBusiness ? 2u : 1u);
+        OpenAgain();
+    }
+}
+
 }  // namespace
