@@ -6,6 +6,7 @@
 #include "addressbook/batch_state.h"
 #include "platform/dialogs.h"
 
+namespace {
 void ShowBatchFinished()
 {
     const long notSaved = std::max(0L, gBatchSize - gBatchSaved);
@@ -13,6 +14,7 @@ void ShowBatchFinished()
                (gBatchSaved == 1 ? QStringLiteral(" record saved, ") : QStringLiteral(" records saved, ")) +
                QString::number(notSaved) + QStringLiteral(" not saved."));
 }
+}  // namespace
 
 void ForgetBatch()
 {

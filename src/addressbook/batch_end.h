@@ -5,11 +5,10 @@
 
 #include <QString>
 
-// The box that closes a batch: how many of its records were stored, and how
-// many were not (skipped, refused, dropped, or never reached).
-void ShowBatchFinished();
-// Ends the batch under way: the count shown first when `tellCount`, the
-// batch bar hidden, the batch's record numbers put back.
+// Ends the batch under way: when `tellCount`, first the box that closes a
+// batch, with how many of its records were stored and how many were not
+// (skipped, refused, dropped, or never reached); then the batch bar hidden
+// and the batch's record numbers put back.
 void EndBatch(bool tellCount);
 // The batch's state alone put back, for a window that is going away.
 void ForgetBatch();

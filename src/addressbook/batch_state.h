@@ -20,5 +20,5 @@ extern bool& gCSVImportMode;                          // list type 3 is the chos
 extern long& gBatchSaved;                             // records of this batch stored so far
 extern long& gBatchSize;                              // records of this batch (refused rows included)
 extern bool& gBatchUnderWay;                          // begun and not yet ended: the batch bar is up
-extern QString& gBatchBookFile;                       // the book the batch was begun for
+extern QString& gBatchBookFile;                       // the book the import's question named
 extern bool& gBatchRecordOnView;                      // the boxes hold the batch's record, not yet stored
