@@ -87,6 +87,37 @@ QString ListDateText(const QDate& date)
     return text;
 }
 
+// The day number of an event date field; false when it holds no
+// recognisable date (empty, or a text that is no date).
+bool EventDayOf(const QByteArray& field, long* day)
+{
+    const QString trimmed = vb::FromAnsi(field).trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    QDate date;
+    QTime time;
+    if (!vb::TryDateParts(trimmed, &date, &time))
+        return false;
+    *day = DayNumberOf(date, time);
+    return true;
+}
+
+// A list line: the date as the list shows it, a TAB and the file name.
+QString ListLine(const QString& formattedDate, const QString& name)
+{
+    QString line;
+    line.reserve(formattedDate.size() + 1 + name.size());
+    line += formattedDate;
+    line += u'\t';
+    line += name;
+    return line;
+}
+
+QString ListDateOfDay(long day)
+{
+    return ListDateText(vb::DateFromSerial(static_cast<double>(day)).date());
+}
+
 bool InView(long day, long today)
 {
     if (gShowExpiredOnly)
@@ -124,15 +155,10 @@ EventDatesListing ListEventDates()
             listing.unreadable.append({files[f], failures[f]});
             continue;
         }
-        const QString trimmed = vb::FromAnsi(fields[f]).trimmed();
-        if (trimmed.isEmpty())
-            continue;
         // A text that is no date is in no view; nothing is said about it.
-        QDate date;
-        QTime time;
-        if (!vb::TryDateParts(trimmed, &date, &time))
+        long day = 0;
+        if (!EventDayOf(fields[f], &day))
             continue;
-        const long day = DayNumberOf(date, time);
         if (InView(day, today))
             entries.push_back({day, f});
     }
@@ -144,19 +170,22 @@ EventDatesListing ListEventDates()
     QString formatted;
     for (const EventEntry& e : entries) {
         if (formatted.isEmpty() || e.day != formattedDay) {
-            const QDate date = vb::DateFromSerial(static_cast<double>(e.day)).date();
-            formatted = ListDateText(date);
+            formatted = ListDateOfDay(e.day);
             formattedDay = e.day;
         }
-        const QString& name = files[e.file];
-        QString line;
-        line.reserve(formatted.size() + 1 + name.size());
-        line += formatted;
-        line += u'\t';
-        line += name;
-        listing.lines.append(line);
+        listing.lines.append(ListLine(formatted, files[e.file]));
     }
     // The texts that were no date leave no error behind.
     vb::Err().Clear();
     return listing;
+}
+
+QString EventDateLineOf(const QString& name)
+{
+    const QByteArray field = vb::ReadFileHeads(gProposalsFolder, {name}, kDateFieldLength).value(0);
+    long day = 0;
+    const bool dated = EventDayOf(field, &day);
+    // The texts that were no date leave no error behind.
+    vb::Err().Clear();
+    return dated ? ListLine(ListDateOfDay(day), name) : QString();
 }

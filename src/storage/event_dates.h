@@ -20,6 +20,12 @@ extern QStringList& gEventDateLines;
 // The file name of a list line: the text after its first TAB.
 QString EventDateLineFileName(const QString& line);
 
+// The line any view would show for the proposal file `name` of
+// gProposalsFolder as it is now (its event date read again); "" when its
+// date box holds no recognisable date. Raises when the file cannot be read:
+// 53 when it is missing.
+QString EventDateLineOf(const QString& name);
+
 // Whether the proposals folder held a proposal file to list.
 enum class EventDatesFound { Listed, NoProposals };
 // A proposal file whose date could not be read, and the error number met.

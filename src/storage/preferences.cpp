@@ -353,6 +353,19 @@ void WritePreferencesFile()
     vb::WriteLines(path, lines);
 }
 
+void TakeStoredPreferenceLines()
+{
+    QStringList lines;
+    // A file that cannot be read now, or one cut short, leaves the lines as
+    // last read: they are what the window's write then puts back.
+    if (!vb::Try([&lines] { lines = vb::ReadLines(gProgramFolder + PrefsFileName()); }))
+        return;
+    if (lines.size() < kPrefLineCount)
+        return;
+    gPrefs = lines;
+    gPrefLast = static_cast<int>(lines.size()) - 1;
+}
+
 void StoreSharedFolder(const QString& root)
 {
     if (gPrefLast < 1 || gPrefs.size() < 2)

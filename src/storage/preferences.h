@@ -86,6 +86,11 @@ void ReadPreferences(const PreferenceQuestions& ask);
 // on an error, and when gPrefs holds fewer lines than the keys.
 // SaveUserPreferences (document/preference_reading.h) reports.
 void WritePreferencesFile();
+// Puts the lines of "UserPreferences.txt" as it holds them now into gPrefs,
+// for a window that writes only the lines the user changed in it: a setting
+// another command stored while the window was open is kept. A file that
+// cannot be read, or holds fewer lines than the keys, leaves gPrefs as it is.
+void TakeStoredPreferenceLines();
 // A typed shared folder: a full path from the root ("/"), returned cleaned
 // and ending in "/"; "" when the entry is no such path.
 QString SharedFolderFromEntry(const QString& entry);

@@ -9,6 +9,7 @@
 #include "document/preference_reading.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/vbdates.h"
@@ -155,9 +156,12 @@ void frmDates::mnuFilePrint_Click()
 
 void frmDates::mnuOptDelete_Click()
 {
+    // Proposals whose event date is no longer the one listed: saved again
+    // since the list was filled, here or on another computer.
+    QStringList redated;
     // A file that cannot be moved stops the deletion and is reported; the
     // files moved before it stay in the backup folder, where Restore finds them.
-    RunReported(QStringLiteral("mnuOptDelete_Click"), [this] {
+    RunReported(QStringLiteral("mnuOptDelete_Click"), [this, &redated] {
         QString backup = ExistingBackupFolder();
         if (backup.isEmpty()) {
             MakeFolderUnlessThere(gProposalsFolder, kBackupFolder, &SayFolderCheckFailed);
@@ -166,16 +170,29 @@ void frmDates::mnuOptDelete_Click()
         for (int i = 0; i < lstDates.ListCount(); ++i) {
             if (!lstDates.Selected(i))
                 continue;
+            const QString line = lstDates.List(i);
+            const QString name = EventDateLineFileName(line);
+            if (!vb::IsSafeFileName(name))
+                continue;
+            // Judged and moved under the lock a save of the proposal holds,
+            // so that no save lands between the look at its date and the move.
+            const vb::HeldFileLock lock(gProposalsFolder + name);
             // Exactly the file the scan listed; an existing backup of that
             // name is never replaced.
-            const QString name = EventDateLineFileName(lstDates.List(i));
-            if (!vb::IsSafeFileName(name) || vb::ResolveName(gProposalsFolder, name) != name)
+            if (vb::ResolveName(gProposalsFolder, name) != name)
                 continue;
             if (!vb::ResolveName(backup, name + kOldSuffix).isEmpty())
                 continue;
+            if (EventDateLineOf(name) != line) {
+                redated << name;
+                continue;
+            }
             vb::Name(gProposalsFolder + name, backup + name + kOldSuffix);
         }
     });
+    if (!redated.isEmpty())
+        vb::MsgBox(QStringLiteral("The event date has changed since the list was made, so these files were not deleted:")
+                   + QStringLiteral("\r\n\r\n") + redated.join(QStringLiteral("\r\n")));
     Rescan();
     mnuOptUndoDelete.SetEnabled(true);
 }

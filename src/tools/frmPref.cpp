@@ -1,6 +1,7 @@
 #include "tools/frmPref.h"
 
 #include "document/preference_reading.h"
+#include "document/preference_reread.h"
 #include "document/page_guides.h"
 #include "platform/dialogs.h"
 #include "shared/preference_targets.h"
@@ -11,7 +12,7 @@ namespace {
 
 QString BooleanText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
-void SetLine(int line, const QString& value) { gPrefs[line] = PreferenceKey(line) + value; }
+void SetLine(int line, const QString& value) { SetPreferenceLine(line, PreferenceKey(line) + value); }
 
 }  // namespace
 
@@ -58,28 +59,53 @@ void frmPref::Form_Load()
     chkShowCalc.SetValue(gPrefShowCalc ? 0 : 1);
     chkLoadDefaultFormat.SetValue(gLoadDefaultFormat ? 0 : 1);
     chkLoadFUT.SetValue(gPrefLoadFUT ? 1 : 0);
+    shown_.clear();
+    for (const vb::CheckBox* box : {&chkACEnable, &chkACStart, &chkShowFUT, &chkMinimizeFUT, &chkShowCalc,
+                                    &chkLoadDefaultFormat, &chkLoadFUT})
+        shown_[box] = box->Value();
+}
+
+bool frmPref::Changed(const vb::CheckBox& box) const
+{
+    const auto found = shown_.find(&box);
+    return found == shown_.end() || found->second != box.Value();
 }
 
 void frmPref::cmdExit_Click() { Unload(); }
 
 void frmPref::cmdSave_Click()
 {
-    gPrefAutoComplete = chkACEnable.Value() == 0;
-    gPrefAutoStartPos = chkACStart.Value() == 1 ? gAutoCompleteStart : 0;
-    gPrefShowFUT = chkShowFUT.Value() == 0;
-    gPrefMinimizeFUT = chkMinimizeFUT.Value() == 1;
-    gPrefShowCalc = chkShowCalc.Value() == 0;
-    gLoadDefaultFormat = chkLoadDefaultFormat.Value() == 0;
-    gPrefLoadFUT = chkLoadFUT.Value() == 1;
-    gUsePrefFUTFile = gPrefLoadFUT;
-
-    SetLine(14, BooleanText(gPrefAutoComplete));
-    SetLine(15, QString::number(gPrefAutoStartPos));
-    SetLine(16, BooleanText(gPrefShowFUT));
-    SetLine(17, BooleanText(gPrefMinimizeFUT));
-    SetLine(18, BooleanText(gPrefShowCalc));
-    SetLine(20, BooleanText(gLoadDefaultFormat));
-    SetLine(26, BooleanText(gPrefLoadFUT));
+    // The window may have stood open while another command stored a setting
+    // (the default format turned on, say): only the boxes the user changed
+    // here are written, every other line stays as the file holds it now.
+    TakeStoredPreferenceLines();
+    const struct {
+        vb::CheckBox* box;
+        int line;
+        bool whenTicked;  // the setting's value while the box is ticked
+        bool* setting;
+    } switches[] = {
+        {&chkACEnable, 14, false, &gPrefAutoComplete},
+        {&chkShowFUT, 16, false, &gPrefShowFUT},
+        {&chkMinimizeFUT, 17, true, &gPrefMinimizeFUT},
+        {&chkShowCalc, 18, false, &gPrefShowCalc},
+        {&chkLoadDefaultFormat, 20, false, &gLoadDefaultFormat},
+        {&chkLoadFUT, 26, true, &gPrefLoadFUT},
+    };
+    for (const auto& s : switches) {
+        if (!Changed(*s.box))
+            continue;
+        *s.setting = (s.box->Value() == 1) == s.whenTicked;
+        SetLine(s.line, BooleanText(*s.setting));
+    }
+    if (Changed(chkLoadFUT))
+        gUsePrefFUTFile = gPrefLoadFUT;
+    // A ticked box remembers the start in effect now, which only this box
+    // ever stores.
+    if (chkACStart.Value() == 1 || Changed(chkACStart)) {
+        gPrefAutoStartPos = chkACStart.Value() == 1 ? gAutoCompleteStart : 0;
+        SetLine(15, QString::number(gPrefAutoStartPos));
+    }
     const bool saved = SaveUserPreferences();
     // Read back either way: after a failed write the settings are the file's
     // again, while the window keeps the user's choices to save once more.

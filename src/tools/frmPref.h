@@ -2,6 +2,8 @@
 // written into their lines of the preferences file.
 #pragma once
 
+#include <map>
+
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -21,4 +23,11 @@ public:
     vb::CheckBox chkLoadDefaultFormat{this, QStringLiteral("chkLoadDefaultFormat")};
     vb::CommandButton cmdExit{this, QStringLiteral("cmdExit")};
     vb::CommandButton cmdSave{this, QStringLiteral("cmdSave")};
+
+private:
+    // Whether the user changed `box` since the window showed it.
+    bool Changed(const vb::CheckBox& box) const;
+
+    // What each box showed when the window loaded, by box.
+    std::map<const vb::CheckBox*, int> shown_;
 };

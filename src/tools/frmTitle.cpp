@@ -1,6 +1,7 @@
 #include "tools/frmTitle.h"
 
 #include "document/preference_reading.h"
+#include "document/preference_reread.h"
 #include "shared/document_state.h"
 #include "document/page_titles.h"
 #include "pages/frmP1.h"
@@ -75,7 +76,10 @@ void frmTitle::cmdClear_Click(int Index)
 void frmTitle::cmdDefault_Click()
 {
     gDefaultPageTitle = txtTitle.Text();
-    gPrefs[kTitleLine] = PreferenceKey(kTitleLine) + gDefaultPageTitle;
+    // Only the title line is this window's: every other line stays as the
+    // file holds it now, whatever was stored while the window stood open.
+    TakeStoredPreferenceLines();
+    SetPreferenceLine(kTitleLine, PreferenceKey(kTitleLine) + gDefaultPageTitle);
     SaveUserPreferences();
     GetUserPreferences();
     gTitleChanged = false;

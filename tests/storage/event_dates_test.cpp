@@ -9,6 +9,7 @@
 #include "platform/vbdates.h"
 #include "storage/event_dates.h"
 #include "storage/preferences.h"
+#include "support/error_of.h"
 #include "support/folder_fixture.h"
 
 namespace {
@@ -165,5 +166,28 @@ TEST_F(EventDatesTest, ThreeViewsAroundToday)
     EXPECT_TRUE(listing.unreadable.isEmpty());
 }
 
-}  // namespace
+// The line of one proposal as it is now, whatever the view: what the list's
+// delete compares with the line it shows.
+TEST_F(EventDatesTest, TheLineOfOneProposalIsReadAgainFromItsFile)
+{
+    gShowExpiredOnly = true;
+    const struct {
+        const char* date;
+        QString line;
+    } cases[] = {
+        {"3/1/2022", QStringLiteral("Mar/01/2022\tAnn Lee.qef")},
+        {"  March 1, 2022 6:30 PM", QStringLiteral("Mar/01/2022\tAnn Lee.qef")},
+        {"12/24/2019", QStringLiteral("Dec/24/2019\tAnn Lee.qef")},
+        {"", QString()},
+        {"after the harvest", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        WriteProposal(QStringLiteral("Ann Lee.qef"), c.date);
+        EXPECT_EQ(EventDateLineOf(QStringLiteral("Ann Lee.qef")), c.line);
+        EXPECT_EQ(vb::Err().Number, 0);
+    }
+    EXPECT_EQ(testing_support::ErrorOf([] { EventDateLineOf(QStringLiteral("Bo Park.qef")); }), vb::errFileNotFound);
+}
 
+}  // namespace

@@ -84,6 +84,38 @@ TEST_F(StorageAloneTest, PreferencesAreReadAndWrittenBackByteForByte)
     EXPECT_EQ(ReadFile("UserPreferences.txt"), expected);
 }
 
+// A window's save starts from the file's lines as they are when it saves; a
+// file that cannot serve leaves the lines as last read.
+TEST_F(StorageAloneTest, TheStoredPreferenceLinesAreTakenOnlyFromAWholeFile)
+{
+    QByteArray meanwhile = PreferenceBytes("");
+    meanwhile.replace("Load Default Format:False", "Load Default Format:True");
+    const struct {
+        const char* how;
+        QByteArray file;  // empty: no file
+        const char* line20;
+        int last;
+    } cases[] = {
+        {"a whole file, with a line past the keys", meanwhile + "Kept:yes\r\n", "Load Default Format:True", 34},
+        {"a file cut short", meanwhile.left(meanwhile.indexOf("Logo Left:")), "Load Default Format:False", 33},
+        {"no file", {}, "Load Default Format:False", 33},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        WriteFile("UserPreferences.txt", PreferenceBytes(""));
+        ReadPreferences({});
+        QFile::remove(PathOf("UserPreferences.txt"));
+        if (!c.file.isEmpty())
+            WriteFile("UserPreferences.txt", c.file);
+        TakeStoredPreferenceLines();
+        EXPECT_EQ(gPrefLast, c.last);
+        ASSERT_EQ(gPrefs.size(), c.last + 1);
+        EXPECT_EQ(gPrefs[20], c.line20);
+        EXPECT_EQ(gPrefs[2], "Company Name:Fleur de Lys Events");
+        EXPECT_EQ(gPrefs[33], "Logo Visible:True");
+    }
+}
+
 // The shared folder without its "Proposals" folder: the reading asks through
 // the questions it is given and goes on with the answer.
 TEST_F(StorageAloneTest, ASharedFolderWithoutProposalsIsAskedAboutThroughTheQuestions)

@@ -5,13 +5,20 @@
 
 #include <QDir>
 
+#include "platform/file_lock.h"
 #include "shared/proposal_state.h"
+#include "support/folder_files.h"
 #include "tools/companion_fixture.h"
 #include "tools/frmDates.h"
 #include "support/list_items.h"
 
 namespace {
 
+using testing_support::BytesOf;
+using testing_support::ChangedFiles;
+using testing_support::FileNames;
+using testing_support::FilesUnder;
+using testing_support::FolderFiles;
 using testing_support::ItemsOf;
 using testing_support::CompanionFixture;
 
@@ -42,7 +49,19 @@ protected:
     {
         return ItemsOf(d.lstDates);
     }
+    // A proposal made and saved as a user does: the event date and the client.
+    void MakeProposal(const QString& client, const QString& date)
+    {
+        Main().mnuFileNew.DoClick();
+        Page1().txt(0).SetText(date);
+        Page1().txt(2).SetText(client);
+        dialogs.Answer(vb::vbOK);  // "File was saved as ..."
+        Main().mnuFileSaveEvent.DoClick();
+    }
 };
+
+const QString kRedatedPrompt =
+    QStringLiteral("The event date has changed since the list was made, so these files were not deleted:\r\n\r\n");
 
 TEST_F(EventDatesWindowTest, TheThreeViewsListTheProposalsTheirRulesGive)
 {
@@ -182,6 +201,124 @@ TEST_F(EventDatesWindowTest, AnEmptyListPrintsNothing)
     d.mnuFilePrint.DoClick();
     EXPECT_EQ(dialogs.Asked().back().prompt, "No Events to Print.");
     EXPECT_TRUE(Written().isEmpty());
+}
+
+// Ann Lee is opened from the list of expired proposals, rebooked and saved;
+// the list still shows her old date. Deleting her line with Bo Park's moves
+// Bo Park alone: Ann Lee's file stays, the box names it, and the list is
+// scanned again.
+TEST_F(EventDatesWindowTest, DeleteLeavesAProposalRebookedSinceTheListWasFilled)
+{
+    MakeProposal("Bo Park", "2/1/2021");
+    MakeProposal("Ann Lee", "3/1/2021");
+    frmDates& d = View(Main().mnuViewExpiredEvents);
+    ASSERT_EQ(Lines(d), QStringList({"Jan/05/2020\tOld.qef", "Feb/01/2021\tBo Park.qef", "Mar/01/2021\tAnn Lee.qef",
+                                     "Mar/09/2021\tPast.qef"}));
+    ClickLine(d.lstDates, 2);  // Ann Lee
+    d.mnuFileOpen.DoClick();
+    ASSERT_EQ(gProposalFileName, "Ann Lee.qef");
+    Page1().txt(0).SetText("3/1/2022");
+    dialogs.Answer(vb::vbOK);
+    Main().mnuFileSaveEvent.DoClick();
+    ASSERT_EQ(dialogs.Asked().back().prompt, "File was saved as Ann Lee.qef");
+    ClickLine(d.lstDates, 1);  // Bo Park, Ann Lee still selected
+    const FolderFiles before = FilesUnder(ProgramFolder());
+    const size_t asked = dialogs.Asked().size();
+
+    dialogs.Answer(vb::vbOK);
+    d.mnuOptDelete.DoClick();
+    ASSERT_EQ(dialogs.Asked().size(), asked + 1);
+    EXPECT_EQ(dialogs.Asked().back().prompt, kRedatedPrompt + "Ann Lee.qef");
+    const FolderFiles after = FilesUnder(ProgramFolder());
+    EXPECT_EQ(ChangedFiles(before, after), FileNames({"Proposals/Backup/Bo Park.qef.old", "Proposals/Bo Park.qef"}));
+    EXPECT_TRUE(BytesOf(after, "Proposals/Backup/Bo Park.qef.old") == BytesOf(before, "Proposals/Bo Park.qef"));
+    EXPECT_EQ(Lines(d), QStringList({"Jan/05/2020\tOld.qef", "Mar/09/2021\tPast.qef"}));
+}
+
+// Past.qef is listed for March 9 and changed on disk before the delete, as
+// another computer's save changes it; Old.qef, unchanged, is deleted with it.
+TEST_F(EventDatesWindowTest, DeleteMovesAFileOnlyWhileItsEventDateIsTheOneListed)
+{
+    const QStringList untouched = {"Mar/10/2021\tToday.qef", "Mar/19/2021\tNine.qef", "Mar/20/2021\tTen.qef"};
+    const struct {
+        const char* how;
+        const char* dateNow;  // nullptr: the file is gone
+        bool pastMoved;
+        QString told;  // "" when no box
+        QStringList listAfter;
+    } cases[] = {
+        {"rebooked for another day", "4/2/2021", false, kRedatedPrompt + "Past.qef",
+         untouched + QStringList{"Apr/02/2021\tPast.qef"}},
+        {"its date emptied", "", false, kRedatedPrompt + "Past.qef", untouched},
+        {"its date no date any more", "when the venue is free", false, kRedatedPrompt + "Past.qef", untouched},
+        {"the same day written another way", "March 9, 2021 4:00 PM", true, "", untouched},
+        {"deleted", nullptr, false, "", untouched},
+    };
+    frmDates& d = View(Main().mnuViewEventDates);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        QDir(PathOf("Proposals/Backup")).removeRecursively();
+        MakeFolder("Proposals/Backup");
+        WriteProposal("Past.qef", "3/9/2021");
+        WriteProposal("Old.qef", "January 5, 2020");
+        d.mnuViewEventDates.DoClick();
+        ASSERT_EQ(Lines(d).mid(0, 2), QStringList({"Jan/05/2020\tOld.qef", "Mar/09/2021\tPast.qef"}));
+        ClickLine(d.lstDates, 0);
+        ClickLine(d.lstDates, 1);
+        if (c.dateNow)
+            WriteProposal("Past.qef", c.dateNow);
+        else
+            vb::Kill(gProposalsFolder + "Past.qef");
+        const FolderFiles before = FilesUnder(ProgramFolder());
+        const size_t asked = dialogs.Asked().size();
+
+        if (!c.told.isEmpty())
+            dialogs.Answer(vb::vbOK);
+        d.mnuOptDelete.DoClick();
+        const FolderFiles after = FilesUnder(ProgramFolder());
+        FileNames moved = {"Proposals/Backup/Old.qef.old", "Proposals/Old.qef"};
+        if (c.pastMoved)
+            moved = {"Proposals/Backup/Old.qef.old", "Proposals/Backup/Past.qef.old", "Proposals/Old.qef",
+                     "Proposals/Past.qef"};
+        EXPECT_EQ(ChangedFiles(before, after), moved);
+        EXPECT_TRUE(BytesOf(after, "Proposals/Past.qef") == (c.pastMoved ? QByteArray() : BytesOf(before, "Proposals/Past.qef")));
+        if (c.told.isEmpty()) {
+            EXPECT_EQ(dialogs.Asked().size(), asked);
+        } else {
+            ASSERT_EQ(dialogs.Asked().size(), asked + 1);
+            EXPECT_EQ(dialogs.Asked().back().prompt, c.told);
+        }
+        EXPECT_EQ(Lines(d), c.listAfter);
+    }
+}
+
+// A save of the proposal at work on another computer holds its lock: the
+// delete does not move the file under it, says so, and moves it once the
+// other computer is done.
+TEST_F(EventDatesWindowTest, DeleteWaitsForASaveOnAnotherComputer)
+{
+    frmDates& d = View(Main().mnuViewEventDates);
+    ClickLine(d.lstDates, 1);  // Past
+    vb::FileLock other(PathOf("Proposals/Past.qef"));
+    ASSERT_TRUE(other.TryLock());
+    const FolderFiles before = FilesUnder(ProgramFolder());
+
+    dialogs.Answer(vb::vbOK);
+    d.mnuOptDelete.DoClick();
+    ASSERT_FALSE(dialogs.Asked().empty());
+    EXPECT_EQ(dialogs.Asked().back().title, "Program Error");
+    EXPECT_TRUE(dialogs.Asked().back().prompt.contains(
+        "An error occurred in mnuOptDelete_Click.\r\nError Number: 70\r\n"
+        "Error Description: Past.qef is in use on another computer. Please try again.\r\n"))
+        << dialogs.Asked().back().prompt.toStdString();
+    EXPECT_EQ(ChangedFiles(before, FilesUnder(ProgramFolder())), FileNames({"Error.log"}));
+
+    other.Unlock();
+    ClickLine(d.lstDates, 1);  // Past, listed again by the scan after the delete
+    d.mnuOptDelete.DoClick();
+    EXPECT_FALSE(FileExists(gProposalsFolder, "Past.qef"));
+    EXPECT_TRUE(BytesOf(FilesUnder(ProgramFolder()), "Proposals/Backup/Past.qef.old")
+                == BytesOf(before, "Proposals/Past.qef"));
 }
 
 }  // namespace
