@@ -1,7 +1,7 @@
 // Reading and writing the preferences as the user meets them: the questions
 // the reading asks (a shared folder without its "Proposals" folder), what it
 // tells (a folder that cannot be listed, a printer error), the preferred
-// printer, the report of a failed write and the setting of the shared folder.
+// printer and the report of a failed write.
 // The file itself is storage/preferences.h's.
 #pragma once
 
@@ -17,7 +17,3 @@ bool SaveUserPreferences();
 // Tells that a folder could not be listed while it was looked for, with the
 // error being handled (vb::Err()): a folder check's failure (FolderExists).
 void SayFolderCheckFailed();
-
-// Asks for the shared folder that is to hold the proposals ("Proposals/"
-// under it), stores it as line 1, writes and reads the preferences.
-void RequestNetworkSharePath();

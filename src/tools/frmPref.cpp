@@ -1,6 +1,6 @@
 #include "tools/frmPref.h"
 
-#include "document/preference_reading.h"
+#include "document/preference_reread.h"
 #include "document/page_guides.h"
 #include "platform/dialogs.h"
 #include "shared/preference_targets.h"
@@ -80,10 +80,9 @@ void frmPref::cmdSave_Click()
     SetLine(18, BooleanText(gPrefShowCalc));
     SetLine(20, BooleanText(gLoadDefaultFormat));
     SetLine(26, BooleanText(gPrefLoadFUT));
-    const bool saved = SaveUserPreferences();
     // Read back either way: after a failed write the settings are the file's
     // again, while the window keeps the user's choices to save once more.
-    GetUserPreferences();
+    const bool saved = SavePreferencesKeepingProposalLook();
     if (!saved) return;
     vb::MsgBox(QStringLiteral("These changes will take effect on your next start."));
     Unload();

@@ -1,6 +1,6 @@
 #include "tools/frmTitle.h"
 
-#include "document/preference_reading.h"
+#include "document/preference_reread.h"
 #include "shared/document_state.h"
 #include "document/page_titles.h"
 #include "pages/frmP1.h"
@@ -76,8 +76,7 @@ void frmTitle::cmdDefault_Click()
 {
     gDefaultPageTitle = txtTitle.Text();
     gPrefs[kTitleLine] = PreferenceKey(kTitleLine) + gDefaultPageTitle;
-    SaveUserPreferences();
-    GetUserPreferences();
+    SavePreferencesKeepingProposalLook();
     gTitleChanged = false;
 }
 
