@@ -7,7 +7,9 @@
 
 // Reads "UserPreferences.txt" of the program folder (ReadPreferences), asking
 // what the reading needs to know. Sets gPrefsLoaded; errors are reported as
-// "GetUserPreferences".
+// "GetUserPreferences". It makes the default text font current: the start
+// reads with it, while a command that changed a line writes and reads back
+// with SavePreferencesKeepingProposalLook (document/preference_reread.h).
 void GetUserPreferences();
 
 // Writes gPrefs to "UserPreferences.txt" (WritePreferencesFile). Errors are
