@@ -136,7 +136,6 @@ public:
             Main().mnuFileFormatSave.DoClick();
         }
     }
-
 };
 
 const QString kNextSession = "Changes will be applied in the next \"New\" or \"Open\" session.";
@@ -266,6 +265,8 @@ TEST_P(PreferenceCommandsOnViewTest, APreferenceCommandLeavesTheNextLayoutSaveAs
         EXPECT_EQ(ChangedFiles(before, after), FileNames({"Spring.fmt"}));
         EXPECT_EQ(testing_support::BytesOf(after, "Spring.fmt").toStdString(), kSpringFormatAfter.toStdString());
     }
+    // The file says what the pages show.
+    EXPECT_EQ(c.view == OnView::Proposal ? Page1().txt(13).FontSize() : ItemPageNumber(2).txt(3).FontSize(), 8);
     QStringList expected = c.view == OnView::Proposal ? c.command.prompts : c.command.promptsWithFormat;
     if (c.view == OnView::Proposal) expected << "File was saved as Ann Lee.qef";
     const QStringList shown = dialogs.NewPrompts();
