@@ -1,6 +1,6 @@
 #include "addressbook/company_info.h"
 
-#include "document/preference_reading.h"
+#include "document/preference_reread.h"
 #include "addressbook/address_state.h"
 #include "addressbook/address_view.h"
 #include "document/page_guides.h"
@@ -56,10 +56,9 @@ void SaveCompanyInfo(AddressView& w)
     for (const CompanyBox& b : kBoxes)
         gPrefs[b.prefLine] = QString::fromLatin1(b.key) + w.txt(b.box).Text();
     gPrefLast = std::max(gPrefLast, static_cast<int>(gPrefs.size()) - 1);
-    const bool saved = SaveUserPreferences();
     // Read back either way: after a failed write the company data are the
     // file's again, while the boxes keep what the user typed.
-    GetUserPreferences();
+    const bool saved = SavePreferencesKeepingProposalLook();
     if (!saved) return;
     vb::MsgBox(QStringLiteral("Changes will be applied in the next \"New\" or \"Open\" session."));
     w.Unload();

@@ -1,6 +1,6 @@
 #include "core/file_commands.h"
 
-#include "document/preference_reading.h"
+#include "document/preference_reread.h"
 #include "core/frmMain.h"
 #include "core/tool_commands.h"
 #include "shared/error_report.h"
@@ -175,8 +175,7 @@ void SetCurrentFormatAsDefault()
         gPrefs << QString();
     gPrefs[20] = QStringLiteral("Load Default Format:True");
     gPrefLast = std::max(gPrefLast, 20);
-    SaveUserPreferences();
-    GetUserPreferences();
+    SavePreferencesKeepingProposalLook();
 }
 
 void DeleteThisFormat()

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "document/preference_reading.h"
+#include "document/preference_reread.h"
 #include "shared/core_state.h"
 #include "core/frmMain.h"
 #include "shared/document_state.h"
@@ -168,8 +168,7 @@ void ChangeCurrencySymbol()
             if (gPrefs.size() <= kCurrencySymbolLine)
                 vb::Raise(vb::errSubscriptOutOfRange);
             gPrefs[kCurrencySymbolLine] = QStringLiteral("Currency Symbol:") + entry;
-            const bool saved = SaveUserPreferences();
-            GetUserPreferences();
+            const bool saved = SavePreferencesKeepingProposalLook();
             if (!saved) return;
             vb::MsgBox(QStringLiteral("Changes will be applied in the next \"New\" or \"Open\" session."));
         },

@@ -1,7 +1,7 @@
 #include "document/format_file.h"
 #include "platform/program_state.h"
 
-#include "document/preference_reading.h"
+#include "document/preference_reread.h"
 #include "shared/core_state.h"
 #include "shared/error_report.h"
 #include "shared/main_menu.h"
@@ -165,8 +165,7 @@ void RecordDefaultFormat(const QString& path)
     gDefaultFormatFile = path;
     if (gPrefs.size() > kDefaultFormatPrefLine) {
         gPrefs[kDefaultFormatPrefLine] = QStringLiteral("Default File Format:") + LayoutText(gDefaultFormatFile);
-        SaveUserPreferences();
-        GetUserPreferences();
+        SavePreferencesKeepingProposalLook();
     }
 }
 

@@ -61,31 +61,3 @@ void GetUserPreferences()
     // shows it.
     FollowCurrentTermsFile();
 }
-
-void RequestNetworkSharePath()
-{
-    RunReported(QStringLiteral("RequestNetworkSharePath"), [] {
-        const QString answer = vb::InputBox(
-            QStringLiteral("Please enter the network share FOLDER PATH now, in full from the root... "
-                           "i.e., /mnt/share, /media/office, etc.")
-                + kCrLf + kCrLf
-                + QStringLiteral("The network share folder is the folder where the Proposal Files will now reside "
-                                 "to be shared within the network. If this install is on a stand alone system "
-                                 "(non-network), the folder will likely be your home folder, otherwise it could "
-                                 "be \"/mnt/share\" or any other folder of the network.")
-                + kCrLf + kCrLf
-                + QStringLiteral("If you're unsure of the network share folder, press Cancel to resume the current "
-                                 "Proposal Folder."),
-            QStringLiteral("Proposal Directory Setup"));
-        const QString root = SharedFolderFromEntry(answer);
-        if (root.isEmpty()) {
-            vb::MsgBox(QStringLiteral("You have not entered a valid Folder Path. Please") + kCrLf
-                       + QStringLiteral("contact the Help File for assistance in setting up") + kCrLf
-                       + QStringLiteral("a network share path."));
-            return;
-        }
-        StoreSharedFolder(root);
-        SaveUserPreferences();
-        GetUserPreferences();
-    });
-}

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "document/preference_reading.h"
+#include "document/preference_reread.h"
 #include "document/terms_edits.h"
 #include "shared/core_state.h"
 #include "shared/wide_screen.h"
@@ -51,15 +52,6 @@ namespace {
 const char* const kOptCaptions[] = {"Disable Auto Complete", "Add New Term to List", "Edit Selected Term",
                                     "Remove Selected Term"};
 const char* const kCaseCaptions[] = {"abc", "Abc", "ABC"};
-
-// Sets a preference line, growing the lines when the file was short.
-void SetPreferenceLine(int line, const QString& text)
-{
-    while (gPrefs.size() <= line)
-        gPrefs << QString();
-    gPrefs[line] = text;
-    gPrefLast = std::max(gPrefLast, line);
-}
 
 // Whether the current terms file may be deleted: a legal name ending in
 // ".fut" that names a file of the proposals folder exactly.
@@ -357,8 +349,7 @@ void frmFUT::mnuFileDefaultFUT_Click()
 {
     gPrefFUTFile = gFUTFile;
     SetPreferenceLine(25, QStringLiteral("Frequent Terms File:") + gFUTFile);
-    SaveUserPreferences();
-    GetUserPreferences();
+    SavePreferencesKeepingProposalLook();
 }
 
 void frmFUT::mnuWindowSavePosition_Click()

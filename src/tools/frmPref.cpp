@@ -1,6 +1,5 @@
 #include "tools/frmPref.h"
 
-#include "document/preference_reading.h"
 #include "document/preference_reread.h"
 #include "document/page_guides.h"
 #include "platform/dialogs.h"
@@ -106,10 +105,9 @@ void frmPref::cmdSave_Click()
         gPrefAutoStartPos = chkACStart.Value() == 1 ? gAutoCompleteStart : 0;
         SetLine(15, QString::number(gPrefAutoStartPos));
     }
-    const bool saved = SaveUserPreferences();
     // Read back either way: after a failed write the settings are the file's
     // again, while the window keeps the user's choices to save once more.
-    GetUserPreferences();
+    const bool saved = SavePreferencesKeepingProposalLook();
     if (!saved) return;
     vb::MsgBox(QStringLiteral("These changes will take effect on your next start."));
     Unload();

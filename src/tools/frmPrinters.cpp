@@ -1,6 +1,6 @@
 #include "tools/frmPrinters.h"
 
-#include "document/preference_reading.h"
+#include "document/preference_reread.h"
 #include "document/page_guides.h"
 #include "shared/printer_state.h"
 #include "platform/dialogs.h"
@@ -66,8 +66,7 @@ void frmPrinters::cmdPrinter_Click()
             }
             gDefaultPrinter = name;
             gPrefs[kDefaultPrinterLine] = PreferenceKey(kDefaultPrinterLine) + name;
-            stored = SaveUserPreferences();
-            GetUserPreferences();
+            stored = SavePreferencesKeepingProposalLook();
         },
         [] {
             if (vb::Err().Number == vb::errPrinterError)

@@ -1,6 +1,5 @@
 #include "tools/frmTitle.h"
 
-#include "document/preference_reading.h"
 #include "document/preference_reread.h"
 #include "shared/document_state.h"
 #include "document/page_titles.h"
@@ -80,8 +79,7 @@ void frmTitle::cmdDefault_Click()
     // file holds it now, whatever was stored while the window stood open.
     TakeStoredPreferenceLines();
     SetPreferenceLine(kTitleLine, PreferenceKey(kTitleLine) + gDefaultPageTitle);
-    SaveUserPreferences();
-    GetUserPreferences();
+    SavePreferencesKeepingProposalLook();
     gTitleChanged = false;
 }
 

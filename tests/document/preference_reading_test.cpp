@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "document/preference_reading.h"
+#include "document/preference_reread.h"
 #include "shared/core_state.h"
 #include "pages/text_font.h"
 #include "platform/ansi.h"

@@ -20,8 +20,8 @@
 #include "platform/background_writes.h"
 #include "platform/file_lock.h"
 #include "platform/system.h"
+#include "support/browser_pick.h"
 #include "support/typing_fixture.h"
-#include "tools/frmFile.h"
 
 namespace {
 
@@ -180,15 +180,7 @@ public:
     // `name` picked and OK clicked.
     void PickInBrowser(vb::Menu& menu, const QString& folder, const QString& name)
     {
-        menu.DoClick();
-        frmFile& browser = vb::Instance<frmFile>();
-        browser.ShowFolder(PathOf(folder));
-        int index = -1;
-        for (int i = 0; i < browser.FileList1.ListCount(); ++i)
-            if (browser.FileList1.List(i) == name) index = i;
-        ASSERT_GE(index, 0) << name.toStdString() << " is not listed";
-        browser.FileList1.SetListIndex(index);
-        browser.cmdOpenOK.DoClick();
+        testing_support::PickInBrowser(menu, PathOf(folder), name);
     }
 
     // A row's text typed with real keys on page 1 (area 3, the street).
