@@ -14,6 +14,7 @@
 #include "document/page_switch.h"
 #include "pages/page_windows.h"
 #include "platform/errors.h"
+#include "platform/file_lock.h"
 #include "storage/layout_props.h"
 #include "storage/proposal_format.h"
 #include "tools/companion_fixture.h"
@@ -127,6 +128,47 @@ protected:
         browser.cmdOpenOK.DoClick();
         ASSERT_EQ(gProposalFileName, file);
     }
+    // File > Open Proposal File, `file` of the proposals folder's `folder`
+    // picked in the browser, OK.
+    static void OpenProposalIn(const QString& folder, const QString& file)
+    {
+        Main().mnuFileOpenEvent.DoClick();
+        frmFile& browser = vb::Instance<frmFile>();
+        browser.ShowFolder(gProposalsFolder + folder);
+        for (int i = 0; i < browser.FileList1.ListCount(); ++i)
+            if (browser.FileList1.List(i) == file)
+                browser.FileList1.SetListIndex(i);
+        ASSERT_EQ(browser.FileList1.Text(), file);
+        browser.cmdOpenOK.DoClick();
+    }
+    // File Format > Open Existing Format, `file` of the proposals folder.
+    static void OpenFormat(const QString& file)
+    {
+        Main().mnuFileFormatOpen.DoClick();
+        frmFile& browser = vb::Instance<frmFile>();
+        ASSERT_EQ(browser.Caption(), "Opening Format File");
+        for (int i = 0; i < browser.FileList1.ListCount(); ++i)
+            if (browser.FileList1.List(i) == file)
+                browser.FileList1.SetListIndex(i);
+        ASSERT_EQ(browser.FileList1.Text(), file);
+        browser.cmdOpenOK.DoClick();
+        ASSERT_EQ(gFormatFile, file);
+    }
+    // The deposits window opened, a deposit of `amount` received 2/2/08 added
+    // to its list and not saved.
+    static frmDeposits& AddDeposit(const QString& amount)
+    {
+        Main().mnuManageDeposits.DoClick();
+        frmDeposits& d = Activated<frmDeposits>();
+        Into(d.txtDate);
+        Type("2/2/08");
+        Key(Qt::Key_Return);
+        Into(d.txtAmount);
+        Type(amount);
+        Key(Qt::Key_Return);
+        return d;
+    }
+
     static void SwitchProposal(Switch how)
     {
         if (how == Switch::OpenAnother)
@@ -365,14 +407,7 @@ TEST_F(ProposalWindowsTest, AnUnsavedDepositIsAskedAboutBeforeTheProposal)
         SCOPED_TRACE(QStringLiteral("%1, answer %2").arg(NameOf(row.how)).arg(row.depositAnswer).toStdString());
         StartWithAnnLee();
         dialogs.MarkAsked();
-        Main().mnuManageDeposits.DoClick();
-        frmDeposits& d = Activated<frmDeposits>();
-        Into(d.txtDate);
-        Type("2/2/08");
-        Key(Qt::Key_Return);
-        Into(d.txtAmount);
-        Type("200");
-        Key(Qt::Key_Return);
+        frmDeposits& d = AddDeposit("200");
         ASSERT_EQ(d.lblTotal.Caption(), "Total Deposit = $ 700");
 
         for (const int answer : row.answers)
@@ -476,6 +511,222 @@ TEST_F(ProposalWindowsTest, FootnotesKeptOpenStayWithTheirOwnProposal)
         EXPECT_EQ(again.txtNotes.Text(), QString::fromLatin1(own));
         again.Unload(vb::vbFormControlMenu);
         EXPECT_EQ(Files(), expected);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Ann Lee's backup copy opened (no deposit file in Backup/: an empty list),
+// a deposit of 200.00 added, and the copy put in place of the original,
+// whose deposit file holds 500.00: the window never read that file, so its
+// Save, or a Yes to its question at New, asks before replacing it. No keeps
+// the 500.00; Yes writes the list the window shows.
+TEST_F(ProposalWindowsTest, ADepositListReadFromTheBackupCopyAsksBeforeReplacingTheOriginals)
+{
+    const QString overwrite = "A file with the name Ann Lee.dep already exists. Overwrite?";
+    const QString cancelled = "Action Cancelled. File not saved.";
+    const QByteArray theWindowsList("Ann Lee\r\nFeb 02, 2008\t\t$ 200.00");
+    const struct {
+        bool atNew;  // the window's question at New, else its Save
+        int answer;  // to the overwrite question
+        std::vector<int> answers;
+        QStringList prompts;
+        QByteArray original;  // Proposals/Ann Lee.dep afterwards
+    } rows[] = {
+        {false, vb::vbNo, {vb::vbNo, vb::vbOK}, {overwrite, cancelled}, kAnnDeposits},
+        {false, vb::vbYes, {vb::vbYes}, {overwrite}, theWindowsList},
+        {true, vb::vbNo, {vb::vbYes, vb::vbNo, vb::vbOK}, {kDepositQuestion, overwrite, cancelled}, kAnnDeposits},
+        // The total put on page 6 is a change of the proposal: asked about.
+        {true, vb::vbYes, {vb::vbYes, vb::vbYes, vb::vbNo}, {kDepositQuestion, overwrite, kSaveQuestion}, theWindowsList},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(QStringLiteral("%1, answer %2").arg(row.atNew ? "at New" : "Save").arg(row.answer).toStdString());
+        for (auto it = before_.begin(); it != before_.end(); ++it)
+            WriteFile("Proposals/" + it.key(), it.value());
+        WriteFile("Proposals/Backup/Ann Lee.qef", before_.value("Ann Lee.qef"));
+        OpenAgain();
+        OpenProposalIn("Backup/", "Ann Lee.qef");
+        ASSERT_TRUE(gViewingBackup);
+        frmDeposits& d = AddDeposit("200");
+        ASSERT_EQ(d.lblTotal.Caption(), "Total Deposit = $ 200");
+        dialogs.Answer(vb::vbYes);
+        Main().mnuFileRestoreFromBackup.DoClick();
+        ASSERT_FALSE(gViewingBackup);
+        ASSERT_TRUE(dialogs.Asked().back().prompt.endsWith("Replace the original proposal with it?"));
+
+        dialogs.MarkAsked();
+        for (const int answer : row.answers)
+            dialogs.Answer(answer);
+        if (row.atNew)
+            Main().mnuFileNew.DoClick();
+        else
+            d.mnuFileSave.DoClick();
+        EXPECT_EQ(dialogs.NewPrompts(), row.prompts);
+        EXPECT_EQ(dialogs.Asked()[dialogs.Asked().size() - row.prompts.size() + (row.atNew ? 1 : 0)].title,
+                  "Preparing to Overwrite Existing Event File");
+        EXPECT_EQ(ReadFile("Proposals/Ann Lee.dep"), row.original);
+        EXPECT_FALSE(QFile::exists(PathOf("Proposals/Backup/Ann Lee.dep")));
+        // Refused at New, the list stays in the window, still to be saved.
+        EXPECT_EQ(d.IsLoaded(), !row.atNew || row.answer == vb::vbNo);
+        EXPECT_EQ(gDepositsChanged, row.answer == vb::vbNo);
+        if (!row.atNew) {
+            EXPECT_EQ(Page6().txt(4).Text(), row.answer == vb::vbYes ? "200" : "500.00");
+        }
+        for (const char* name : {"Ann Lee.qxt", "Bo Park.qef", "Bo Park.dep", "Bo Park.qxt"})
+            EXPECT_TRUE(ReadFile(QStringLiteral("Proposals/") + name) == before_.value(name)) << name;
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Another computer saves Ann Lee's deposit list, her footnotes or the format
+// Spring.fmt after this one's window (or the format) read it; this one's
+// save then asks before it replaces that save, with the proposal save's
+// question, judged with the file's lock held and asked with it left. Yes
+// writes what this computer shows; No keeps the other computer's file.
+TEST_F(ProposalWindowsTest, ASaveOverAnotherComputersSaveAsksFirst)
+{
+    const QByteArray kSpring("frmP2.txt(1).Text=Ribbons\r\n");
+    const QByteArray kSpringOther("frmP2.txt(1).Text=Ribbons\r\nfrmP3.txt(2).Text=Roses only\r\n");
+    const QByteArray kDepositsOther = kAnnDeposits + "\r\nFeb 01, 2008\t\t$ 250.00";
+    const QByteArray kDepositsHere = kAnnDeposits + "\r\nFeb 02, 2008\t\t$ 300.00";
+    const QByteArray kNotesOther("Venue moved to Rosewood Manor.");
+    const struct {
+        const char* what;
+        QString file;  // in the proposals folder
+        QByteArray other;  // the other computer's save
+        std::function<void()> readHere;  // this computer reads the file
+        std::function<void()> saveHere;  // and saves what it shows over it
+        QByteArray savedHere;  // expected: a text the file holds after a Yes
+    } kinds[] = {
+        {"deposits", "Ann Lee.dep", kDepositsOther,
+         [] { Main().mnuManageDeposits.DoClick(); },
+         [] {
+             frmDeposits& d = AddDeposit("300");
+             d.mnuFileSave.DoClick();
+         },
+         kDepositsHere},
+        {"footnotes", "Ann Lee.qxt", kNotesOther,
+         [] { Main().mnuFileOpenFootnotes.DoClick(); },
+         [] {
+             frmNotes& n = Activated<frmNotes>();
+             n.txtNotes.SetFocus();
+             Key(Qt::Key_End);
+             Type(" + 2 vases");
+             n.mnuFileSave.DoClick();
+         },
+         kAnnNotes + " + 2 vases"},
+        {"format", "Spring.fmt", kSpringOther,
+         [] { OpenFormat("Spring.fmt"); },
+         [] {
+             ItemPageNumber(2).txt(3).SetText("Lace");
+             Main().mnuFileFormatSave.DoClick();
+         },
+         "frmP2.txt(1).Text=Ribbons\r\nfrmP2.txt(3).Text=Lace\r\n"},
+    };
+    for (const auto& kind : kinds) {
+        for (const int answer : {vb::vbYes, vb::vbNo}) {
+            SCOPED_TRACE(QStringLiteral("%1, answer %2").arg(kind.what).arg(answer).toStdString());
+            for (auto it = before_.begin(); it != before_.end(); ++it)
+                WriteFile("Proposals/" + it.key(), it.value());
+            WriteFile("Proposals/Spring.fmt", kSpring);
+            OpenAgain();
+            OpenProposal("Ann Lee.qef");
+            kind.readHere();
+            WriteFile("Proposals/" + kind.file, kind.other);
+
+            const QString path = PathOf("Proposals/" + kind.file);
+            bool lockFree = false;
+            vb::DialogResponder::SetAskedHook([&](const vb::AskedDialog&) {
+                vb::FileLock other(path);
+                lockFree = lockFree || other.TryLock(0);
+            });
+            dialogs.MarkAsked();
+            dialogs.Answer(answer);
+            if (answer == vb::vbNo)
+                dialogs.Answer(vb::vbOK);
+            kind.saveHere();
+            vb::DialogResponder::SetAskedHook({});
+            QStringList expected{kind.file + " was changed on another computer since you opened it. Replace it with yours?"};
+            if (answer == vb::vbNo)
+                expected << "File not saved.";
+            EXPECT_EQ(dialogs.NewPrompts(), expected);
+            EXPECT_EQ(dialogs.Asked()[dialogs.Asked().size() - expected.size()].title,
+                      "Proposal Changed on Another Computer");
+            EXPECT_TRUE(lockFree) << "the question is asked with the lock left";
+            const QByteArray now = ReadFile("Proposals/" + kind.file);
+            if (answer == vb::vbYes) {
+                EXPECT_TRUE(now.startsWith(kind.savedHere)) << now.toStdString();
+            } else {
+                EXPECT_EQ(now, kind.other);
+            }
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+// A Yes holds for the file as it stood when asked: a second save of the other
+// computer while the question is open is asked about again, and No keeps it.
+TEST_F(ProposalWindowsTest, AYesHoldsForTheDepositListAsItStoodWhenAsked)
+{
+    const QByteArray first = kAnnDeposits + "\r\nFeb 01, 2008\t\t$ 250.00";
+    const QByteArray second = kAnnDeposits + "\r\nFeb 01, 2008\t\t$ 250.00\r\nFeb 03, 2008\t\t$ 75.00";
+    OpenProposal("Ann Lee.qef");
+    Main().mnuManageDeposits.DoClick();
+    WriteFile("Proposals/Ann Lee.dep", first);
+    int asked = 0;
+    vb::DialogResponder::SetAskedHook([&](const vb::AskedDialog&) {
+        if (++asked == 1) WriteFile("Proposals/Ann Lee.dep", second);
+    });
+    dialogs.MarkAsked();
+    dialogs.Answer(vb::vbYes).Answer(vb::vbNo).Answer(vb::vbOK);
+    AddDeposit("300").mnuFileSave.DoClick();
+    vb::DialogResponder::SetAskedHook({});
+    const QString question = "Ann Lee.dep was changed on another computer since you opened it. Replace it with yours?";
+    EXPECT_EQ(dialogs.NewPrompts(), QStringList({question, question, "File not saved."}));
+    EXPECT_EQ(ReadFile("Proposals/Ann Lee.dep"), second);
+    EXPECT_EQ(Page6().txt(4).Text(), "500.00");
+}
+
+// Delete This Format clears the proposal on view: its unsaved typing is asked
+// about first, as New asks. Yes saves it, No drops it; both then delete the
+// format. Cancel keeps the format, its file and the typing.
+TEST_F(ProposalWindowsTest, DeleteThisFormatAsksTheProposalsSaveQuestionFirst)
+{
+    const QString deleteFormat = "Are you sure you want to delete the shown Format?";
+    const QByteArray kSpring("frmP2.txt(1).Text=Ribbons\r\n");
+    const struct {
+        int answer;
+        QStringList prompts;
+        const char* savedStreet;  // page 1's street in Ann Lee.qef afterwards
+        bool formatDeleted;
+        const char* streetOnView;
+    } rows[] = {
+        {vb::vbYes, {deleteFormat, kSaveQuestion, kSavedAnn}, "9 Bay Rd", true, ""},
+        {vb::vbNo, {deleteFormat, kSaveQuestion}, "", true, ""},
+        {vb::vbCancel, {deleteFormat, kSaveQuestion}, "", false, "9 Bay Rd"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(QStringLiteral("answer %1").arg(row.answer).toStdString());
+        for (auto it = before_.begin(); it != before_.end(); ++it)
+            WriteFile("Proposals/" + it.key(), it.value());
+        WriteFile("Proposals/Spring.fmt", kSpring);
+        OpenAgain();
+        OpenFormat("Spring.fmt");
+        OpenProposal("Ann Lee.qef");
+        ASSERT_TRUE(gFormatOpen);
+        Page1().txt(3).SetFocus();
+        Type("9 Bay Rd");
+        ASSERT_EQ(Page1().txt(3).Text(), "9 Bay Rd");
+
+        dialogs.MarkAsked();
+        dialogs.Answer(vb::vbYes).Answer(row.answer);
+        if (row.answer == vb::vbYes)
+            dialogs.Answer(vb::vbOK);
+        Main().mnuFileFormatDelete.DoClick();
+        EXPECT_EQ(dialogs.NewPrompts(), row.prompts);
+        EXPECT_EQ(DecodeProposalFile(ReadFile("Proposals/Ann Lee.qef")).text[0][3].trimmed(), row.savedStreet);
+        EXPECT_EQ(QFile::exists(PathOf("Proposals/Spring.fmt")), !row.formatDeleted);
+        EXPECT_EQ(gFormatOpen, !row.formatDeleted);
+        EXPECT_EQ(Page1().txt(3).Text(), row.streetOnView);
         if (HasFatalFailure()) return;
     }
 }
