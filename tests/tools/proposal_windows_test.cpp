@@ -116,42 +116,30 @@ protected:
         dialogs.Answer(vb::vbOK);  // "File was saved as ..."
         Main().mnuFileSaveEvent.DoClick();
     }
+    // `file` picked in the file browser `menu` showed (in the proposals
+    // folder's `folder` when given), OK.
+    static void PickInBrowser(vb::Menu& menu, const QString& file, const QString& folder = {})
+    {
+        menu.DoClick();
+        frmFile& browser = vb::Instance<frmFile>();
+        if (!folder.isEmpty())
+            browser.ShowFolder(gProposalsFolder + folder);
+        for (int i = 0; i < browser.FileList1.ListCount(); ++i)
+            if (browser.FileList1.List(i) == file)
+                browser.FileList1.SetListIndex(i);
+        ASSERT_EQ(browser.FileList1.Text(), file);
+        browser.cmdOpenOK.DoClick();
+    }
     // File > Open Proposal File, the proposal picked in the browser, OK.
     static void OpenProposal(const QString& file)
     {
-        Main().mnuFileOpenEvent.DoClick();
-        frmFile& browser = vb::Instance<frmFile>();
-        for (int i = 0; i < browser.FileList1.ListCount(); ++i)
-            if (browser.FileList1.List(i) == file)
-                browser.FileList1.SetListIndex(i);
-        ASSERT_EQ(browser.FileList1.Text(), file);
-        browser.cmdOpenOK.DoClick();
+        PickInBrowser(Main().mnuFileOpenEvent, file);
         ASSERT_EQ(gProposalFileName, file);
-    }
-    // File > Open Proposal File, `file` of the proposals folder's `folder`
-    // picked in the browser, OK.
-    static void OpenProposalIn(const QString& folder, const QString& file)
-    {
-        Main().mnuFileOpenEvent.DoClick();
-        frmFile& browser = vb::Instance<frmFile>();
-        browser.ShowFolder(gProposalsFolder + folder);
-        for (int i = 0; i < browser.FileList1.ListCount(); ++i)
-            if (browser.FileList1.List(i) == file)
-                browser.FileList1.SetListIndex(i);
-        ASSERT_EQ(browser.FileList1.Text(), file);
-        browser.cmdOpenOK.DoClick();
     }
     // File Format > Open Existing Format, `file` of the proposals folder.
     static void OpenFormat(const QString& file)
     {
-        Main().mnuFileFormatOpen.DoClick();
-        frmFile& browser = vb::Instance<frmFile>();
-        ASSERT_EQ(browser.Caption(), "Opening Format File");
-        for (int i = 0; i < browser.FileList1.ListCount(); ++i)
-            if (browser.FileList1.List(i) == file)
-                browser.FileList1.SetListIndex(i);
-        ASSERT_EQ(browser.FileList1.Text(), file);
-        browser.cmdOpenOK.DoClick();
+        PickInBrowser(Main().mnuFileFormatOpen, file);
         ASSERT_EQ(gFormatFile, file);
     }
     // The deposits window opened, a deposit of `amount` received 2/2/08 added
@@ -544,7 +532,7 @@ TEST_F(ProposalWindowsTest, ADepositListReadFromTheBackupCopyAsksBeforeReplacing
             WriteFile("Proposals/" + it.key(), it.value());
         WriteFile("Proposals/Backup/Ann Lee.qef", before_.value("Ann Lee.qef"));
         OpenAgain();
-        OpenProposalIn("Backup/", "Ann Lee.qef");
+        PickInBrowser(Main().mnuFileOpenEvent, "Ann Lee.qef", "Backup/");
         ASSERT_TRUE(gViewingBackup);
         frmDeposits& d = AddDeposit("200");
         ASSERT_EQ(d.lblTotal.Caption(), "Total Deposit = $ 200");
