@@ -651,6 +651,91 @@ TEST_F(ProposalWindowsTest, ASaveOverAnotherComputersSaveAsksFirst)
     }
 }
 
+// The deposits and footnotes windows kept open across Save As write the
+// copies Save As made under the new name, without a question, and leave Ann
+// Lee's files as they were. Had another computer changed her file before the
+// copy was made, the copy is not what the window read: its save asks first.
+TEST_F(ProposalWindowsTest, WindowsKeptOpenAcrossSaveAsWriteTheNewNamesCopies)
+{
+    const QString changedDeposits = "Dee Fox.dep was changed on another computer since you opened it. Replace it with yours?";
+    const QString changedNotes = "Dee Fox.qxt was changed on another computer since you opened it. Replace it with yours?";
+    for (const bool changedBefore : {false, true}) {
+        SCOPED_TRACE(changedBefore ? "changed on another computer before Save As" : "as read");
+        for (auto it = before_.begin(); it != before_.end(); ++it)
+            WriteFile("Proposals/" + it.key(), it.value());
+        OpenAgain();
+        OpenProposal("Ann Lee.qef");
+        Main().mnuFileOpenFootnotes.DoClick();
+        frmNotes& n = Activated<frmNotes>();
+        frmDeposits& d = AddDeposit("200");
+        const QByteArray otherDeposits = kAnnDeposits + "\r\nFeb 01, 2008\t\t$ 250.00";
+        if (changedBefore) {
+            WriteFile("Proposals/Ann Lee.dep", otherDeposits);
+            WriteFile("Proposals/Ann Lee.qxt", "Venue moved to Rosewood Manor.");
+        }
+        const QByteArray annDeposits = ReadFile("Proposals/Ann Lee.dep");
+        const QByteArray annNotes = ReadFile("Proposals/Ann Lee.qxt");
+        dialogs.AnswerInput("Dee Fox").Answer(vb::vbOK);
+        Main().mnuFileSaveAs.DoClick();
+        ASSERT_EQ(dialogs.Asked().back().prompt, "File was saved as Dee Fox.qef");
+        ASSERT_EQ(ReadFile("Proposals/Dee Fox.dep"), annDeposits);
+
+        dialogs.MarkAsked();
+        if (changedBefore)
+            dialogs.Answer(vb::vbYes).Answer(vb::vbYes);
+        d.mnuFileSave.DoClick();
+        n.txtNotes.SetFocus();
+        Key(Qt::Key_End);
+        Type(" + 2 vases");
+        n.mnuFileSave.DoClick();
+        EXPECT_EQ(dialogs.NewPrompts(), changedBefore ? QStringList({changedDeposits, changedNotes}) : QStringList());
+        EXPECT_EQ(ReadFile("Proposals/Dee Fox.dep"), kAnnDeposits + "\r\nFeb 02, 2008\t\t$ 200.00");
+        // What the window shows, whatever the copy held.
+        EXPECT_EQ(ReadFile("Proposals/Dee Fox.qxt"), kAnnNotes + " + 2 vases");
+        EXPECT_EQ(Page6().txt(4).Text(), "700");
+        EXPECT_EQ(ReadFile("Proposals/Ann Lee.dep"), annDeposits);
+        EXPECT_EQ(ReadFile("Proposals/Ann Lee.qxt"), annNotes);
+        d.Unload();
+        n.Unload();
+        QFile::remove(PathOf("Proposals/Dee Fox.qef"));
+        QFile::remove(PathOf("Proposals/Dee Fox.qpf"));
+        QFile::remove(PathOf("Proposals/Dee Fox.dep"));
+        QFile::remove(PathOf("Proposals/Dee Fox.qxt"));
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Open Footnotes while the window is kept open on another proposal's notes:
+// the window closes first, with its own question; kept open again, it stays
+// with its notes; closed, it opens on the notes of the proposal on view.
+TEST_F(ProposalWindowsTest, OpenFootnotesClosesTheWindowKeptOpenOnAnotherProposalFirst)
+{
+    OpenProposal("Ann Lee.qef");
+    Main().mnuFileOpenFootnotes.DoClick();
+    frmNotes& n = Activated<frmNotes>();
+    n.txtNotes.SetFocus();
+    Key(Qt::Key_End);
+    Type(" + 2 vases");
+    dialogs.Answer(vb::vbCancel);
+    OpenProposal("Bo Park.qef");
+    dialogs.MarkAsked();
+    dialogs.Answer(vb::vbCancel);
+    Main().mnuFileOpenFootnotes.DoClick();
+    EXPECT_EQ(dialogs.NewPrompts(), QStringList{kNotesQuestion});
+    ASSERT_TRUE(n.IsLoaded());
+    EXPECT_EQ(n.lblEventName.Caption(), "Ann Lee");
+    EXPECT_EQ(n.txtNotes.Text(), QString::fromLatin1(kAnnNotes) + " + 2 vases");
+
+    dialogs.Answer(vb::vbYes);
+    Main().mnuFileOpenFootnotes.DoClick();
+    EXPECT_EQ(dialogs.NewPrompts(), QStringList({kNotesQuestion, kNotesQuestion}));
+    EXPECT_EQ(ReadFile("Proposals/Ann Lee.qxt"), kAnnNotes + " + 2 vases");
+    frmNotes& bo = Activated<frmNotes>();
+    EXPECT_EQ(bo.lblEventName.Caption(), "Bo Park");
+    EXPECT_EQ(bo.txtNotes.Text(), QString::fromLatin1(kBoNotes));
+    EXPECT_EQ(ReadFile("Proposals/Bo Park.qxt"), kBoNotes);
+}
+
 // A Yes holds for the file as it stood when asked: a second save of the other
 // computer while the question is open is asked about again, and No keeps it.
 TEST_F(ProposalWindowsTest, AYesHoldsForTheDepositListAsItStoodWhenAsked)
