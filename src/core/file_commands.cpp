@@ -18,6 +18,7 @@
 #include "storage/preferences.h"
 #include "document/proposal_on_view.h"
 #include "document/proposal_save.h"
+#include "document/proposal_windows.h"
 #include "shared/proposal_state.h"
 #include "storage/terms_file.h"
 #include "tools/frmFile.h"
@@ -26,9 +27,12 @@
 namespace {
 
 // The save question before the displayed proposal is replaced; true when the
-// user cancelled it (the mark is then cleared for the next command).
+// user cancelled it (the mark is then cleared for the next command). The
+// proposal's windows close first, each with its own question: what a Yes
+// there saves into the proposal is covered by this question.
 bool SaveQuestionCancelled()
 {
+    CloseWindowsOfProposalOnView();
     AskSaveChanges();
     if (!gNewCancelled)
         return false;
@@ -124,6 +128,11 @@ void DeleteDisplayedProposal()
     }
     if (answer != vb::vbYes)
         return;
+    // The windows' questions come before the files go: what a Yes saves
+    // there goes with them. A window the user keeps open keeps its proposal,
+    // whose files then stay.
+    if (!CloseWindowsOfProposalOnView())
+        return;
     const QString command = QStringLiteral("DeleteDisplayedProposal");
     // The files of the proposal on view, in its own folder, wherever the
     // file browser has been since.
@@ -137,9 +146,13 @@ void ExitProgram() { vb::Instance<frmMain>().Unload(); }
 
 void ClearCurrentFormat()
 {
+    // The windows' questions first: a deposit saved there changes page 6.
+    CloseWindowsOfProposalOnView();
     const bool formatChanged = FormatHasChanges();
     const bool propsChanged = ProposalPropsChanged();
-    if (formatChanged || propsChanged) {
+    // Typing not yet saved is cleared too: the question warns of it.
+    const bool textChanged = ProposalTextChanged();
+    if (formatChanged || propsChanged || textChanged) {
         const int answer = vb::MsgBox(QStringLiteral("This action will clear all current data if\r\nthe data hasn't already been saved. Continue?"),
                                       vb::vbYesNo, QStringLiteral("Beginning New File Format"));
         if (answer != vb::vbYes)
@@ -186,6 +199,10 @@ void DeleteThisFormat()
     }
     if (vb::MsgBox(QStringLiteral("Are you sure you want to delete the shown Format?"), vb::vbYesNo,
                    QStringLiteral("Deleting Format FIle")) != vb::vbYes)
+        return;
+    // The proposal on view is cleared with the format: its changes are asked
+    // about first, as New asks; Cancel keeps the format and its file.
+    if (SaveQuestionCancelled())
         return;
     // The shown format's own file, wherever a reading of the preferences has
     // sent the folder of new formats; a format shown without a file of its

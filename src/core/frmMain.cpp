@@ -48,6 +48,7 @@
 #include "storage/preferences.h"
 #include "document/journal_report.h"
 #include "document/proposal_save.h"
+#include "document/proposal_windows.h"
 #include "shared/proposal_state.h"
 #include "storage/sales_tax.h"
 #include "tools/companion_commands.h"
@@ -277,6 +278,13 @@ void frmMain::MDIForm_QueryUnload(int& cancel, int)
     // The program's own shut-down unloads this window again; it asks nothing twice.
     if (closing_)
         return;
+    // The proposal's windows close first, each with its own question: what
+    // a Yes there saves into the proposal is covered by the question below,
+    // and a window the user keeps open keeps the program open.
+    if (!CloseWindowsOfProposalOnView()) {
+        cancel = 1;
+        return;
+    }
     if (!ProposalPropsChanged() && !ProposalTextChanged())
         return;
     const int answer = vb::MsgBox(QStringLiteral("The file has been changed. Do you want to save it?"),

@@ -44,7 +44,7 @@ void InstallSeams()
     gTaxAndDepositWindows.showTaxWindow = [](bool modal) { ShowTaxWindow(modal); };
     gTaxAndDepositWindows.showDepositTotal = [](double total) { ShowDepositTotal(total); };
 
-    gProposalWindows.close = [] { CloseWindowsOfTheProposal(); };
+    gProposalWindows.close = [] { return CloseWindowsOfTheProposal(); };
 
     gDocumentServices.resumeEditing = [](PageWindow* page) { ResumeEditing(page); };
 

@@ -4,8 +4,11 @@
 
 #include "document/file_name_prompts.h"
 #include "document/proposal_on_view.h"
+#include "document/proposal_windows.h"
+#include "document/save_consent.h"
 #include "document/tax_deposit_links.h"
 #include "platform/dialogs.h"
+#include "platform/program_state.h"
 #include "platform/vbformat.h"
 #include "shared/document_state.h"
 #include "shared/error_report.h"
@@ -13,11 +16,52 @@
 #include "storage/deposits_file.h"
 #include "storage/footnotes_file.h"
 #include "storage/preferences.h"
+#include "storage/proposal_pair.h"
 
 DepositsWindowLink gDepositsWindow;
 FootnotesWindowLink gFootnotesWindow;
 
 namespace {
+
+// A companion file a window read: where it is written back (folder and
+// name), the file as read, and the proposal on view then (ProposalTurn).
+struct CompanionRead {
+    QString folder;
+    QString name;
+    FileAsRead asRead;
+    int proposal = -1;  // -1: none read since the start
+    bool operator==(const CompanionRead&) const = default;
+};
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct CompanionFilesState {
+    CompanionRead deposits{};
+    CompanionRead notes{};
+    bool operator==(const CompanionFilesState&) const = default;
+};
+CompanionFilesState& TheCompanionFilesState() { return vb::ProgramState<CompanionFilesState>(); }
+
+// The path of the deposit file `name` of `folder` as it stands: a name in
+// another letter case may stand in for it (storage/proposal_pair.h).
+QString DepositsOnDisk(const QString& folder, const QString& name)
+{
+    const QString own = name.isEmpty() ? QString() : ProposalFileIn(folder, name);
+    return folder + (own.isEmpty() ? name : own);
+}
+
+bool OnView(const CompanionRead& read) { return read.proposal < 0 || read.proposal == ProposalTurn(); }
+
+// Where a save writes back what `read` was read from: the proposal on
+// view's file (`folder`, `name`) while it is the one read from, else the
+// file read. With nothing read here (no window loaded), the file as it
+// stands is taken as read.
+CompanionRead WriteBackTarget(const CompanionRead& read, const QString& folder, const QString& name,
+                              const QString& onDisk)
+{
+    if (read.proposal < 0) return {folder, name, FileAsItIs(onDisk), ProposalTurn()};
+    if (OnView(read)) return {folder, name, read.asRead, read.proposal};
+    return read;
+}
 
 double Cents(double value) { return std::round(value * 100.0) / 100.0; }
 
@@ -35,7 +79,11 @@ void ShowDepositTotal()
 void ReadDepositInfo()
 {
     gDepositTotal = 0;
-    const std::optional<DepositsFile> file = ReadDepositFile(ProposalFolder(), gDepositFileName);
+    const QString folder = ProposalFolder();
+    // Noted before it is read: a change while it is read is asked about.
+    TheCompanionFilesState().deposits = {folder, gDepositFileName,
+                                         FileAsItIs(DepositsOnDisk(folder, gDepositFileName)), ProposalTurn()};
+    const std::optional<DepositsFile> file = ReadDepositFile(folder, gDepositFileName);
     if (!file)
         return;
     if (file->payer && gDepositsWindow.setPayer)
@@ -61,16 +109,20 @@ void SaveDepositInfo()
     RunReported(QStringLiteral("SaveDepositInfo"), [] {
         const QString payer = gDepositsWindow.payer ? gDepositsWindow.payer() : QString();
         if (gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
-        // A deposits window kept open on another proposal writes only the file
-        // it was loaded from.
-        const QStringList own = gDepositsWindow.fileOfAnotherProposal ? gDepositsWindow.fileOfAnotherProposal()
-                                                                      : QStringList();
-        const bool onView = own.size() != 2;
-        const QString name = onView ? gDepositFileName : own.at(1);
-        const CompanionWrite written = onView ? WriteDepositFile(ProposalFolder(), payer, DepositLines())
-                                              : WriteDepositFile(own.at(0), name, payer, DepositLines());
-        if (TellCompanionNameRefused(written, name))
+        CompanionRead& read = TheCompanionFilesState().deposits;
+        const bool onView = OnView(read);
+        const QString viewFolder = ProposalFolder();
+        CompanionRead target = WriteBackTarget(read, viewFolder, gDepositFileName,
+                                               DepositsOnDisk(viewFolder, gDepositFileName));
+        if (TellCompanionNameRefused(CheckCompanionName(target.name), target.name))
             return;
+        const QStringList lines = DepositLines();
+        CompanionWrite written = CompanionWrite::NothingToWrite;
+        if (!ReplaceFileAsRead(&target.asRead, target.folder, target.name,
+                               [&] { return DepositsOnDisk(target.folder, target.name); },
+                               [&] { written = WriteDepositFile(target.folder, target.name, payer, lines); }))
+            return;
+        read = target;
         if (written == CompanionWrite::NothingToWrite)
             vb::MsgBox(QStringLiteral("There are no Deposits to save."), vb::vbOKOnly);
         // Page 6 shows another client's proposal: the total is not its deposit.
@@ -84,6 +136,8 @@ void OpenFootnoteFile()
 {
     RunReported(QStringLiteral("OpenFootnoteFile"), [] {
         gFootnoteFileName = gProposalBaseName + QStringLiteral(".qxt");
+        TheCompanionFilesState().notes = {gProposalsFolder, gFootnoteFileName,
+                                          FileAsItIs(gProposalsFolder + gFootnoteFileName), ProposalTurn()};
         if (const std::optional<QString> notes = ReadFootnoteFile(gProposalsFolder, gFootnoteFileName)) {
             gFootnoteSavedText = *notes;
             gFootnoteText = gFootnoteSavedText;
@@ -93,15 +147,43 @@ void OpenFootnoteFile()
     });
 }
 
-void SaveFootnoteFile()
+bool SaveFootnotes(const QString& text)
 {
-    RunReported(QStringLiteral("SaveFootnoteFile"), [] {
-        const CompanionWrite written = WriteFootnoteFile(gFootnoteText);
-        if (TellCompanionNameRefused(written, gFootnoteFileName))
+    bool saved = false;
+    RunReported(QStringLiteral("SaveFootnoteFile"), [&] {
+        CompanionRead& read = TheCompanionFilesState().notes;
+        const bool onView = OnView(read);
+        CompanionRead target =
+            WriteBackTarget(read, gProposalsFolder, gFootnoteFileName, gProposalsFolder + gFootnoteFileName);
+        if (TellCompanionNameRefused(CheckCompanionName(target.name), target.name))
             return;
-        gFootnoteSavedText = gFootnoteText;
+        const QString path = target.folder + target.name;
+        if (!ReplaceFileAsRead(&target.asRead, target.folder, target.name, [&] { return path; },
+                               [&] { WriteFootnoteFile(target.folder, target.name, text); }))
+            return;
+        read = target;
+        saved = true;
+        if (!onView) return;
+        gFootnoteText = text;
+        gFootnoteSavedText = text;
         if (gFootnotesWindow.showFootnoteIcon) gFootnotesWindow.showFootnoteIcon(true);
     });
+    return saved;
+}
+
+void SaveFootnoteFile() { SaveFootnotes(gFootnoteText); }
+
+bool FootnotesOfProposalOnView() { return OnView(TheCompanionFilesState().notes); }
+
+void FollowCompanionCopy(const QString& from, const QString& folder, const QString& name)
+{
+    for (CompanionRead* read : {&TheCompanionFilesState().deposits, &TheCompanionFilesState().notes}) {
+        if (read->proposal != ProposalTurn() || read->asRead.path != from) continue;
+        FileAsRead copy = FileAsItIs(folder + name);
+        // An original changed since it was read makes a copy that is not as read.
+        if (vb::StampOf(from) != read->asRead.stamp) copy.stamp = vb::FileStamp{-2};
+        *read = {folder, name, copy, read->proposal};
+    }
 }
 
 void ShowFootnoteIndicator()

@@ -18,10 +18,6 @@ struct DepositsWindowLink {
     WindowSeam<QStringList()> listItems{"gDepositsWindow.listItems"};               // the lines of lst in list order
     WindowSeam<void(const QString&)> addListItem{"gDepositsWindow.addListItem"};
     WindowSeam<void(const QString&)> setTotalCaption{"gDepositsWindow.setTotalCaption"};  // lblTotal
-    // The deposit file the window was loaded from, folder and name, while
-    // another proposal is on view (the window was kept open across an open
-    // or New); empty while the pages still show the window's proposal.
-    WindowSeam<QStringList()> fileOfAnotherProposal{"gDepositsWindow.fileOfAnotherProposal"};
 };
 extern DepositsWindowLink gDepositsWindow;
 
@@ -40,6 +36,13 @@ struct FootnotesWindowLink {
 };
 extern FootnotesWindowLink gFootnotesWindow;
 
+// The deposits and footnotes windows each write back the file they read
+// (noted as it was then, with the proposal then on view): while that
+// proposal is on view, into its file of the kind (the copy Save As made
+// included); kept open while another proposal came on view, into the file
+// read. A file that is not the one read, or no longer as read, is asked
+// about first (ReplaceFileAsRead, document/save_consent.h).
+
 // Fills the deposits window from the deposit file beside the proposal
 // (ReadDepositFile) and sums gDepositTotal into the window's total; says
 // "This deposit does not match with the one in the proposal." when the total
@@ -50,21 +53,32 @@ void ReadDepositInfo();
 void RecalcDepositTotal();
 // Writes the deposit file from the window (WriteDepositFile), puts the total
 // into page 6's deposit box and clears gDepositsChanged. A window kept open
-// while another proposal came on view writes the file it was loaded from and
-// leaves the pages alone. A proposal without a
-// name, or a name that cannot be a file's, is told and nothing changes; with
-// no deposits and no file "There are no Deposits to save." is said. Errors are
-// reported as "SaveDepositInfo".
+// while another proposal came on view leaves the pages alone. A proposal
+// without a name, or a name that cannot be a file's, is told and nothing
+// changes; with no deposits and no file "There are no Deposits to save." is
+// said; a file the user keeps changes nothing. Errors are reported as
+// "SaveDepositInfo".
 void SaveDepositInfo();
 
 // Names the footnote file after gProposalBaseName, reads it (when it exists)
 // into gFootnoteText, gFootnoteSavedText and the window, and shows the window.
 // Errors are reported as "OpenFootnoteFile".
 void OpenFootnoteFile();
-// Writes gFootnoteText as the footnote file (WriteFootnoteFile), then takes it
-// as the saved text and shows the footnote icon of a proposal with notes; a
-// proposal without a name, or a name that cannot be a file's, is told. Errors
-// are reported as "SaveFootnoteFile".
+// Writes `text` as the footnote file read (WriteFootnoteFile). While its
+// proposal is on view the text becomes gFootnoteText and gFootnoteSavedText
+// and the footnote icon shows a proposal with notes. A proposal without a
+// name, or a name that cannot be a file's, is told. Errors are reported as
+// "SaveFootnoteFile". True when the file was written.
+bool SaveFootnotes(const QString& text);
+// SaveFootnotes(gFootnoteText).
 void SaveFootnoteFile();
+// Whether the footnotes last read are the proposal on view's: false once
+// another proposal came on view while the footnotes window was kept open.
+bool FootnotesOfProposalOnView();
+// Save As copied the companion file at `from` to `name` of `folder`: a
+// window that read `from`, its proposal on view, writes the copy from now
+// on, as it read the original (a copy of an original changed since is asked
+// about first).
+void FollowCompanionCopy(const QString& from, const QString& folder, const QString& name);
 // Sets the footnote icon from FootnoteFileExists.
 void ShowFootnoteIndicator();

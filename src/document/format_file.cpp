@@ -17,6 +17,7 @@
 #include "platform/vbstrings.h"
 #include "document/collect_features.h"
 #include "document/file_name_prompts.h"
+#include "document/save_consent.h"
 #include "storage/file_names.h"
 #include "storage/layout_file_io.h"
 #include "storage/layout_lines.h"
@@ -31,6 +32,8 @@ struct FormatFileState {
     QString formatFile{};
     QString formatOnViewFolder{};
     QString formatOnViewFile{};
+    // The format on view's file as it was read or last written here.
+    vb::FileStamp formatOnViewStamp{};
     bool saveFormatAs = false;
     bool saveFormatAsDefault = false;
     bool formatLogoSet = false;
@@ -72,6 +75,7 @@ void ForgetFormatOnView()
 {
     gFormatOnViewFolder.clear();
     gFormatOnViewFile.clear();
+    TheFormatFileState().formatOnViewStamp = {};
 }
 
 namespace {
@@ -129,18 +133,22 @@ bool MayWriteFormatFile(const QString& folder, const QString& fileName)
     return mayWrite;
 }
 
-// The folder and name the save writes to; false when nothing is to be
-// written (no name given, a name refused, a replace declined).
-bool ChooseFormatTarget(QString& folder, QString& name)
+// The folder and name the save writes to, and the file there as the user
+// saw it: the format on view's as it was read, another as it stood when the
+// user agreed to replace it. False when nothing is to be written (no name
+// given, a name refused, a replace declined).
+bool ChooseFormatTarget(QString& folder, QString& name, FileAsRead& asSeen)
 {
     if (!gFormatFile.isEmpty() && !gSaveFormatAs) {
         if (FormatOnViewIsCurrent()) {
             folder = gFormatOnViewFolder;
             name = gFormatOnViewFile;
+            asSeen = {folder + name, TheFormatFileState().formatOnViewStamp};
             return true;
         }
         folder = NewFormatFolder();
         name = gFormatFile;
+        asSeen = FileAsItIs(folder + name);
         return MayWriteFormatFile(folder, name);
     }
     const QString answer =
@@ -153,6 +161,7 @@ bool ChooseFormatTarget(QString& folder, QString& name)
     if (IllegalFileName(name))
         return false;
     folder = NewFormatFolder();
+    asSeen = FileAsItIs(folder + name);
     if (!MayWriteFormatFile(folder, name))
         return false;
     gFormatFile = name;
@@ -176,16 +185,26 @@ bool SaveFileFormat()
     bool written = false;
     QString folder;
     QString name;
-    if (ChooseFormatTarget(folder, name)) {
+    FileAsRead asSeen;
+    const QString formatBefore = gFormatFile;
+    if (ChooseFormatTarget(folder, name, asSeen)) {
         SaveTextBoxFeatures();
         AssignFormatPropChanges();
         RunReported(QStringLiteral("SaveFileFormat"), [&] {
             if (gFormatFolder.isEmpty())
                 gFormatFolder = gProposalsFolder;
-            WriteLayoutFile(folder, name, gFormatLines.mid(0, gFormatLineLast + 1));
+            // Another computer's save of the file since it was read (or
+            // since the user agreed to replace it) is asked about first.
+            const QString path = folder + name;
+            if (!ReplaceFileAsRead(&asSeen, folder, name, [&] { return path; },
+                                   [&] { WriteLayoutFile(folder, name, gFormatLines.mid(0, gFormatLineLast + 1)); })) {
+                gFormatFile = formatBefore;
+                return;
+            }
             written = true;
             gFormatOnViewFolder = folder;
             gFormatOnViewFile = name;
+            TheFormatFileState().formatOnViewStamp = asSeen.stamp;
             gFormatOpen = true;
             ShowFormatCaption();
             if (gSaveFormatAsDefault)
@@ -251,6 +270,9 @@ void OpenFormatFile()
     const QString path = gFormatOnViewFolder + gFormatOnViewFile;
     ClearFormatLines();
     gFormatTextProps.Clear();
+    // Noted before it is read: a save asks before it replaces a change made
+    // since, on another computer.
+    TheFormatFileState().formatOnViewStamp = vb::StampOf(path);
     RunReported(path + QStringLiteral(":OpenFormatFile"), [&] {
         gFormatLines = ReadLayoutFile(path);
         gFormatLineLast = static_cast<int>(gFormatLines.size()) - 1;

@@ -31,7 +31,6 @@
 #include "storage/layout_props.h"
 #include "storage/preferences.h"
 #include "shared/proposal_state.h"
-#include "document/companion_files.h"
 #include "document/proposal_windows.h"
 
 namespace {
@@ -108,15 +107,6 @@ void HideCurrencyLabels()
 
 namespace {
 
-// The footnotes window closes first, so that changed notes can still be
-// saved under the old proposal's name before they are cleared.
-void CloseFootnotesWindow()
-{
-    RunReported(kProcedure, [] {
-        if (gFootnotesWindow.close)
-            gFootnotesWindow.close();
-    });
-}
 
 // The proposal has no file and no name.
 void ForgetTheProposalFile()
@@ -294,7 +284,6 @@ void ShowPageOne()
 
 void StartNewFile()
 {
-    CloseFootnotesWindow();
     CloseProposalWindows();
     ForgetTheProposalFile();
     ResetTitlesAndPosition();

@@ -429,7 +429,8 @@ bool RunSave(SaveRun& run)
 
 // Copies the companion file `from` to `name` of `folder` once Save As wrote
 // the pair: under that file's lock, and only over the file as the user
-// agreed to replace it (one that came meanwhile is asked about again).
+// agreed to replace it (one that came meanwhile is asked about again). A
+// window that read `from` writes the copy from now on.
 void CopyCompanionAsAgreed(const QString& from, const QString& folder, const QString& name, SaveRun& run)
 {
     const QString to = folder + name;
@@ -440,7 +441,9 @@ void CopyCompanionAsAgreed(const QString& from, const QString& folder, const QSt
         NoteAnythingAt({to}, &judgement.toReplace);
         return judgement;
     };
-    if (LockWithConsent(lock, folder, gOnView.fileName, judge, &run.agreed)) CopyFileAtomically(from, folder, name);
+    if (!LockWithConsent(lock, folder, gOnView.fileName, judge, &run.agreed)) return;
+    CopyFileAtomically(from, folder, name);
+    FollowCompanionCopy(from, folder, name);
 }
 
 // The names a Save As gives the proposal, and those it had.

@@ -3,8 +3,10 @@
 #include <QHash>
 
 #include "document/file_name_prompts.h"
+#include "platform/background_writes.h"
 #include "platform/dialogs.h"
 #include "platform/file_swap.h"
+#include "storage/exact_write.h"
 #include "storage/save_journal.h"
 
 void NoteOtherSave(const QString& path, const QString& lastSeenPath, const vb::FileStamp& lastSeen,
@@ -98,4 +100,33 @@ std::optional<SavePlan> LockWithConsent(SaveLocks& locks, const QString& folder,
         for (const OtherSave& file : judgement.toReplace) agreed->insert(file.path, file.now);
         if (!AskToReplace(judgement.question, folder, name)) return std::nullopt;
     }
+}
+
+FileAsRead FileAsItIs(const QString& path) { return {path, vb::StampOf(path)}; }
+
+bool ReplaceFileAsRead(FileAsRead* read, const QString& folder, const QString& name,
+                       const std::function<QString()>& onDisk, const std::function<void()>& write)
+{
+    // A failed automatic copy is told before another computer is kept from
+    // the file by its lock.
+    vb::FinishBackgroundWrites();
+    RequireFolder(folder);
+    SaveLocks lock({folder + name}, nullptr);
+    const auto judge = [&] {
+        SaveJudgement judgement;
+        const QString found = onDisk();
+        if (found == read->path) {
+            judgement.question = ReplaceQuestion::ChangedElsewhere;
+            NoteOtherSave(found, read->path, read->stamp, &judgement.toReplace);
+        } else {
+            judgement.question = ReplaceQuestion::Overwrite;
+            NoteAnythingAt({found}, &judgement.toReplace);
+        }
+        return judgement;
+    };
+    ConsentGiven agreed;
+    if (!LockWithConsent(lock, folder, name, judge, &agreed)) return false;
+    write();
+    *read = FileAsItIs(onDisk());
+    return true;
 }

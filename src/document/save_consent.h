@@ -94,3 +94,28 @@ using ConsentGiven = QHash<QString, vb::FileStamp>;
 // refusal message) when the user keeps the files.
 std::optional<SavePlan> LockWithConsent(SaveLocks& locks, const QString& folder, const QString& name,
                                         const std::function<SaveJudgement()>& judge, ConsentGiven* agreed);
+
+// A file read to be written back later (a deposit list, footnotes, the
+// format on view): the path of the file found then and its stamp (a size
+// below 0: nothing was there).
+struct FileAsRead {
+    QString path;
+    vb::FileStamp stamp;
+    bool operator==(const FileAsRead&) const = default;
+};
+// The file at `path` as it stands now.
+FileAsRead FileAsItIs(const QString& path);
+
+// Writes back a file read earlier. `write` replaces the file `name` of
+// `folder`, which stands at the path `onDisk` gives (a name in another
+// letter case may stand in for it); it runs with that file's lock held.
+// Before it, with the lock held, the file there is judged against `read`:
+// the file read, changed since, is asked about as another computer's save
+// ("... was changed on another computer since you opened it. Replace it
+// with yours?"); any other file there as a file of the name ("A file with
+// the name ... already exists. Overwrite?"). A question is asked with the
+// lock left and the judgement made again after a Yes, which holds for the
+// file as it stood when asked. Afterwards `read` is the file as written.
+// False when the user kept the file there (the refusal told).
+bool ReplaceFileAsRead(FileAsRead* read, const QString& folder, const QString& name,
+                       const std::function<QString()>& onDisk, const std::function<void()>& write);

@@ -54,7 +54,7 @@ CompanionWrite WriteDepositFile(const QString& folder, const QString& name, cons
     if (lines.isEmpty() && ProposalFileIn(folder, name).isEmpty())
         return CompanionWrite::NothingToWrite;
     const QString text = (QStringList{payer} + lines).join(QStringLiteral("\r\n"));
-    ReplaceSharedFile(folder, name, vb::ToAnsi(text));
+    ReplaceFileAtomically(folder, name, vb::ToAnsi(text));
     return CompanionWrite::Written;
 }
 

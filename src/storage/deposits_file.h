@@ -28,14 +28,14 @@ struct DepositsFile {
 // ReadDepositInfo (document/companion_files.h) reads the proposal's and
 // shows what it holds.
 std::optional<DepositsFile> ReadDepositFile(const QString& folder, const QString& name);
-// Writes the deposit file gDepositFileName of `folder` (the proposal's):
-// the payer line, then the lines; an emptied list
-// too (the payer line alone), so that removed deposits do not come back with
-// the old file. Nothing is written for a proposal without a usable name, nor
-// when there are no deposits and no file (NothingToWrite). Raises on a failed
-// write. The messages and the rest of a save are SaveDepositInfo's
-// (document/companion_files.h).
-// The deposit file `name` of `folder`.
+// Writes the deposit file `name` of `folder`: the payer line, then the
+// lines; an emptied list too (the payer line alone), so that removed
+// deposits do not come back with the old file. Nothing is written for a
+// proposal without a usable name, nor when there are no deposits and no
+// file (NothingToWrite). The caller holds the file's lock: the question
+// before a file is replaced is judged under it (ReplaceFileAsRead,
+// document/save_consent.h). Raises on a failed write. The messages and the
+// rest of a save are SaveDepositInfo's (document/companion_files.h).
 CompanionWrite WriteDepositFile(const QString& folder, const QString& name, const QString& payer,
                                 const QStringList& lines);
 // The deposit file gDepositFileName of `folder`.

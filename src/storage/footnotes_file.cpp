@@ -26,13 +26,19 @@ std::optional<QString> ReadFootnoteFile(const QString& folder, const QString& na
     return vb::FromAnsi(vb::ReadAllBytes(path));
 }
 
-CompanionWrite WriteFootnoteFile(const QString& text)
+CompanionWrite WriteFootnoteFile(const QString& folder, const QString& name, const QString& text)
 {
-    const CompanionWrite named = CheckCompanionName(gFootnoteFileName);
+    const CompanionWrite named = CheckCompanionName(name);
     if (named != CompanionWrite::Written) return named;
     // The footnotes live in the proposals folder, apart from their proposal:
     // a name there in another letter case may be the notes of a client
     // whose proposal is in another folder. Only the exact name is written.
-    ReplaceSharedFileExactly(gProposalsFolder, gFootnoteFileName, vb::ToAnsi(text));
+    RequireFolder(folder);
+    WriteFileExactly(folder, name, vb::ToAnsi(text));
     return CompanionWrite::Written;
+}
+
+CompanionWrite WriteFootnoteFile(const QString& text)
+{
+    return WriteFootnoteFile(gProposalsFolder, gFootnoteFileName, text);
 }

@@ -15,9 +15,13 @@ bool FootnoteFileExists(const QString& folder, const QString& name);
 // failed read. OpenFootnoteFile (document/companion_files.h) reads the
 // proposal's and shows them.
 std::optional<QString> ReadFootnoteFile(const QString& folder, const QString& name);
-// Writes `text` as the footnote file gFootnoteFileName of the proposals
-// folder, spelled exactly so (an atomic replace): a file whose name differs
+// Writes `text` as the footnote file `name` of `folder` (the proposals
+// folder), spelled exactly so (an atomic replace): a file whose name differs
 // only in letter case is left as it is. Nothing for a proposal without a
-// usable name. Raises on a failed write. The
-// messages are SaveFootnoteFile's (document/companion_files.h).
+// usable name. The caller holds the file's lock: the question before a file
+// is replaced is judged under it (ReplaceFileAsRead,
+// document/save_consent.h). Raises on a failed write. The messages are
+// SaveFootnoteFile's (document/companion_files.h).
+CompanionWrite WriteFootnoteFile(const QString& folder, const QString& name, const QString& text);
+// The footnote file gFootnoteFileName of the proposals folder.
 CompanionWrite WriteFootnoteFile(const QString& text);

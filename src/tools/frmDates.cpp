@@ -14,6 +14,7 @@
 #include "platform/printer.h"
 #include "platform/vbdates.h"
 #include "document/proposal_save.h"
+#include "document/proposal_windows.h"
 #include "storage/event_dates.h"
 #include "storage/preferences.h"
 #include "document/property_file.h"
@@ -111,6 +112,9 @@ void frmDates::mnuFileOpen_Click()
         }
     if (line < 0)
         return;
+    // The proposal's windows close first, each with its own question, so
+    // that what a Yes there saves is covered by the proposal's question.
+    CloseWindowsOfProposalOnView();
     AskSaveChanges();
     if (gNewCancelled) {
         gNewCancelled = false;

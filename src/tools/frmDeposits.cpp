@@ -3,8 +3,6 @@
 
 #include "document/companion_files.h"
 #include "document/page_guides.h"
-#include "document/proposal_on_view.h"
-#include "document/proposal_windows.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/printer.h"
@@ -127,12 +125,7 @@ void frmDeposits::Form_Load()
     };
     gDepositsWindow.addListItem = [this](const QString& line) { lst.AddItem(line); };
     gDepositsWindow.setTotalCaption = [this](const QString& caption) { lblTotal.SetCaption(caption); };
-    proposal_ = ProposalTurn();
-    folder_ = ProposalFolder();
-    fileName_ = gDepositFileName;
-    gDepositsWindow.fileOfAnotherProposal = [this] {
-        return proposal_ == ProposalTurn() ? QStringList() : QStringList{folder_, fileName_};
-    };
+    // Notes the file it reads: the window writes back into that one.
     ReadDepositInfo();
 }
 

@@ -59,12 +59,6 @@ public:
 private:
     // The line Edit Selected Item took; Add to List replaces this one.
     int editIndex_ = -1;
-    // The proposal the window was loaded from (ProposalOnView) and its
-    // deposit file, which the window keeps to when another proposal comes on
-    // view while it is kept open.
-    int proposal_ = 0;
-    QString folder_;
-    QString fileName_;
 };
 
 // A deposit list line: the date, two TABs, the currency symbol, a blank and

@@ -71,6 +71,7 @@ void frmNotes::Form_Load()
     // The box starts with the notes as last read or saved.
     txtNotes.SetText(gFootnoteSavedText);
     gFootnoteText = txtNotes.Text();
+    savedText_ = gFootnoteSavedText;
 }
 
 void frmNotes::Form_Activate() { NotePainted(); }
@@ -107,14 +108,13 @@ void frmNotes::Form_Resize()
 
 void frmNotes::Form_QueryUnload(int& cancel, int)
 {
-    if (gFootnoteText == gFootnoteSavedText)
+    if (txtNotes.Text() == savedText_)
         return;
     const int answer = vb::MsgBox(QStringLiteral("The Footnote File has been changed. Do you want to save it?"),
                                   vb::vbYesNoCancel, QStringLiteral("Footnotes have been Changed"));
     if (answer == vb::vbYes) {
-        SaveFootnoteFile();
         // A save that failed or was refused keeps the window and its text.
-        if (gFootnoteText != gFootnoteSavedText)
+        if (!SaveShownNotes())
             cancel = 1;
     } else if (answer != vb::vbNo) {
         cancel = 1;
@@ -125,17 +125,34 @@ void frmNotes::Form_Unload(int&)
 {
     gNotesOpen = false;
     // Notes closed without saving are dropped.
-    gFootnoteText = gFootnoteSavedText;
+    if (FootnotesOfProposalOnView())
+        gFootnoteText = gFootnoteSavedText;
 }
 
-void frmNotes::txtNotes_Change() { gFootnoteText = txtNotes.Text(); }
+void frmNotes::txtNotes_Change()
+{
+    // Kept open while another proposal came on view, the window's notes are
+    // its own proposal's, not those of the proposal now on view.
+    if (FootnotesOfProposalOnView())
+        gFootnoteText = txtNotes.Text();
+}
 
-void frmNotes::mnuFileSave_Click() { SaveFootnoteFile(); }
+bool frmNotes::SaveShownNotes()
+{
+    const QString text = txtNotes.Text();
+    if (!SaveFootnotes(text))
+        return false;
+    savedText_ = text;
+    return true;
+}
+
+void frmNotes::mnuFileSave_Click() { SaveShownNotes(); }
 
 void frmNotes::mnuFilePrint_Click()
 {
-    const QString name = gFootnoteFileName.isEmpty() ? gProposalBaseName
-                                                     : gFootnoteFileName.left(gFootnoteFileName.size() - 4);
+    QString name = gFootnoteFileName.isEmpty() ? gProposalBaseName : gFootnoteFileName.left(gFootnoteFileName.size() - 4);
+    if (!FootnotesOfProposalOnView())
+        name = lblEventName.Caption();
     PrintToolDocument(QStringLiteral("Notes for ") + name, [this, &name](vb::Printer& printer) {
         vb::FontSpec font = printer.SurfaceFont();
         font.Name = txtNotes.FontName();
@@ -161,10 +178,19 @@ void frmNotes::mnuFilePrint_Click()
 
 void OpenFootnotesWindow()
 {
+    // A window kept open on another proposal is closed first, as its close
+    // box does; kept open again, it stays with its own notes.
+    if (gNotesOpen && !FootnotesOfProposalOnView() && !vb::Instance<frmNotes>().Unload(vb::vbFormControlMenu)) {
+        vb::Instance<frmNotes>().Show();
+        return;
+    }
     frmNotes& notes = vb::Instance<frmNotes>();
     notes.lblEventName.SetCaption(gProposalBaseName);
     gFootnotesWindow.setNotesText = [](const QString& text) { vb::Instance<frmNotes>().txtNotes.SetText(text); };
     gFootnotesWindow.show = [] { vb::Instance<frmNotes>().Show(); };
     gFootnotesWindow.close = [] { return !gNotesOpen || vb::Instance<frmNotes>().Unload(vb::vbFormControlMenu); };
     OpenFootnoteFile();
+    notes.TakeSavedNotes();
 }
+
+void frmNotes::TakeSavedNotes() { savedText_ = gFootnoteSavedText; }

@@ -20,6 +20,8 @@ public:
     void txtNotes_Change();
     void mnuFileSave_Click();
     void mnuFilePrint_Click();
+    // The notes just read are the ones the window counts its changes from.
+    void TakeSavedNotes();
 
     vb::Label lblFor{this, QStringLiteral("lblFor")};
     vb::Label lblEventName{this, QStringLiteral("lblEventName")};
@@ -30,6 +32,11 @@ public:
     vb::Menu mnuFilePrint{&mnuFile, QStringLiteral("mnuFilePrint"), QStringLiteral("&Print"), QStringLiteral("Ctrl+P")};
 
 private:
+    // Saves the notes the box shows into the file they were read from
+    // (SaveFootnotes); true when written.
+    bool SaveShownNotes();
+    // The notes as this window last read or saved them.
+    QString savedText_;
     bool painted_ = false;
     // The window's inside when it was first painted, until it changes.
     std::pair<double, double> paintedInside_{-1, -1};

@@ -1,8 +1,11 @@
-// The windows loaded from one proposal (deposits, page titles, contract
-// language, common text font, label properties) left open while another
-// proposal is opened or a new one started: they close, asking only where they
-// hold work not yet applied, and nothing of the first client reaches the
-// second one's pages or files.
+// The windows loaded from one proposal (deposits, footnotes, page titles,
+// contract language, common text font, label properties) left open while
+// another proposal is opened or a new one started, the proposal deleted, the
+// format cleared or the program left: they close, asking only where they
+// hold work not yet applied, before the proposal's own save question, and
+// nothing of the first client reaches the second one's pages or files. A
+// window the user keeps open writes what it shows into its own proposal's
+// file, and asks before it replaces a file it did not read.
 #include <gtest/gtest.h>
 
 #include <QMap>
@@ -10,14 +13,22 @@
 
 #include "document/page_switch.h"
 #include "pages/page_windows.h"
+#include "platform/errors.h"
+#include "platform/file_lock.h"
 #include "storage/layout_props.h"
+#include "storage/proposal_format.h"
 #include "tools/companion_fixture.h"
+#include "tools/frmDates.h"
 #include "tools/frmDeposits.h"
 #include "tools/frmEditor.h"
 #include "tools/frmFile.h"
+#include "tools/frmNotes.h"
 #include "tools/frmLabelProps.h"
 #include "tools/frmTextProps.h"
 #include "tools/frmTitle.h"
+
+// Texts in test messages as text.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -27,8 +38,33 @@ const QString kAnnContract = QStringLiteral("Ann Lee only: no refunds after Marc
 const QString kBoContract = QStringLiteral("Bo Park: half the deposit back until May 1.");
 const QByteArray kAnnDeposits("Ann Lee\r\nJan 21, 2008\t\t$ 500.00");
 const QByteArray kBoDeposits("Bo Park\r\nFeb 02, 2008\t\t$ 50.00");
+const QByteArray kAnnNotes("Ann: white arch, 40 roses");
+const QByteArray kBoNotes("Bo: tulips at the door");
 
 enum class Switch { OpenAnother, New };
+
+// The commands that leave the proposal on view.
+enum class Leave { New, OpenFromBrowser, OpenFromEventDates, Delete, ClearFormat, Exit };
+const char* NameOf(Leave how)
+{
+    switch (how) {
+    case Leave::New: return "New";
+    case Leave::OpenFromBrowser: return "an open from the browser";
+    case Leave::OpenFromEventDates: return "an open from the event dates list";
+    case Leave::Delete: return "Delete Displayed Proposal";
+    case Leave::ClearFormat: return "Clear Current Format";
+    case Leave::Exit: return "Exit";
+    }
+    return "";
+}
+
+const QString kDepositQuestion = "The deposit list has changed. Save changes?";
+const QString kNotesQuestion = "The Footnote File has been changed. Do you want to save it?";
+const QString kSaveQuestion = "Some text has been changed. Do you want to save the changes?";
+const QString kSavedAnn = "File was saved as Ann Lee.qef";
+const QString kDeleteQuestion = "Are you sure you want to delete this file?";
+const QString kClearQuestion = "This action will clear all current data if\r\nthe data hasn't already been saved. Continue?";
+const QString kExitQuestion = "The file has been changed. Do you want to save it?";
 
 class ProposalWindowsTest : public OpenedCompanionFixture {
 protected:
@@ -37,10 +73,12 @@ protected:
         OpenedCompanionFixture::SetUp();
         gFontNames = QStringList{"Arial", "Liberation Sans"};
         gFontLast = 1;
-        MakeProposal("Ann Lee", "500.00", kAnnContract, 2);  // 8 points
+        MakeProposal("Ann Lee", "3/1/2021", "500.00", kAnnContract, 2);  // 8 points
         WriteFile("Proposals/Ann Lee.dep", kAnnDeposits);
-        MakeProposal("Bo Park", "50.00", kBoContract, 4);  // 10 points
+        WriteFile("Proposals/Ann Lee.qxt", kAnnNotes);
+        MakeProposal("Bo Park", "2/1/2021", "50.00", kBoContract, 4);  // 10 points
         WriteFile("Proposals/Bo Park.dep", kBoDeposits);
+        WriteFile("Proposals/Bo Park.qxt", kBoNotes);
         ASSERT_EQ(dialogs.NewPrompts(), QStringList({"File was saved as Ann Lee.qef", "File was saved as Bo Park.qef"}));
         before_ = Files();
         ASSERT_FALSE(before_.value("Bo Park.qpf").isEmpty());
@@ -53,12 +91,14 @@ protected:
         OpenedCompanionFixture::TearDown();
     }
 
-    // A proposal made and saved as a user does: the client, the deposit on
-    // page 6, the common text font (size option `sizeOption`) and the
-    // contract through the contract editor.
-    void MakeProposal(const QString& client, const QString& deposit, const QString& contract, int sizeOption)
+    // A proposal made and saved as a user does: the client, the event date,
+    // the deposit on page 6, the common text font (size option `sizeOption`)
+    // and the contract through the contract editor.
+    void MakeProposal(const QString& client, const QString& date, const QString& deposit, const QString& contract,
+                      int sizeOption)
     {
         Main().mnuFileNew.DoClick();
+        Page1().txt(0).SetText(date);
         Page1().txt(2).SetText(client);
         Page6().txt(4).SetText(deposit);
         Main().mnuEditAllTextFonts.DoClick();
@@ -76,18 +116,47 @@ protected:
         dialogs.Answer(vb::vbOK);  // "File was saved as ..."
         Main().mnuFileSaveEvent.DoClick();
     }
-    // File > Open Proposal File, the proposal picked in the browser, OK.
-    static void OpenProposal(const QString& file)
+    // `file` picked in the file browser `menu` showed (in the proposals
+    // folder's `folder` when given), OK.
+    static void PickInBrowser(vb::Menu& menu, const QString& file, const QString& folder = {})
     {
-        Main().mnuFileOpenEvent.DoClick();
+        menu.DoClick();
         frmFile& browser = vb::Instance<frmFile>();
+        if (!folder.isEmpty())
+            browser.ShowFolder(gProposalsFolder + folder);
         for (int i = 0; i < browser.FileList1.ListCount(); ++i)
             if (browser.FileList1.List(i) == file)
                 browser.FileList1.SetListIndex(i);
         ASSERT_EQ(browser.FileList1.Text(), file);
         browser.cmdOpenOK.DoClick();
+    }
+    // File > Open Proposal File, the proposal picked in the browser, OK.
+    static void OpenProposal(const QString& file)
+    {
+        PickInBrowser(Main().mnuFileOpenEvent, file);
         ASSERT_EQ(gProposalFileName, file);
     }
+    // File Format > Open Existing Format, `file` of the proposals folder.
+    static void OpenFormat(const QString& file)
+    {
+        PickInBrowser(Main().mnuFileFormatOpen, file);
+        ASSERT_EQ(gFormatFile, file);
+    }
+    // The deposits window opened, a deposit of `amount` received 2/2/08 added
+    // to its list and not saved.
+    static frmDeposits& AddDeposit(const QString& amount)
+    {
+        Main().mnuManageDeposits.DoClick();
+        frmDeposits& d = Activated<frmDeposits>();
+        Into(d.txtDate);
+        Type("2/2/08");
+        Key(Qt::Key_Return);
+        Into(d.txtAmount);
+        Type(amount);
+        Key(Qt::Key_Return);
+        return d;
+    }
+
     static void SwitchProposal(Switch how)
     {
         if (how == Switch::OpenAnother)
@@ -99,7 +168,8 @@ protected:
     QMap<QString, QByteArray> Files() const
     {
         QMap<QString, QByteArray> files;
-        for (const char* name : {"Ann Lee.qef", "Ann Lee.qpf", "Ann Lee.dep", "Bo Park.qef", "Bo Park.qpf", "Bo Park.dep"})
+        for (const char* name : {"Ann Lee.qef", "Ann Lee.qpf", "Ann Lee.dep", "Ann Lee.qxt", "Bo Park.qef",
+                                 "Bo Park.qpf", "Bo Park.dep", "Bo Park.qxt"})
             files[QString::fromLatin1(name)] = ReadFile(QStringLiteral("Proposals/") + QString::fromLatin1(name));
         return files;
     }
@@ -137,6 +207,60 @@ protected:
                 << ": " << now.value(it.key()).left(400).toStdString();
         }
     }
+    // The program started over on the files as SetUp left them, and Ann Lee
+    // opened from the browser.
+    void StartWithAnnLee()
+    {
+        for (auto it = before_.begin(); it != before_.end(); ++it)
+            WriteFile("Proposals/" + it.key(), it.value());
+        OpenAgain();
+        OpenProposal("Ann Lee.qef");
+        ASSERT_EQ(Page6().txt(4).Text(), "500.00");
+    }
+    // Runs `how` on the proposal on view, the boxes answered as scripted
+    // (Delete's "Are you sure ...?" included); true when the program ended.
+    static bool LeaveTheProposal(Leave how)
+    {
+        bool ended = false;
+        switch (how) {
+        case Leave::New: Main().mnuFileNew.DoClick(); break;
+        case Leave::OpenFromBrowser: OpenProposal("Bo Park.qef"); break;
+        case Leave::OpenFromEventDates: {
+            Main().mnuViewEventDates.DoClick();
+            frmDates& dates = Activated<frmDates>();
+            // Bo Park (February 1) comes before Ann Lee (March 1).
+            EXPECT_EQ(dates.lstDates.ListCount(), 2);
+            EXPECT_TRUE(dates.lstDates.List(0).endsWith("Bo Park.qef")) << dates.lstDates.List(0).toStdString();
+            ClickLine(dates.lstDates, 0);
+            dates.mnuFileOpen.DoClick();
+            dates.Unload();
+            break;
+        }
+        case Leave::Delete: Main().mnuFileDelete.DoClick(); break;
+        case Leave::ClearFormat: Main().mnuFileFormatNew.DoClick(); break;
+        case Leave::Exit:
+            try {
+                Main().mnuFileExit.DoClick();
+            } catch (const vb::ProgramEnded&) {
+                ended = true;
+            }
+            break;
+        }
+        return ended;
+    }
+    // The page-6 deposit the proposal file `name` holds.
+    QString SavedDeposit(const QString& name) const
+    {
+        return DecodeProposalFile(ReadFile("Proposals/" + name)).text[5][4].trimmed();
+    }
+    // The file browser's or the event dates list's open: Bo Park is on view.
+    static bool BoOnView(Leave how) { return how == Leave::OpenFromBrowser || how == Leave::OpenFromEventDates; }
+    // Delete and Exit stop when a window is kept open: Ann Lee stays on view.
+    static bool AnnStaysOnView(Leave how, bool keptOpen)
+    {
+        return keptOpen && (how == Leave::Delete || how == Leave::Exit);
+    }
+
     static vb::Label& ClickLabel(int page, int index)
     {
         UpdatePageButtons(page);
@@ -223,48 +347,460 @@ TEST_F(ProposalWindowsTest, AWindowLeftOpenClosesWhenAnotherProposalTakesThePage
     }
 }
 
-// A deposit added on Ann Lee's list and not saved: the window asks its own
-// question before another proposal takes the pages. Yes saves it into
-// Ann Lee's file, No drops it; Cancel keeps the window, whose Save then
-// still goes to Ann Lee's file and never into the proposal on view.
-TEST_F(ProposalWindowsTest, AnUnsavedDepositIsAskedAboutAndStaysWithItsOwnProposal)
+// A deposit added on Ann Lee's list (500.00) and not saved, then a command
+// that leaves her proposal. The deposits window asks its own question first;
+// a Yes writes the list and puts 700 on page 6, a change the proposal's own
+// question then covers: Ann Lee.qef and Ann Lee.dep agree afterwards, or the
+// user was asked about the proposal. No drops the line. Cancel keeps the
+// window: New, an open and Clear Current Format go on, Delete and Exit stop;
+// the window's Save then writes Ann Lee's list into Ann Lee.dep only, and
+// page 6 only while it still shows her. After a delete no file of Ann Lee is
+// left.
+TEST_F(ProposalWindowsTest, AnUnsavedDepositIsAskedAboutBeforeTheProposal)
 {
     const QByteArray withTheNewLine = kAnnDeposits + "\r\nFeb 02, 2008\t\t$ 200.00";
-    for (const Switch how : {Switch::OpenAnother, Switch::New}) {
-        for (const int answer : {vb::vbYes, vb::vbNo, vb::vbCancel}) {
-            SCOPED_TRACE(QStringLiteral("answer %1%2").arg(answer).arg(how == Switch::New ? " across New" : "").toStdString());
-            WriteFile("Proposals/Ann Lee.dep", kAnnDeposits);
-            OpenProposal("Ann Lee.qef");
-            dialogs.MarkAsked();
-            Main().mnuManageDeposits.DoClick();
-            frmDeposits& d = Activated<frmDeposits>();
-            Into(d.txtDate);
-            Type("2/2/08");
-            Key(Qt::Key_Return);
-            Into(d.txtAmount);
-            Type("200");
-            Key(Qt::Key_Return);
-            ASSERT_EQ(d.lblTotal.Caption(), "Total Deposit = $ 700");
+    const int Yes = vb::vbYes, No = vb::vbNo, Cancel = vb::vbCancel, OK = vb::vbOK;
+    const char* const kGone = "gone";
+    const struct {
+        Leave how;
+        int depositAnswer;
+        std::vector<int> answers;  // every box in order
+        QStringList prompts;
+        const char* annDeposits;  // "new", "old" or gone
+        const char* annSavedDeposit;  // page 6's deposit in Ann Lee.qef, or gone
+        bool ended;
+    } rows[] = {
+        {Leave::New, Yes, {Yes, Yes, OK}, {kDepositQuestion, kSaveQuestion, kSavedAnn}, "new", "700", false},
+        {Leave::New, No, {No}, {kDepositQuestion}, "old", "500.00", false},
+        {Leave::New, Cancel, {Cancel}, {kDepositQuestion}, "old", "500.00", false},
+        {Leave::OpenFromBrowser, Yes, {Yes, Yes, OK}, {kDepositQuestion, kSaveQuestion, kSavedAnn}, "new", "700", false},
+        {Leave::OpenFromBrowser, No, {No}, {kDepositQuestion}, "old", "500.00", false},
+        {Leave::OpenFromBrowser, Cancel, {Cancel}, {kDepositQuestion}, "old", "500.00", false},
+        {Leave::OpenFromEventDates, Yes, {Yes, Yes, OK}, {kDepositQuestion, kSaveQuestion, kSavedAnn}, "new", "700", false},
+        {Leave::OpenFromEventDates, No, {No}, {kDepositQuestion}, "old", "500.00", false},
+        {Leave::OpenFromEventDates, Cancel, {Cancel}, {kDepositQuestion}, "old", "500.00", false},
+        {Leave::Delete, Yes, {Yes, Yes}, {kDeleteQuestion, kDepositQuestion}, kGone, kGone, false},
+        {Leave::Delete, No, {Yes, No}, {kDeleteQuestion, kDepositQuestion}, kGone, kGone, false},
+        {Leave::Delete, Cancel, {Yes, Cancel}, {kDeleteQuestion, kDepositQuestion}, "old", "500.00", false},
+        // Yes: asked about the proposal (its own question), and answered Yes.
+        {Leave::ClearFormat, Yes, {Yes, Yes}, {kDepositQuestion, kClearQuestion}, "new", "500.00", false},
+        {Leave::ClearFormat, No, {No}, {kDepositQuestion}, "old", "500.00", false},
+        {Leave::ClearFormat, Cancel, {Cancel}, {kDepositQuestion}, "old", "500.00", false},
+        // Yes to "save it?" saves the proposal and keeps the program open.
+        {Leave::Exit, Yes, {Yes, Yes, OK}, {kDepositQuestion, kExitQuestion, kSavedAnn}, "new", "700", false},
+        {Leave::Exit, No, {No}, {kDepositQuestion}, "old", "500.00", true},
+        {Leave::Exit, Cancel, {Cancel}, {kDepositQuestion}, "old", "500.00", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(QStringLiteral("%1, answer %2").arg(NameOf(row.how)).arg(row.depositAnswer).toStdString());
+        StartWithAnnLee();
+        dialogs.MarkAsked();
+        frmDeposits& d = AddDeposit("200");
+        ASSERT_EQ(d.lblTotal.Caption(), "Total Deposit = $ 700");
 
+        for (const int answer : row.answers)
             dialogs.Answer(answer);
-            SwitchProposal(how);
-            ASSERT_EQ(dialogs.NewPrompts(), QStringList{"The deposit list has changed. Save changes?"});
-            EXPECT_EQ(dialogs.Asked().back().title, "Deposit List Modified");
-            EXPECT_EQ(dialogs.Asked().back().buttons & 7, vb::vbYesNoCancel);
-            EXPECT_EQ(d.IsLoaded(), answer == vb::vbCancel);
-            EXPECT_EQ(ReadFile("Proposals/Ann Lee.dep"), answer == vb::vbYes ? withTheNewLine : kAnnDeposits);
-            if (answer == vb::vbCancel) {
-                // Still Ann Lee's list: its Save writes Ann Lee's file only.
-                d.mnuFileSave.DoClick();
-                EXPECT_EQ(ReadFile("Proposals/Ann Lee.dep"), withTheNewLine);
-                EXPECT_EQ(Page6().txt(4).Text(), how == Switch::New ? "" : "50.00");
-                d.mnuFileExit.DoClick();
-                EXPECT_FALSE(d.IsLoaded());
-            }
-            EXPECT_EQ(dialogs.NewPrompts().size(), 1) << dialogs.NewPrompts().join('|').toStdString();
-            before_["Ann Lee.dep"] = ReadFile("Proposals/Ann Lee.dep");
-            ExpectNothingOfAnnLee(how);
+        const bool ended = LeaveTheProposal(row.how);
+        EXPECT_EQ(ended, row.ended);
+        EXPECT_EQ(dialogs.NewPrompts(), row.prompts);
+        const bool keptOpen = row.depositAnswer == Cancel;
+        EXPECT_EQ(d.IsLoaded(), keptOpen);
+        const QByteArray annDeposits = ReadFile("Proposals/Ann Lee.dep");
+        if (row.annDeposits == kGone) {
+            // Nothing of the deleted proposal is written again.
+            for (const char* ext : {".qef", ".qpf", ".dep", ".qxt"})
+                EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("Proposals/Ann Lee") + ext))) << ext;
+        } else {
+            EXPECT_EQ(annDeposits, QByteArray(row.annDeposits) == "new" ? withTheNewLine : kAnnDeposits);
+            EXPECT_EQ(SavedDeposit("Ann Lee.qef"), row.annSavedDeposit);
         }
+        if (!ended) {
+            const QString onPage6 = BoOnView(row.how)                     ? "50.00"
+                                    : AnnStaysOnView(row.how, keptOpen) ? "500.00"
+                                    : row.how == Leave::Exit            ? "700"
+                                                                          : "";
+            EXPECT_EQ(Page6().txt(4).Text(), onPage6);
+        }
+        if (keptOpen) {
+            // Still Ann Lee's list: its Save writes Ann Lee's file only, and
+            // page 6 while it still shows her.
+            d.mnuFileSave.DoClick();
+            EXPECT_EQ(ReadFile("Proposals/Ann Lee.dep"), withTheNewLine);
+            const QString onPage6 = BoOnView(row.how) ? "50.00" : AnnStaysOnView(row.how, keptOpen) ? "700" : "";
+            EXPECT_EQ(Page6().txt(4).Text(), onPage6);
+            d.mnuFileExit.DoClick();
+            EXPECT_FALSE(d.IsLoaded());
+            EXPECT_EQ(dialogs.NewPrompts(), row.prompts);
+        }
+        // Bo Park's files as they were, whatever happened to Ann Lee's.
+        for (const char* name : {"Bo Park.qef", "Bo Park.qpf", "Bo Park.dep", "Bo Park.qxt"})
+            EXPECT_TRUE(ReadFile(QStringLiteral("Proposals/") + name) == before_.value(name)) << name;
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Ann Lee's footnotes typed on and the window kept open with Cancel across
+// each command that leaves her proposal: the window stays with her notes. Its
+// Save and its close with Yes write what it shows into Ann Lee.qxt, never an
+// emptied text and never another proposal's notes; the proposal then on view
+// shows its own notes.
+TEST_F(ProposalWindowsTest, FootnotesKeptOpenStayWithTheirOwnProposal)
+{
+    const struct {
+        Leave how;
+        std::vector<int> answers;
+        QStringList prompts;
+    } rows[] = {
+        {Leave::New, {vb::vbCancel}, {kNotesQuestion}},
+        {Leave::OpenFromBrowser, {vb::vbCancel}, {kNotesQuestion}},
+        {Leave::OpenFromEventDates, {vb::vbCancel}, {kNotesQuestion}},
+        {Leave::Delete, {vb::vbYes, vb::vbCancel}, {kDeleteQuestion, kNotesQuestion}},
+        {Leave::ClearFormat, {vb::vbCancel}, {kNotesQuestion}},
+        {Leave::Exit, {vb::vbCancel}, {kNotesQuestion}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(NameOf(row.how));
+        StartWithAnnLee();
+        dialogs.MarkAsked();
+        Main().mnuFileOpenFootnotes.DoClick();
+        frmNotes& n = Activated<frmNotes>();
+        ASSERT_EQ(n.txtNotes.Text(), QString::fromLatin1(kAnnNotes));
+        n.txtNotes.SetFocus();
+        Key(Qt::Key_End);
+        Type(" + 2 vases");
+
+        for (const int answer : row.answers)
+            dialogs.Answer(answer);
+        EXPECT_FALSE(LeaveTheProposal(row.how));
+        EXPECT_EQ(dialogs.NewPrompts(), row.prompts);
+        ASSERT_TRUE(n.IsLoaded());
+        EXPECT_EQ(n.lblEventName.Caption(), "Ann Lee");
+        EXPECT_EQ(n.txtNotes.Text(), QString::fromLatin1(kAnnNotes) + " + 2 vases");
+
+        QMap<QString, QByteArray> expected = before_;
+        expected["Ann Lee.qxt"] = kAnnNotes + " + 2 vases";
+        n.mnuFileSave.DoClick();
+        EXPECT_EQ(Files(), expected);
+        n.txtNotes.SetFocus();
+        Key(Qt::Key_End);
+        Type(" + ribbon");
+        dialogs.Answer(vb::vbYes);
+        EXPECT_TRUE(n.Unload(vb::vbFormControlMenu));
+        expected["Ann Lee.qxt"] = kAnnNotes + " + 2 vases + ribbon";
+        EXPECT_EQ(Files(), expected);
+        EXPECT_EQ(dialogs.NewPrompts(), row.prompts + QStringList{kNotesQuestion});
+
+        // The proposal on view shows its own notes.
+        Main().mnuFileOpenFootnotes.DoClick();
+        frmNotes& again = Activated<frmNotes>();
+        const QByteArray own = BoOnView(row.how) ? kBoNotes
+                               : AnnStaysOnView(row.how, true) ? expected["Ann Lee.qxt"]
+                                                               : QByteArray();
+        EXPECT_EQ(again.txtNotes.Text(), QString::fromLatin1(own));
+        again.Unload(vb::vbFormControlMenu);
+        EXPECT_EQ(Files(), expected);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Ann Lee's backup copy opened (no deposit file in Backup/: an empty list),
+// a deposit of 200.00 added, and the copy put in place of the original,
+// whose deposit file holds 500.00: the window never read that file, so its
+// Save, or a Yes to its question at New, asks before replacing it. No keeps
+// the 500.00; Yes writes the list the window shows.
+TEST_F(ProposalWindowsTest, ADepositListReadFromTheBackupCopyAsksBeforeReplacingTheOriginals)
+{
+    const QString overwrite = "A file with the name Ann Lee.dep already exists. Overwrite?";
+    const QString cancelled = "Action Cancelled. File not saved.";
+    const QByteArray theWindowsList("Ann Lee\r\nFeb 02, 2008\t\t$ 200.00");
+    const struct {
+        bool atNew;  // the window's question at New, else its Save
+        int answer;  // to the overwrite question
+        std::vector<int> answers;
+        QStringList prompts;
+        QByteArray original;  // Proposals/Ann Lee.dep afterwards
+    } rows[] = {
+        {false, vb::vbNo, {vb::vbNo, vb::vbOK}, {overwrite, cancelled}, kAnnDeposits},
+        {false, vb::vbYes, {vb::vbYes}, {overwrite}, theWindowsList},
+        {true, vb::vbNo, {vb::vbYes, vb::vbNo, vb::vbOK}, {kDepositQuestion, overwrite, cancelled}, kAnnDeposits},
+        // The total put on page 6 is a change of the proposal: asked about.
+        {true, vb::vbYes, {vb::vbYes, vb::vbYes, vb::vbNo}, {kDepositQuestion, overwrite, kSaveQuestion}, theWindowsList},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(QStringLiteral("%1, answer %2").arg(row.atNew ? "at New" : "Save").arg(row.answer).toStdString());
+        for (auto it = before_.begin(); it != before_.end(); ++it)
+            WriteFile("Proposals/" + it.key(), it.value());
+        WriteFile("Proposals/Backup/Ann Lee.qef", before_.value("Ann Lee.qef"));
+        OpenAgain();
+        PickInBrowser(Main().mnuFileOpenEvent, "Ann Lee.qef", "Backup/");
+        ASSERT_TRUE(gViewingBackup);
+        frmDeposits& d = AddDeposit("200");
+        ASSERT_EQ(d.lblTotal.Caption(), "Total Deposit = $ 200");
+        dialogs.Answer(vb::vbYes);
+        Main().mnuFileRestoreFromBackup.DoClick();
+        ASSERT_FALSE(gViewingBackup);
+        ASSERT_TRUE(dialogs.Asked().back().prompt.endsWith("Replace the original proposal with it?"));
+
+        dialogs.MarkAsked();
+        for (const int answer : row.answers)
+            dialogs.Answer(answer);
+        if (row.atNew)
+            Main().mnuFileNew.DoClick();
+        else
+            d.mnuFileSave.DoClick();
+        EXPECT_EQ(dialogs.NewPrompts(), row.prompts);
+        EXPECT_EQ(dialogs.Asked()[dialogs.Asked().size() - row.prompts.size() + (row.atNew ? 1 : 0)].title,
+                  "Preparing to Overwrite Existing Event File");
+        EXPECT_EQ(ReadFile("Proposals/Ann Lee.dep"), row.original);
+        EXPECT_FALSE(QFile::exists(PathOf("Proposals/Backup/Ann Lee.dep")));
+        // Refused at New, the list stays in the window, still to be saved.
+        EXPECT_EQ(d.IsLoaded(), !row.atNew || row.answer == vb::vbNo);
+        EXPECT_EQ(gDepositsChanged, row.answer == vb::vbNo);
+        if (!row.atNew) {
+            EXPECT_EQ(Page6().txt(4).Text(), row.answer == vb::vbYes ? "200" : "500.00");
+        }
+        for (const char* name : {"Ann Lee.qxt", "Bo Park.qef", "Bo Park.dep", "Bo Park.qxt"})
+            EXPECT_TRUE(ReadFile(QStringLiteral("Proposals/") + name) == before_.value(name)) << name;
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Another computer saves Ann Lee's deposit list, her footnotes or the format
+// Spring.fmt after this one's window (or the format) read it; this one's
+// save then asks before it replaces that save, with the proposal save's
+// question, judged with the file's lock held and asked with it left. Yes
+// writes what this computer shows; No keeps the other computer's file.
+TEST_F(ProposalWindowsTest, ASaveOverAnotherComputersSaveAsksFirst)
+{
+    const QByteArray kSpring("frmP2.txt(1).Text=Ribbons\r\n");
+    const QByteArray kSpringOther("frmP2.txt(1).Text=Ribbons\r\nfrmP3.txt(2).Text=Roses only\r\n");
+    const QByteArray kDepositsOther = kAnnDeposits + "\r\nFeb 01, 2008\t\t$ 250.00";
+    const QByteArray kDepositsHere = kAnnDeposits + "\r\nFeb 02, 2008\t\t$ 300.00";
+    const QByteArray kNotesOther("Venue moved to Rosewood Manor.");
+    const struct {
+        const char* what;
+        QString file;  // in the proposals folder
+        QByteArray other;  // the other computer's save
+        std::function<void()> readHere;  // this computer reads the file
+        std::function<void()> saveHere;  // and saves what it shows over it
+        QByteArray savedHere;  // expected: a text the file holds after a Yes
+    } kinds[] = {
+        {"deposits", "Ann Lee.dep", kDepositsOther,
+         [] { Main().mnuManageDeposits.DoClick(); },
+         [] {
+             frmDeposits& d = AddDeposit("300");
+             d.mnuFileSave.DoClick();
+         },
+         kDepositsHere},
+        {"footnotes", "Ann Lee.qxt", kNotesOther,
+         [] { Main().mnuFileOpenFootnotes.DoClick(); },
+         [] {
+             frmNotes& n = Activated<frmNotes>();
+             n.txtNotes.SetFocus();
+             Key(Qt::Key_End);
+             Type(" + 2 vases");
+             n.mnuFileSave.DoClick();
+         },
+         kAnnNotes + " + 2 vases"},
+        {"format", "Spring.fmt", kSpringOther,
+         [] { OpenFormat("Spring.fmt"); },
+         [] {
+             ItemPageNumber(2).txt(3).SetText("Lace");
+             Main().mnuFileFormatSave.DoClick();
+         },
+         "frmP2.txt(1).Text=Ribbons\r\nfrmP2.txt(3).Text=Lace\r\n"},
+    };
+    for (const auto& kind : kinds) {
+        for (const int answer : {vb::vbYes, vb::vbNo}) {
+            SCOPED_TRACE(QStringLiteral("%1, answer %2").arg(kind.what).arg(answer).toStdString());
+            for (auto it = before_.begin(); it != before_.end(); ++it)
+                WriteFile("Proposals/" + it.key(), it.value());
+            WriteFile("Proposals/Spring.fmt", kSpring);
+            OpenAgain();
+            OpenProposal("Ann Lee.qef");
+            kind.readHere();
+            WriteFile("Proposals/" + kind.file, kind.other);
+
+            const QString path = PathOf("Proposals/" + kind.file);
+            bool lockFree = false;
+            vb::DialogResponder::SetAskedHook([&](const vb::AskedDialog&) {
+                vb::FileLock other(path);
+                lockFree = lockFree || other.TryLock(0);
+            });
+            dialogs.MarkAsked();
+            dialogs.Answer(answer);
+            if (answer == vb::vbNo)
+                dialogs.Answer(vb::vbOK);
+            kind.saveHere();
+            vb::DialogResponder::SetAskedHook({});
+            QStringList expected{kind.file + " was changed on another computer since you opened it. Replace it with yours?"};
+            if (answer == vb::vbNo)
+                expected << "File not saved.";
+            EXPECT_EQ(dialogs.NewPrompts(), expected);
+            EXPECT_EQ(dialogs.Asked()[dialogs.Asked().size() - expected.size()].title,
+                      "Proposal Changed on Another Computer");
+            EXPECT_TRUE(lockFree) << "the question is asked with the lock left";
+            const QByteArray now = ReadFile("Proposals/" + kind.file);
+            if (answer == vb::vbYes) {
+                EXPECT_TRUE(now.startsWith(kind.savedHere)) << now.toStdString();
+            } else {
+                EXPECT_EQ(now, kind.other);
+            }
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+// The deposits and footnotes windows kept open across Save As write the
+// copies Save As made under the new name, without a question, and leave Ann
+// Lee's files as they were. Had another computer changed her file before the
+// copy was made, the copy is not what the window read: its save asks first.
+TEST_F(ProposalWindowsTest, WindowsKeptOpenAcrossSaveAsWriteTheNewNamesCopies)
+{
+    const QString changedDeposits = "Dee Fox.dep was changed on another computer since you opened it. Replace it with yours?";
+    const QString changedNotes = "Dee Fox.qxt was changed on another computer since you opened it. Replace it with yours?";
+    for (const bool changedBefore : {false, true}) {
+        SCOPED_TRACE(changedBefore ? "changed on another computer before Save As" : "as read");
+        for (auto it = before_.begin(); it != before_.end(); ++it)
+            WriteFile("Proposals/" + it.key(), it.value());
+        OpenAgain();
+        OpenProposal("Ann Lee.qef");
+        Main().mnuFileOpenFootnotes.DoClick();
+        frmNotes& n = Activated<frmNotes>();
+        frmDeposits& d = AddDeposit("200");
+        const QByteArray otherDeposits = kAnnDeposits + "\r\nFeb 01, 2008\t\t$ 250.00";
+        if (changedBefore) {
+            WriteFile("Proposals/Ann Lee.dep", otherDeposits);
+            WriteFile("Proposals/Ann Lee.qxt", "Venue moved to Rosewood Manor.");
+        }
+        const QByteArray annDeposits = ReadFile("Proposals/Ann Lee.dep");
+        const QByteArray annNotes = ReadFile("Proposals/Ann Lee.qxt");
+        dialogs.AnswerInput("Dee Fox").Answer(vb::vbOK);
+        Main().mnuFileSaveAs.DoClick();
+        ASSERT_EQ(dialogs.Asked().back().prompt, "File was saved as Dee Fox.qef");
+        ASSERT_EQ(ReadFile("Proposals/Dee Fox.dep"), annDeposits);
+
+        dialogs.MarkAsked();
+        if (changedBefore)
+            dialogs.Answer(vb::vbYes).Answer(vb::vbYes);
+        d.mnuFileSave.DoClick();
+        n.txtNotes.SetFocus();
+        Key(Qt::Key_End);
+        Type(" + 2 vases");
+        n.mnuFileSave.DoClick();
+        EXPECT_EQ(dialogs.NewPrompts(), changedBefore ? QStringList({changedDeposits, changedNotes}) : QStringList());
+        EXPECT_EQ(ReadFile("Proposals/Dee Fox.dep"), kAnnDeposits + "\r\nFeb 02, 2008\t\t$ 200.00");
+        // What the window shows, whatever the copy held.
+        EXPECT_EQ(ReadFile("Proposals/Dee Fox.qxt"), kAnnNotes + " + 2 vases");
+        EXPECT_EQ(Page6().txt(4).Text(), "700");
+        EXPECT_EQ(ReadFile("Proposals/Ann Lee.dep"), annDeposits);
+        EXPECT_EQ(ReadFile("Proposals/Ann Lee.qxt"), annNotes);
+        d.Unload();
+        n.Unload();
+        QFile::remove(PathOf("Proposals/Dee Fox.qef"));
+        QFile::remove(PathOf("Proposals/Dee Fox.qpf"));
+        QFile::remove(PathOf("Proposals/Dee Fox.dep"));
+        QFile::remove(PathOf("Proposals/Dee Fox.qxt"));
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Open Footnotes while the window is kept open on another proposal's notes:
+// the window closes first, with its own question; kept open again, it stays
+// with its notes; closed, it opens on the notes of the proposal on view.
+TEST_F(ProposalWindowsTest, OpenFootnotesClosesTheWindowKeptOpenOnAnotherProposalFirst)
+{
+    OpenProposal("Ann Lee.qef");
+    Main().mnuFileOpenFootnotes.DoClick();
+    frmNotes& n = Activated<frmNotes>();
+    n.txtNotes.SetFocus();
+    Key(Qt::Key_End);
+    Type(" + 2 vases");
+    dialogs.Answer(vb::vbCancel);
+    OpenProposal("Bo Park.qef");
+    dialogs.MarkAsked();
+    dialogs.Answer(vb::vbCancel);
+    Main().mnuFileOpenFootnotes.DoClick();
+    EXPECT_EQ(dialogs.NewPrompts(), QStringList{kNotesQuestion});
+    ASSERT_TRUE(n.IsLoaded());
+    EXPECT_EQ(n.lblEventName.Caption(), "Ann Lee");
+    EXPECT_EQ(n.txtNotes.Text(), QString::fromLatin1(kAnnNotes) + " + 2 vases");
+
+    dialogs.Answer(vb::vbYes);
+    Main().mnuFileOpenFootnotes.DoClick();
+    EXPECT_EQ(dialogs.NewPrompts(), QStringList({kNotesQuestion, kNotesQuestion}));
+    EXPECT_EQ(ReadFile("Proposals/Ann Lee.qxt"), kAnnNotes + " + 2 vases");
+    frmNotes& bo = Activated<frmNotes>();
+    EXPECT_EQ(bo.lblEventName.Caption(), "Bo Park");
+    EXPECT_EQ(bo.txtNotes.Text(), QString::fromLatin1(kBoNotes));
+    EXPECT_EQ(ReadFile("Proposals/Bo Park.qxt"), kBoNotes);
+}
+
+// A Yes holds for the file as it stood when asked: a second save of the other
+// computer while the question is open is asked about again, and No keeps it.
+TEST_F(ProposalWindowsTest, AYesHoldsForTheDepositListAsItStoodWhenAsked)
+{
+    const QByteArray first = kAnnDeposits + "\r\nFeb 01, 2008\t\t$ 250.00";
+    const QByteArray second = kAnnDeposits + "\r\nFeb 01, 2008\t\t$ 250.00\r\nFeb 03, 2008\t\t$ 75.00";
+    OpenProposal("Ann Lee.qef");
+    Main().mnuManageDeposits.DoClick();
+    WriteFile("Proposals/Ann Lee.dep", first);
+    int asked = 0;
+    vb::DialogResponder::SetAskedHook([&](const vb::AskedDialog&) {
+        if (++asked == 1) WriteFile("Proposals/Ann Lee.dep", second);
+    });
+    dialogs.MarkAsked();
+    dialogs.Answer(vb::vbYes).Answer(vb::vbNo).Answer(vb::vbOK);
+    AddDeposit("300").mnuFileSave.DoClick();
+    vb::DialogResponder::SetAskedHook({});
+    const QString question = "Ann Lee.dep was changed on another computer since you opened it. Replace it with yours?";
+    EXPECT_EQ(dialogs.NewPrompts(), QStringList({question, question, "File not saved."}));
+    EXPECT_EQ(ReadFile("Proposals/Ann Lee.dep"), second);
+    EXPECT_EQ(Page6().txt(4).Text(), "500.00");
+}
+
+// Delete This Format clears the proposal on view: its unsaved typing is asked
+// about first, as New asks. Yes saves it, No drops it; both then delete the
+// format. Cancel keeps the format, its file and the typing.
+TEST_F(ProposalWindowsTest, DeleteThisFormatAsksTheProposalsSaveQuestionFirst)
+{
+    const QString deleteFormat = "Are you sure you want to delete the shown Format?";
+    const QByteArray kSpring("frmP2.txt(1).Text=Ribbons\r\n");
+    const struct {
+        int answer;
+        QStringList prompts;
+        const char* savedStreet;  // page 1's street in Ann Lee.qef afterwards
+        bool formatDeleted;
+        const char* streetOnView;
+    } rows[] = {
+        {vb::vbYes, {deleteFormat, kSaveQuestion, kSavedAnn}, "9 Bay Rd", true, ""},
+        {vb::vbNo, {deleteFormat, kSaveQuestion}, "", true, ""},
+        {vb::vbCancel, {deleteFormat, kSaveQuestion}, "", false, "9 Bay Rd"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(QStringLiteral("answer %1").arg(row.answer).toStdString());
+        for (auto it = before_.begin(); it != before_.end(); ++it)
+            WriteFile("Proposals/" + it.key(), it.value());
+        WriteFile("Proposals/Spring.fmt", kSpring);
+        OpenAgain();
+        OpenFormat("Spring.fmt");
+        OpenProposal("Ann Lee.qef");
+        ASSERT_TRUE(gFormatOpen);
+        Page1().txt(3).SetFocus();
+        Type("9 Bay Rd");
+        ASSERT_EQ(Page1().txt(3).Text(), "9 Bay Rd");
+
+        dialogs.MarkAsked();
+        dialogs.Answer(vb::vbYes).Answer(row.answer);
+        if (row.answer == vb::vbYes)
+            dialogs.Answer(vb::vbOK);
+        Main().mnuFileFormatDelete.DoClick();
+        EXPECT_EQ(dialogs.NewPrompts(), row.prompts);
+        EXPECT_EQ(DecodeProposalFile(ReadFile("Proposals/Ann Lee.qef")).text[0][3].trimmed(), row.savedStreet);
+        EXPECT_EQ(QFile::exists(PathOf("Proposals/Spring.fmt")), !row.formatDeleted);
+        EXPECT_EQ(gFormatOpen, !row.formatDeleted);
+        EXPECT_EQ(Page1().txt(3).Text(), row.streetOnView);
+        if (HasFatalFailure()) return;
     }
 }
 
