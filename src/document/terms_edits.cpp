@@ -7,11 +7,11 @@
 #include "storage/preferences.h"
 #include "document/terms_reading.h"
 
-bool SaveFrequentlyUsedTerms(const TermsEdit& edit, const QString& file)
+bool SaveFrequentlyUsedTerms(const TermsEdit& edit, const QString& file, const QString& folder)
 {
     TermsEditOutcome outcome = TermsEditOutcome::Unchanged;
     bool written = false;
-    RunReported(QStringLiteral("SaveFrequentlyUsedTerms"), [&] { outcome = WriteTermsEdit(edit, &written, file); });
+    RunReported(QStringLiteral("SaveFrequentlyUsedTerms"), [&] { outcome = WriteTermsEdit(edit, &written, file, folder); });
     // The messages wait until the lock is given back. A refused add leaves
     // the list as shown, a case change not yet written included.
     if (outcome == TermsEditOutcome::ListFull || outcome == TermsEditOutcome::AlreadyListed) {
