@@ -18,5 +18,7 @@ bool SaveFrequentlyUsedTerms(const TermsEdit& edit, const QString& file = QStrin
                              const QString& folder = QString());
 
 // Asks for a name and makes a new, empty terms file the current one (asking
-// before an existing file of the name is emptied).
+// before an existing file of the name is emptied). The file is emptied under
+// its lock, and only as it stood when the user said Yes: one another computer
+// changed or made meanwhile is asked about again.
 void CreateNewFUTFile();

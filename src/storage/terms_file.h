@@ -79,7 +79,8 @@ bool TermAlreadyInList(const QStringList& listed, const QString& term);
 inline constexpr int kMaxTerms = 32001;
 // Makes `name`, a new and empty terms file (an existing one is emptied), the
 // current one; raises on a failed write. CreateNewFUTFile
-// (document/terms_edits.h) asks for the name.
+// (document/terms_edits.h) asks for the name, and calls it with the file's
+// lock held.
 void StartTermsFile(const QString& name);
 
 // A term's text and its price: a term holding "[" and, after it, "]" has the
