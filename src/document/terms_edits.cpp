@@ -17,7 +17,8 @@ bool SaveFrequentlyUsedTerms(const TermsEdit& edit, const QString& file, const Q
 {
     TermsEditOutcome outcome = TermsEditOutcome::Unchanged;
     bool written = false;
-    RunReported(QStringLiteral("SaveFrequentlyUsedTerms"), [&] { outcome = WriteTermsEdit(edit, &written, file, folder); });
+    RunReported(QStringLiteral("SaveFrequentlyUsedTerms"),
+                [&] { outcome = WriteTermsEdit(edit, &written, file, folder); });
     // The messages wait until the lock is given back. A refused add leaves
     // the list as shown, a case change not yet written included.
     if (outcome == TermsEditOutcome::ListFull || outcome == TermsEditOutcome::AlreadyListed) {
