@@ -9,6 +9,7 @@ namespace {
 // What this file keeps between calls, put back as a whole by the reset.
 struct AddressState {
     QString addressBookFile{};
+    QString addressBookFolder{};
     QString addressTempFile{};
     bool addressBookOpen = false;
     int addressRecordLength = 0;
@@ -40,6 +41,7 @@ AddressState& TheAddressState() { return vb::ProgramState<AddressState>(); }
 }  // namespace
 
 QString& gAddressBookFile = TheAddressState().addressBookFile;
+QString& gAddressBookFolder = TheAddressState().addressBookFolder;
 QString& gAddressTempFile = TheAddressState().addressTempFile;
 bool& gAddressBookOpen = TheAddressState().addressBookOpen;
 int& gAddressRecordLength = TheAddressState().addressRecordLength;
@@ -67,4 +69,6 @@ bool& gCompanyInfoMode = TheAddressState().companyInfoMode;
 
 bool IsBusinessBook() { return gAddressBookFile == kBusinessBookFile; }
 
-QString AddressBookPath(const QString& name) { return gProposalsFolder + name; }
+QString AddressBookFolder() { return gAddressBookFolder.isEmpty() ? gProposalsFolder : gAddressBookFolder; }
+
+QString AddressBookPath(const QString& name) { return AddressBookFolder() + name; }

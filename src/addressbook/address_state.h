@@ -12,6 +12,7 @@ inline const QString kPersonalBookFile = QStringLiteral("PerAdd.apx");
 inline const QString kBusinessBookFile = QStringLiteral("ComAdd.acx");
 
 extern QString& gAddressBookFile;   // "PerAdd.apx" or "ComAdd.acx"; "" before any book was opened
+extern QString& gAddressBookFolder; // the proposals folder the open book was opened in; "" before
 extern QString& gAddressTempFile;   // "PerAdd.tmp" or "ComAdd.tmp"
 extern bool& gAddressBookOpen;      // the window is open as an address book
 extern int& gAddressRecordLength;   // 520 once a book is loaded
@@ -40,5 +41,10 @@ extern bool& gCompanyInfoMode;      // the window is open as the company-informa
 
 // Whether the open book is the business book (any other counts as personal).
 bool IsBusinessBook();
-// The full path of a file of the proposals folder.
+// The folder of the open book: the proposals folder as it was when the book
+// was opened. The window shows that book's names and records, so it reads and
+// writes that book until a book is opened again, also when the proposals
+// folder moved meanwhile (Set Up Network Share Path).
+QString AddressBookFolder();
+// The full path of a file of the open book's folder.
 QString AddressBookPath(const QString& name);

@@ -66,7 +66,7 @@ void CreateBookFile(const QString& file, bool& ready, const QString& message)
     vb::TryCatch(
         [&] {
             const QString path = AddressBookPath(file);
-            if (FileExists(gProposalsFolder, file))
+            if (FileExists(AddressBookFolder(), file))
                 vb::ClearAttributes(path);
             else
                 CreateAddressBook(path);
@@ -84,6 +84,8 @@ void OpenBook(bool business)
     if (!SettleChangedRecord())
         return;
     EndBatchLeavingItsBook(business ? kBusinessBookFile : kPersonalBookFile);
+    // The book opened is the one of the proposals folder now.
+    gAddressBookFolder = gProposalsFolder;
     if (business) {
         if (!gBusinessBookReady)
             CreateBusinessAddressFile();
@@ -164,7 +166,7 @@ void SaveCurrentRecord()
     const QString path = AddressBookPath(gAddressBookFile);
     const bool written = vb::TryCatch(
         [&] {
-            if (FileExists(gProposalsFolder, gAddressBookFile))
+            if (FileExists(AddressBookFolder(), gAddressBookFile))
                 vb::ClearAttributes(path);
             done = append ? AppendAddressRecord(path, gAddressRecord)
                           : ReplaceAddressRecord(path, gCurrentRecord, gShownRecord, gAddressRecord);
@@ -345,7 +347,7 @@ void LoadAddressBook()
     // The stamp is taken before the names are read: a change made after it
     // shows as a change the next time it is compared.
     RunReported(QStringLiteral("LoadAddressBook"), [] {
-        if (FileExists(gProposalsFolder, gAddressBookFile)) {
+        if (FileExists(AddressBookFolder(), gAddressBookFile)) {
             const QString path = AddressBookPath(gAddressBookFile);
             gAddressBookStamp = vb::StampOf(path);
             gRecordCount = static_cast<long>(AddressRecordCount(vb::FileLen(path)));

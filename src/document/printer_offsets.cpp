@@ -1,16 +1,24 @@
 #include "document/printer_offsets.h"
 
+#include "document/read_file_consent.h"
 #include "shared/error_report.h"
+#include "storage/preferences.h"
 #include "shared/printer_state.h"
 #include "storage/printer_offsets_file.h"
 
 bool SavePrinterOffsets(const QString& xInches, const QString& yInches)
 {
+    bool stored = true;
     return RunReported(QStringLiteral("SavePrinterOffsets"), [&] {
         gPrinterOffsetX = OffsetTwips(xInches);
         gPrinterOffsetY = OffsetTwips(yInches);
-        WritePrinterOffsetsFile({gPrinterOffsetX, gPrinterOffsetY});
-    });
+        // The window showed the offsets read when it opened: another
+        // computer's save since, or the file of a proposals folder set up
+        // since, is asked about before it is replaced; No stores nothing.
+        if (!WriteWithConsent(gProposalsFolder, PrinterOffsetsFile, PrinterOffsetsFileAsRead(),
+                              [] { WritePrinterOffsetsFile({gPrinterOffsetX, gPrinterOffsetY}); }))
+            stored = false;
+    }) && stored;
 }
 
 void ReadPrinterOffsets()

@@ -9,7 +9,9 @@
 #include "platform/vbstrings.h"
 #include "shared/error_report.h"
 #include "shared/preference_targets.h"
+#include "storage/preferences.h"
 #include "storage/sales_tax.h"
+#include "document/read_file_consent.h"
 #include "document/tax_deposit_links.h"
 
 void GetTaxRate()
@@ -50,8 +52,12 @@ bool SaveTaxRate()
 {
     bool written = false;
     RunReported(QStringLiteral("SaveTaxRate"), [&] {
-        WriteTaxRateFile(gTaxRateText);
-        written = true;
+        // The window showed the rate read from the file: a rate another
+        // computer saved since, or the file of a proposals folder set up
+        // since, is asked about before it is replaced.
+        written = WriteWithConsent(gProposalsFolder, SalesTaxFile, TaxRateFileAsRead(),
+                                   [] { WriteTaxRateFile(gTaxRateText); });
+        if (!written) return;
         vb::MsgBox(QStringLiteral("New Sales Tax Rate is ")
                    + vb::Format(vb::Trim(gTaxRateText), QStringLiteral("##.00")) + QStringLiteral(" %."));
         if (gTaxAndDepositWindows.setTaxRateCaption)

@@ -5,7 +5,8 @@
 
 #include "storage/terms_file.h"
 
-// Writes one add, edit or removal to `file` (gFUTFile when empty;
+// Writes one add, edit or removal to `file` (gFUTFile when empty) of `folder`
+// (the proposals folder when empty;
 // WriteTermsEdit), then reads the current list again (ReadFrequentlyUsedTerms). An add of a term already listed
 // says "Term already in the list.", an add to a full list "List is full, term
 // cannot be added."; either leaves the list as shown. An empty list is never
@@ -13,8 +14,11 @@
 // save." and the file keeps it. Returns true when the
 // file was written. Errors, and a file in use on another computer past the
 // wait, are reported as "SaveFrequentlyUsedTerms".
-bool SaveFrequentlyUsedTerms(const TermsEdit& edit, const QString& file = QString());
+bool SaveFrequentlyUsedTerms(const TermsEdit& edit, const QString& file = QString(),
+                             const QString& folder = QString());
 
 // Asks for a name and makes a new, empty terms file the current one (asking
-// before an existing file of the name is emptied).
+// before an existing file of the name is emptied). The file is emptied under
+// its lock, and only as it stood when the user said Yes: one another computer
+// changed or made meanwhile is asked about again.
 void CreateNewFUTFile();

@@ -4,6 +4,7 @@
 #include "platform/vbstrings.h"
 #include "shared/error_report.h"
 #include "shared/preference_targets.h"
+#include "storage/preferences.h"
 #include "storage/terms_file.h"
 
 namespace {
@@ -12,7 +13,8 @@ namespace {
 // main window fills the link again as it loads.
 struct TermsReadingState {
     TermsWindowLink termsWindow{};
-    // The terms file whose terms the open terms window's list shows.
+    // The terms file whose terms the open terms window's list shows, with
+    // the proposals folder it was read from.
     QString shownFile{};
     bool operator==(const TermsReadingState&) const = default;
 };
@@ -43,12 +45,13 @@ void ReadFrequentlyUsedTerms()
         gTermCount -= 1;
         if (!(gTermsWindow.isOpen && gTermsWindow.isOpen())) return;
         if (gTermsWindow.fillList) gTermsWindow.fillList(gTerms.mid(0, gTermCount + 1));
-        TheTermsReadingState().shownFile = gFUTFile;
+        TheTermsReadingState().shownFile = gProposalsFolder + gFUTFile;
     });
 }
 
 void FollowCurrentTermsFile()
 {
     if (!(gTermsWindow.isOpen && gTermsWindow.isOpen())) return;
-    if (TheTermsReadingState().shownFile != gFUTFile) ReadFrequentlyUsedTerms();
+    // A file of the same name in a proposals folder set up since is another file.
+    if (TheTermsReadingState().shownFile != gProposalsFolder + gFUTFile) ReadFrequentlyUsedTerms();
 }

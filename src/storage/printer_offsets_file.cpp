@@ -1,14 +1,23 @@
 #include "storage/printer_offsets_file.h"
 
 #include "platform/errors.h"
+#include "platform/program_state.h"
 #include "platform/files.h"
 #include "platform/unit_constants.h"
 #include "platform/vbformat.h"
 #include "platform/vbstrings.h"
+#include "platform/ansi.h"
 #include "shared/file_helpers.h"
 #include "storage/preferences.h"
 
 namespace {
+
+// What this file keeps between calls, put back as a whole by the reset.
+struct PrinterOffsetsFileState {
+    FileAsRead asRead{};
+    bool operator==(const PrinterOffsetsFileState&) const = default;
+};
+PrinterOffsetsFileState& TheOffsetsFileState() { return vb::ProgramState<PrinterOffsetsFileState>(); }
 
 const QString kXKey = QStringLiteral("Printer X Offset:");
 const QString kYKey = QStringLiteral("Printer Y Offset:");
@@ -38,14 +47,21 @@ void WritePrinterOffsetsFile(const PrinterOffsets& offsets)
     if (!real.isEmpty())
         vb::ClearAttributes(gProposalsFolder + real);
     // Replaced whole: a failed write leaves the old file.
-    vb::WriteAllText(gProposalsFolder + (real.isEmpty() ? PrinterOffsetsFile : real),
-                     PrinterOffsetsText(offsets.x, offsets.y));
+    const QString text = PrinterOffsetsText(offsets.x, offsets.y);
+    vb::WriteAllText(gProposalsFolder + (real.isEmpty() ? PrinterOffsetsFile : real), text);
+    TheOffsetsFileState().asRead = FileAsRead{true, true, vb::ToAnsi(text)};
 }
+
+const FileAsRead& PrinterOffsetsFileAsRead() { return TheOffsetsFileState().asRead; }
 
 PrinterOffsetTexts ReadPrinterOffsetsFile()
 {
     PrinterOffsetTexts texts;
-    if (gProposalsFolder.isEmpty() || !FileExists(gProposalsFolder, PrinterOffsetsFile))
+    if (gProposalsFolder.isEmpty())
+        return texts;
+    // Taken first: a file saved after it shows as changed when the offsets are saved.
+    TheOffsetsFileState().asRead = FileNow(gProposalsFolder, PrinterOffsetsFile);
+    if (!FileExists(gProposalsFolder, PrinterOffsetsFile))
         return texts;
     const QString real = vb::ResolveName(gProposalsFolder, PrinterOffsetsFile);
     const QString text = vb::ReadAllText(gProposalsFolder + real);

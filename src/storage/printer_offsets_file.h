@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+#include "storage/file_as_read.h"
+
 // The offsets file's name.
 inline const QString PrinterOffsetsFile = QStringLiteral("PrinterOffsets.txt");
 
@@ -22,8 +24,13 @@ double OffsetTwips(const QString& inches);
 // Writes the offsets file of the proposals folder, replaced whole: a failed
 // write leaves the old file. Raises on an error, and when there is no
 // proposals folder (no preferences read) to write to. SavePrinterOffsets
-// (document/printer_offsets.h) takes the typed values and reports.
+// (document/printer_offsets.h) takes the typed values, asks first when the
+// file no longer holds what was read, and reports.
 void WritePrinterOffsetsFile(const PrinterOffsets& offsets);
+
+// The offsets file as this program last read (ReadPrinterOffsetsFile, when
+// the printer offsets window opens) or wrote it; not known before.
+const FileAsRead& PrinterOffsetsFileAsRead();
 
 // The offsets as the file writes them, in inches, not yet taken as numbers.
 struct PrinterOffsetTexts {

@@ -16,6 +16,7 @@ namespace {
 struct SalesTaxState {
     QString taxRateText = QStringLiteral("     ");
     double taxRate = 0;
+    FileAsRead asRead{};
     bool operator==(const SalesTaxState&) const = default;
 };
 SalesTaxState& TheSalesTaxState() { return vb::ProgramState<SalesTaxState>(); }
@@ -26,7 +27,7 @@ QString& gTaxRateText = TheSalesTaxState().taxRateText;
 double& gTaxRate = TheSalesTaxState().taxRate;
 
 namespace {
-const QString kTaxFile = QStringLiteral("SalesTax.txt");
+const QString& kTaxFile = SalesTaxFile;
 constexpr int kRateWidth = 5;
 
 // Before the preferences have set the proposals folder there is no rate file:
@@ -86,7 +87,9 @@ QString ReadTaxRateFile()
     const QString path = gProposalsFolder + (real.isEmpty() ? kTaxFile : real);
     if (real.isEmpty())
         vb::Raise(vb::errFileNotFound);
-    return vb::PadRight(vb::FromAnsi(vb::ReadBytes(path, 0, kRateWidth)), kRateWidth);
+    const QString rateText = vb::PadRight(vb::FromAnsi(vb::ReadBytes(path, 0, kRateWidth)), kRateWidth);
+    TheSalesTaxState().asRead = FileNow(gProposalsFolder, kTaxFile);
+    return rateText;
 }
 
 double TaxRateOfText(const QString& rateText)
@@ -102,5 +105,9 @@ void WriteTaxRateFile(const QString& rateText)
         vb::ClearAttributes(gProposalsFolder + vb::ResolveName(gProposalsFolder, kTaxFile));
     // The new file replaces the old one (of whatever letter case) only
     // once it is written whole.
-    vb::WriteAllBytes(gProposalsFolder + kTaxFile, vb::ToAnsi(vb::PadRight(rateText, kRateWidth)));
+    const QByteArray bytes = vb::ToAnsi(vb::PadRight(rateText, kRateWidth));
+    vb::WriteAllBytes(gProposalsFolder + kTaxFile, bytes);
+    TheSalesTaxState().asRead = FileAsRead{true, true, bytes};
 }
+
+const FileAsRead& TaxRateFileAsRead() { return TheSalesTaxState().asRead; }

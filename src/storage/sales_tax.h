@@ -4,6 +4,11 @@
 
 #include <QString>
 
+#include "storage/file_as_read.h"
+
+// The rate file's name.
+inline const QString SalesTaxFile = QStringLiteral("SalesTax.txt");
+
 extern QString& gTaxRateText;   // the five characters as the file stores them
 extern double& gTaxRate;        // the rate in percent
 
@@ -30,8 +35,13 @@ QString ReadTaxRateFile();
 double TaxRateOfText(const QString& rateText);
 
 // Writes `rateText` as the rate file, replacing it whole; raises on a failed
-// write. SaveTaxRate (document/tax_rate.h) says what follows.
+// write. SaveTaxRate (document/tax_rate.h) asks first when the file no
+// longer holds what was read, and says what follows.
 void WriteTaxRateFile(const QString& rateText);
+
+// The rate file as this program last read (ReadTaxRateFile) or wrote it: the
+// rate on view is the one read then. Not known before the first read.
+const FileAsRead& TaxRateFileAsRead();
 
 // The caption of the main window's tax rate button for the current rate.
 QString TaxRateCaption();

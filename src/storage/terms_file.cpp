@@ -38,7 +38,7 @@ QString& gPendingTermsCaseFile = TheTermsFileState().pendingTermsCaseFile;
 void PendTermsCase(int mode)
 {
     gPendingTermsCase = mode;
-    gPendingTermsCaseFile = gFUTFile;
+    gPendingTermsCaseFile = gProposalsFolder + gFUTFile;
 }
 
 namespace {
@@ -81,20 +81,21 @@ TermsEditOutcome ApplyTermsEdit(QStringList& items, const TermsEdit& edit)
     return TermsEditOutcome::Written;
 }
 
-// The case change waiting for `file`: 0 when none was made on it.
-int PendingCaseOf(const QString& file)
+// The case change waiting for the file `name` of `folder`: 0 when none was
+// made on it (one made on the file of that name in another folder is not).
+int PendingCaseOf(const QString& folder, const QString& name)
 {
-    return gPendingTermsCaseFile == file ? gPendingTermsCase : 0;
+    return gPendingTermsCaseFile == folder + name ? gPendingTermsCase : 0;
 }
 
-// The terms file `file` as it is now, in the sorted list's order, with a
-// pending change of case made on it applied.
-QStringList TermsFileNow(const QString& file)
+// The terms file `file` of `folder` as it is now, in the sorted list's order,
+// with a pending change of case made on it applied.
+QStringList TermsFileNow(const QString& folder, const QString& file)
 {
-    QStringList items = vb::ReadLines(RealPathOf(gProposalsFolder, file));
-    if (PendingCaseOf(file) != 0) {
+    QStringList items = vb::ReadLines(RealPathOf(folder, file));
+    if (const int mode = PendingCaseOf(folder, file); mode != 0) {
         for (QString& term : items)
-            term = vb::StrConv(term, PendingCaseOf(file));
+            term = vb::StrConv(term, mode);
     }
     std::stable_sort(items.begin(), items.end(), ListOrder);
     return items;
@@ -132,22 +133,23 @@ QStringList ReadTermsFile()
     return vb::ReadLines(RealPathOf(gProposalsFolder, gFUTFile));
 }
 
-TermsEditOutcome WriteTermsEdit(const TermsEdit& edit, bool* written, const QString& file)
+TermsEditOutcome WriteTermsEdit(const TermsEdit& edit, bool* written, const QString& file, const QString& inFolder)
 {
-    RequireFolder(gProposalsFolder);
+    const QString folder = inFolder.isEmpty() ? gProposalsFolder : inFolder;
+    RequireFolder(folder);
     const QString name = file.isEmpty() ? gFUTFile : file;
     if (name.isEmpty()) vb::Raise(vb::errBadFileName);
-    const vb::HeldFileLock lock(gProposalsFolder + name);
-    QStringList items = TermsFileNow(name);
+    const vb::HeldFileLock lock(folder + name);
+    QStringList items = TermsFileNow(folder, name);
     const TermsEditOutcome outcome = ApplyTermsEdit(items, edit);
     // A term removed elsewhere already still lets a case change through.
-    const bool write =
-        outcome == TermsEditOutcome::Written || (outcome == TermsEditOutcome::Unchanged && PendingCaseOf(name) != 0);
+    const bool write = outcome == TermsEditOutcome::Written ||
+                       (outcome == TermsEditOutcome::Unchanged && PendingCaseOf(folder, name) != 0);
     // An empty list is never written: the file keeps its last term.
     if (write && items.isEmpty())
         return TermsEditOutcome::NothingToSave;
     if (write) {
-        ReplaceFileAtomically(gProposalsFolder, name, vb::ToAnsi(items.join(QStringLiteral("\r\n"))));
+        ReplaceFileAtomically(folder, name, vb::ToAnsi(items.join(QStringLiteral("\r\n"))));
         *written = true;
     }
     return outcome;

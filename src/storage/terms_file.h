@@ -44,7 +44,8 @@ enum class TermsEditOutcome {
     NothingToSave,
 };
 
-// Writes one add, edit or removal to `file` (gFUTFile when empty), which other computers sharing
+// Writes one add, edit or removal to `file` (gFUTFile when empty) of `folder`
+// (the proposals folder when empty), which other computers sharing
 // the proposals folder may have changed since it was read here: under the
 // file's lock it reads the file as it is now, applies the one change (and a
 // case change made with the terms window's case buttons since), keeps the
@@ -56,13 +57,15 @@ enum class TermsEditOutcome {
 // nothing. Sets *written when the file was
 // written. Raises on an error, and for a file in use on another computer past
 // the wait. SaveFrequentlyUsedTerms (document/terms_edits.h) says what follows.
-TermsEditOutcome WriteTermsEdit(const TermsEdit& edit, bool* written, const QString& file = QString());
+TermsEditOutcome WriteTermsEdit(const TermsEdit& edit, bool* written, const QString& file = QString(),
+                                const QString& folder = QString());
 
 // A change of case of every term (vb::vbLowerCase, vbProperCase or
-// vbUpperCase) shown in the terms window but not yet written, and the terms
-// file it was made on: the next SaveFrequentlyUsedTerms to that file writes
-// it with its own change; a change to another file leaves it out. Reading
-// the terms file again drops it.
+// vbUpperCase) shown in the terms window but not yet written, and the path
+// (proposals folder and name) of the terms file it was made on: the next
+// SaveFrequentlyUsedTerms to that file writes it with its own change; a
+// change to another file, the file of that name in another folder included,
+// leaves it out. Reading the terms file again drops it.
 extern int& gPendingTermsCase;
 extern QString& gPendingTermsCaseFile;
 // A change of case made now on the terms of gFUTFile.
@@ -76,7 +79,8 @@ bool TermAlreadyInList(const QStringList& listed, const QString& term);
 inline constexpr int kMaxTerms = 32001;
 // Makes `name`, a new and empty terms file (an existing one is emptied), the
 // current one; raises on a failed write. CreateNewFUTFile
-// (document/terms_edits.h) asks for the name.
+// (document/terms_edits.h) asks for the name, and calls it with the file's
+// lock held.
 void StartTermsFile(const QString& name);
 
 // A term's text and its price: a term holding "[" and, after it, "]" has the

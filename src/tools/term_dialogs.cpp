@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/vbstrings.h"
 #include "shared/preference_targets.h"
+#include "storage/preferences.h"
 #include "storage/terms_file.h"
 #include "tools/colour_picker_link.h"
 #include "tools/dialog_helpers.h"
@@ -124,6 +125,7 @@ void OpenTermEditor(const QString& term)
     frmEditFUT& editor = vb::Instance<frmEditFUT>();
     editor.EditedTerm = term;
     editor.EditedFile = gFUTFile;
+    editor.EditedFolder = gProposalsFolder;
     editor.txtEditFUT.SetText(term);
     editor.Show();
 }
@@ -139,9 +141,10 @@ void frmEditFUT::cmdSave_Click()
     if (RefusedAsControlText(term))
         return;
     // The edited term is replaced, and no other, in its own terms file as it
-    // is now; when another computer removed it, the new text is added. An edit
-    // that was not written stays in the window.
-    if (!SaveFrequentlyUsedTerms({TermsEdit::Replace, term, EditedTerm}, EditedFile))
+    // is now, in the folder it was read from (the proposals folder may have
+    // moved since); when another computer removed it, the new text is added.
+    // An edit that was not written stays in the window.
+    if (!SaveFrequentlyUsedTerms({TermsEdit::Replace, term, EditedTerm}, EditedFile, EditedFolder))
         return;
     Unload();
 }

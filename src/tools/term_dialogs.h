@@ -39,6 +39,9 @@ public:
     // The terms file the edited term was taken from: the edit goes there,
     // whatever terms file has become current while the dialog was open.
     QString EditedFile;
+    // The proposals folder that file was read from: the edit goes there, also
+    // when another proposals folder was set up while the dialog was open.
+    QString EditedFolder;
 };
 
 // Opens the term editor on `term` of the current terms file.

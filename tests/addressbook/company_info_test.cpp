@@ -5,6 +5,9 @@
 #include "document/preference_reading.h"
 #include "platform/dialogs.h"
 
+#include <QDir>
+#include <QFile>
+
 #include "address_fixture.h"
 #include "pages/page6_builder.h"
 #include "platform/files.h"
@@ -113,6 +116,47 @@ TEST_F(CompanyInfoTest, SaveRewritesLinesTwoToTenAndTheNextNewShowsTheNewRemitLi
     EXPECT_EQ(Page6().lbl(60).Top(), 13860);
     EXPECT_EQ(Page6().lne(14).Y1(), 14760);
     EXPECT_EQ(Page6Copy().lne(14).Y1(), 14760);
+}
+
+// The company window left open while other commands set preferences writes
+// what it shows into the preferences file it read, keeping what those
+// commands stored meanwhile; nothing goes into the shared folder set up
+// meanwhile.
+TEST_F(CompanyInfoTest, SaveKeepsPreferencesSetWhileTheWindowWasOpen)
+{
+    const QString share = PathOf(QStringLiteral("share/"));
+    QDir().mkpath(share + QStringLiteral("Proposals"));
+    Choose(Main().mnuEditCompInfo);
+    frmAddress& w = Window();
+    ASSERT_EQ(w.txt(0).Text(), "Your Company Name");
+
+    dialogs.AnswerInput(QString::fromLatin1("\xa3")).Answer(vb::vbOK);
+    Main().mnuOptCurrencySymbol.DoClick();
+    dialogs.AnswerInput(share);
+    Main().mnuOptNetwork.DoClick();
+    ASSERT_EQ(gProposalsFolder, share + QStringLiteral("Proposals/"));
+    vb::DialogResponder::Clear();
+
+    w.txt(1).SetFocus();
+    w.txt(1).SetSelStart(0);
+    w.txt(1).SetSelLength(static_cast<int>(w.txt(1).Text().size()));
+    QTest::keyClicks(w.txt(1).Widget(), "12 Oak St");
+    dialogs.Answer(vb::vbOK);
+    QTest::mouseClick(w.cmdSave.Widget(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_FALSE(AddressWindowLoaded());
+
+    const QStringList lines = PrefLines();
+    ASSERT_GE(lines.size(), 34);
+    EXPECT_EQ(lines[1], "Shared Directory:" + share);
+    EXPECT_EQ(lines.mid(2, 9), QStringList({"Company Name:Your Company Name", "Company Address 1:12 Oak St",
+                                            "Company Address 2:", "Company City, State Zip:Anytown, ST 00000",
+                                            "Company Phone:(555) 555-0100", "Company Fax:(555) 555-0101",
+                                            "Company Website:www.example.com", "Company Email:info@example.com",
+                                            "Page Title:Floral and Event Design"}));
+    EXPECT_EQ(lines[24], QString::fromLatin1("Currency Symbol:\xa3"));
+    EXPECT_FALSE(QFile::exists(share + QStringLiteral("UserPreferences.txt")));
+    EXPECT_FALSE(QFile::exists(share + QStringLiteral("Proposals/UserPreferences.txt")));
 }
 
 // On a full disk the company data are not written: the error is shown and

@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <optional>
 
 #include "address_fixture.h"
 #include "addressbook/address_commands.h"
+#include "document/preference_reading.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
 
@@ -214,6 +216,68 @@ TEST_F(SharedBookTest, ADeleteKeepsWhatAnotherComputerAddedAndLeavesNoGap)
     TypeInto(0, "Di Fe");
     Window().mnuFileSave.DoClick();
     EXPECT_EQ(Personal(), Named("Bo Day") + Named("Cy Ro") + Named("Di Fe"));
+}
+
+// The window shows the book of the proposals folder it was opened in: when
+// Set Up Network Share Path moves the proposals folder meanwhile, the record
+// on view is still saved and deleted in that book, and a new record goes
+// there too, whatever the shared folder's book holds (the very same records
+// included); the book opened again is the shared folder's.
+TEST_F(SharedBookTest, TheOpenBookStaysTheOneShownWhenTheProposalsFolderMoves)
+{
+    const QString share = PathOf(QStringLiteral("share/"));
+    const struct {
+        const char* what;
+        std::optional<QByteArray> shared;  // the shared folder's book; none: no book there
+        QStringList sharedEntries;
+    } cases[] = {
+        {"the same records", Named("Ann Lee") + Named("Bo Day"), {"Day, Bo", "Lee, Ann"}},
+        {"other records", Named("Cy Ro"), {"Ro, Cy"}},
+        {"no book", std::nullopt, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (&c != &cases[0]) OpenAgain();
+        ProgramFixture::InstallStarterFiles(ProgramFolder());
+        GetUserPreferences();
+        QDir(share).removeRecursively();
+        QDir().mkpath(share + QStringLiteral("Proposals"));
+        if (c.shared) {
+            QFile f(share + QStringLiteral("Proposals/PerAdd.apx"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(*c.shared);
+        }
+        OpenWith(Named("Ann Lee") + Named("Bo Day"));
+        ClickEntry(EntryIndex("Day, Bo"));
+
+        dialogs.AnswerInput(share);
+        Main().mnuOptNetwork.DoClick();
+        ASSERT_EQ(gProposalsFolder, share + QStringLiteral("Proposals/"));
+
+        TypeInto(4, "555-0100");
+        Window().mnuFileSave.DoClick();
+        Window().mnuFileNew.DoClick();
+        TypeInto(0, "Di Fe");
+        Window().mnuFileSave.DoClick();
+        ClickEntry(EntryIndex("Lee, Ann"));
+        Delete(false);
+        EXPECT_EQ(Personal(), Named("Bo Day", "555-0100") + Named("Di Fe"));
+        EXPECT_EQ(ListEntries(), QStringList({"Day, Bo", "Fe, Di"}));
+        const auto sharedNow = [&]() -> std::optional<QByteArray> {
+            QFile f(share + QStringLiteral("Proposals/PerAdd.apx"));
+            if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+            return f.readAll();
+        };
+        EXPECT_EQ(sharedNow(), c.shared);
+        // Only the delete's question was asked.
+        EXPECT_EQ(dialogs.Asked().size(), 2u);
+
+        // The book opened again is the shared folder's.
+        Window().Unload();
+        Choose(Main().mnuFileOpenAddressBook);
+        EXPECT_EQ(ListEntries(), c.sharedEntries);
+        vb::DialogResponder::Clear();
+    }
 }
 
 TEST_F(SharedBookTest, ABookLockedByAnotherComputerIsSaidToBeInUseAndNothingIsLost)

@@ -3,6 +3,8 @@
 // temporary proposals folder and a stand-in for the terms window's list.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "document/terms_edits.h"
 #include "platform/dialogs.h"
 #include "platform/file_lock.h"
@@ -283,6 +285,46 @@ TEST_F(TermsFileTest, CreatingANewFileMakesItCurrentAndEmpty)
     }
     EXPECT_EQ(gFUTFile, "Spring .fut");
     EXPECT_TRUE(ProposalsFiles().contains("Spring .fut"));
+}
+
+// The question before an existing terms file is emptied is asked with no
+// lock held; terms another computer saved into the file while it was open
+// are asked about again: a Yes empties the file only as it stood when asked.
+TEST_F(TermsFileTest, ANewFileOfANameChangedWhileAskingIsAskedAboutAgain)
+{
+    const QString question = QStringLiteral("File already exists. Overwrite?");
+    const struct {
+        const char* what;
+        std::vector<int> answers;
+        QByteArray after;
+        bool created;
+    } cases[] = {
+        {"Yes, then Yes", {vb::vbYes, vb::vbYes}, QByteArray(), true},
+        {"Yes, then No", {vb::vbYes, vb::vbNo}, QByteArray("Arch\r\nLilies"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteProposalsFile("Gala.fut", kThreeTerms);
+        gFUTFile = QStringLiteral("Default Terms.fut");
+        testing_support::DialogScript script;
+        int asked = 0;
+        bool lockHeld = false;
+        vb::DialogResponder::SetAskedHook([&](const vb::AskedDialog& d) {
+            if (d.prompt != question) return;
+            lockHeld = lockHeld || QFile::exists(vb::LockPathFor(ProposalsPath("Gala.fut")));
+            if (++asked == 1) WriteProposalsFile("Gala.fut", "Arch\r\nLilies");
+        });
+        script.AnswerInput("Gala");
+        for (int answer : c.answers) script.Answer(answer);
+        CreateNewFUTFile();
+        vb::DialogResponder::SetAskedHook({});
+        EXPECT_EQ(asked, 2);
+        EXPECT_FALSE(lockHeld);
+        EXPECT_EQ(ReadProposalsFile("Gala.fut"), c.after);
+        EXPECT_EQ(gNewFUTCreated, c.created);
+        EXPECT_EQ(gFUTFile, c.created ? "Gala.fut" : "Default Terms.fut");
+        EXPECT_EQ(ProposalsFiles(), (QStringList{"Gala.fut"}));
+    }
 }
 
 TEST_F(TermsFileTest, CreatingNothingKeepsTheCurrentFile)

@@ -253,6 +253,43 @@ TEST_F(TermsWindowTest, EditingReplacesTheEditedTermAndNoOther)
     Click(vb::Instance<frmEditFUT>().cmdExit);
 }
 
+// Set Up Network Share Path moves the proposals folder while the window is
+// open: the window then shows the terms file of the new folder, which its
+// commands act on, and drops a case change made on the old one; a term edit
+// begun before goes into the file it was taken from, in the old folder.
+TEST_F(TermsWindowTest, AfterTheProposalsFolderMovesTheWindowShowsTheFileItActsOn)
+{
+    InstallStarterFiles(PathOf("starter"));
+    WriteFile("UserPreferences.txt", ReadFile("starter/UserPreferences.txt"));
+    GetUserPreferences();
+    const QString share = PathOf("share/");
+    WriteFile("share/Proposals/Default Terms.fut", "Ivy\r\nLilies");
+    frmFUT& terms = Terms();
+    ASSERT_EQ(ItemsOf(terms.lstFUT), QStringList{"Roses [12.50]"});
+    ClickRow(terms.lstFUT, 0);
+    Click(terms.cmdOpt(2));
+    Click(terms.cmdCase(2));
+    ASSERT_EQ(ItemsOf(terms.lstFUT), QStringList{"ROSES [12.50]"});
+
+    dialogs.AnswerInput(share);
+    Main().mnuOptNetwork.DoClick();
+    ASSERT_EQ(gProposalsFolder, share + "Proposals/");
+    EXPECT_EQ(terms.Caption(), "Default Terms");
+    EXPECT_EQ(ItemsOf(terms.lstFUT), (QStringList{"Ivy", "Lilies"}));
+
+    vb::Instance<frmEditFUT>().txtEditFUT.SetText("Red Roses [14.00]");
+    Click(vb::Instance<frmEditFUT>().cmdSave);
+    EXPECT_EQ(TermsFile(), QByteArray("Red Roses [14.00]"));
+    EXPECT_EQ(ReadFile("share/Proposals/Default Terms.fut"), QByteArray("Ivy\r\nLilies"));
+
+    ClickRow(terms.lstFUT, 0);
+    Click(terms.cmdOpt(3));
+    EXPECT_EQ(ReadFile("share/Proposals/Default Terms.fut"), QByteArray("Lilies"));
+    EXPECT_EQ(TermsFile(), QByteArray("Red Roses [14.00]"));
+    EXPECT_EQ(ItemsOf(terms.lstFUT), QStringList{"Lilies"});
+    EXPECT_EQ(dialogs.Asked().size(), 1u);  // the share path's input box
+}
+
 // An edit that could not be written (a full disk) stays in its window, to be
 // saved again; the terms file and the list are as they were.
 TEST_F(TermsWindowTest, AnEditNotWrittenOnAFullDiskStaysInItsWindow)
