@@ -4,7 +4,7 @@
 #include "platform/background_writes.h"
 #include "storage/exact_write.h"
 
-bool WriteWithConsent(const QString& folder, const QString& name, const FileAsRead& asRead,
+bool WriteWithConsent(const QString& folder, const QString& name, const FileBytesAsRead& asRead,
                       const std::function<void()>& write)
 {
     // No lock file is ever made in the process's working folder.

@@ -17,5 +17,5 @@
 // as it stood when asked, and on No ("File not saved.") nothing is written
 // and false is returned. Raises 76 for an empty folder, and as the lock and
 // `write` do (the lock is left then).
-bool WriteWithConsent(const QString& folder, const QString& name, const FileAsRead& asRead,
+bool WriteWithConsent(const QString& folder, const QString& name, const FileBytesAsRead& asRead,
                       const std::function<void()>& write);

@@ -13,9 +13,9 @@ QString PathNow(const QString& folder, const QString& name)
 
 }  // namespace
 
-FileAsRead FileNow(const QString& folder, const QString& name)
+FileBytesAsRead FileNow(const QString& folder, const QString& name)
 {
-    FileAsRead now;
+    FileBytesAsRead now;
     now.known = true;
     const QString path = PathNow(folder, name);
     if (!vb::ShowsPlainFile(path)) return now;
@@ -24,10 +24,10 @@ FileAsRead FileNow(const QString& folder, const QString& name)
     return now;
 }
 
-std::optional<QString> ChangedSinceRead(const QString& folder, const QString& name, const FileAsRead& asRead)
+std::optional<QString> ChangedSinceRead(const QString& folder, const QString& name, const FileBytesAsRead& asRead)
 {
     if (!asRead.known) return std::nullopt;
-    const FileAsRead now = FileNow(folder, name);
+    const FileBytesAsRead now = FileNow(folder, name);
     // Only a file holding something the window never showed is anybody's
     // to keep: the same bytes, wherever they lie, lose nothing.
     if (!now.found || (asRead.found && now.bytes == asRead.bytes)) return std::nullopt;

@@ -14,7 +14,7 @@ namespace {
 
 // What this file keeps between calls, put back as a whole by the reset.
 struct PrinterOffsetsFileState {
-    FileAsRead asRead{};
+    FileBytesAsRead asRead{};
     bool operator==(const PrinterOffsetsFileState&) const = default;
 };
 PrinterOffsetsFileState& TheOffsetsFileState() { return vb::ProgramState<PrinterOffsetsFileState>(); }
@@ -49,10 +49,10 @@ void WritePrinterOffsetsFile(const PrinterOffsets& offsets)
     // Replaced whole: a failed write leaves the old file.
     const QString text = PrinterOffsetsText(offsets.x, offsets.y);
     vb::WriteAllText(gProposalsFolder + (real.isEmpty() ? PrinterOffsetsFile : real), text);
-    TheOffsetsFileState().asRead = FileAsRead{true, true, vb::ToAnsi(text)};
+    TheOffsetsFileState().asRead = FileBytesAsRead{true, true, vb::ToAnsi(text)};
 }
 
-const FileAsRead& PrinterOffsetsFileAsRead() { return TheOffsetsFileState().asRead; }
+const FileBytesAsRead& PrinterOffsetsFileAsRead() { return TheOffsetsFileState().asRead; }
 
 PrinterOffsetTexts ReadPrinterOffsetsFile()
 {

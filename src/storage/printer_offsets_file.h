@@ -30,7 +30,7 @@ void WritePrinterOffsetsFile(const PrinterOffsets& offsets);
 
 // The offsets file as this program last read (ReadPrinterOffsetsFile, when
 // the printer offsets window opens) or wrote it; not known before.
-const FileAsRead& PrinterOffsetsFileAsRead();
+const FileBytesAsRead& PrinterOffsetsFileAsRead();
 
 // The offsets as the file writes them, in inches, not yet taken as numbers.
 struct PrinterOffsetTexts {

@@ -16,7 +16,7 @@ namespace {
 struct SalesTaxState {
     QString taxRateText = QStringLiteral("     ");
     double taxRate = 0;
-    FileAsRead asRead{};
+    FileBytesAsRead asRead{};
     bool operator==(const SalesTaxState&) const = default;
 };
 SalesTaxState& TheSalesTaxState() { return vb::ProgramState<SalesTaxState>(); }
@@ -107,7 +107,7 @@ void WriteTaxRateFile(const QString& rateText)
     // once it is written whole.
     const QByteArray bytes = vb::ToAnsi(vb::PadRight(rateText, kRateWidth));
     vb::WriteAllBytes(gProposalsFolder + kTaxFile, bytes);
-    TheSalesTaxState().asRead = FileAsRead{true, true, bytes};
+    TheSalesTaxState().asRead = FileBytesAsRead{true, true, bytes};
 }
 
-const FileAsRead& TaxRateFileAsRead() { return TheSalesTaxState().asRead; }
+const FileBytesAsRead& TaxRateFileAsRead() { return TheSalesTaxState().asRead; }

@@ -41,7 +41,7 @@ void WriteTaxRateFile(const QString& rateText);
 
 // The rate file as this program last read (ReadTaxRateFile) or wrote it: the
 // rate on view is the one read then. Not known before the first read.
-const FileAsRead& TaxRateFileAsRead();
+const FileBytesAsRead& TaxRateFileAsRead();
 
 // The caption of the main window's tax rate button for the current rate.
 QString TaxRateCaption();
