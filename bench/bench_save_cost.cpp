@@ -23,7 +23,9 @@
 // user space (from the processor's counter; "n/a" where the system does not
 // give it; run it under valgrind --tool=callgrind with
 // --toggle-collect=SaveEventFile* or RemoveStaleTemporaryFiles* and one
-// folder size instead). QT_QPA_PLATFORM=offscreen needs no display.
+// folder size instead; with BENCH_SAVE_ONLY set, only the save runs, so
+// that the count is the save's alone). QT_QPA_PLATFORM=offscreen needs no
+// display.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -206,6 +208,10 @@ int main(int argc, char** argv)
         Report("floor", saveFloor, saveFloor, counter);
         std::printf("  files written: %lld + %lld bytes; %d saves failed\n", static_cast<long long>(qefBytes.size()),
                     static_cast<long long>(qpfBytes.size()), failed);
+        // Only the save, for an instruction count under callgrind
+        // (--toggle-collect='SaveEventFile(SaveKind)': the first save and
+        // each measured one).
+        if (qEnvironmentVariableIsSet("BENCH_SAVE_ONLY")) continue;
 
         // The first save under a new name, with a layout change: nothing of
         // that name is there yet, so the layout file is looked for in other
@@ -253,6 +259,7 @@ int main(int argc, char** argv)
         medians.push_back(bench::Median(save.ms));
         medians.push_back(bench::Median(sweep.ms));
     }
+    if (medians.size() < 2) return unexpected == 0 ? 0 : 1;
     std::printf("growth from %d to %d proposals: save x%.2f, sweep x%.2f (medians)\n", sizes.front(), sizes.back(),
                 medians[medians.size() - 2] / medians[0], medians.back() / medians[1]);
     return unexpected == 0 ? 0 : 1;

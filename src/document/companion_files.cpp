@@ -35,7 +35,7 @@ void ShowDepositTotal()
 void ReadDepositInfo()
 {
     gDepositTotal = 0;
-    const std::optional<DepositsFile> file = ReadDepositFile(ProposalFolder(), gDepositFileName);
+    const std::optional<DepositsFile> file = ReadDepositFile(DepositFileFolder(), gDepositFileName);
     if (!file)
         return;
     if (file->payer && gDepositsWindow.setPayer)
@@ -67,7 +67,7 @@ void SaveDepositInfo()
                                                                       : QStringList();
         const bool onView = own.size() != 2;
         const QString name = onView ? gDepositFileName : own.at(1);
-        const CompanionWrite written = onView ? WriteDepositFile(ProposalFolder(), payer, DepositLines())
+        const CompanionWrite written = onView ? WriteDepositFile(DepositFileFolder(), payer, DepositLines())
                                               : WriteDepositFile(own.at(0), name, payer, DepositLines());
         if (TellCompanionNameRefused(written, name))
             return;
@@ -83,8 +83,8 @@ void SaveDepositInfo()
 void OpenFootnoteFile()
 {
     RunReported(QStringLiteral("OpenFootnoteFile"), [] {
-        gFootnoteFileName = gProposalBaseName + QStringLiteral(".qxt");
-        if (const std::optional<QString> notes = ReadFootnoteFile(gProposalsFolder, gFootnoteFileName)) {
+        gFootnoteFileName = FootnoteFileName();
+        if (const std::optional<QString> notes = ReadFootnoteFile(FootnoteFileFolder(), gFootnoteFileName)) {
             gFootnoteSavedText = *notes;
             gFootnoteText = gFootnoteSavedText;
             if (gFootnotesWindow.setNotesText) gFootnotesWindow.setNotesText(gFootnoteText);
@@ -106,5 +106,5 @@ void SaveFootnoteFile()
 
 void ShowFootnoteIndicator()
 {
-    if (gFootnotesWindow.showFootnoteIcon) gFootnotesWindow.showFootnoteIcon(FootnoteFileExists(gProposalsFolder, gFootnoteFileName));
+    if (gFootnotesWindow.showFootnoteIcon) gFootnotesWindow.showFootnoteIcon(FootnoteFileExists(FootnoteFileFolder(), gFootnoteFileName));
 }

@@ -59,9 +59,10 @@ public:
 private:
     // The line Edit Selected Item took; Add to List replaces this one.
     int editIndex_ = -1;
-    // The proposal the window was loaded from (ProposalOnView) and its
-    // deposit file, which the window keeps to when another proposal comes on
-    // view while it is kept open.
+    // The turn of the proposal the window was loaded from (ProposalTurn() of
+    // document/proposal_windows.h, not the record gOnView) and the folder and
+    // name of its deposit file, which the window keeps to when another
+    // proposal comes on view while it is kept open.
     int proposal_ = 0;
     QString folder_;
     QString fileName_;
