@@ -182,7 +182,11 @@ int main(int argc, char** argv)
         bench::WriteProposalPairs(gProposalsFolder, others, QByteArray(600, 'x'));
         std::printf("%d other proposals:\n", others);
 
-        // A first save makes the pair, so that every measured one replaces both.
+        // A first save makes the pair in this folder, so that every measured
+        // one replaces both (the proposal on view is a new one again: a
+        // save goes to the folder of the proposal on view).
+        gFileOpen = false;
+        NameNewProposal(QStringLiteral("Pat Sample"));
         gTextProps(0, 12).Changed = true;
         int failed = SaveEventFile() ? 0 : 1;
         const auto changeLayout = [] {
