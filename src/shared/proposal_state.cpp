@@ -66,7 +66,8 @@ void View(const ProposalOnView& onView)
     state.onView = onView;
     state.proposalBaseName = onView.baseName;
     state.proposalFileName = onView.fileName;
-    state.textFileName = onView.baseName.isEmpty() ? QString() : onView.baseName + QStringLiteral(".txt");
+    // The report's name keeps its last value while no proposal is named.
+    if (!onView.baseName.isEmpty()) state.textFileName = onView.baseName + QStringLiteral(".txt");
     state.viewingBackup = onView.backupCopy;
 }
 

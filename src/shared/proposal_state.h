@@ -55,7 +55,8 @@ struct ProposalOnView {
 extern const ProposalOnView& gOnView;
 
 // The setters. Each sets gProposalFileName, gProposalBaseName, gTextFileName
-// and gViewingBackup from the record, so that they never tell another story.
+// (only while the record names a proposal: it keeps its last value) and
+// gViewingBackup from the record, so that they never tell another story.
 // An open, the first save, Save As and Restore: the proposal on view is the
 // file `fileName` of `folder`.
 void ViewProposalFile(const QString& folder, const QString& fileName, bool backupCopy);
