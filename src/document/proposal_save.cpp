@@ -407,11 +407,13 @@ bool WriteProposal(SaveRun& run)
 }
 
 // The file browser lists the folder the proposal on view is in, and the
-// status bar names it.
+// status bar names it (repainted only when it names another folder: most
+// saves leave it as it was).
 void ShowFolderOfProposal()
 {
     gCurrentFolder = gOnView.folder;
-    MainWindow().lblDir.SetCaption(QStringLiteral("Current Folder = ") + gCurrentFolder);
+    const QString caption = QStringLiteral("Current Folder = ") + gCurrentFolder;
+    if (MainWindow().lblDir.Caption() != caption) MainWindow().lblDir.SetCaption(caption);
 }
 
 // Step 12 and 13: the proposal as saved is the proposal unchanged.
