@@ -86,7 +86,7 @@ int main(int argc, char** argv)
             Put(ItemPageWindow(number), row, QStringLiteral("Page %1 row %2 with a longer description").arg(number).arg(row));
             Put(ItemPageWindow(number), row + 33, QStringLiteral("99.95"));
         }
-    gProposalBaseName = QStringLiteral("Jane Smith");
+    NameNewProposal(QStringLiteral("Jane Smith"));
 
     std::vector<double> printAll, preview;
     for (int i = 0; i < runs; ++i) {

@@ -23,7 +23,9 @@
 // user space (from the processor's counter; "n/a" where the system does not
 // give it; run it under valgrind --tool=callgrind with
 // --toggle-collect=SaveEventFile* or RemoveStaleTemporaryFiles* and one
-// folder size instead). QT_QPA_PLATFORM=offscreen needs no display.
+// folder size instead; with BENCH_SAVE_ONLY set, only the save runs, so
+// that the count is the save's alone). QT_QPA_PLATFORM=offscreen needs no
+// display.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -180,7 +182,11 @@ int main(int argc, char** argv)
         bench::WriteProposalPairs(gProposalsFolder, others, QByteArray(600, 'x'));
         std::printf("%d other proposals:\n", others);
 
-        // A first save makes the pair, so that every measured one replaces both.
+        // A first save makes the pair in this folder, so that every measured
+        // one replaces both (the proposal on view is a new one again: a
+        // save goes to the folder of the proposal on view).
+        gFileOpen = false;
+        NameNewProposal(QStringLiteral("Pat Sample"));
         gTextProps(0, 12).Changed = true;
         int failed = SaveEventFile() ? 0 : 1;
         const auto changeLayout = [] {
@@ -206,6 +212,10 @@ int main(int argc, char** argv)
         Report("floor", saveFloor, saveFloor, counter);
         std::printf("  files written: %lld + %lld bytes; %d saves failed\n", static_cast<long long>(qefBytes.size()),
                     static_cast<long long>(qpfBytes.size()), failed);
+        // Only the save, for an instruction count under callgrind
+        // (--toggle-collect='SaveEventFile(SaveKind)': the first save and
+        // each measured one).
+        if (qEnvironmentVariableIsSet("BENCH_SAVE_ONLY")) continue;
 
         // The first save under a new name, with a layout change: nothing of
         // that name is there yet, so the layout file is looked for in other
@@ -253,6 +263,7 @@ int main(int argc, char** argv)
         medians.push_back(bench::Median(save.ms));
         medians.push_back(bench::Median(sweep.ms));
     }
+    if (medians.size() < 2) return unexpected == 0 ? 0 : 1;
     std::printf("growth from %d to %d proposals: save x%.2f, sweep x%.2f (medians)\n", sizes.front(), sizes.back(),
                 medians[medians.size() - 2] / medians[0], medians.back() / medians[1]);
     return unexpected == 0 ? 0 : 1;

@@ -135,10 +135,13 @@ void DeleteDisplayedProposal()
         return;
     const QString command = QStringLiteral("DeleteDisplayedProposal");
     // The files of the proposal on view, in its own folder, wherever the
-    // file browser has been since.
+    // file browser has been since: its notes and report there too, and a
+    // backup copy's own layout file, never the one it shares with its
+    // proposal.
     const QString folder = ProposalFolder();
-    for (const char* ext : {".qef", ".qpf", ".txt", ".qxt", ".dep"})
-        DeleteExactFile(folder, gOnView.baseName + QLatin1String(ext), command);
+    for (const QString& name :
+         {gOnView.fileName, LayoutFileName(), ReportFileName(), FootnoteFileName(), DepositFileName()})
+        if (!gOnView.baseName.isEmpty()) DeleteExactFile(folder, name, command);
     StartNewFile();
 }
 

@@ -79,7 +79,7 @@ void ShowDepositTotal()
 void ReadDepositInfo()
 {
     gDepositTotal = 0;
-    const QString folder = ProposalFolder();
+    const QString folder = DepositFileFolder();
     // Noted before it is read: a change while it is read is asked about.
     TheCompanionFilesState().deposits = {folder, gDepositFileName,
                                          FileAsItIs(DepositsOnDisk(folder, gDepositFileName)), ProposalTurn()};
@@ -111,7 +111,7 @@ void SaveDepositInfo()
         if (gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
         CompanionRead& read = TheCompanionFilesState().deposits;
         const bool onView = OnView(read);
-        const QString viewFolder = ProposalFolder();
+        const QString viewFolder = DepositFileFolder();
         CompanionRead target = WriteBackTarget(read, viewFolder, gDepositFileName,
                                                DepositsOnDisk(viewFolder, gDepositFileName));
         if (TellCompanionNameRefused(CheckCompanionName(target.name), target.name))
@@ -135,10 +135,11 @@ void SaveDepositInfo()
 void OpenFootnoteFile()
 {
     RunReported(QStringLiteral("OpenFootnoteFile"), [] {
-        gFootnoteFileName = gProposalBaseName + QStringLiteral(".qxt");
-        TheCompanionFilesState().notes = {gProposalsFolder, gFootnoteFileName,
-                                          FileAsItIs(gProposalsFolder + gFootnoteFileName), ProposalTurn()};
-        if (const std::optional<QString> notes = ReadFootnoteFile(gProposalsFolder, gFootnoteFileName)) {
+        gFootnoteFileName = FootnoteFileName();
+        const QString folder = FootnoteFileFolder();
+        TheCompanionFilesState().notes = {folder, gFootnoteFileName,
+                                          FileAsItIs(folder + gFootnoteFileName), ProposalTurn()};
+        if (const std::optional<QString> notes = ReadFootnoteFile(folder, gFootnoteFileName)) {
             gFootnoteSavedText = *notes;
             gFootnoteText = gFootnoteSavedText;
             if (gFootnotesWindow.setNotesText) gFootnotesWindow.setNotesText(gFootnoteText);
@@ -153,8 +154,8 @@ bool SaveFootnotes(const QString& text)
     RunReported(QStringLiteral("SaveFootnoteFile"), [&] {
         CompanionRead& read = TheCompanionFilesState().notes;
         const bool onView = OnView(read);
-        CompanionRead target =
-            WriteBackTarget(read, gProposalsFolder, gFootnoteFileName, gProposalsFolder + gFootnoteFileName);
+        const QString viewFolder = FootnoteFileFolder();
+        CompanionRead target = WriteBackTarget(read, viewFolder, gFootnoteFileName, viewFolder + gFootnoteFileName);
         if (TellCompanionNameRefused(CheckCompanionName(target.name), target.name))
             return;
         const QString path = target.folder + target.name;
@@ -188,5 +189,5 @@ void FollowCompanionCopy(const QString& from, const QString& folder, const QStri
 
 void ShowFootnoteIndicator()
 {
-    if (gFootnotesWindow.showFootnoteIcon) gFootnotesWindow.showFootnoteIcon(FootnoteFileExists(gProposalsFolder, gFootnoteFileName));
+    if (gFootnotesWindow.showFootnoteIcon) gFootnotesWindow.showFootnoteIcon(FootnoteFileExists(FootnoteFileFolder(), gFootnoteFileName));
 }

@@ -95,25 +95,6 @@ void AddFormatLine(const QString& line)
     gFormatLineLast = static_cast<int>(gFormatLines.size()) - 1;
 }
 
-// The question before a typed name replaces an existing format file; the
-// wording is the program's question before any saved file is replaced.
-bool MayReplaceFormatFile(const QString& folder, const QString& fileName)
-{
-    const QString crlf = QStringLiteral("\r\n");
-    const QString prompt = QStringLiteral("A file with this name (") + fileName + QStringLiteral(")") + crlf
-                           + QStringLiteral("already exists. Do you want to replace the") + crlf
-                           + QStringLiteral("existing file, created on:") + crlf + crlf
-                           + LayoutFileDateText(folder + fileName) + crlf + crlf + QStringLiteral("with this one?");
-    if (vb::MsgBox(prompt, vb::vbYesNo, QStringLiteral("Duplicate File Name on Record")) == vb::vbYes)
-        return true;
-    vb::MsgBox(QStringLiteral("File not saved."));
-    return false;
-}
-
-}  // namespace
-
-namespace {
-
 // Where a format not yet written goes: gFormatFolder, which a reading of the
 // preferences sets to the proposals folder.
 QString NewFormatFolder()
@@ -128,7 +109,7 @@ bool MayWriteFormatFile(const QString& folder, const QString& fileName)
 {
     bool mayWrite = false;
     RunReported(QStringLiteral("SaveFileFormat"), [&] {
-        mayWrite = !LayoutFileExists(folder, fileName) || MayReplaceFormatFile(folder, fileName);
+        mayWrite = !LayoutFileExists(folder, fileName) || AskToReplaceFileOnRecord(folder, fileName);
     });
     return mayWrite;
 }

@@ -112,15 +112,12 @@ namespace {
 void ForgetTheProposalFile()
 {
     RunReported(kProcedure, [] {
-        if (!gFileOpen)
-            gViewingBackup = false;
         gProposalSubtitle.clear();
         gFileOpen = false;
         MainWindow().mnuFileDelete.SetEnabled(false);
         // The PDF last printed belongs to the proposal being left.
         MainWindow().lblPrinted.SetCaption(QString());
-        gProposalBaseName.clear();
-        gProposalFileName.clear();
+        // No copy is on view any more either: Restore has nothing to put back.
         ViewNewProposal();
         gFootnoteText.clear();
         gFootnoteSavedText.clear();

@@ -29,18 +29,6 @@ void AddPropLine(const QString& line)
 
 }  // namespace
 
-QString PropertyFileName()
-{
-    return gProposalBaseName + QStringLiteral(".qpf");
-}
-
-QString PropertyFileFolder()
-{
-    // A backup copy being viewed shares the property file of the proposal it
-    // was made from: it reads and writes that one, never one beside itself.
-    return gOnView.backupCopy ? gProposalsFolder : ProposalFolder();
-}
-
 void AssignPropChanges()
 {
     RunReported(QStringLiteral("AssignPropChanges"), [] {
@@ -64,8 +52,6 @@ void AssignPropChanges()
     });
     gPropLineLast = static_cast<int>(gPropLines.size()) - 1;
 }
-
-QString PropertyFilePath() { return PropertyFileFolder() + PropertyFileName(); }
 
 QByteArray PropertyFileBytes() { return LayoutFileBytes(gPropLines.mid(0, gPropLineLast + 1)); }
 
@@ -126,8 +112,8 @@ void KeepPropertyFileRead(const QString& folder, const QString& name)
 void ReadFileProperties()
 {
     ClearPropLines();
-    const QString folder = PropertyFileFolder();
-    const QString name = PropertyFileName();
+    const QString folder = LayoutFileFolder();
+    const QString name = LayoutFileName();
     PropertyFileRead kept;
     if (gKeptPropertyRead.path == folder + name) kept = std::move(gKeptPropertyRead);
     gKeptPropertyRead = {};
@@ -196,7 +182,7 @@ void ApplyPropertyLine(int page, const QString& kind, const QString& line)
 
 void ParsePropertyFile()
 {
-    const QString where = PropertyFileName() + QStringLiteral(":ParsePropertyFile");
+    const QString where = LayoutFileName() + QStringLiteral(":ParsePropertyFile");
     for (int i = 0; i <= gPropLineLast && i < gPropLines.size(); ++i) {
         const QString& line = gPropLines.at(i);
         if (line.isEmpty())

@@ -3,9 +3,10 @@
 // changed labels, the common text font), written when the proposal is saved
 // with a layout change pending and laid over the pages when it is opened.
 //
-// The property file is the file named exactly PropertyFileName(), letter case
-// included: the reader reads only that file, the save writes only that file
-// and keeps only that file to put back. A file whose name differs only in
+// The property file is the file named exactly LayoutFileName() of
+// document/proposal_on_view.h (the base name of the proposal on view followed
+// by ".qpf"), letter case included: the reader reads only that file, the save
+// writes only that file and keeps only that file to put back. A file whose name differs only in
 // letter case ("jane smith.qpf" beside "Jane Smith.qef") is not read; the
 // save that writes the layout removes it once the new pair is in place only
 // when it stands in for this one (no proposal "jane smith.qef" owns it).
@@ -24,8 +25,6 @@
 // pages 1 to 5. Errors are reported as "AssignPropChanges".
 void AssignPropChanges();
 
-// The property file's path: PropertyFileFolder() + PropertyFileName().
-QString PropertyFilePath();
 // The property file's bytes as the proposal's save writes them now (with
 // its proposal file, WritePairFiles of storage/proposal_pair.h): lines 0 to
 // gPropLineLast, each followed by CR LF; no line gives an empty file.
@@ -52,9 +51,5 @@ void ForgetPropertyFileRead();
 // and skipped; lines of no page or no known kind are ignored.
 void ParsePropertyFile();
 
-// The property file's name: gProposalBaseName followed by ".qpf".
-QString PropertyFileName();
-// The folder it is read from and written to: the proposal's own folder
-// (ProposalFolder), except that a backup copy being viewed shares its
-// proposal's in the proposals folder.
-QString PropertyFileFolder();
+// Its name and folder: LayoutFileName() and LayoutFileFolder() of
+// document/proposal_on_view.h.

@@ -13,12 +13,19 @@ QString Canonical(const QString& folder)
     return c.isEmpty() ? folder : c;
 }
 
+
 }  // namespace
 
 bool IsProposalBackupFolder(const QString& folder)
 {
     if (folder.isEmpty() || gProposalsFolder.isEmpty()) return false;
     return Canonical(folder) == Canonical(ProposalBackupFolder());
+}
+
+bool IsProposalsFolder(const QString& folder)
+{
+    if (folder.isEmpty() || gProposalsFolder.isEmpty()) return false;
+    return Canonical(folder) == Canonical(gProposalsFolder);
 }
 
 QString NewProposalFolder()
@@ -28,3 +35,27 @@ QString NewProposalFolder()
 }
 
 QString ProposalFolder() { return gOnView.folder.isEmpty() ? NewProposalFolder() : gOnView.folder; }
+
+QString ProposalFilePath() { return ProposalFolder() + gOnView.fileName; }
+
+QString BackupCopyPath() { return gOnView.backupCopy ? RealPathOf(gOnView.folder, gOnView.fileName) : QString(); }
+
+QString LayoutFileName() { return gOnView.baseName + QStringLiteral(".qpf"); }
+
+QString LayoutFileFolder() { return gOnView.backupCopy ? gProposalsFolder : ProposalFolder(); }
+
+QString FootnoteFileName() { return gOnView.baseName + QStringLiteral(".qxt"); }
+
+QString FootnoteFileFolder() { return gProposalsFolder; }
+
+QString DepositFileName() { return gOnView.baseName + QStringLiteral(".dep"); }
+
+QString DepositFileFolder() { return ProposalFolder(); }
+
+QString ReportFileName() { return gOnView.baseName.isEmpty() ? QString() : gOnView.baseName + QStringLiteral(".txt"); }
+
+QString PrintName()
+{
+    const QString name = gOnView.baseName.trimmed();
+    return name.isEmpty() ? QStringLiteral("Untitled") : name;
+}

@@ -196,21 +196,21 @@ QString OpenProcedureName() { return gProposalFileName + QStringLiteral(":OpenEv
 // later save can tell whether another computer wrote it.
 QByteArray ReadProposalPair()
 {
-    const QString path = gCurrentFolder + gProposalFileName;
-    const QString base = vb::Left(gProposalFileName, std::max<qsizetype>(0, gProposalFileName.size() - 4));
-    const QString propsFolder = PropertyFileFolder();
-    const QString propsPath = propsFolder + base + QStringLiteral(".qpf");
+    const QString folder = ProposalFolder();
+    const QString path = ProposalFilePath();
+    const QString propsFolder = LayoutFileFolder();
+    const QString propsPath = propsFolder + LayoutFileName();
     // A save of this pair killed half-way is made whole before it is read.
     const JournalSettling settling = SettleCutShortSaveOf(path);
     QStringList setAside;
     if (!settling.setAside.isEmpty()) setAside << settling.setAside;
     // A backup copy reads its proposal's layout file: a save of the proposal
     // cut short is settled before that file is read too.
-    if (propsFolder != gCurrentFolder) {
-        const JournalSettling shared = SettleCutShortSaveOf(propsFolder + gProposalFileName);
+    if (propsFolder != folder) {
+        const JournalSettling shared = SettleCutShortSaveOf(propsFolder + gOnView.fileName);
         if (!shared.setAside.isEmpty()) setAside << shared.setAside;
     }
-    SweepProposalFolder(gCurrentFolder, &setAside);
+    SweepProposalFolder(folder, &setAside);
     ReportSetAsideJournals(setAside, OpenProcedureName());
     QByteArray bytes;
     vb::FileStamp read;
@@ -220,8 +220,8 @@ QByteArray ReadProposalPair()
         [&] {
             read = vb::StampOf(path);
             propsRead = vb::StampOf(propsPath);
-            bytes = ReadFileBytes(RealPathOf(gCurrentFolder, gProposalFileName));
-            KeepPropertyFileRead(propsFolder, base + QStringLiteral(".qpf"));
+            bytes = ReadFileBytes(RealPathOf(folder, gOnView.fileName));
+            KeepPropertyFileRead(propsFolder, LayoutFileName());
         },
         [&] { return vb::StampOf(path) == read && vb::StampOf(propsPath) == propsRead; });
     // A save cut short that could not be settled here (no lock) leaves a
@@ -244,12 +244,9 @@ void OpenEventFile()
             // A backup copy still being written is read as it ends.
             vb::FinishBackgroundWrites();
             ForgetPropertyFileRead();
-            gProposalFileName = gSelectedFile;
             if (!gCurrentFolder.isEmpty() && !gCurrentFolder.endsWith(u'/')) gCurrentFolder += u'/';
             // Where the file really comes from decides whether a backup copy is shown.
-            gViewingBackup = IsProposalBackupFolder(gCurrentFolder);
-            gBackupSourcePath = gViewingBackup ? RealPathOf(gCurrentFolder, gProposalFileName) : QString();
-            ViewProposalFile(gCurrentFolder, gProposalFileName, gViewingBackup);
+            ViewProposalFile(gCurrentFolder, gSelectedFile, IsProposalBackupFolder(gCurrentFolder));
 
             vb::DoEvents();
             MainWindowFace& main = MainWindow();
@@ -272,8 +269,6 @@ void OpenEventFile()
             ComputeOpenedTotals();
             gLoadingFile = false;
 
-            gProposalBaseName = vb::Left(gProposalFileName, std::max<qsizetype>(0, gProposalFileName.size() - 4));
-            gTextFileName = gProposalBaseName + QStringLiteral(".txt");
             const bool wedding = gProposalType == QLatin1String("Wedding");
             gFUTFile = wedding ? QStringLiteral("Wedding Terms.fut") : QStringLiteral("Default Terms.fut");
             const QString titleWord = wedding ? QStringLiteral("Wedding Proposal") : QStringLiteral("Event Proposal");
@@ -281,7 +276,7 @@ void OpenEventFile()
                              ? gDefaultPageTitle
                              : gCompanyName + QStringLiteral(" - ") + titleWord + QStringLiteral(" - ");
 
-            gFootnoteFileName = gProposalBaseName + QStringLiteral(".qxt");
+            gFootnoteFileName = FootnoteFileName();
             ShowFootnoteIndicator();
             if (gTermsWindow.isOpen && gTermsWindow.isOpen()) ReadFrequentlyUsedTerms();
 
@@ -296,7 +291,7 @@ void OpenEventFile()
             EnableMenuCommand(main.mnuOptCopyToPersonalAddressBook, true);
 
             frmP1& page1 = vb::Instance<frmP1>();
-            if (gProposalFileName == QLatin1String("Pat Sample.qef")) {
+            if (gOnView.fileName == QLatin1String("Pat Sample.qef")) {
                 page1.pic.SetVisible(false);
                 page1.pic.SetTag(kHideTag);
                 gLogoVisible = false;
@@ -310,9 +305,9 @@ void OpenEventFile()
             ShowProgramError(OpenProcedureName());
             gFileOpen = false;
             gLoadingFile = false;
-            // Nothing is on view: the chosen name stays in gProposalFileName
-            // alone, and no save or copy writes a file of it.
-            ViewNewProposal();
+            // Nothing is on view, and no save or copy writes a file of the
+            // chosen name.
+            ViewNothingAfterFailedOpen(gSelectedFile);
             MainWindow().mnuFileDelete.SetEnabled(false);
         });
 }

@@ -6,8 +6,9 @@
 
 // Reads gCurrentFolder + gSelectedFile into the pages: texts, quantity
 // columns, tax-exempt marks, amounts and totals, the proposal's kind and
-// names. Afterwards the proposal counts as open and unchanged. gViewingBackup
-// and gBackupSourcePath are set from the folder the file was read from.
+// names. Afterwards the proposal counts as open and unchanged, and it is the
+// proposal on view (gOnView), a backup copy when the folder it was read from
+// is the proposals folder's "Backup/".
 // Callers: set gSelectedFile, gCurrentFolder and gFileOpen, run StartNewFile,
 // then this, then ReadFileProperties unless properties are ignored.
 // Errors are reported as "<file name>:OpenEventFile"; the proposal then does

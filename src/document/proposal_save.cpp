@@ -119,8 +119,9 @@ bool FindTooLongField(int* page, int* area, int* length, int* width)
 namespace {
 
 // Step 4, the client's name: a proposal without one is not saved. The
-// question before a file of the proposal's name is replaced is asked with
-// the save's locks held (LockWithConsent). False when the save stops here.
+// question before a file of the proposal's name is replaced comes later,
+// judged with the save's locks held and asked with them left
+// (LockWithConsent). False when the save stops here.
 bool RefuseUnnamed()
 {
     if (gFileOpen || !gOnView.baseName.isEmpty()) return false;
@@ -175,9 +176,9 @@ SaveTarget TargetOfSave()
 {
     SaveTarget target;
     target.folder = ProposalFolder();
-    target.path = target.folder + gOnView.fileName;
-    target.layoutFolder = PropertyFileFolder();
-    target.layoutName = LayoutNameOf(gOnView.fileName);
+    target.path = ProposalFilePath();
+    target.layoutFolder = LayoutFileFolder();
+    target.layoutName = LayoutFileName();
     target.layoutPath = target.layoutFolder + target.layoutName;
     target.propsChanged = ProposalPropsChanged();
     return target;
@@ -333,6 +334,25 @@ struct ProposalSaveState {
 };
 vb::TestHook<void()>& gBeforeSaveLocks = vb::ProgramState<ProposalSaveState>().beforeSaveLocks;
 
+// Runs `work` (which takes locks and may set journals aside into the list
+// it is given) and tells of the journals set aside once it has left its
+// locks, also when it raised; the report names `procedure`. What `work`
+// returns.
+template <class Work>
+bool TellingSetAsideJournals(const QString& procedure, Work&& work)
+{
+    QStringList setAside;
+    bool done = false;
+    try {
+        done = work(setAside);
+    } catch (...) {
+        ReportSetAsideJournals(setAside, procedure);
+        throw;
+    }
+    ReportSetAsideJournals(setAside, procedure);
+    return done;
+}
+
 // Takes the locks of the proposal files `locked`, asks before replacing a
 // file as JudgeSave finds it, and writes the pair. Journals set aside on the
 // way are told of once the locks are left. False when the user kept the
@@ -340,24 +360,16 @@ vb::TestHook<void()>& gBeforeSaveLocks = vb::ProgramState<ProposalSaveState>().b
 bool WriteAfterConsent(SaveRun& run, const SaveTarget& target, const QStringList& locked, const QByteArray& bytes,
                        bool copyOnView)
 {
-    QStringList setAside;
-    bool written = false;
-    try {
+    return TellingSetAsideJournals(QStringLiteral("SaveEventFile"), [&](QStringList& setAside) {
         if (gBeforeSaveLocks) gBeforeSaveLocks();
         SaveLocks locks(locked, &setAside);
         const std::optional<SavePlan> plan =
             LockWithConsent(locks, target.folder, gOnView.fileName,
                             [&] { return JudgeSave(run, target, copyOnView); }, &run.agreed);
-        if (plan) {
-            WritePlannedPair(target, *plan, bytes);
-            written = true;
-        }
-    } catch (...) {
-        ReportSetAsideJournals(setAside, QStringLiteral("SaveEventFile"));
-        throw;
-    }
-    ReportSetAsideJournals(setAside, QStringLiteral("SaveEventFile"));
-    return written;
+        if (!plan) return false;
+        WritePlannedPair(target, *plan, bytes);
+        return true;
+    });
 }
 
 // Save and Save As of the proposal's own pair, under the proposal's lock;
@@ -391,9 +403,17 @@ bool WriteProposal(SaveRun& run)
     // A failed backup copy is reported now, not while a lock is held; a copy
     // written over the very file open here is this program's own.
     TakeOwnBackupStamp();
-    if (!SavePair(run, bytes)) return false;
-    gTextFileName = gProposalBaseName + QStringLiteral(".txt");
-    return true;
+    return SavePair(run, bytes);
+}
+
+// The file browser lists the folder the proposal on view is in, and the
+// status bar names it (repainted only when it names another folder: most
+// saves leave it as it was).
+void ShowFolderOfProposal()
+{
+    gCurrentFolder = gOnView.folder;
+    const QString caption = QStringLiteral("Current Folder = ") + gCurrentFolder;
+    if (MainWindow().lblDir.Caption() != caption) MainWindow().lblDir.SetCaption(caption);
 }
 
 // Step 12 and 13: the proposal as saved is the proposal unchanged.
@@ -405,15 +425,15 @@ void MarkProposalSaved()
         std::copy(texts.begin(), texts.end(), saved.begin());
     }
     gFileOpen = true;
-    // A first save fixes the folder of the proposal on view.
+    // A first save fixes the folder of the proposal on view; a backup copy
+    // saved where it is stays the copy to put back.
     ViewProposalFile(ProposalFolder(), gOnView.fileName, gOnView.backupCopy);
-    // A backup copy saved where it is stays the copy to put back.
-    if (gOnView.backupCopy) gBackupSourcePath = RealPathOf(gOnView.folder, gOnView.fileName);
+    ShowFolderOfProposal();
     MainWindow().mnuFileDelete.SetEnabled(true);
     UpdateEventNameLabels();
     FindHighestPage();
     UpdatePageNumbers();
-    vb::MsgBox(QStringLiteral("File was saved as ") + gProposalFileName, vb::vbOKOnly);
+    vb::MsgBox(QStringLiteral("File was saved as ") + gOnView.fileName, vb::vbOKOnly);
 }
 
 bool RunSave(SaveRun& run)
@@ -446,60 +466,46 @@ void CopyCompanionAsAgreed(const QString& from, const QString& folder, const QSt
     FollowCompanionCopy(from, folder, name);
 }
 
-// The names a Save As gives the proposal, and those it had.
-struct ProposalNames {
-    QString base;
-    QString file;
-    QString text;
-    bool open = false;
-    ProposalOnView onView;
-};
-
-ProposalNames CurrentNames() { return {gProposalBaseName, gProposalFileName, gTextFileName, gFileOpen, gOnView}; }
-
-void TakeNames(const ProposalNames& names)
-{
-    gProposalBaseName = names.base;
-    gProposalFileName = names.file;
-    gTextFileName = names.text;
-    gFileOpen = names.open;
-    gOnView = names.onView;
-}
-
 // Steps 7 to 13 of Save As, the new name `answer` checked: the save under
 // it, and the footnote and deposit files of the current name copied to it.
 void SaveUnderNewName(const QString& answer)
 {
-    // The new name goes beside the proposal on view.
-    const QString folder = ProposalFolder();
-    const QString oldFootnotes = gOnView.baseName + QStringLiteral(".qxt");
-    const QString oldDeposits = gOnView.baseName + QStringLiteral(".dep");
+    // A name given with Save As is a new proposal: it goes where new
+    // proposals go, never into "Backup/" (whose copies are emptied and
+    // written over by the automatic copy), also from a backup copy on view.
+    // Its deposits come from beside the proposal on view.
+    const QString from = DepositFileFolder();
+    const QString folder = NewProposalFolder();
+    const QString notesFolder = FootnoteFileFolder();
+    const QString oldFootnotes = FootnoteFileName();
+    const QString oldDeposits = DepositFileName();
     gFootnoteFileName = oldFootnotes;
     gDepositFileName = oldDeposits;
-    const bool hadFootnotes = FootnoteFileExists(gProposalsFolder, gFootnoteFileName);
-    const QString ownDeposits = IsLegalFileName(oldDeposits) ? ProposalFileIn(folder, oldDeposits) : QString();
-    const bool hadDeposits = !ownDeposits.isEmpty() && vb::FileIsThere(folder, ownDeposits);
+    const bool hadFootnotes = FootnoteFileExists(notesFolder, gFootnoteFileName);
+    const QString ownDeposits = IsLegalFileName(oldDeposits) ? ProposalFileIn(from, oldDeposits) : QString();
+    const bool hadDeposits = !ownDeposits.isEmpty() && vb::FileIsThere(from, ownDeposits);
 
-    const ProposalNames before = CurrentNames();
-    const QString newFile = answer + QStringLiteral(".qef");
-    ViewProposalFile(folder, newFile, gOnView.backupCopy);
-    TakeNames({answer, newFile, answer + QStringLiteral(".txt"), true, gOnView});
+    const ProposalOnView before = gOnView;
+    const bool wasOpen = gFileOpen;
+    ViewProposalFile(folder, answer + QStringLiteral(".qef"), false);
+    gFileOpen = true;
     SaveRun run;
     run.kind = SaveKind::SaveAs;
-    if (hadFootnotes) run.companions << gProposalsFolder + answer + QStringLiteral(".qxt");
-    if (hadDeposits) run.companions << folder + answer + QStringLiteral(".dep");
+    if (hadFootnotes) run.companions << notesFolder + FootnoteFileName();
+    if (hadDeposits) run.companions << DepositFileFolder() + DepositFileName();
     if (!RunSave(run)) {
         // Nothing was saved under the new name: the proposal keeps its old one.
-        TakeNames(before);
+        ViewAgain(before);
+        gFileOpen = wasOpen;
         return;
     }
     if (hadFootnotes) {
-        gFootnoteFileName = answer + QStringLiteral(".qxt");
-        CopyCompanionAsAgreed(gProposalsFolder + oldFootnotes, gProposalsFolder, gFootnoteFileName, run);
+        gFootnoteFileName = FootnoteFileName();
+        CopyCompanionAsAgreed(notesFolder + oldFootnotes, notesFolder, gFootnoteFileName, run);
     }
     if (hadDeposits) {
-        gDepositFileName = answer + QStringLiteral(".dep");
-        CopyCompanionAsAgreed(folder + ownDeposits, folder, gDepositFileName, run);
+        gDepositFileName = DepositFileName();
+        CopyCompanionAsAgreed(from + ownDeposits, DepositFileFolder(), gDepositFileName, run);
     }
     UpdateEventNameLabels();
 }
@@ -549,38 +555,51 @@ void BackupThisFile()
         });
 }
 
+namespace {
+
+// Copies the backup copy on view over its original in the proposals folder,
+// under the original's lock, once the user agreed to it (a save of the
+// original cut short is settled first). The question is asked with no lock
+// held, and its Yes holds for the original and the copy as they stood when
+// asked: a save of either that lands meanwhile is asked about again. False
+// when the user kept the original.
+bool PutCopyOverOriginal()
+{
+    const QString copy = BackupCopyPath();
+    const QString original = gProposalsFolder + gOnView.fileName;
+    return TellingSetAsideJournals(QStringLiteral("RestoreOriginalFromBackup"), [&](QStringList& setAside) {
+        SaveLocks locks({original}, &setAside);
+        ConsentGiven agreed;
+        const auto judge = [&] {
+            SaveJudgement judgement;
+            judgement.question = ReplaceQuestion::BackupOverOriginal;
+            judgement.toReplace.push_back({copy, vb::StampOf(copy)});
+            NoteAnythingAt({original}, &judgement.toReplace);
+            return judgement;
+        };
+        if (!LockWithConsent(locks, gOnView.folder, gOnView.fileName, judge, &agreed)) return false;
+        // The copy goes to a temporary file that then takes the original's
+        // place; the original is never deleted first.
+        CopyFileAtomically(copy, gProposalsFolder, gOnView.fileName);
+        gProposalStampPath = original;
+        gProposalStamp = vb::StampOf(original);
+        return true;
+    });
+}
+
+}  // namespace
+
 void RestoreOriginalFromBackup()
 {
     // A new proposal typed after a backup copy is no copy to put back.
-    if (!gViewingBackup || !gOnView.backupCopy) return;
+    if (!gViewingBackup) return;
     RunReported(QStringLiteral("RestoreOriginalFromBackup"), [] {
-        if (IllegalFileName(gOnView.fileName)) return;
-        // The copy may come from another computer typing a client of the same
-        // name: its date tells the user which work it holds.
-        const QString when = vb::FormatDate(vb::FileDateTime(gBackupSourcePath), QStringLiteral("General Date"));
-        const int answer = vb::MsgBox(QStringLiteral("This backup copy of ") + gOnView.fileName
-                                          + QStringLiteral(" was saved on:") + kCrLf + kCrLf + when + kCrLf + kCrLf
-                                          + QStringLiteral("Replace the original proposal with it?"),
-                                      vb::vbYesNo, QStringLiteral("Replace Original Proposal"));
-        if (answer != vb::vbYes) return;
-        const QString original = gProposalsFolder + gOnView.fileName;
-        {
-            const vb::HeldFileLock lock(original);
-            // The copy goes to a temporary file that then takes the original's
-            // place; the original is never deleted first.
-            CopyFileAtomically(gBackupSourcePath, gProposalsFolder, gOnView.fileName);
-            gProposalStampPath = original;
-            gProposalStamp = vb::StampOf(original);
-        }
-
-        gProposalSubtitle = QStringLiteral("Proposal for ") + gProposalBaseName;
+        if (IllegalFileName(gOnView.fileName) || !PutCopyOverOriginal()) return;
+        gProposalSubtitle = QStringLiteral("Proposal for ") + gOnView.baseName;
         UpdateEventNameLabels();
-        gCurrentFolder = gProposalsFolder;
         ViewProposalFile(gProposalsFolder, gOnView.fileName, false);
-        MainWindow().lblDir.SetCaption(QStringLiteral("Current Folder = ") + gProposalsFolder);
+        ShowFolderOfProposal();
         ShowFootnoteIndicator();
-        gViewingBackup = false;
-        gBackupSourcePath.clear();
     });
 }
 

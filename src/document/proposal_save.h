@@ -10,15 +10,19 @@
 // written), or the automatic backup copy.
 enum class SaveKind { Save, SaveAs, BackupCopy };
 
-// Save: writes the proposal file gCurrentFolder + gProposalFileName with the
-// property file when the layout changed, the two under the proposal file's
-// lock (see platform/file_lock.h); tells the user "File was saved as " and
-// the name. Before it replaces a file it asks, with its locks left and every
-// check made again after the answer: about a file of a new name (a first
-// save) or of an edited client's name ("Duplicate File Name on Record"), and
-// about another computer's save of a file opened or saved here. The backup
-// copy goes to the proposals folder's "Backup/" folder instead, alone and
-// without a word.
+// Save: writes the file of the proposal on view (ProposalFilePath() of
+// document/proposal_on_view.h: in the folder it was opened from or last
+// saved to; a new proposal's first save goes where new proposals go, never
+// into "Backup/") with its layout file when the layout changed, the two
+// under the proposal file's lock (see platform/file_lock.h); the status bar
+// then names the proposal's folder, and the user is told "File was saved as "
+// and the name. Before it replaces a file it asks, with no lock held, about
+// the files as found with the locks held; every check is made again once the
+// locks are taken back, and a Yes holds for the files as they stood when
+// asked: about a file of a new name (a first save) or of an edited client's
+// name ("Duplicate File Name on Record"), and about another computer's save
+// of a file opened or saved here. The backup copy goes to the proposals
+// folder's "Backup/" folder instead, alone and without a word.
 // Returns true when the file was written; false when the name was refused,
 // the user refused to replace a file, a row was too long for its field, the
 // file was in use on another computer or the write failed (the previous file
@@ -31,7 +35,9 @@ bool SaveEventFile(SaveKind kind = SaveKind::Save);
 void SetBeforeSaveLocksForTesting(std::function<void()> hook);
 
 // Save As: asks for a new base name and saves the proposal under it, with its
-// property file, and copies the footnote and deposit files to the new name.
+// property file, where new proposals go (never into "Backup/", also from a
+// backup copy on view: the proposal saved is no copy), and copies the
+// footnote and deposit files to the new name.
 // Asks once ("Preparing to Overwrite Existing Event File") before it replaces
 // any file of the new name that it writes, wherever that file lies.
 // When the save does not happen the proposal keeps its old names.
@@ -45,8 +51,11 @@ void BackupThisFile();
 // displayed (gViewingBackup), asks first, naming the copy's date and time
 // (No changes nothing), then copies it over the proposal of the same name in
 // the proposals folder (atomically: the original stays whole until the copy is
-// complete) and makes that proposal the displayed one. A failure is reported
-// and changes nothing else.
+// complete) and makes that proposal the displayed one. The question is asked
+// with no lock held and judged under the original's lock, as a save's are:
+// when the original or the copy changed while it was open (another
+// computer's save), it is asked again. A failure is reported and changes
+// nothing else.
 void RestoreOriginalFromBackup();
 
 // The first text of pages 1 to 5 whose stored form would not fit its field;

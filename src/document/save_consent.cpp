@@ -6,7 +6,9 @@
 #include "platform/background_writes.h"
 #include "platform/dialogs.h"
 #include "platform/file_swap.h"
+#include "platform/vbdates.h"
 #include "storage/exact_write.h"
+#include "storage/file_names.h"
 #include "storage/save_journal.h"
 
 void NoteOtherSave(const QString& path, const QString& lastSeenPath, const vb::FileStamp& lastSeen,
@@ -69,9 +71,23 @@ bool AskToOverwrite(const QString& name)
     return false;
 }
 
+bool AskToPutCopyBack(const QString& folder, const QString& name)
+{
+    // The copy may come from another computer typing a client of the same
+    // name: its date tells the user which work it holds.
+    const QString when = vb::FormatDate(vb::FileDateTime(RealPathOf(folder, name)), QStringLiteral("General Date"));
+    const QString crLf = QStringLiteral("\r\n");
+    const int answer = vb::MsgBox(QStringLiteral("This backup copy of ") + name + QStringLiteral(" was saved on:") + crLf
+                                      + crLf + when + crLf + crLf + QStringLiteral("Replace the original proposal with it?"),
+                                  vb::vbYesNo, QStringLiteral("Replace Original Proposal"));
+    return answer == vb::vbYes;
+}
+
 bool AskToReplace(ReplaceQuestion question, const QString& folder, const QString& name)
 {
     switch (question) {
+    case ReplaceQuestion::BackupOverOriginal:
+        return AskToPutCopyBack(folder, name);
     case ReplaceQuestion::NameOnRecord:
         return AskToReplaceFileOnRecord(folder, name);
     case ReplaceQuestion::Overwrite:

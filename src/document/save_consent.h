@@ -1,7 +1,9 @@
 // The locks a save of the displayed proposal holds, and the questions it asks
-// before it replaces a file. A question is asked with no lock held (another
-// computer is never kept waiting on a box); every check that decides the
-// write is made again once the locks are held.
+// before it replaces a file (Restore's too). A question is asked with no lock
+// held (another computer is never kept waiting on a box), about the files as
+// found with the locks held; every check that decides the write is made
+// again once the locks are taken back, and a file no longer as it was when
+// asked is asked about again.
 #pragma once
 
 #include <QHash>
@@ -51,6 +53,10 @@ enum class ReplaceQuestion {
     // Save As's "Preparing to Overwrite Existing Event File": any file of
     // the new name that Save As writes.
     Overwrite,
+    // Restore's "Replace the original proposal with it?", naming the date
+    // of the backup copy (the file `name` of `folder`) put back over its
+    // original. No changes nothing and tells nothing.
+    BackupOverOriginal,
 };
 
 // A save's judgement, made with its locks held: what it writes, and the

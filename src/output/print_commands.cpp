@@ -7,6 +7,7 @@
 #include "shared/error_report.h"
 #include "shared/main_window_face.h"
 #include "document/page_titles.h"
+#include "document/proposal_on_view.h"
 #include "document/totals.h"
 #include "document/toolbar_frames.h"
 #include "output/page_renderer.h"
@@ -86,14 +87,9 @@ void frmDialog::cmdCancelPrint_Click()
         std::rethrow_exception(failed);
 }
 
-QString ProposalPrintName()
-{
-    return gProposalBaseName.trimmed().isEmpty() ? QStringLiteral("Untitled") : gProposalBaseName.trimmed();
-}
-
 QString PrintJobName(const QString& formName)
 {
-    const QString proposal = ProposalPrintName();
+    const QString proposal = PrintName();
     const QString n = QString::number(gPageCount);
     QString page;
     if (formName == QStringLiteral("frmP6"))
@@ -174,7 +170,7 @@ void PrintAllPages()
     // proposal, named after it, which is what goes to the client.
     vb::Printer& printer = vb::ThePrinter();
     const qsizetype written = printer.PdfFilesWritten().size();
-    printer.DocName = ProposalPrintName();
+    printer.DocName = PrintName();
     printer.PdfFolder = PrintedFolder();
     gPrintRunOpen = true;
     for (int number : order) {

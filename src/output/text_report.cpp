@@ -7,6 +7,7 @@
 #include "shared/main_window_face.h"
 #include "shared/document_state.h"
 #include "document/page_switch.h"
+#include "document/proposal_on_view.h"
 #include "document/totals.h"
 #include "pages/frmP1.h"
 #include "pages/frmP6.h"
@@ -134,13 +135,6 @@ QString TextReport()
     return out;
 }
 
-QString ProposalReportName()
-{
-    // The name the pages belong to: after a failed open the chosen name
-    // stays in gProposalBaseName, but nothing of it is on view.
-    return gOnView.baseName.isEmpty() ? QString() : gOnView.baseName + QStringLiteral(".txt");
-}
-
 namespace {
 
 void ShowClientNameArea()
@@ -162,9 +156,10 @@ bool SaveFileAsText()
             vb::ClearAttributes(temp);
             vb::Kill(temp);
         }
-        // The proposal on view is written under its own name: gTextFileName
-        // may name a text file opened since, or a proposal left with New.
-        const QString name = toClipboard ? kClipboardReportFile : gWordExport ? gWordReportFile : ProposalReportName();
+        // The proposal on view is written under its own name (none after an
+        // open that failed: nothing is on view then); gTextFileName may name
+        // a text file opened since.
+        const QString name = toClipboard ? kClipboardReportFile : gWordExport ? gWordReportFile : ReportFileName();
         // The report goes into the proposals folder; the folder proposals are
         // opened from and saved into stays as it is.
         PackQtyAmtRows();
@@ -240,7 +235,7 @@ void SaveProposalAsSimpleTextFile()
     // must not open an old report as if it were the new one.
     if (!SaveFileAsText())
         return;
-    gTextFileName = ProposalReportName();
+    gTextFileName = ReportFileName();
     ReadTextFile(gProposalsFolder);
 }
 

@@ -16,14 +16,10 @@ inline const QString kClipboardReportFile = QStringLiteral("TempClipboardInfo.tx
 // The report's whole text for the proposal as the pages show it now.
 QString TextReport();
 
-// The file name of the report of the proposal on view: its base name followed
-// by ".txt"; "" while it has no name (a new proposal without a client's name).
-// Not gTextFileName, which a text file opened with File > Open Text File
-// names as well.
-QString ProposalReportName();
-
 // Writes the report (see gCopyToClipboard and gWordExport) into the proposals
-// folder: under ProposalReportName(), "TempClipboardInfo.txt" or
+// folder: under ReportFileName() (document/proposal_on_view.h: the report of
+// the proposal on view, never gTextFileName, which a text file opened with
+// File > Open Text File names as well), "TempClipboardInfo.txt" or
 // gWordReportFile. True when the file was written; false when a check refused it or
 // writing failed (reported as "SaveFileAsText"). The folder proposals are
 // saved into is not changed.

@@ -4,6 +4,7 @@
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
 #include "output/text_report.h"
+#include "document/proposal_on_view.h"
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
 #include "platform/ansi.h"
@@ -40,15 +41,19 @@ void PassOver(F&& call)
 }
 
 // The report for the word processor is the proposal's own: never a text
-// file opened since, nor the report of the proposal shown before a New. A
-// proposal without a name, or a new one named after a client whose proposal
-// is already in the proposals folder (whose report that name is), has its
-// report written to a temporary file instead.
+// file opened since, nor the report of the proposal shown before a New. The
+// report of that name in the proposals folder is the proposal's own only
+// when the proposal is there, or is new and no proposal there has its name.
+// A proposal without a name, one from another folder (a past proposal, a
+// backup copy) and a new one named after a client whose proposal is in the
+// proposals folder have their report written to a temporary file instead.
 QString WordReportName()
 {
-    const QString own = ProposalReportName();
-    const bool anothers = !own.isEmpty() && !gFileOpen && IsLegalFileName(own)
-                          && !ProposalFileIn(gProposalsFolder, gOnView.fileName).isEmpty();
+    const QString own = ReportFileName();
+    const bool anothers = !own.isEmpty()
+                          && (gFileOpen ? !IsProposalsFolder(ProposalFolder())
+                                        : IsLegalFileName(own)
+                                              && !ProposalFileIn(gProposalsFolder, gOnView.fileName).isEmpty());
     if (!own.isEmpty() && !anothers)
         return own;
     return vb::TemporaryPathFor(gProposalsFolder + QStringLiteral("Word Export.txt")).section(u'/', -1);

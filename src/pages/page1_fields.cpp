@@ -34,12 +34,8 @@ void KeepNamesWithClient(frmP1& page)
         return;
     // Blanks at either end are not kept in the file name: the text reopens
     // without its trailing ones, and the name must be the same afterwards.
-    gProposalBaseName = vb::Trim(page.txt(kClientName).Text());
-    gProposalFileName = gProposalBaseName + QStringLiteral(".qef");
-    NameNewProposal(gProposalBaseName);
-    gProposalSubtitle = QStringLiteral("Proposal for ") + gProposalBaseName;
-    if (!gProposalBaseName.isEmpty())
-        gTextFileName = gProposalBaseName + QStringLiteral(".txt");
+    NameNewProposal(vb::Trim(page.txt(kClientName).Text()));
+    gProposalSubtitle = QStringLiteral("Proposal for ") + gOnView.baseName;
     if (gPageDocument.updateEventNameLabels)
         gPageDocument.updateEventNameLabels();
 }

@@ -15,7 +15,6 @@ struct ProposalState {
     QString selectedFile{};
     bool fileOpen = false;
     bool viewingBackup = false;
-    QString backupSourcePath{};
     ProposalOnView onView{};
     QString proposalType = QStringLiteral("Event");
     QString proposalStampPath{};
@@ -43,8 +42,7 @@ QString& gDepositFileName = TheProposalState().depositFileName;
 QString& gSelectedFile = TheProposalState().selectedFile;
 bool& gFileOpen = TheProposalState().fileOpen;
 bool& gViewingBackup = TheProposalState().viewingBackup;
-QString& gBackupSourcePath = TheProposalState().backupSourcePath;
-ProposalOnView& gOnView = TheProposalState().onView;
+const ProposalOnView& gOnView = TheProposalState().onView;
 QString& gProposalType = TheProposalState().proposalType;
 QString& gProposalStampPath = TheProposalState().proposalStampPath;
 vb::FileStamp& gProposalStamp = TheProposalState().proposalStamp;
@@ -58,19 +56,47 @@ QString& gFootnoteSavedText = TheProposalState().footnoteSavedText;
 double& gDepositTotal = TheProposalState().depositTotal;
 bool& gDepositsChanged = TheProposalState().depositsChanged;
 
-void ViewProposalFile(const QString& folder, const QString& fileName, bool backupCopy)
+namespace {
+
+// The one place the older names are set: from the record `onView`, which
+// becomes the record of the proposal on view.
+void View(const ProposalOnView& onView)
 {
-    gOnView.folder = folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
-    gOnView.fileName = fileName;
-    gOnView.baseName = fileName.left(std::max<qsizetype>(0, fileName.size() - 4));
-    gOnView.backupCopy = backupCopy;
+    ProposalState& state = TheProposalState();
+    state.onView = onView;
+    state.proposalBaseName = onView.baseName;
+    state.proposalFileName = onView.fileName;
+    // The report's name keeps its last value while no proposal is named.
+    if (!onView.baseName.isEmpty()) state.textFileName = onView.baseName + QStringLiteral(".txt");
+    state.viewingBackup = onView.backupCopy;
 }
 
-void ViewNewProposal() { gOnView = {}; }
+}  // namespace
+
+void ViewProposalFile(const QString& folder, const QString& fileName, bool backupCopy)
+{
+    ProposalOnView onView;
+    onView.folder = folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
+    onView.fileName = fileName;
+    onView.baseName = fileName.left(std::max<qsizetype>(0, fileName.size() - 4));
+    onView.backupCopy = backupCopy;
+    View(onView);
+}
+
+void ViewNewProposal() { View({}); }
+
+void ViewNothingAfterFailedOpen(const QString& fileName)
+{
+    View({});
+    TheProposalState().proposalFileName = fileName;
+}
 
 void NameNewProposal(const QString& baseName)
 {
-    gOnView = {};
-    gOnView.baseName = baseName;
-    gOnView.fileName = baseName + QStringLiteral(".qef");
+    ProposalOnView onView;
+    onView.baseName = baseName;
+    onView.fileName = baseName + QStringLiteral(".qef");
+    View(onView);
 }
+
+void ViewAgain(const ProposalOnView& kept) { View(kept); }

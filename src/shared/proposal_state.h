@@ -8,11 +8,17 @@
 
 #include "platform/files.h"
 
-// The proposal's file name (base name + ".qef"), the base name, and the names
-// of its text report (".txt"), footnote file (".qxt") and deposit file (".dep").
+// The proposal's file name (base name + ".qef"), the base name and the name
+// of its text report (".txt"), as older code reads them: copies of the
+// record gOnView below, set only by its setters (gTextFileName also names a
+// text file opened with File > Open Text File, for its viewer). No file is
+// found by them: document/proposal_on_view.h names each file of the
+// proposal on view.
 extern QString& gProposalFileName;
 extern QString& gProposalBaseName;
 extern QString& gTextFileName;
+// The footnote file (".qxt") and deposit file (".dep") the footnotes and
+// deposits windows read and write.
 extern QString& gFootnoteFileName;
 extern QString& gDepositFileName;
 
@@ -21,18 +27,18 @@ extern QString& gSelectedFile;
 
 // The displayed proposal has a file (opened or saved at least once).
 extern bool& gFileOpen;
-// The displayed proposal was opened from the proposals folder's "Backup/"
-// folder; gBackupSourcePath is then the path of that copy.
+// The displayed proposal is a copy opened from the proposals folder's
+// "Backup/" folder: gOnView.backupCopy, copied here by its setters.
 extern bool& gViewingBackup;
-extern QString& gBackupSourcePath;
 
-// The proposal on view and where its own files are. Only the commands that
-// change which proposal is on view set it: an open, New (every reset to an
-// empty proposal), the first save, Save As, Restore and Delete. Other
-// commands move gCurrentFolder (the folder the file browser lists and where a
-// new proposal goes), and an open that failed leaves the chosen name in
-// gProposalFileName: the save, the delete, the automatic copy and the
-// proposal's companion files take their files from here instead.
+// The proposal on view and where its own files are: the one record of it.
+// Only the commands that change which proposal is on view set it, and only
+// through the setters below: an open, New (every reset to an empty
+// proposal), typing a new proposal's client name, the first save, Save As,
+// Restore and Delete. Other commands move gCurrentFolder (the folder the file
+// browser lists and where a new proposal goes): the save, the delete, the
+// automatic copy and the proposal's companion files take their files from
+// here instead (document/proposal_on_view.h).
 struct ProposalOnView {
     // The folder of its file, ending in "/"; empty until the proposal has a
     // file (a new proposal's first save goes where new proposals go).
@@ -46,16 +52,26 @@ struct ProposalOnView {
     bool backupCopy = false;
     bool operator==(const ProposalOnView&) const = default;
 };
-extern ProposalOnView& gOnView;
+extern const ProposalOnView& gOnView;
 
+// The setters. Each sets gProposalFileName, gProposalBaseName, gTextFileName
+// (only while the record names a proposal: it keeps its last value) and
+// gViewingBackup from the record, so that they never tell another story.
 // An open, the first save, Save As and Restore: the proposal on view is the
 // file `fileName` of `folder`.
 void ViewProposalFile(const QString& folder, const QString& fileName, bool backupCopy);
 // New, Delete and every reset: an empty proposal with no file and no name.
 void ViewNewProposal();
+// An open that failed: nothing is on view, and no save or copy writes a
+// file of the chosen name `fileName`; gProposalFileName keeps it, for the
+// messages that name the failed open.
+void ViewNothingAfterFailedOpen(const QString& fileName);
 // A proposal with no file takes the client's name as it is typed (and has
 // no folder yet).
 void NameNewProposal(const QString& baseName);
+// A record kept before a command that did not happen (a Save As refused or
+// failed) is the record again.
+void ViewAgain(const ProposalOnView& kept);
 
 // "Event" or "Wedding": the kind of the opened proposal.
 extern QString& gProposalType;

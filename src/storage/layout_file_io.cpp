@@ -3,7 +3,6 @@
 #include "shared/file_helpers.h"
 #include "platform/ansi.h"
 #include "platform/files.h"
-#include "platform/vbdates.h"
 #include "storage/file_writes.h"
 
 void WriteLayoutFile(const QString& folder, const QString& name, const QStringList& lines)
@@ -36,9 +35,4 @@ bool NormalFileNamed(const QString& folder, const QString& name)
 bool LayoutFileExists(const QString& folder, const QString& name)
 {
     return FileExists(folder, name);
-}
-
-QString LayoutFileDateText(const QString& path)
-{
-    return vb::FormatDate(vb::FileDateTime(path), QStringLiteral("General Date"));
 }

@@ -21,5 +21,3 @@ bool NormalFileNamed(const QString& folder, const QString& name);
 
 // Whether `folder` holds a file named `name`, letter case ignored.
 bool LayoutFileExists(const QString& folder, const QString& name);
-// The file's last-written date and time in the general date form.
-QString LayoutFileDateText(const QString& path);

@@ -113,7 +113,7 @@ void frmDeposits::Form_Load()
         SelectAll(txtName);
         gDepositFileName = txtName.Text() + QStringLiteral(".dep");
     } else {
-        gDepositFileName = gOnView.baseName + QStringLiteral(".dep");
+        gDepositFileName = DepositFileName();
     }
     gDepositsWindow.payer = [this] { return txtName.Text(); };
     gDepositsWindow.setPayer = [this](const QString& name) { txtName.SetText(name); };

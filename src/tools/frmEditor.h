@@ -85,7 +85,8 @@ private:
     // "...Exit anyway?": true when the user answers Yes.
     static bool ExitUnexported();
 
-    // The proposal the text was loaded from (ProposalOnView).
+    // The turn of the proposal the text was loaded from (ProposalTurn() of
+    // document/proposal_windows.h, not the record gOnView).
     int proposal_ = 0;
     QString fontName_;
     double fontSize_ = 10;

@@ -60,7 +60,7 @@ protected:
         StorageFixture::SetUp();
         notes.Link();
         deposits.Link();
-        gProposalBaseName = QStringLiteral("Pat Sample");
+        NameNewProposal(QStringLiteral("Pat Sample"));
         gDeposit = 0;
         // Page 6 and its client's copy, as start-up builds them.
         LoadPage6Controls();

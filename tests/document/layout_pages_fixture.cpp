@@ -40,7 +40,7 @@ void LayoutPagesFixture::FreshPages()
     gProposalsFolder = Proposals();
     gCurrentFolder = Proposals();
     gFormatFolder = Proposals();
-    gProposalBaseName = QStringLiteral("Smith");
+    NameNewProposal(QStringLiteral("Smith"));
     gCompanyName = QStringLiteral("Blossom & Vine Events");
     gCurrencySymbol = QStringLiteral("$");
     gFontName = QStringLiteral("Arial");

@@ -192,19 +192,22 @@ TEST_F(NewProposalTest, PageSixBoxesAreEmptyNotZero)
     EXPECT_EQ(Main().lblTotal.Caption(), QStringLiteral("Running Sub-Total = $ 0.00"));
 }
 
-TEST_F(NewProposalTest, ViewingBackupIsClearedOnlyWithoutAFile)
+// A proposal typed after a backup copy is no copy to put back: every reset
+// leaves no copy on view, with a file open before or not.
+TEST_F(NewProposalTest, ViewingBackupIsClearedByEveryReset)
 {
     OpenMainWindow();
-    gFileOpen = false;
-    gViewingBackup = true;
-    StartNewFile();
-    EXPECT_FALSE(gViewingBackup);
-
-    gFileOpen = true;  // a proposal with a file is displayed, or the caller opens one
-    gViewingBackup = true;
-    StartNewFile();
-    EXPECT_TRUE(gViewingBackup);
-    EXPECT_FALSE(gFileOpen);
+    for (const bool fileOpen : {false, true}) {
+        SCOPED_TRACE(fileOpen ? "a file open" : "no file open");
+        ViewProposalFile(gProposalsFolder + "Backup/", "Ann Lee.qef", true);
+        ASSERT_TRUE(gViewingBackup);
+        gFileOpen = fileOpen;
+        StartNewFile();
+        EXPECT_FALSE(gViewingBackup);
+        EXPECT_FALSE(gOnView.backupCopy);
+        EXPECT_EQ(gProposalFileName, "");
+        EXPECT_FALSE(gFileOpen);
+    }
 }
 
 TEST_F(NewProposalTest, PageTitleFromThePreferenceWhenSet)

@@ -338,6 +338,34 @@ Step SaveAsOver(const QString& name, int answer, std::vector<FileChange> files)
              answer == vb::vbYes ? "File was saved as " + name + ".qef" : "Action Cancelled. File not saved."}};
 }
 
+// File > Save As, a name no file has yet: the proposal is saved under it
+// with its layout, and the footnotes of its former name go along. The status
+// bar then names the folder it is in.
+Step SaveAsNew(const QString& name, const QString& folder, std::vector<FileChange> files)
+{
+    return {"save as " + name,
+            [=](ProposalOnViewTest& t) {
+                t.dialogs.AnswerInput(name).Answer(vb::vbOK);
+                t.Main().mnuFileSaveAs.DoClick();
+                EXPECT_EQ(t.Main().lblDir.Caption(), "Current Folder = " + t.PathOf("Proposals/" + folder));
+            },
+            std::move(files),
+            {"Please input the File Name below.", "File was saved as " + name + ".qef"}};
+}
+
+// File > Export Proposal to Word for Formatting, with no word processor on
+// this computer: the report is written and read back, then the failure told.
+Step ExportToWord(std::vector<FileChange> files)
+{
+    return {"export to Word",
+            [](ProposalOnViewTest& t) {
+                t.dialogs.Answer(vb::vbOK);
+                t.Main().mnuFileSaveToWord.DoClick();
+            },
+            std::move(files),
+            {"An error occurred in SaveAsWordDoc."}};
+}
+
 }  // namespace steps
 
 // A proposal opened from another folder, a command that sends the browser's
@@ -399,18 +427,49 @@ std::vector<Sequence> Sequences()
                      {},
                      {"Please enter the client's name in the appropriate area and save again."}}}});
     // Save As of a backup copy under the name of a proposal with no backup
-    // copy: the copy's file would go to Backup/, its layout and footnotes to
-    // the proposals folder, where Bo Park's are. One question; No leaves
-    // every file of Bo Park as it was, Yes writes them.
+    // copy: a name given with Save As is a new proposal, saved among the
+    // proposals where Bo Park's files are, never into Backup/. One question;
+    // No leaves every file of Bo Park as it was, Yes writes them.
     all.push_back({"Save As of a backup copy over an existing name",
                    {steps::FilesLeft("Bo Park's layout and footnotes, no backup copy of him",
                                      {{"Bo Park.qpf", "Bo Park's layout"}, {"Bo Park.qxt", "Bo Park's footnotes"}},
                                      {"Backup/Bo Park.qef"}),
                     steps::Open("Backup/", "Ann Lee.qef"), steps::SaveAsOver("Bo Park", vb::vbNo, {}),
                     steps::SaveAsOver("Bo Park", vb::vbYes,
-                                      {{"Backup/Bo Park.qef", Becomes::Added, "June 14, 2025"},
+                                      {{"Bo Park.qef", Becomes::Changed, "June 14, 2025"},
                                        {"Bo Park.qpf", Becomes::Changed},
                                        {"Bo Park.qxt", Becomes::Changed, "Ann's footnotes"}})}});
+    // Save As of a backup copy under a new name: the new proposal is saved
+    // among the proposals, so emptying the backup folder leaves it, and its
+    // automatic copy (typing past it, then No to "save the changes?") goes
+    // to the backup folder, never over the saved proposal.
+    all.push_back({"Save As of a backup copy, then the backup folder emptied and typing refused",
+                   {steps::Open("Backup/", "Ann Lee.qef"),
+                    steps::SaveAsNew("Dee Fox", "",
+                                     {{"Dee Fox.qef", Becomes::Added, "June 14, 2025"},
+                                      {"Dee Fox.qpf", Becomes::Added},
+                                      {"Dee Fox.qxt", Becomes::Added, "Ann's footnotes"}}),
+                    // Dee Fox is no backup copy: there is nothing to put back.
+                    {"restore from backup", [](ProposalOnViewTest&) { RestoreOriginalFromBackup(); }, {}, {}},
+                    steps::EmptyBackupFolder(
+                        {{"Backup/Ann Lee.qef", Becomes::Removed}, {"Backup/Bo Park.qef", Becomes::Removed}}),
+                    {"typing past the automatic copy",
+                     [](ProposalOnViewTest&) { ProposalOnViewTest::TypeStreet(" Street and Oak Avenue"); },
+                     {{"Backup/Dee Fox.qef", Becomes::Added}},
+                     {}},
+                    steps::New(true)}});
+    // Export to Word of Ann Lee from another folder, beside Ann Lee of the
+    // proposals folder and her report: that report is hers, never replaced;
+    // the export's report is a temporary file, gone afterwards. Ann Lee of
+    // the proposals folder writes her own.
+    for (const char* folder : {"Past/", "Backup/", ""}) {
+        const bool own = QString(folder).isEmpty();
+        all.push_back({QString("Export to Word of Ann Lee of ") + (own ? "the proposals folder" : folder),
+                       {steps::FilesLeft("Ann Lee's report", {{"Ann Lee.txt", "Ann's report"}}, {}),
+                        steps::Open(folder, "Ann Lee.qef"),
+                        steps::ExportToWord(own ? std::vector<FileChange>{{"Ann Lee.txt", Becomes::Changed}}
+                                                : std::vector<FileChange>{})}});
+    }
     // A first save of a name in another letter case than Jane Smith's, whose
     // layout is in yet another: nothing of Jane Smith's is touched.
     all.push_back({"a first save of a case variant",

@@ -129,10 +129,11 @@ TEST_F(ReplaceQuestionsTest, ASaveLandingWhileTheQuestionIsOpenIsAskedAboutAgain
     }
 }
 
-// Save As of a backup copy on view: the proposal file goes beside the copy,
-// the layout and footnotes to the proposals folder, the deposits beside the
-// copy. Any one of them already there under the new name is asked about,
-// once, and No leaves every file of that name as it was.
+// Save As of a backup copy on view: a name given with Save As is a new
+// proposal, saved among the proposals with its layout and footnotes, the
+// copy's deposits (kept beside it) copied along; nothing of the new name goes
+// into the backup folder. Any one file of the new name already there is
+// asked about, once, and No leaves every file of that name as it was.
 TEST_F(ReplaceQuestionsTest, SaveAsAsksBeforeReplacingAnyFileOfTheNewNameWhereverItLies)
 {
     TypeNewProposal(QStringLiteral("Ann Lee"));
@@ -142,15 +143,14 @@ TEST_F(ReplaceQuestionsTest, SaveAsAsksBeforeReplacingAnyFileOfTheNewNameWhereve
     ASSERT_TRUE(QFile::copy(PathOf("Proposals/Ann Lee.qef"), PathOf("Proposals/Backup/Ann Lee.qef")));
     WriteFile("Proposals/Backup/Ann Lee.dep", "Ann Lee\r\nJun 1\t\t$ 10.00");
 
-    const char* const boFiles[] = {"Proposals/Backup/Bo Park.qef", "Proposals/Bo Park.qpf", "Proposals/Bo Park.qxt",
-                                   "Proposals/Backup/Bo Park.dep", "Proposals/Bo Park.qef"};
-    // Bo Park is a proposal of the proposals folder with no backup copy;
-    // each case leaves one of the files Save As would write in place.
-    for (const char* there : {"Proposals/Bo Park.qpf", "Proposals/Bo Park.qxt", "Proposals/Backup/Bo Park.qef",
-                              "Proposals/Backup/Bo Park.dep"}) {
+    const char* const boFiles[] = {"Proposals/Bo Park.qef",        "Proposals/Bo Park.qpf",
+                                   "Proposals/Bo Park.qxt",        "Proposals/Bo Park.dep",
+                                   "Proposals/Backup/Bo Park.qef", "Proposals/Backup/Bo Park.dep"};
+    // Each case leaves one of the files Save As would write in place.
+    for (const char* there :
+         {"Proposals/Bo Park.qef", "Proposals/Bo Park.qpf", "Proposals/Bo Park.qxt", "Proposals/Bo Park.dep"}) {
         SCOPED_TRACE(there);
         for (const char* file : boFiles) QFile::remove(PathOf(file));
-        WriteFile("Proposals/Bo Park.qef", "Bo Park's proposal");
         WriteFile(there, "Bo Park's own");
         OpenAsTheFileBrowserDoes(PathOf("Proposals/Backup/"), QStringLiteral("Ann Lee.qef"));
         ASSERT_TRUE(gViewingBackup);
@@ -161,28 +161,82 @@ TEST_F(ReplaceQuestionsTest, SaveAsAsksBeforeReplacingAnyFileOfTheNewNameWhereve
         EXPECT_EQ(Prompts()[1], "A file with the name Bo Park already exists. Overwrite?");
         EXPECT_EQ(Prompts()[2], "Action Cancelled. File not saved.");
         for (const char* file : boFiles) {
-            const QByteArray expected = QByteArray(file) == there ? "Bo Park's own"
-                                        : QByteArray(file) == "Proposals/Bo Park.qef" ? "Bo Park's proposal"
-                                                                                       : QByteArray();
-            EXPECT_EQ(QFileInfo::exists(PathOf(file)), !expected.isEmpty()) << file;
-            if (!expected.isEmpty()) {
-                EXPECT_EQ(ReadFile(file), expected) << file;
+            const bool kept = QByteArray(file) == there;
+            EXPECT_EQ(QFileInfo::exists(PathOf(file)), kept) << file;
+            if (kept) {
+                EXPECT_EQ(ReadFile(file), "Bo Park's own") << file;
             }
         }
+        // Still the backup copy on view, to put back or save where it is.
         EXPECT_EQ(gProposalFileName, "Ann Lee.qef");
+        EXPECT_TRUE(gViewingBackup);
+        EXPECT_EQ(Main().lblDir.Caption(), "Current Folder = " + PathOf("Proposals/Backup/"));
     }
 
-    // Yes writes them all.
+    // Yes writes them all, among the proposals; the status bar names that
+    // folder, and the proposal on view is no backup copy.
     vb::DialogResponder::Clear();
     dialogs.AnswerInput(QStringLiteral("Bo Park")).Answer(vb::vbYes).Answer(vb::vbOK);
     SaveEventFileAs();
     EXPECT_EQ(Titles(), QStringList({"Saving File As...", kOverwriteTitle, "Ambrovel"}));
     EXPECT_EQ(Prompts().back(), "File was saved as Bo Park.qef");
-    EXPECT_EQ(ReadFile("Proposals/Backup/Bo Park.qef"), ReadFile("Proposals/Backup/Ann Lee.qef"));
+    EXPECT_EQ(ReadFile("Proposals/Bo Park.qef"), ReadFile("Proposals/Backup/Ann Lee.qef"));
     EXPECT_EQ(ReadFile("Proposals/Bo Park.qxt"), "Ann's notes\r\n");
-    EXPECT_EQ(ReadFile("Proposals/Backup/Bo Park.dep"), "Ann Lee\r\nJun 1\t\t$ 10.00");
+    EXPECT_EQ(ReadFile("Proposals/Bo Park.dep"), "Ann Lee\r\nJun 1\t\t$ 10.00");
     EXPECT_TRUE(ReadFile("Proposals/Bo Park.qpf").contains("frmP1.txt(10).FontBold=True"));
-    EXPECT_EQ(ReadFile("Proposals/Bo Park.qef"), "Bo Park's proposal");
+    EXPECT_FALSE(QFileInfo::exists(PathOf("Proposals/Backup/Bo Park.qef")));
+    EXPECT_FALSE(QFileInfo::exists(PathOf("Proposals/Backup/Bo Park.dep")));
+    EXPECT_FALSE(gViewingBackup);
+    EXPECT_EQ(gCurrentFolder, PathOf("Proposals/"));
+    EXPECT_EQ(Main().lblDir.Caption(), "Current Folder = " + PathOf("Proposals/"));
+}
+
+// Another computer saves the original while Restore's question is open. The
+// Yes was given for the original as it stood then: the question is asked
+// again, with no lock held, and the second answer decides.
+TEST_F(ReplaceQuestionsTest, ASaveOfTheOriginalLandingWhileRestoreAsksIsAskedAboutAgain)
+{
+    TypeNewProposal(QStringLiteral("Ann Lee"));
+    dialogs.Answer(vb::vbOK);
+    ASSERT_TRUE(SaveEventFile());
+    ASSERT_TRUE(QFile::copy(PathOf("Proposals/Ann Lee.qef"), PathOf("Proposals/Backup/Ann Lee.qef")));
+    const QByteArray copy = ReadFile("Proposals/Backup/Ann Lee.qef");
+    const QByteArray otherSave = "another computer's save of Ann Lee";
+    const QString lock = vb::LockPathFor(PathOf("Proposals/Ann Lee.qef"));
+    const QString restoreTitle = QStringLiteral("Replace Original Proposal");
+    struct Case {
+        const char* name;
+        int secondAnswer;
+        QByteArray original;  // afterwards
+        bool copyOnView;      // afterwards
+    } cases[] = {
+        {"No keeps the other computer's save", vb::vbNo, otherSave, true},
+        {"Yes puts the copy back over it", vb::vbYes, copy, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile("Proposals/Ann Lee.qef", "the original as it was");
+        OpenAsTheFileBrowserDoes(PathOf("Proposals/Backup/"), QStringLiteral("Ann Lee.qef"));
+        ASSERT_TRUE(gViewingBackup);
+        vb::DialogResponder::Clear();
+        int asked = 0;
+        bool lockHeldAtABox = false;
+        vb::DialogResponder::SetAskedHook([&](const vb::AskedDialog& d) {
+            lockHeldAtABox = lockHeldAtABox || QFileInfo::exists(lock);
+            if (d.title == restoreTitle && ++asked == 1) WriteFile("Proposals/Ann Lee.qef", otherSave);
+        });
+        dialogs.Answer(vb::vbYes).Answer(c.secondAnswer);
+        RestoreOriginalFromBackup();
+        vb::DialogResponder::SetAskedHook({});
+        EXPECT_EQ(Titles(), QStringList({restoreTitle, restoreTitle}));
+        EXPECT_TRUE(Prompts().back().endsWith("Replace the original proposal with it?"));
+        EXPECT_FALSE(lockHeldAtABox);
+        EXPECT_EQ(ReadFile("Proposals/Ann Lee.qef"), c.original);
+        EXPECT_EQ(ReadFile("Proposals/Backup/Ann Lee.qef"), copy);
+        EXPECT_EQ(gViewingBackup, c.copyOnView);
+        EXPECT_EQ(Main().lblDir.Caption(),
+                  "Current Folder = " + PathOf(c.copyOnView ? "Proposals/Backup/" : "Proposals/"));
+    }
 }
 
 // A first save writes a new name: a layout file in another letter case

@@ -52,7 +52,7 @@ protected:
 TEST_F(BlockMarksPrintTest, ThePrintedPageShowsTheMarkWhereTheScreenShowsIt)
 {
     ItemPage& p2 = ItemPageNumber(2);
-    gProposalBaseName = "Jane Smith";
+    NameNewProposal("Jane Smith");
     GiveColumns(1, 3, "12", "8.00");
     p2.txt(3).SetText("Centrepieces");
     SetNoTaxMark(p2, 36, true);

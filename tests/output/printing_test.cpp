@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         OpenedMainWindowFixture::SetUp();
-        gProposalBaseName = "Jane Smith";
+        NameNewProposal("Jane Smith");
     }
     size_t NewDialogs() const { return dialogs.Asked().size(); }
     QString PromptAt(size_t i) const { return dialogs.Asked()[i].prompt; }

@@ -61,7 +61,7 @@ TEST_F(PrinterDialogsTest, TypedOffsetsAreSavedAndShiftTheNextPrint)
 {
     OpenMainWindow();
     gPrinterAvailable = true;
-    gProposalBaseName = "Jane Smith";
+    NameNewProposal("Jane Smith");
     Page1().txt(2).SetText("Zanzibar");
     PrintPageNumber(1);
     ASSERT_EQ(Written().size(), 1);
