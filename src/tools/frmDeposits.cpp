@@ -3,6 +3,7 @@
 
 #include "document/companion_files.h"
 #include "document/page_guides.h"
+#include "document/proposal_on_view.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/printer.h"
