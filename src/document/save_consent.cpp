@@ -120,14 +120,25 @@ std::optional<SavePlan> LockWithConsent(SaveLocks& locks, const QString& folder,
 
 FileAsRead FileAsItIs(const QString& path) { return {path, vb::StampOf(path)}; }
 
-bool ReplaceFileAsRead(FileAsRead* read, const QString& folder, const QString& name,
-                       const std::function<QString()>& onDisk, const std::function<void()>& write)
+bool ReplaceWithConsent(const QString& folder, const QString& name, const std::function<SaveJudgement()>& judge,
+                        const std::function<void()>& write)
 {
+    // No lock file is ever made in the process's working folder.
+    RequireFolder(folder);
     // A failed automatic copy is told before another computer is kept from
     // the file by its lock.
     vb::FinishBackgroundWrites();
-    RequireFolder(folder);
     SaveLocks lock({folder + name}, nullptr);
+    ConsentGiven agreed;
+    if (!LockWithConsent(lock, folder, name, judge, &agreed)) return false;
+    write();
+    lock.Leave();
+    return true;
+}
+
+bool ReplaceFileAsRead(FileAsRead* read, const QString& folder, const QString& name,
+                       const std::function<QString()>& onDisk, const std::function<void()>& write)
+{
     const auto judge = [&] {
         SaveJudgement judgement;
         const QString found = onDisk();
@@ -140,9 +151,9 @@ bool ReplaceFileAsRead(FileAsRead* read, const QString& folder, const QString& n
         }
         return judgement;
     };
-    ConsentGiven agreed;
-    if (!LockWithConsent(lock, folder, name, judge, &agreed)) return false;
-    write();
-    *read = FileAsItIs(onDisk());
-    return true;
+    // The file as written is noted while no other computer can change it.
+    return ReplaceWithConsent(folder, name, judge, [&] {
+        write();
+        *read = FileAsItIs(onDisk());
+    });
 }

@@ -101,6 +101,16 @@ using ConsentGiven = QHash<QString, vb::FileStamp>;
 std::optional<SavePlan> LockWithConsent(SaveLocks& locks, const QString& folder, const QString& name,
                                         const std::function<SaveJudgement()>& judge, ConsentGiven* agreed);
 
+// Runs `write`, which replaces the file `name` of `folder` (no proposal: a
+// companion or settings file), with that file's lock held, once `judge`,
+// made with the lock held, finds nothing the user has not agreed to replace
+// as it stands now (LockWithConsent: asked with the lock left, a Yes holding
+// for the file as it stood when asked). False when the user kept the file
+// (the refusal told). Raises 76 for an empty folder, and as the lock and
+// `write` do (the lock is left then).
+bool ReplaceWithConsent(const QString& folder, const QString& name, const std::function<SaveJudgement()>& judge,
+                        const std::function<void()>& write);
+
 // A file read to be written back later (a deposit list, footnotes, the
 // format on view): the path of the file found then and its stamp (a size
 // below 0: nothing was there).
