@@ -139,9 +139,11 @@ void DeleteDisplayedProposal()
     // backup copy's own layout file, never the one it shares with its
     // proposal.
     const QString folder = ProposalFolder();
-    for (const QString& name :
-         {gOnView.fileName, LayoutFileName(), ReportFileName(), FootnoteFileName(), DepositFileName()})
-        if (!gOnView.baseName.isEmpty()) DeleteExactFile(folder, name, command);
+    if (!gOnView.baseName.isEmpty()) {
+        for (const QString& name :
+             {gOnView.fileName, LayoutFileName(), ReportFileName(), FootnoteFileName(), DepositFileName()})
+            DeleteExactFile(folder, name, command);
+    }
     StartNewFile();
 }
 

@@ -87,9 +87,11 @@ QString ReadTaxRateFile()
     const QString path = gProposalsFolder + (real.isEmpty() ? kTaxFile : real);
     if (real.isEmpty())
         vb::Raise(vb::errFileNotFound);
-    const QString rateText = vb::PadRight(vb::FromAnsi(vb::ReadBytes(path, 0, kRateWidth)), kRateWidth);
-    TheSalesTaxState().asRead = FileNow(gProposalsFolder, kTaxFile);
-    return rateText;
+    // One read gives the rate and the file as read: a save landing between
+    // two reads would count as shown and be replaced unasked.
+    const QByteArray bytes = vb::ReadAllBytes(path);
+    TheSalesTaxState().asRead = FileBytesAsRead{true, true, bytes};
+    return vb::PadRight(vb::FromAnsi(bytes.left(kRateWidth)), kRateWidth);
 }
 
 double TaxRateOfText(const QString& rateText)
