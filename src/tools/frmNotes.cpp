@@ -186,7 +186,13 @@ void OpenFootnotesWindow()
     }
     frmNotes& notes = vb::Instance<frmNotes>();
     notes.lblEventName.SetCaption(gProposalBaseName);
-    gFootnotesWindow.setNotesText = [](const QString& text) { vb::Instance<frmNotes>().txtNotes.SetText(text); };
+    // The notes put into the box are the notes as read: the window asks
+    // about them only once they are typed over, whoever read them in.
+    gFootnotesWindow.setNotesText = [](const QString& text) {
+        frmNotes& window = vb::Instance<frmNotes>();
+        window.txtNotes.SetText(text);
+        window.TakeSavedNotes();
+    };
     gFootnotesWindow.show = [] { vb::Instance<frmNotes>().Show(); };
     gFootnotesWindow.close = [] { return !gNotesOpen || vb::Instance<frmNotes>().Unload(vb::vbFormControlMenu); };
     OpenFootnoteFile();
