@@ -28,7 +28,7 @@ namespace {
 struct CompanionRead {
     QString folder;
     QString name;
-    FileAsRead asRead;
+    FileStampAsRead asRead;
     int proposal = -1;  // -1: none read since the start
     bool operator==(const CompanionRead&) const = default;
 };
@@ -58,7 +58,7 @@ bool OnView(const CompanionRead& read) { return read.proposal < 0 || read.propos
 CompanionRead WriteBackTarget(const CompanionRead& read, const QString& folder, const QString& name,
                               const QString& onDisk)
 {
-    if (read.proposal < 0) return {folder, name, FileAsItIs(onDisk), ProposalTurn()};
+    if (read.proposal < 0) return {folder, name, FileStampNow(onDisk), ProposalTurn()};
     if (OnView(read)) return {folder, name, read.asRead, read.proposal};
     return read;
 }
@@ -82,7 +82,7 @@ void ReadDepositInfo()
     const QString folder = DepositFileFolder();
     // Noted before it is read: a change while it is read is asked about.
     TheCompanionFilesState().deposits = {folder, gDepositFileName,
-                                         FileAsItIs(DepositsOnDisk(folder, gDepositFileName)), ProposalTurn()};
+                                         FileStampNow(DepositsOnDisk(folder, gDepositFileName)), ProposalTurn()};
     const std::optional<DepositsFile> file = ReadDepositFile(folder, gDepositFileName);
     if (!file)
         return;
@@ -118,7 +118,7 @@ void SaveDepositInfo()
             return;
         const QStringList lines = DepositLines();
         CompanionWrite written = CompanionWrite::NothingToWrite;
-        if (!ReplaceFileAsRead(&target.asRead, target.folder, target.name,
+        if (!ReplaceFileAsRead(&target.asRead, ReplaceQuestion::ChangedElsewhere, target.folder, target.name,
                                [&] { return DepositsOnDisk(target.folder, target.name); },
                                [&] { written = WriteDepositFile(target.folder, target.name, payer, lines); }))
             return;
@@ -138,7 +138,7 @@ void OpenFootnoteFile()
         gFootnoteFileName = FootnoteFileName();
         const QString folder = FootnoteFileFolder();
         TheCompanionFilesState().notes = {folder, gFootnoteFileName,
-                                          FileAsItIs(folder + gFootnoteFileName), ProposalTurn()};
+                                          FileStampNow(folder + gFootnoteFileName), ProposalTurn()};
         if (const std::optional<QString> notes = ReadFootnoteFile(folder, gFootnoteFileName)) {
             gFootnoteSavedText = *notes;
             gFootnoteText = gFootnoteSavedText;
@@ -159,7 +159,8 @@ bool SaveFootnotes(const QString& text)
         if (TellCompanionNameRefused(CheckCompanionName(target.name), target.name))
             return;
         const QString path = target.folder + target.name;
-        if (!ReplaceFileAsRead(&target.asRead, target.folder, target.name, [&] { return path; },
+        if (!ReplaceFileAsRead(&target.asRead, ReplaceQuestion::ChangedElsewhere, target.folder, target.name,
+                               [&] { return path; },
                                [&] { WriteFootnoteFile(target.folder, target.name, text); }))
             return;
         read = target;
@@ -180,9 +181,9 @@ void FollowCompanionCopy(const QString& from, const QString& folder, const QStri
 {
     for (CompanionRead* read : {&TheCompanionFilesState().deposits, &TheCompanionFilesState().notes}) {
         if (read->proposal != ProposalTurn() || read->asRead.path != from) continue;
-        FileAsRead copy = FileAsItIs(folder + name);
+        FileStampAsRead copy = FileStampNow(folder + name);
         // An original changed since it was read makes a copy that is not as read.
-        if (vb::StampOf(from) != read->asRead.stamp) copy.stamp = vb::FileStamp{-2};
+        if (vb::StampOf(from) != read->asRead.stamp) copy.stamp = kStampNotAsRead;
         *read = {folder, name, copy, read->proposal};
     }
 }

@@ -115,10 +115,11 @@ bool MayWriteFormatFile(const QString& folder, const QString& fileName)
 }
 
 // The folder and name the save writes to, and the file there as the user
-// saw it: the format on view's as it was read, another as it stood when the
-// user agreed to replace it. False when nothing is to be written (no name
+// saw it: the format on view's as it was read, another as it stood before
+// the user was asked whether to replace it (a change while the question is
+// open is asked about again when the file is written). False when nothing is to be written (no name
 // given, a name refused, a replace declined).
-bool ChooseFormatTarget(QString& folder, QString& name, FileAsRead& asSeen)
+bool ChooseFormatTarget(QString& folder, QString& name, FileStampAsRead& asSeen)
 {
     if (!gFormatFile.isEmpty() && !gSaveFormatAs) {
         if (FormatOnViewIsCurrent()) {
@@ -129,7 +130,7 @@ bool ChooseFormatTarget(QString& folder, QString& name, FileAsRead& asSeen)
         }
         folder = NewFormatFolder();
         name = gFormatFile;
-        asSeen = FileAsItIs(folder + name);
+        asSeen = FileStampNow(folder + name);
         return MayWriteFormatFile(folder, name);
     }
     const QString answer =
@@ -142,7 +143,7 @@ bool ChooseFormatTarget(QString& folder, QString& name, FileAsRead& asSeen)
     if (IllegalFileName(name))
         return false;
     folder = NewFormatFolder();
-    asSeen = FileAsItIs(folder + name);
+    asSeen = FileStampNow(folder + name);
     if (!MayWriteFormatFile(folder, name))
         return false;
     gFormatFile = name;
@@ -166,7 +167,7 @@ bool SaveFileFormat()
     bool written = false;
     QString folder;
     QString name;
-    FileAsRead asSeen;
+    FileStampAsRead asSeen;
     const QString formatBefore = gFormatFile;
     if (ChooseFormatTarget(folder, name, asSeen)) {
         SaveTextBoxFeatures();
@@ -175,9 +176,10 @@ bool SaveFileFormat()
             if (gFormatFolder.isEmpty())
                 gFormatFolder = gProposalsFolder;
             // Another computer's save of the file since it was read (or
-            // since the user agreed to replace it) is asked about first.
+            // since the user was asked to replace it) is asked about first.
             const QString path = folder + name;
-            if (!ReplaceFileAsRead(&asSeen, folder, name, [&] { return path; },
+            if (!ReplaceFileAsRead(&asSeen, ReplaceQuestion::FileChangedElsewhere, folder, name,
+                                   [&] { return path; },
                                    [&] { WriteLayoutFile(folder, name, gFormatLines.mid(0, gFormatLineLast + 1)); })) {
                 gFormatFile = formatBefore;
                 return;

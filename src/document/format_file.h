@@ -44,8 +44,9 @@ extern bool& gLogoChanged;
 // gFormatFolder (the proposals folder when empty), the format on view back
 // into its own file. A named format that is not the one on view asks before
 // it replaces a file of its name. A file changed since it was read (or since
-// the user agreed to replace it) is asked about as another computer's save,
-// judged under the file's lock; No writes nothing. With gSaveFormatAsDefault the file also
+// the user was asked whether to replace it) is asked about as another
+// computer's save ("File Changed on Another Computer"), judged under the
+// file's lock; No writes nothing. With gSaveFormatAsDefault the file also
 // becomes the default format in the preferences. Afterwards the format is
 // current and the main window's caption names it. Both request flags are
 // cleared whatever happened. True when the file was written.

@@ -1,6 +1,6 @@
 #include "document/printer_offsets.h"
 
-#include "document/read_file_consent.h"
+#include "document/save_consent.h"
 #include "shared/error_report.h"
 #include "storage/preferences.h"
 #include "shared/printer_state.h"
@@ -15,8 +15,8 @@ bool SavePrinterOffsets(const QString& xInches, const QString& yInches)
         // The window showed the offsets read when it opened: another
         // computer's save since, or the file of a proposals folder set up
         // since, is asked about before it is replaced; No stores nothing.
-        if (!WriteWithConsent(gProposalsFolder, PrinterOffsetsFile, PrinterOffsetsFileAsRead(),
-                              [] { WritePrinterOffsetsFile({gPrinterOffsetX, gPrinterOffsetY}); }))
+        if (!ReplaceFileAsRead(PrinterOffsetsFileAsRead(), gProposalsFolder, PrinterOffsetsFile,
+                               [] { WritePrinterOffsetsFile({gPrinterOffsetX, gPrinterOffsetY}); }))
             stored = false;
     }) && stored;
 }

@@ -49,11 +49,11 @@ void SaveLocks::Leave()
 
 namespace {
 
-bool AskToReplaceOtherSave(const QString& name)
+bool AskToReplaceOtherSave(const QString& name, const QString& title)
 {
     const int answer = vb::MsgBox(
         name + QStringLiteral(" was changed on another computer since you opened it. Replace it with yours?"),
-        vb::vbYesNo, QStringLiteral("Proposal Changed on Another Computer"));
+        vb::vbYesNo, title);
     if (answer == vb::vbYes) return true;
     vb::MsgBox(QStringLiteral("File not saved."), vb::vbOKOnly);
     return false;
@@ -92,10 +92,12 @@ bool AskToReplace(ReplaceQuestion question, const QString& folder, const QString
         return AskToReplaceFileOnRecord(folder, name);
     case ReplaceQuestion::Overwrite:
         return AskToOverwrite(name);
+    case ReplaceQuestion::FileChangedElsewhere:
+        return AskToReplaceOtherSave(name, QStringLiteral("File Changed on Another Computer"));
     case ReplaceQuestion::ChangedElsewhere:
         break;
     }
-    return AskToReplaceOtherSave(name);
+    return AskToReplaceOtherSave(name, QStringLiteral("Proposal Changed on Another Computer"));
 }
 
 }  // namespace
@@ -118,8 +120,10 @@ std::optional<SavePlan> LockWithConsent(SaveLocks& locks, const QString& folder,
     }
 }
 
-FileAsRead FileAsItIs(const QString& path) { return {path, vb::StampOf(path)}; }
+namespace {
 
+// The one write of a single file under its lock after LockWithConsent's
+// judgement: both ReplaceFileAsRead run through it.
 bool ReplaceWithConsent(const QString& folder, const QString& name, const std::function<SaveJudgement()>& judge,
                         const std::function<void()>& write)
 {
@@ -136,14 +140,16 @@ bool ReplaceWithConsent(const QString& folder, const QString& name, const std::f
     return true;
 }
 
-bool ReplaceFileAsRead(FileAsRead* read, const QString& folder, const QString& name,
+}  // namespace
+
+bool ReplaceFileAsRead(FileStampAsRead* read, ReplaceQuestion changed, const QString& folder, const QString& name,
                        const std::function<QString()>& onDisk, const std::function<void()>& write)
 {
     const auto judge = [&] {
         SaveJudgement judgement;
         const QString found = onDisk();
         if (found == read->path) {
-            judgement.question = ReplaceQuestion::ChangedElsewhere;
+            judgement.question = changed;
             NoteOtherSave(found, read->path, read->stamp, &judgement.toReplace);
         } else {
             judgement.question = ReplaceQuestion::Overwrite;
@@ -154,6 +160,19 @@ bool ReplaceFileAsRead(FileAsRead* read, const QString& folder, const QString& n
     // The file as written is noted while no other computer can change it.
     return ReplaceWithConsent(folder, name, judge, [&] {
         write();
-        *read = FileAsItIs(onDisk());
+        *read = FileStampNow(onDisk());
     });
+}
+
+bool ReplaceFileAsRead(const FileBytesAsRead& asRead, const QString& folder, const QString& name,
+                       const std::function<void()>& write)
+{
+    const auto judge = [&] {
+        SaveJudgement judgement;
+        judgement.question = ReplaceQuestion::FileChangedElsewhere;
+        if (const auto path = BytesChangedSinceRead(folder, name, asRead))
+            judgement.toReplace.push_back({*path, vb::StampOf(*path)});
+        return judgement;
+    };
+    return ReplaceWithConsent(folder, name, judge, write);
 }

@@ -1,9 +1,11 @@
 // The locks a save of the displayed proposal holds, and the questions it asks
-// before it replaces a file (Restore's too). A question is asked with no lock
-// held (another computer is never kept waiting on a box), about the files as
-// found with the locks held; every check that decides the write is made
-// again once the locks are taken back, and a file no longer as it was when
-// asked is asked about again.
+// before it replaces a file (Restore's too, and those of a file read earlier
+// and written back: deposits, footnotes, a format, the sales tax rate, the
+// printer offsets). A question is asked with no lock held (another computer
+// is never kept waiting on a box), about the files as found with the locks
+// held; every check that decides the write is made again once the locks are
+// taken back, and a file no longer as it was when asked is asked about
+// again.
 #pragma once
 
 #include <QHash>
@@ -16,6 +18,7 @@
 
 #include "platform/file_lock.h"
 #include "platform/files.h"
+#include "storage/file_as_read.h"
 
 // A file the save would replace, as it is now: its path and its stamp.
 struct OtherSave {
@@ -45,8 +48,14 @@ struct SavePlan {
 // title and buttons as the user knows them.
 enum class ReplaceQuestion {
     // "<name> was changed on another computer since you opened it. Replace
-    // it with yours?": a file this computer opened or saved.
+    // it with yours?" ("Proposal Changed on Another Computer"): a file of the
+    // proposal (its file, its layout, its deposits, its footnotes) this
+    // computer opened or saved.
     ChangedElsewhere,
+    // The same question about a file that is no proposal's (a format, the
+    // sales tax rate, the printer offsets): "File Changed on Another
+    // Computer".
+    FileChangedElsewhere,
     // "Duplicate File Name on Record": the file of a new name (a first save),
     // or of a client's name edited since the last open or save.
     NameOnRecord,
@@ -94,44 +103,36 @@ using ConsentGiven = QHash<QString, vb::FileStamp>;
 // and runs `judge`, which looks at the files with the locks held. When the
 // files it would replace are not all as the user agreed to replace them
 // (in `agreed`), the locks are left, the judgement's question is asked about
-// the proposal file `name` of `folder`, and on Yes all of it is done again:
+// the file `name` of `folder` (the proposal file of a save or Restore; the
+// file written back by ReplaceFileAsRead), and on Yes all of it is done again:
 // a Yes holds for the files as they stood when asked. The plan of the last
 // judgement, with the locks held; none (the locks left, after the question's
 // refusal message) when the user keeps the files.
 std::optional<SavePlan> LockWithConsent(SaveLocks& locks, const QString& folder, const QString& name,
                                         const std::function<SaveJudgement()>& judge, ConsentGiven* agreed);
 
-// Runs `write`, which replaces the file `name` of `folder` (no proposal: a
-// companion or settings file), with that file's lock held, once `judge`,
-// made with the lock held, finds nothing the user has not agreed to replace
-// as it stands now (LockWithConsent: asked with the lock left, a Yes holding
-// for the file as it stood when asked). False when the user kept the file
-// (the refusal told). Raises 76 for an empty folder, and as the lock and
-// `write` do (the lock is left then).
-bool ReplaceWithConsent(const QString& folder, const QString& name, const std::function<SaveJudgement()>& judge,
-                        const std::function<void()>& write);
-
-// A file read to be written back later (a deposit list, footnotes, the
-// format on view): the path of the file found then and its stamp (a size
-// below 0: nothing was there).
-struct FileAsRead {
-    QString path;
-    vb::FileStamp stamp;
-    bool operator==(const FileAsRead&) const = default;
-};
-// The file at `path` as it stands now.
-FileAsRead FileAsItIs(const QString& path);
-
-// Writes back a file read earlier. `write` replaces the file `name` of
-// `folder`, which stands at the path `onDisk` gives (a name in another
-// letter case may stand in for it); it runs with that file's lock held.
-// Before it, with the lock held, the file there is judged against `read`:
-// the file read, changed since, is asked about as another computer's save
-// ("... was changed on another computer since you opened it. Replace it
-// with yours?"); any other file there as a file of the name ("A file with
-// the name ... already exists. Overwrite?"). A question is asked with the
-// lock left and the judgement made again after a Yes, which holds for the
-// file as it stood when asked. Afterwards `read` is the file as written.
-// False when the user kept the file there (the refusal told).
-bool ReplaceFileAsRead(FileAsRead* read, const QString& folder, const QString& name,
+// Writes back a file read earlier, the one way a file as read is replaced:
+// `write` replaces the file `name` of `folder` and runs with that file's
+// lock held, once the file there, judged against what was read with the
+// lock held, holds nothing the user has not agreed to replace as it stands
+// now (LockWithConsent: asked with the lock left, the judgement made again
+// after a Yes, which holds for the file as it stood when asked).
+// False when the user kept the file there (the refusal told). Raises 76 for
+// an empty folder, and as the lock and `write` do (the lock is left then).
+//
+// By stamp: the file stands at the path `onDisk` gives (a name in another
+// letter case may stand in for it). The file read, changed since, is asked
+// about as another computer's save with `changed` (ChangedElsewhere for a
+// proposal's own file, FileChangedElsewhere for a format); any other file
+// there as a file of the name ("A file with the name ... already exists.
+// Overwrite?"). Afterwards `read` is the file as written, noted while the
+// lock is held.
+bool ReplaceFileAsRead(FileStampAsRead* read, ReplaceQuestion changed, const QString& folder, const QString& name,
                        const std::function<QString()>& onDisk, const std::function<void()>& write);
+// By bytes (a settings file): a file there that holds something other than
+// `asRead` (another computer saved it, or it is the file of another
+// proposals folder than the one read) is asked about as another computer's
+// save of a file (FileChangedElsewhere). The caller's `write` notes the file
+// as written.
+bool ReplaceFileAsRead(const FileBytesAsRead& asRead, const QString& folder, const QString& name,
+                       const std::function<void()>& write);

@@ -11,7 +11,7 @@
 #include "shared/preference_targets.h"
 #include "storage/preferences.h"
 #include "storage/sales_tax.h"
-#include "document/read_file_consent.h"
+#include "document/save_consent.h"
 #include "document/tax_deposit_links.h"
 
 void GetTaxRate()
@@ -55,8 +55,8 @@ bool SaveTaxRate()
         // The window showed the rate read from the file: a rate another
         // computer saved since, or the file of a proposals folder set up
         // since, is asked about before it is replaced.
-        written = WriteWithConsent(gProposalsFolder, SalesTaxFile, TaxRateFileAsRead(),
-                                   [] { WriteTaxRateFile(gTaxRateText); });
+        written = ReplaceFileAsRead(TaxRateFileAsRead(), gProposalsFolder, SalesTaxFile,
+                                    [] { WriteTaxRateFile(gTaxRateText); });
         if (!written) return;
         vb::MsgBox(QStringLiteral("New Sales Tax Rate is ")
                    + vb::Format(vb::Trim(gTaxRateText), QStringLiteral("##.00")) + QStringLiteral(" %."));

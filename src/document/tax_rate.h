@@ -12,7 +12,7 @@ void GetTaxRate();
 // Writes gTaxRateText as the rate file, confirms the new rate, sets the tax
 // rate button and asks for a recalculation when totals exist. A file that no
 // longer holds the rate read (another computer's save, another proposals
-// folder's file) is asked about first (document/read_file_consent.h); No
-// writes nothing. Errors are reported as "SaveTaxRate"; true when the file
-// was written.
+// folder's file) is asked about first ("File Changed on Another Computer",
+// ReplaceFileAsRead in document/save_consent.h); No writes nothing. Errors
+// are reported as "SaveTaxRate"; true when the file was written.
 bool SaveTaxRate();

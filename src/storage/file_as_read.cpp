@@ -13,7 +13,9 @@ QString PathNow(const QString& folder, const QString& name)
 
 }  // namespace
 
-FileBytesAsRead FileNow(const QString& folder, const QString& name)
+FileStampAsRead FileStampNow(const QString& path) { return {path, vb::StampOf(path)}; }
+
+FileBytesAsRead FileBytesNow(const QString& folder, const QString& name)
 {
     FileBytesAsRead now;
     now.known = true;
@@ -24,10 +26,11 @@ FileBytesAsRead FileNow(const QString& folder, const QString& name)
     return now;
 }
 
-std::optional<QString> ChangedSinceRead(const QString& folder, const QString& name, const FileBytesAsRead& asRead)
+std::optional<QString> BytesChangedSinceRead(const QString& folder, const QString& name,
+                                             const FileBytesAsRead& asRead)
 {
     if (!asRead.known) return std::nullopt;
-    const FileBytesAsRead now = FileNow(folder, name);
+    const FileBytesAsRead now = FileBytesNow(folder, name);
     // Only a file holding something the window never showed is anybody's
     // to keep: the same bytes, wherever they lie, lose nothing.
     if (!now.found || (asRead.found && now.bytes == asRead.bytes)) return std::nullopt;

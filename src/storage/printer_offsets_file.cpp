@@ -60,7 +60,7 @@ PrinterOffsetTexts ReadPrinterOffsetsFile()
     if (gProposalsFolder.isEmpty())
         return texts;
     // Taken first: a file saved after it shows as changed when the offsets are saved.
-    TheOffsetsFileState().asRead = FileNow(gProposalsFolder, PrinterOffsetsFile);
+    TheOffsetsFileState().asRead = FileBytesNow(gProposalsFolder, PrinterOffsetsFile);
     if (!FileExists(gProposalsFolder, PrinterOffsetsFile))
         return texts;
     const QString real = vb::ResolveName(gProposalsFolder, PrinterOffsetsFile);

@@ -248,6 +248,52 @@ TEST_F(FormatFileTest, TypedNameOfAnExistingFormatIsReplacedOnlyAfterAYes)
                                                   ".FontColor=0 .FontItalic=False\r\n");
 }
 
+// The file is noted as it stood when the name question was asked: another
+// computer's save while the box is open is asked about as a change to a file
+// (the format is no proposal); No keeps that save, Yes writes the layout.
+TEST_F(FormatFileTest, AFormatSavedElsewhereWhileItsNameIsAskedAboutIsAskedAboutAgain)
+{
+    const QByteArray kOther("frmP2.txt(1).Text=other computer's\r\n");
+    const QByteArray kNew("frmP2.txt(1).Text=new\r\nUDP.FontName=Arial .FontSize=10 .FontColor=0 .FontItalic=False\r\n");
+    const struct {
+        int answer;
+        QStringList prompts;  // after the name question
+        QByteArray file;
+        QString format;
+    } cases[] = {
+        {vb::vbNo,
+         {"Winter.fmt was changed on another computer since you opened it. Replace it with yours?", "File not saved."},
+         kOther, ""},
+        {vb::vbYes, {"Winter.fmt was changed on another computer since you opened it. Replace it with yours?"}, kNew,
+         "Winter.fmt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer == vb::vbYes ? "Yes" : "No");
+        gFormatFile.clear();
+        WriteFile("Proposals/Winter.fmt", "frmP2.txt(1).Text=old\r\n");
+        Item(2).txt(1).SetText("new");
+        vb::DialogResponder::SetAskedHook([&](const vb::AskedDialog& d) {
+            if (d.title == "Duplicate File Name on Record") WriteFile("Proposals/Winter.fmt", kOther);
+        });
+        vb::DialogResponder::Clear();
+        dialogs.AnswerInput("Winter").Answer(vb::vbYes).Answer(c.answer);
+        if (c.answer == vb::vbNo) dialogs.Answer(vb::vbOK);
+        EXPECT_EQ(SaveFileFormat(), c.answer == vb::vbYes);
+        vb::DialogResponder::SetAskedHook({});
+
+        const std::vector<vb::AskedDialog>& asked = vb::DialogResponder::Asked();
+        ASSERT_EQ(asked.size(), 2 + static_cast<size_t>(c.prompts.size()));
+        EXPECT_EQ(asked[1].title, "Duplicate File Name on Record");
+        QStringList prompts;
+        for (size_t i = 2; i < asked.size(); ++i) prompts << asked[i].prompt;
+        EXPECT_EQ(prompts, c.prompts);
+        EXPECT_EQ(asked[2].title, "File Changed on Another Computer");
+        EXPECT_EQ(asked[2].buttons & 7, vb::vbYesNo);
+        EXPECT_EQ(ReadFile("Proposals/Winter.fmt"), c.file);
+        EXPECT_EQ(gFormatFile, c.format);
+    }
+}
+
 TEST_F(FormatFileTest, EmptyLayoutWritesAZeroByteFormat)
 {
     gFontName.clear();

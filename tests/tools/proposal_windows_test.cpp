@@ -568,8 +568,10 @@ TEST_F(ProposalWindowsTest, ADepositListReadFromTheBackupCopyAsksBeforeReplacing
 // Another computer saves Ann Lee's deposit list, her footnotes or the format
 // Spring.fmt after this one's window (or the format) read it; this one's
 // save then asks before it replaces that save, with the proposal save's
-// question, judged with the file's lock held and asked with it left. Yes
-// writes what this computer shows; No keeps the other computer's file.
+// question, judged with the file's lock held and asked with it left; its
+// title names a proposal for the proposal's own files and a file for the
+// format. Yes writes what this computer shows; No keeps the other
+// computer's file.
 TEST_F(ProposalWindowsTest, ASaveOverAnotherComputersSaveAsksFirst)
 {
     const QByteArray kSpring("frmP2.txt(1).Text=Ribbons\r\n");
@@ -584,6 +586,7 @@ TEST_F(ProposalWindowsTest, ASaveOverAnotherComputersSaveAsksFirst)
         std::function<void()> readHere;  // this computer reads the file
         std::function<void()> saveHere;  // and saves what it shows over it
         QByteArray savedHere;  // expected: a text the file holds after a Yes
+        QString title;  // of the question
     } kinds[] = {
         {"deposits", "Ann Lee.dep", kDepositsOther,
          [] { Main().mnuManageDeposits.DoClick(); },
@@ -591,7 +594,7 @@ TEST_F(ProposalWindowsTest, ASaveOverAnotherComputersSaveAsksFirst)
              frmDeposits& d = AddDeposit("300");
              d.mnuFileSave.DoClick();
          },
-         kDepositsHere},
+         kDepositsHere, "Proposal Changed on Another Computer"},
         {"footnotes", "Ann Lee.qxt", kNotesOther,
          [] { Main().mnuFileOpenFootnotes.DoClick(); },
          [] {
@@ -601,14 +604,14 @@ TEST_F(ProposalWindowsTest, ASaveOverAnotherComputersSaveAsksFirst)
              Type(" + 2 vases");
              n.mnuFileSave.DoClick();
          },
-         kAnnNotes + " + 2 vases"},
+         kAnnNotes + " + 2 vases", "Proposal Changed on Another Computer"},
         {"format", "Spring.fmt", kSpringOther,
          [] { OpenFormat("Spring.fmt"); },
          [] {
              ItemPageNumber(2).txt(3).SetText("Lace");
              Main().mnuFileFormatSave.DoClick();
          },
-         "frmP2.txt(1).Text=Ribbons\r\nfrmP2.txt(3).Text=Lace\r\n"},
+         "frmP2.txt(1).Text=Ribbons\r\nfrmP2.txt(3).Text=Lace\r\n", "File Changed on Another Computer"},
     };
     for (const auto& kind : kinds) {
         for (const int answer : {vb::vbYes, vb::vbNo}) {
@@ -637,8 +640,7 @@ TEST_F(ProposalWindowsTest, ASaveOverAnotherComputersSaveAsksFirst)
             if (answer == vb::vbNo)
                 expected << "File not saved.";
             EXPECT_EQ(dialogs.NewPrompts(), expected);
-            EXPECT_EQ(dialogs.Asked()[dialogs.Asked().size() - expected.size()].title,
-                      "Proposal Changed on Another Computer");
+            EXPECT_EQ(dialogs.Asked()[dialogs.Asked().size() - expected.size()].title, kind.title);
             EXPECT_TRUE(lockFree) << "the question is asked with the lock left";
             const QByteArray now = ReadFile("Proposals/" + kind.file);
             if (answer == vb::vbYes) {

@@ -3,8 +3,8 @@
 // replaces the file without a word only while it still holds what was read.
 // Another computer's save since, or the file of a proposals folder set up
 // since (Set Up Network Share Path), is asked about first with the question
-// a proposal's save asks; No keeps that file, and a Yes holds for the file as
-// it stood when asked. Every file either window could touch is compared.
+// a proposal's save asks, titled for a file rather than a proposal; No keeps
+// that file, and a Yes holds for the file as it stood when asked. Every file either window could touch is compared.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -24,7 +24,7 @@ namespace {
 
 using testing_support::CompanionFixture;
 
-const QString kChangedTitle = QStringLiteral("Proposal Changed on Another Computer");
+const QString kChangedTitle = QStringLiteral("File Changed on Another Computer");
 const QString kTaxQuestion =
     QStringLiteral("SalesTax.txt was changed on another computer since you opened it. Replace it with yours?");
 const QString kOffsetsQuestion =
