@@ -566,7 +566,8 @@ namespace {
 bool PutCopyOverOriginal()
 {
     const QString copy = BackupCopyPath();
-    const QString original = gProposalsFolder + gOnView.fileName;
+    const QString folder = BackupOriginalFolder();
+    const QString original = folder + gOnView.fileName;
     return TellingSetAsideJournals(QStringLiteral("RestoreOriginalFromBackup"), [&](QStringList& setAside) {
         SaveLocks locks({original}, &setAside);
         ConsentGiven agreed;
@@ -580,7 +581,7 @@ bool PutCopyOverOriginal()
         if (!LockWithConsent(locks, gOnView.folder, gOnView.fileName, judge, &agreed)) return false;
         // The copy goes to a temporary file that then takes the original's
         // place; the original is never deleted first.
-        CopyFileAtomically(copy, gProposalsFolder, gOnView.fileName);
+        CopyFileAtomically(copy, folder, gOnView.fileName);
         gProposalStampPath = original;
         gProposalStamp = vb::StampOf(original);
         return true;
@@ -597,7 +598,7 @@ void RestoreOriginalFromBackup()
         if (IllegalFileName(gOnView.fileName) || !PutCopyOverOriginal()) return;
         gProposalSubtitle = QStringLiteral("Proposal for ") + gOnView.baseName;
         UpdateEventNameLabels();
-        ViewProposalFile(gProposalsFolder, gOnView.fileName, false);
+        ViewProposalFile(BackupOriginalFolder(), gOnView.fileName, false);
         ShowFolderOfProposal();
         ShowFootnoteIndicator();
     });
