@@ -479,9 +479,7 @@ void SaveUnderNewName(const QString& answer)
     const QString notesFolder = FootnoteFileFolder();
     const QString oldFootnotes = FootnoteFileName();
     const QString oldDeposits = DepositFileName();
-    gFootnoteFileName = oldFootnotes;
-    gDepositFileName = oldDeposits;
-    const bool hadFootnotes = FootnoteFileExists(notesFolder, gFootnoteFileName);
+    const bool hadFootnotes = FootnoteFileExists(notesFolder, oldFootnotes);
     const QString ownDeposits = IsLegalFileName(oldDeposits) ? ProposalFileIn(from, oldDeposits) : QString();
     const bool hadDeposits = !ownDeposits.isEmpty() && vb::FileIsThere(from, ownDeposits);
 
@@ -499,14 +497,8 @@ void SaveUnderNewName(const QString& answer)
         gFileOpen = wasOpen;
         return;
     }
-    if (hadFootnotes) {
-        gFootnoteFileName = FootnoteFileName();
-        CopyCompanionAsAgreed(notesFolder + oldFootnotes, notesFolder, gFootnoteFileName, run);
-    }
-    if (hadDeposits) {
-        gDepositFileName = DepositFileName();
-        CopyCompanionAsAgreed(from + ownDeposits, DepositFileFolder(), gDepositFileName, run);
-    }
+    if (hadFootnotes) CopyCompanionAsAgreed(notesFolder + oldFootnotes, notesFolder, FootnoteFileName(), run);
+    if (hadDeposits) CopyCompanionAsAgreed(from + ownDeposits, DepositFileFolder(), DepositFileName(), run);
     UpdateEventNameLabels();
 }
 
