@@ -110,8 +110,6 @@ inline void TypeFullProposal()
     }
     gSuppressPageEvents = false;
     UpdateTotals();
-    gProposalBaseName = QStringLiteral("Pat Sample");
-    gProposalFileName = QStringLiteral("Pat Sample.qef");
     NameNewProposal(QStringLiteral("Pat Sample"));
 }
 

@@ -224,9 +224,7 @@ int main(int argc, char** argv)
         const auto newName = [&] {
             ++fresh;
             gFileOpen = false;
-            gProposalBaseName = QStringLiteral("New Client %1-%2").arg(others).arg(fresh);
-            gProposalFileName = gProposalBaseName + QStringLiteral(".qef");
-            NameNewProposal(gProposalBaseName);
+            NameNewProposal(QStringLiteral("New Client %1-%2").arg(others).arg(fresh));
             TextAreaProps& row = gTextProps(0, 12);
             row.FontBold = !row.FontBold;
             row.Changed = true;

@@ -80,10 +80,10 @@ void ReadDepositInfo()
 {
     gDepositTotal = 0;
     const QString folder = DepositFileFolder();
+    const QString name = DepositFileName();
     // Noted before it is read: a change while it is read is asked about.
-    TheCompanionFilesState().deposits = {folder, gDepositFileName,
-                                         FileStampNow(DepositsOnDisk(folder, gDepositFileName)), ProposalTurn()};
-    const std::optional<DepositsFile> file = ReadDepositFile(folder, gDepositFileName);
+    TheCompanionFilesState().deposits = {folder, name, FileStampNow(DepositsOnDisk(folder, name)), ProposalTurn()};
+    const std::optional<DepositsFile> file = ReadDepositFile(folder, name);
     if (!file)
         return;
     if (file->payer && gDepositsWindow.setPayer)
@@ -108,12 +108,11 @@ void SaveDepositInfo()
 {
     RunReported(QStringLiteral("SaveDepositInfo"), [] {
         const QString payer = gDepositsWindow.payer ? gDepositsWindow.payer() : QString();
-        if (gCurrentFolder.isEmpty()) gCurrentFolder = gProposalsFolder;
         CompanionRead& read = TheCompanionFilesState().deposits;
         const bool onView = OnView(read);
         const QString viewFolder = DepositFileFolder();
-        CompanionRead target = WriteBackTarget(read, viewFolder, gDepositFileName,
-                                               DepositsOnDisk(viewFolder, gDepositFileName));
+        const QString viewName = DepositFileName();
+        CompanionRead target = WriteBackTarget(read, viewFolder, viewName, DepositsOnDisk(viewFolder, viewName));
         if (TellCompanionNameRefused(CheckCompanionName(target.name), target.name))
             return;
         const QStringList lines = DepositLines();
@@ -135,11 +134,10 @@ void SaveDepositInfo()
 void OpenFootnoteFile()
 {
     RunReported(QStringLiteral("OpenFootnoteFile"), [] {
-        gFootnoteFileName = FootnoteFileName();
         const QString folder = FootnoteFileFolder();
-        TheCompanionFilesState().notes = {folder, gFootnoteFileName,
-                                          FileStampNow(folder + gFootnoteFileName), ProposalTurn()};
-        if (const std::optional<QString> notes = ReadFootnoteFile(folder, gFootnoteFileName)) {
+        const QString name = FootnoteFileName();
+        TheCompanionFilesState().notes = {folder, name, FileStampNow(folder + name), ProposalTurn()};
+        if (const std::optional<QString> notes = ReadFootnoteFile(folder, name)) {
             gFootnoteSavedText = *notes;
             gFootnoteText = gFootnoteSavedText;
             if (gFootnotesWindow.setNotesText) gFootnotesWindow.setNotesText(gFootnoteText);
@@ -155,7 +153,8 @@ bool SaveFootnotes(const QString& text)
         CompanionRead& read = TheCompanionFilesState().notes;
         const bool onView = OnView(read);
         const QString viewFolder = FootnoteFileFolder();
-        CompanionRead target = WriteBackTarget(read, viewFolder, gFootnoteFileName, viewFolder + gFootnoteFileName);
+        const QString viewName = FootnoteFileName();
+        CompanionRead target = WriteBackTarget(read, viewFolder, viewName, viewFolder + viewName);
         if (TellCompanionNameRefused(CheckCompanionName(target.name), target.name))
             return;
         const QString path = target.folder + target.name;
@@ -173,8 +172,6 @@ bool SaveFootnotes(const QString& text)
     return saved;
 }
 
-void SaveFootnoteFile() { SaveFootnotes(gFootnoteText); }
-
 bool FootnotesOfProposalOnView() { return OnView(TheCompanionFilesState().notes); }
 
 void FollowCompanionCopy(const QString& from, const QString& folder, const QString& name)
@@ -190,5 +187,6 @@ void FollowCompanionCopy(const QString& from, const QString& folder, const QStri
 
 void ShowFootnoteIndicator()
 {
-    if (gFootnotesWindow.showFootnoteIcon) gFootnotesWindow.showFootnoteIcon(FootnoteFileExists(FootnoteFileFolder(), gFootnoteFileName));
+    if (gFootnotesWindow.showFootnoteIcon)
+        gFootnotesWindow.showFootnoteIcon(FootnoteFileExists(FootnoteFileFolder(), FootnoteFileName()));
 }

@@ -60,8 +60,9 @@ void RecalcDepositTotal();
 // "SaveDepositInfo".
 void SaveDepositInfo();
 
-// Names the footnote file after gProposalBaseName, reads it (when it exists)
-// into gFootnoteText, gFootnoteSavedText and the window, and shows the window.
+// Reads the proposal on view's footnote file (FootnoteFileName,
+// document/proposal_on_view.h), when it exists, into gFootnoteText,
+// gFootnoteSavedText and the window, and shows the window.
 // Errors are reported as "OpenFootnoteFile".
 void OpenFootnoteFile();
 // Writes `text` as the footnote file read (WriteFootnoteFile). While its
@@ -70,8 +71,6 @@ void OpenFootnoteFile();
 // name, or a name that cannot be a file's, is told. Errors are reported as
 // "SaveFootnoteFile". True when the file was written.
 bool SaveFootnotes(const QString& text);
-// SaveFootnotes(gFootnoteText).
-void SaveFootnoteFile();
 // Whether the footnotes last read are the proposal on view's: false once
 // another proposal came on view while the footnotes window was kept open.
 bool FootnotesOfProposalOnView();

@@ -42,7 +42,9 @@ QString BackupCopyPath() { return gOnView.backupCopy ? RealPathOf(gOnView.folder
 
 QString LayoutFileName() { return gOnView.baseName + QStringLiteral(".qpf"); }
 
-QString LayoutFileFolder() { return gOnView.backupCopy ? gProposalsFolder : ProposalFolder(); }
+QString BackupOriginalFolder() { return gOnView.backupCopy ? gProposalsFolder : QString(); }
+
+QString LayoutFileFolder() { return gOnView.backupCopy ? BackupOriginalFolder() : ProposalFolder(); }
 
 QString FootnoteFileName() { return gOnView.baseName + QStringLiteral(".qxt"); }
 

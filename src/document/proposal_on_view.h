@@ -19,6 +19,10 @@ QString ProposalFilePath();
 // The copy opened from "Backup/" that is on view, as the folder holds it;
 // "" while no backup copy is on view.
 QString BackupCopyPath();
+// The folder of the original that copy was made from, which holds it under
+// the copy's file name: the proposals folder. "" while no backup copy is on
+// view.
+QString BackupOriginalFolder();
 
 // The layout file ("<base name>.qpf"): beside the proposal, except that a
 // backup copy on view shares the one of the proposal it was made from, in

@@ -276,7 +276,6 @@ void OpenEventFile()
                              ? gDefaultPageTitle
                              : gCompanyName + QStringLiteral(" - ") + titleWord + QStringLiteral(" - ");
 
-            gFootnoteFileName = FootnoteFileName();
             ShowFootnoteIndicator();
             if (gTermsWindow.isOpen && gTermsWindow.isOpen()) ReadFrequentlyUsedTerms();
 

@@ -479,9 +479,7 @@ void SaveUnderNewName(const QString& answer)
     const QString notesFolder = FootnoteFileFolder();
     const QString oldFootnotes = FootnoteFileName();
     const QString oldDeposits = DepositFileName();
-    gFootnoteFileName = oldFootnotes;
-    gDepositFileName = oldDeposits;
-    const bool hadFootnotes = FootnoteFileExists(notesFolder, gFootnoteFileName);
+    const bool hadFootnotes = FootnoteFileExists(notesFolder, oldFootnotes);
     const QString ownDeposits = IsLegalFileName(oldDeposits) ? ProposalFileIn(from, oldDeposits) : QString();
     const bool hadDeposits = !ownDeposits.isEmpty() && vb::FileIsThere(from, ownDeposits);
 
@@ -499,14 +497,8 @@ void SaveUnderNewName(const QString& answer)
         gFileOpen = wasOpen;
         return;
     }
-    if (hadFootnotes) {
-        gFootnoteFileName = FootnoteFileName();
-        CopyCompanionAsAgreed(notesFolder + oldFootnotes, notesFolder, gFootnoteFileName, run);
-    }
-    if (hadDeposits) {
-        gDepositFileName = DepositFileName();
-        CopyCompanionAsAgreed(from + ownDeposits, DepositFileFolder(), gDepositFileName, run);
-    }
+    if (hadFootnotes) CopyCompanionAsAgreed(notesFolder + oldFootnotes, notesFolder, FootnoteFileName(), run);
+    if (hadDeposits) CopyCompanionAsAgreed(from + ownDeposits, DepositFileFolder(), DepositFileName(), run);
     UpdateEventNameLabels();
 }
 
@@ -566,7 +558,8 @@ namespace {
 bool PutCopyOverOriginal()
 {
     const QString copy = BackupCopyPath();
-    const QString original = gProposalsFolder + gOnView.fileName;
+    const QString folder = BackupOriginalFolder();
+    const QString original = folder + gOnView.fileName;
     return TellingSetAsideJournals(QStringLiteral("RestoreOriginalFromBackup"), [&](QStringList& setAside) {
         SaveLocks locks({original}, &setAside);
         ConsentGiven agreed;
@@ -580,7 +573,7 @@ bool PutCopyOverOriginal()
         if (!LockWithConsent(locks, gOnView.folder, gOnView.fileName, judge, &agreed)) return false;
         // The copy goes to a temporary file that then takes the original's
         // place; the original is never deleted first.
-        CopyFileAtomically(copy, gProposalsFolder, gOnView.fileName);
+        CopyFileAtomically(copy, folder, gOnView.fileName);
         gProposalStampPath = original;
         gProposalStamp = vb::StampOf(original);
         return true;
@@ -597,7 +590,7 @@ void RestoreOriginalFromBackup()
         if (IllegalFileName(gOnView.fileName) || !PutCopyOverOriginal()) return;
         gProposalSubtitle = QStringLiteral("Proposal for ") + gOnView.baseName;
         UpdateEventNameLabels();
-        ViewProposalFile(gProposalsFolder, gOnView.fileName, false);
+        ViewProposalFile(BackupOriginalFolder(), gOnView.fileName, false);
         ShowFolderOfProposal();
         ShowFootnoteIndicator();
     });

@@ -10,8 +10,6 @@ struct ProposalState {
     QString proposalFileName{};
     QString proposalBaseName{};
     QString textFileName{};
-    QString footnoteFileName{};
-    QString depositFileName{};
     QString selectedFile{};
     bool fileOpen = false;
     bool viewingBackup = false;
@@ -34,14 +32,12 @@ ProposalState& TheProposalState() { return vb::ProgramState<ProposalState>(); }
 
 }  // namespace
 
-QString& gProposalFileName = TheProposalState().proposalFileName;
-QString& gProposalBaseName = TheProposalState().proposalBaseName;
+const QString& gProposalFileName = TheProposalState().proposalFileName;
+const QString& gProposalBaseName = TheProposalState().proposalBaseName;
 QString& gTextFileName = TheProposalState().textFileName;
-QString& gFootnoteFileName = TheProposalState().footnoteFileName;
-QString& gDepositFileName = TheProposalState().depositFileName;
 QString& gSelectedFile = TheProposalState().selectedFile;
 bool& gFileOpen = TheProposalState().fileOpen;
-bool& gViewingBackup = TheProposalState().viewingBackup;
+const bool& gViewingBackup = TheProposalState().viewingBackup;
 const ProposalOnView& gOnView = TheProposalState().onView;
 QString& gProposalType = TheProposalState().proposalType;
 QString& gProposalStampPath = TheProposalState().proposalStampPath;

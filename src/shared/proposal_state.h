@@ -8,19 +8,17 @@
 
 #include "platform/files.h"
 
-// The proposal's file name (base name + ".qef"), the base name and the name
-// of its text report (".txt"), as older code reads them: copies of the
-// record gOnView below, set only by its setters (gTextFileName also names a
-// text file opened with File > Open Text File, for its viewer). No file is
-// found by them: document/proposal_on_view.h names each file of the
-// proposal on view.
-extern QString& gProposalFileName;
-extern QString& gProposalBaseName;
+// The proposal's file name (base name + ".qef") and base name, as older
+// code reads them (titles, captions, the name of a failed open in its
+// messages): copies of the record gOnView below, set only by its setters. No
+// file is found by them: document/proposal_on_view.h names each file of the
+// proposal on view, its footnotes and deposits included.
+extern const QString& gProposalFileName;
+extern const QString& gProposalBaseName;
+// The text file the report's viewer opens: the proposal's report (base name
+// + ".txt", set by the setters while the record names a proposal), or a
+// text file opened with File > Open Text File.
 extern QString& gTextFileName;
-// The footnote file (".qxt") and deposit file (".dep") the footnotes and
-// deposits windows read and write.
-extern QString& gFootnoteFileName;
-extern QString& gDepositFileName;
 
 // The file name (no folder) that OpenEventFile opens from gCurrentFolder.
 extern QString& gSelectedFile;
@@ -29,7 +27,7 @@ extern QString& gSelectedFile;
 extern bool& gFileOpen;
 // The displayed proposal is a copy opened from the proposals folder's
 // "Backup/" folder: gOnView.backupCopy, copied here by its setters.
-extern bool& gViewingBackup;
+extern const bool& gViewingBackup;
 
 // The proposal on view and where its own files are: the one record of it.
 // Only the commands that change which proposal is on view set it, and only
@@ -54,9 +52,11 @@ struct ProposalOnView {
 };
 extern const ProposalOnView& gOnView;
 
-// The setters. Each sets gProposalFileName, gProposalBaseName, gTextFileName
-// (only while the record names a proposal: it keeps its last value) and
-// gViewingBackup from the record, so that they never tell another story.
+// The setters. Each copies the record into gProposalFileName,
+// gProposalBaseName, gViewingBackup and, while the record names a proposal,
+// gTextFileName (which otherwise keeps its last value);
+// ViewNothingAfterFailedOpen then gives gProposalFileName the failed open's
+// name.
 // An open, the first save, Save As and Restore: the proposal on view is the
 // file `fileName` of `folder`.
 void ViewProposalFile(const QString& folder, const QString& fileName, bool backupCopy);

@@ -11,7 +11,6 @@
 #include "storage/file_writes.h"
 #include "storage/proposal_pair.h"
 #include "storage/preferences.h"
-#include "shared/proposal_state.h"
 
 double DepositLineAmount(const QString& line)
 {
@@ -56,9 +55,4 @@ CompanionWrite WriteDepositFile(const QString& folder, const QString& name, cons
     const QString text = (QStringList{payer} + lines).join(QStringLiteral("\r\n"));
     ReplaceFileAtomically(folder, name, vb::ToAnsi(text));
     return CompanionWrite::Written;
-}
-
-CompanionWrite WriteDepositFile(const QString& folder, const QString& payer, const QStringList& lines)
-{
-    return WriteDepositFile(folder, gDepositFileName, payer, lines);
 }

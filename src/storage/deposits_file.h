@@ -38,5 +38,3 @@ std::optional<DepositsFile> ReadDepositFile(const QString& folder, const QString
 // rest of a save are SaveDepositInfo's (document/companion_files.h).
 CompanionWrite WriteDepositFile(const QString& folder, const QString& name, const QString& payer,
                                 const QStringList& lines);
-// The deposit file gDepositFileName of `folder`.
-CompanionWrite WriteDepositFile(const QString& folder, const QString& payer, const QStringList& lines);

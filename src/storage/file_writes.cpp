@@ -2,7 +2,6 @@
 
 #include "platform/background_writes.h"
 #include "platform/errors.h"
-#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/file_swap.h"
 #include "storage/file_names.h"
@@ -20,24 +19,6 @@ void ReplaceFileAtomically(const QString& folder, const QString& name, const QBy
     const QString target = own.isEmpty() ? name : own;
     WriteFileExactly(folder, target, bytes);
     if (target != name) vb::RenameOver(folder + target, folder + name);
-}
-
-void ReplaceSharedFile(const QString& folder, const QString& name, const QByteArray& bytes)
-{
-    // The background writes end (a failed backup copy's box shown) before
-    // another computer is kept from the file by its lock.
-    vb::FinishBackgroundWrites();
-    RequireFolder(folder);
-    const vb::HeldFileLock lock(folder + name);
-    ReplaceFileAtomically(folder, name, bytes);
-}
-
-void ReplaceSharedFileExactly(const QString& folder, const QString& name, const QByteArray& bytes)
-{
-    vb::FinishBackgroundWrites();
-    RequireFolder(folder);
-    const vb::HeldFileLock lock(folder + name);
-    WriteFileExactly(folder, name, bytes);
 }
 
 void CopyFileAtomically(const QString& srcPath, const QString& folder, const QString& name)

@@ -1,5 +1,5 @@
-// The writes that replace a file whole, alone or under its lock, and whole-file
-// reads.
+// The writes that replace a file whole, with no lock (a caller that needs
+// one takes it), and whole-file reads.
 #pragma once
 
 #include <QByteArray>
@@ -16,16 +16,6 @@
 // left alone. On failure the old file is left whole. An empty `folder` (no proposals folder set up) raises 76: nothing is
 // ever written into the process's working folder.
 void ReplaceFileAtomically(const QString& folder, const QString& name, const QByteArray& bytes);
-
-// ReplaceFileAtomically under the file's lock (platform/file_lock.h), for the
-// files of a folder that several computers may share: a write waits for
-// another computer's write of the same file to end, and raises 70 ("<name>
-// is in use on another computer. Please try again.") when it does not end in
-// time; nothing is written then.
-void ReplaceSharedFile(const QString& folder, const QString& name, const QByteArray& bytes);
-// The same for a file found by its exact name alone (WriteFileExactly): one
-// whose name differs only in letter case is never written, renamed or removed.
-void ReplaceSharedFileExactly(const QString& folder, const QString& name, const QByteArray& bytes);
 
 // Copies the file `srcPath` (its bytes and its date) to exactly `name` of
 // `folder` (WriteFileExactly): through a temporary file that takes the place

@@ -7,8 +7,6 @@
 #include "platform/files.h"
 #include "storage/file_names.h"
 #include "storage/file_writes.h"
-#include "storage/preferences.h"
-#include "shared/proposal_state.h"
 
 bool FootnoteFileExists(const QString& folder, const QString& name)
 {
@@ -36,9 +34,4 @@ CompanionWrite WriteFootnoteFile(const QString& folder, const QString& name, con
     RequireFolder(folder);
     WriteFileExactly(folder, name, vb::ToAnsi(text));
     return CompanionWrite::Written;
-}
-
-CompanionWrite WriteFootnoteFile(const QString& text)
-{
-    return WriteFootnoteFile(gProposalsFolder, gFootnoteFileName, text);
 }

@@ -21,7 +21,5 @@ std::optional<QString> ReadFootnoteFile(const QString& folder, const QString& na
 // usable name. The caller holds the file's lock: the question before a file
 // is replaced is judged under it (ReplaceFileAsRead,
 // document/save_consent.h). Raises on a failed write. The messages are
-// SaveFootnoteFile's (document/companion_files.h).
+// SaveFootnotes's (document/companion_files.h).
 CompanionWrite WriteFootnoteFile(const QString& folder, const QString& name, const QString& text);
-// The footnote file gFootnoteFileName of the proposals folder.
-CompanionWrite WriteFootnoteFile(const QString& text);

@@ -3,7 +3,6 @@
 
 #include "document/companion_files.h"
 #include "document/page_guides.h"
-#include "document/proposal_on_view.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/printer.h"
@@ -108,13 +107,11 @@ void frmDeposits::Form_Load()
     SelectAll(txtDate);
     gDepositDateFormatting = true;
     mnuOptFormat.SetCaption(kFormattingOn);
-    // The deposits of the proposal on view (not of a name whose open failed).
+    // The payer is the proposal on view's client (none after an open that
+    // failed), until the deposit file read names one.
     if (!gOnView.fileName.isEmpty()) {
         txtName.SetText(gOnView.baseName);
         SelectAll(txtName);
-        gDepositFileName = txtName.Text() + QStringLiteral(".dep");
-    } else {
-        gDepositFileName = DepositFileName();
     }
     gDepositsWindow.payer = [this] { return txtName.Text(); };
     gDepositsWindow.setPayer = [this](const QString& name) { txtName.SetText(name); };

@@ -150,9 +150,9 @@ void frmNotes::mnuFileSave_Click() { SaveShownNotes(); }
 
 void frmNotes::mnuFilePrint_Click()
 {
-    QString name = gFootnoteFileName.isEmpty() ? gProposalBaseName : gFootnoteFileName.left(gFootnoteFileName.size() - 4);
-    if (!FootnotesOfProposalOnView())
-        name = lblEventName.Caption();
+    // Kept open while another proposal came on view, the notes are those of
+    // the proposal the window names.
+    const QString name = FootnotesOfProposalOnView() ? gOnView.baseName : lblEventName.Caption();
     PrintToolDocument(QStringLiteral("Notes for ") + name, [this, &name](vb::Printer& printer) {
         vb::FontSpec font = printer.SurfaceFont();
         font.Name = txtNotes.FontName();

@@ -77,8 +77,6 @@ protected:
     void SaveLee()
     {
         TypeOnPage1(2, "Lee");
-        gProposalBaseName = "Lee";
-        gProposalFileName = "Lee.qef";
         MakeBold(12);
         Save();
         ASSERT_TRUE(ReadFile("Proposals/Lee.qpf").contains("frmP1.txt(12).FontBold=True"));
@@ -246,7 +244,6 @@ TEST_F(BackupCopyLayoutTest, WhatChangesWhileTheQuestionIsOpenIsJudgedAgainUnder
             QFile::remove(PathOf(file));
         StartNewFile();
         gCurrentFolder = gProposalsFolder;
-        gViewingBackup = false;
         SaveLee();
         CopyAfterTyping("copied");
         Open(c.viewCopy ? Backup() : gProposalsFolder);

@@ -33,8 +33,6 @@ protected:
         StartNewFile();
         TypeOnPage1(2, QStringLiteral("jane smith"));
         MakePage1RowBold(10);
-        gProposalBaseName = QStringLiteral("jane smith");
-        gProposalFileName = QStringLiteral("jane smith.qef");
         dialogs.Answer(vb::vbOK);
         EXPECT_TRUE(SaveEventFile());
         BackupThisFile();
@@ -68,8 +66,6 @@ protected:
     {
         StartNewFile();
         TypeOnPage1(2, QStringLiteral("Jane Smith"));
-        gProposalBaseName = QStringLiteral("Jane Smith");
-        gProposalFileName = QStringLiteral("Jane Smith.qef");
         dialogs.Answer(vb::vbOK);
         ASSERT_TRUE(SaveEventFile());
     }
@@ -89,8 +85,6 @@ TEST_F(CaseTwinFilesTest, SavesAndCopiesOfOneLeaveTheOthersFiles)
     // Jane Smith's first save, with a layout change (row 12 bold).
     TypeOnPage1(2, QStringLiteral("Jane Smith"));
     MakePage1RowBold(12);
-    gProposalBaseName = QStringLiteral("Jane Smith");
-    gProposalFileName = QStringLiteral("Jane Smith.qef");
     dialogs.Answer(vb::vbOK);
     ASSERT_TRUE(SaveEventFile());
     EXPECT_EQ(dialogs.Asked().size(), 1u);  // no question about jane smith's file
@@ -146,8 +140,7 @@ TEST_F(CaseTwinFilesTest, FootnotesAndCopiesLeaveFilesOfAnotherCase)
          [] {
              OpenFootnoteFile();
              EXPECT_EQ(gFootnoteText, "");  // hers are not Jane Smith's
-             gFootnoteText = QStringLiteral("Jane's notes");
-             SaveFootnoteFile();
+             SaveFootnotes(QStringLiteral("Jane's notes"));
              gFootnoteText.clear();
              OpenFootnoteFile();
              EXPECT_EQ(gFootnoteText, "Jane's notes");

@@ -9,12 +9,15 @@
 #include <functional>
 
 #include "document/companion_files.h"
+#include "document/proposal_on_view.h"
 #include "document/terms_edits.h"
 #include "shared/document_state.h"
 #include "pages/frmP6.h"
 #include "pages/page6_builder.h"
+#include "platform/background_writes.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "storage/address_book_file.h"
 #include "storage/terms_file.h"
@@ -94,7 +97,7 @@ TEST_F(CompanionFilesTest, FootnotesRoundTripByteForByte)
     const QByteArray stored = AllSortsOfNotes();
     WriteProposalsFile("Pat Sample.qxt", stored);
     OpenFootnoteFile();
-    EXPECT_EQ(gFootnoteFileName, "Pat Sample.qxt");
+    EXPECT_EQ(FootnoteFileName(), "Pat Sample.qxt");
     EXPECT_EQ(notes.shown, 1);
     EXPECT_EQ(notes.text, gFootnoteText);
     EXPECT_EQ(gFootnoteSavedText, gFootnoteText);
@@ -102,16 +105,14 @@ TEST_F(CompanionFilesTest, FootnotesRoundTripByteForByte)
 
     // A shorter text leaves exactly itself in the file, a read-only file included.
     MakeReadOnly(ProposalsPath("Pat Sample.qxt"));
-    SaveFootnoteFile();
+    SaveFootnotes(gFootnoteText);
     EXPECT_EQ(ReadProposalsFile("Pat Sample.qxt"), stored);
-    gFootnoteText = QStringLiteral("Short.");
-    SaveFootnoteFile();
+    SaveFootnotes(QStringLiteral("Short."));
     EXPECT_EQ(ReadProposalsFile("Pat Sample.qxt"), QByteArray("Short."));
     EXPECT_EQ(gFootnoteSavedText, "Short.");
     EXPECT_EQ(notes.iconWithNotes, 1);
 
-    gFootnoteText.clear();
-    SaveFootnoteFile();
+    SaveFootnotes(QString());
     EXPECT_EQ(ReadProposalsFile("Pat Sample.qxt"), QByteArray());
 }
 
@@ -121,7 +122,7 @@ TEST_F(CompanionFilesTest, OpeningNotesWithoutAFileOnlyShowsTheWindow)
     gFootnoteSavedText = QStringLiteral("saved");
     WriteProposalsFile("pat sample.qxt", "other case");  // not this proposal's file
     OpenFootnoteFile();
-    EXPECT_FALSE(FootnoteFileExists(gProposalsFolder, gFootnoteFileName));
+    EXPECT_FALSE(FootnoteFileExists(gProposalsFolder, "Pat Sample.qxt"));
     EXPECT_EQ(notes.shown, 1);
     EXPECT_EQ(notes.text, "");
     EXPECT_EQ(gFootnoteText, "typed");
@@ -129,9 +130,8 @@ TEST_F(CompanionFilesTest, OpeningNotesWithoutAFileOnlyShowsTheWindow)
 
     // Saving writes the exact name and leaves the file of the other case
     // (another client's notes, its proposal in another folder) as it was.
-    gFootnoteText = QStringLiteral("mine");
-    SaveFootnoteFile();
-    EXPECT_TRUE(FootnoteFileExists(gProposalsFolder, gFootnoteFileName));
+    SaveFootnotes(QStringLiteral("mine"));
+    EXPECT_TRUE(FootnoteFileExists(gProposalsFolder, "Pat Sample.qxt"));
     EXPECT_EQ(ProposalsFiles(), (QStringList{"Pat Sample.qxt", "pat sample.qxt"}));
     EXPECT_EQ(ReadProposalsFile("Pat Sample.qxt"), QByteArray("mine"));
     EXPECT_EQ(ReadProposalsFile("pat sample.qxt"), QByteArray("other case"));
@@ -143,16 +143,15 @@ TEST_F(CompanionFilesTest, FootnotesOfAnIllegalNameOrAFailedWriteChangeNoFile)
     script.Answer(vb::vbOK).Answer(vb::vbOK);
     WriteProposalsFile("Pat Sample.qxt", "old notes");
 
-    gFootnoteFileName = QStringLiteral("../Pat Sample.qxt");
-    gFootnoteText = QStringLiteral("new");
-    SaveFootnoteFile();
+    NameNewProposal(QStringLiteral("../Pat Sample"));
+    SaveFootnotes(QStringLiteral("new"));
     EXPECT_EQ(script.Asked().at(0).prompt,
               "Action Cancelled. File Name cannot include any of \r\nthe following characters: / \\ : * ? < > |");
     EXPECT_EQ(ReadFile("Pat Sample.qxt"), QByteArray());
 
-    gFootnoteFileName = QStringLiteral("Pat Sample.qxt");
+    NameNewProposal(QStringLiteral("Pat Sample"));
     FailWritesTo("Pat Sample");
-    SaveFootnoteFile();
+    SaveFootnotes(QStringLiteral("new"));
     FailWritesTo(QString());
     EXPECT_TRUE(script.Asked().at(1).prompt.contains("An error occurred in SaveFootnoteFile."));
     EXPECT_EQ(ReadProposalsFile("Pat Sample.qxt"), QByteArray("old notes"));
@@ -170,11 +169,7 @@ TEST_F(CompanionFilesTest, AFullDiskIsDiskFullWhicheverStepMeetsIt)
         const char* reportedAs;  // "" when the error is raised to the caller
     } writers[] = {
         {"footnotes", "Pat Sample.qxt",
-         [] {
-             gFootnoteFileName = QStringLiteral("Pat Sample.qxt");
-             gFootnoteText = QStringLiteral("new notes");
-             SaveFootnoteFile();
-         },
+         [] { SaveFootnotes(QStringLiteral("new notes")); },
          "An error occurred in SaveFootnoteFile."},
         {"terms", "Default Terms.fut", [] { SaveFrequentlyUsedTerms({TermsEdit::Add, QStringLiteral("Lilies"), {}}); },
          "An error occurred in SaveFrequentlyUsedTerms."},
@@ -238,9 +233,7 @@ TEST_F(CompanionFilesTest, ALockFileLeftAfterAWriteIsReported)
     });
     testing_support::DialogScript script;
     script.Answer(vb::vbOK);
-    gFootnoteFileName = QStringLiteral("Pat Sample.qxt");
-    gFootnoteText = QStringLiteral("new notes");
-    SaveFootnoteFile();
+    SaveFootnotes(QStringLiteral("new notes"));
     vb::SetWriteStepFailureForTesting({});
     ASSERT_EQ(script.Asked().size(), 1u);
     EXPECT_EQ(script.Asked()[0].title, "Program Error");
@@ -255,7 +248,6 @@ TEST_F(CompanionFilesTest, ALockFileLeftAfterAWriteIsReported)
 TEST_F(CompanionFilesTest, DepositsRoundTripAndTheTotalReachesPageSix)
 {
     WriteProposalsFile("Pat Sample.dep", kTwoDeposits);
-    gDepositFileName = QStringLiteral("Pat Sample.dep");
     gDeposit = 1750;
     ReadDepositInfo();
     EXPECT_EQ(deposits.payer, "Pat Sample");
@@ -284,7 +276,6 @@ TEST_F(CompanionFilesTest, ADepositThatDiffersFromTheProposalIsReported)
         {"Pat Sample", 25, true, 0},
         {"Pat Sample\r\nJun 01\t\t$ 0.10\r\nJun 02\t\t$ 0.20", 0.3, false, 0.3},
     };
-    gDepositFileName = QStringLiteral("Pat Sample.dep");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
         testing_support::DialogScript script;
@@ -304,12 +295,12 @@ TEST_F(CompanionFilesTest, ADepositThatDiffersFromTheProposalIsReported)
 TEST_F(CompanionFilesTest, NoDepositFileMeansNoDepositsAndNoQuestion)
 {
     gDepositTotal = 99;
-    gDepositFileName = QStringLiteral("Pat Sample.dep");
     gDeposit = 50;
     ReadDepositInfo();
     EXPECT_EQ(gDepositTotal, 0);
     EXPECT_EQ(deposits.total, "design caption");
-    gDepositFileName.clear();
+    // A proposal with no name has no deposits.
+    ViewNewProposal();
     ReadDepositInfo();
     EXPECT_EQ(gDepositTotal, 0);
 }
@@ -317,7 +308,6 @@ TEST_F(CompanionFilesTest, NoDepositFileMeansNoDepositsAndNoQuestion)
 TEST_F(CompanionFilesTest, AnEmptiedDepositListIsSavedSoOldDepositsDoNotComeBack)
 {
     WriteProposalsFile("Pat Sample.dep", kTwoDeposits);
-    gDepositFileName = QStringLiteral("Pat Sample.dep");
     deposits.payer = QStringLiteral("Pat Sample");
     RecalcDepositTotal();
     EXPECT_EQ(deposits.total, "Total Deposit = $ 0");
@@ -333,10 +323,90 @@ TEST_F(CompanionFilesTest, AnEmptyListWithoutAFileWritesNothing)
 {
     testing_support::DialogScript script;
     script.Answer(vb::vbOK);
-    gDepositFileName = QStringLiteral("Pat Sample.dep");
+    // The deposits of a proposal with no file go where it will be saved,
+    // the proposals folder while the file browser lists none; the save
+    // leaves the browser's folder as it was.
     gCurrentFolder.clear();
     SaveDepositInfo();
     EXPECT_EQ(script.Asked().at(0).prompt, "There are no Deposits to save.");
-    EXPECT_EQ(gCurrentFolder, gProposalsFolder);
+    EXPECT_TRUE(gCurrentFolder.isEmpty());
     EXPECT_TRUE(ProposalsFiles().isEmpty());
+
+    deposits.payer = QStringLiteral("Pat Sample");
+    deposits.lines = {QStringLiteral("Jun 01, 2025\t\t$ 1,500.00")};
+    SaveDepositInfo();
+    EXPECT_EQ(ReadProposalsFile("Pat Sample.dep"), QByteArray("Pat Sample\r\nJun 01, 2025\t\t$ 1,500.00"));
+    EXPECT_TRUE(gCurrentFolder.isEmpty());
+}
+
+// The notes and deposits read by the windows are written back under the
+// name the proposal on view has when they are saved: a client's name typed
+// since, or the new name of a Save As that found no companion file to copy.
+TEST_F(CompanionFilesTest, TheWindowsWriteUnderTheNameTheProposalHasNow)
+{
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        std::function<void()> rename;
+        const char* base;
+    } cases[] = {
+        {"the client's name typed", [] { ViewNewProposal(); }, [] { NameNewProposal(QStringLiteral("Pat Sample")); },
+         "Pat Sample"},
+        {"Save As", [] {}, [this] { ViewProposalFile(gProposalsFolder, QStringLiteral("Pat Copy.qef"), false); },
+         "Pat Copy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& name : ProposalsFiles()) QFile::remove(ProposalsPath(name));
+        NameNewProposal(QStringLiteral("Pat Sample"));
+        c.before();
+        deposits = {};
+        deposits.Link();
+        ReadDepositInfo();
+        OpenFootnoteFile();
+        c.rename();
+        deposits.payer = QStringLiteral("Pat");
+        deposits.lines = {QStringLiteral("Jun 01, 2025\t\t$ 1,500.00")};
+        SaveDepositInfo();
+        EXPECT_TRUE(SaveFootnotes(QStringLiteral("Call first.")));
+        const QString base = QString::fromLatin1(c.base);
+        EXPECT_EQ(ProposalsFiles(), (QStringList{base + ".dep", base + ".qxt"}));
+        EXPECT_EQ(ReadProposalsFile(base + ".dep"), QByteArray("Pat\r\nJun 01, 2025\t\t$ 1,500.00"));
+        EXPECT_EQ(ReadProposalsFile(base + ".qxt"), QByteArray("Call first."));
+    }
+}
+
+// A companion file's save finishes the background writes (telling of a
+// failed automatic copy) before it takes the file's lock, never while
+// another computer is kept waiting on it.
+TEST_F(CompanionFilesTest, SavesTellOfTheBackgroundWritesBeforeTakingTheLock)
+{
+    const struct {
+        const char* file;
+        std::function<void()> save;
+        QByteArray written;
+    } saves[] = {
+        {"Pat Sample.qxt", [] { SaveFootnotes(QStringLiteral("notes")); }, "notes"},
+        {"Pat Sample.dep",
+         [this] {
+             deposits.payer = QStringLiteral("Pat Sample");
+             deposits.lines = {QStringLiteral("Jun 01, 2025\t\t$ 1,500.00")};
+             SaveDepositInfo();
+         },
+         "Pat Sample\r\nJun 01, 2025\t\t$ 1,500.00"},
+    };
+    for (const auto& s : saves) {
+        SCOPED_TRACE(s.file);
+        int told = 0;
+        bool lockThen = true;
+        vb::WriteInBackground([] { vb::Raise(vb::errDiskFull); },
+                              [&](const vb::Error&) {
+                                  ++told;
+                                  lockThen = QFile::exists(vb::LockPathFor(ProposalsPath(s.file)));
+                              });
+        s.save();
+        EXPECT_EQ(told, 1);
+        EXPECT_FALSE(lockThen);
+        EXPECT_EQ(ReadProposalsFile(s.file), s.written);
+    }
 }

@@ -33,8 +33,6 @@ protected:
         TypeOnPage1(2, QStringLiteral("Jane Smith"));
         TypeOnPage1(10, QStringLiteral("Centerpieces"));
         MakePage1RowBold(10);
-        gProposalBaseName = QStringLiteral("Jane Smith");
-        gProposalFileName = QStringLiteral("Jane Smith.qef");
         dialogs.Answer(vb::vbOK);
         EXPECT_TRUE(SaveEventFile());
         EXPECT_TRUE(QFile::rename(PathOf("Proposals/Jane Smith.qpf"), PathOf("Proposals/jane smith.qpf")));

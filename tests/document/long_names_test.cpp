@@ -132,8 +132,6 @@ TEST_F(LongNamesTest, NamesUpToTheLimitSaveInEveryWayAndLongerOnesAreRefusedFirs
 
                 // Save of a proposal given that client's name, and its backup copy.
                 NewProposal();
-                gProposalBaseName = base;
-                gProposalFileName = file;
                 NameNewProposal(base);
                 vb::DialogResponder::Clear();
                 dialogs.Answer(vb::vbOK);

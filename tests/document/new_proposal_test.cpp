@@ -54,8 +54,7 @@ protected:
         gPropLines = QStringList{QStringLiteral("a"), QStringLiteral("b")};
         gPropLineLast = 1;
         gProposalSubtitle = QStringLiteral("Proposal for Smith");
-        gProposalBaseName = QStringLiteral("Smith");
-        gProposalFileName = QStringLiteral("Smith.qef");
+        NameNewProposal(QStringLiteral("Smith"));
         gFootnoteText = QStringLiteral("note");
         gFootnoteSavedText = QStringLiteral("note");
         gKeyCount = 12;

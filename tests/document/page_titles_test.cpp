@@ -78,7 +78,10 @@ TEST_F(PageTitlesTest, MainWindowCaption)
     for (const auto& c : cases) {
         gFormatOpen = c.formatOpen;
         gFormatFile = QString::fromLatin1(c.format);
-        gProposalFileName = QString::fromLatin1(c.file);
+        if (*c.file)
+            ViewProposalFile(gProposalsFolder, QString::fromLatin1(c.file), false);
+        else
+            ViewNewProposal();
         UpdateEventNameLabels();
         EXPECT_EQ(Main().Caption(), QString::fromLatin1(c.caption));
     }

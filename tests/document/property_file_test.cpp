@@ -64,7 +64,6 @@ protected:
     // it; true when the pair was written.
     bool Save()
     {
-        gProposalFileName = QStringLiteral("Smith.qef");
         if (!gFileOpen) NameNewProposal(QStringLiteral("Smith"));
         dialogs.Answer(vb::vbOK);  // "File was saved as Smith.qef"
         return SaveEventFile();

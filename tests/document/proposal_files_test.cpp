@@ -25,6 +25,7 @@
 #include "storage/deposits_file.h"
 #include "storage/footnotes_file.h"
 #include "document/property_file.h"
+#include "document/proposal_on_view.h"
 #include "document/proposal_open.h"
 #include "document/proposal_save.h"
 #include "storage/terms_file.h"
@@ -114,12 +115,7 @@ protected:
     }
 
     // Client's name, as page 1 keeps the names of a proposal without a file.
-    static void NameProposal(const QString& base)
-    {
-        gProposalBaseName = base;
-        gProposalFileName = base + QStringLiteral(".qef");
-        NameNewProposal(base);
-    }
+    static void NameProposal(const QString& base) { NameNewProposal(base); }
 
     // The proposal used by most cases: client fields, priced rows on pages 1
     // and 2, a quantity row and a tax-exempt amount.
@@ -599,10 +595,8 @@ TEST_F(ProposalFilesTest, NothingIsSavedWithoutAProposalsFolder)
     QDir::setCurrent(PathOf(""));
     dialogs.Answer(vb::vbOK);
     EXPECT_FALSE(SaveEventFile());
-    gFootnoteFileName = "Pat Sample.qxt";
-    gFootnoteText = "notes";
     dialogs.Answer(vb::vbOK);
-    SaveFootnoteFile();
+    SaveFootnotes("notes");
     QDir::setCurrent(working);
     // The save stops before either file of the pair (or a lock) is written.
     ASSERT_EQ(dialogs.Asked().size(), 2u);
@@ -711,8 +705,8 @@ TEST_F(ProposalFilesTest, SaveAsCopiesTheCompanionFilesAndStopsWhenTheSaveFails)
     EXPECT_EQ(ReadFile("Proposals/Pat Copy.dep"), QByteArray("Pat\r\nJun 1\t\t$ 10.00"));
     EXPECT_TRUE(QFileInfo::exists(PathOf("Proposals/Pat Copy.qpf")));
     EXPECT_EQ(ReadFile("Proposals/Pat Sample.qxt"), QByteArray("notes\r\n"));
-    EXPECT_EQ(gFootnoteFileName, "Pat Copy.qxt");
-    EXPECT_EQ(gDepositFileName, "Pat Copy.dep");
+    EXPECT_EQ(FootnoteFileName(), "Pat Copy.qxt");
+    EXPECT_EQ(DepositFileName(), "Pat Copy.dep");
     ExpectFirstDifferenceNone(ProposalBytes("Pat Copy.qef"), ProposalBytes("Pat Sample.qef"));
 
     // A Save As whose save fails keeps the names of before.
@@ -897,16 +891,10 @@ TEST_F(ProposalFilesTest, AFileInUseOnAnotherComputerIsLeftAndTheUserTold)
              Type(0, 3, "14 Oak Street");
              EXPECT_FALSE(SaveEventFile());
          }},
+        {"footnotes", "Pat Sample.qxt", "SaveFootnoteFile", [] { SaveFootnotes("new notes"); }},
+        {"deposits", "Pat Sample.dep", "SaveDepositInfo", [] { SaveDepositInfo(); }},
+        // Last: the open that fails leaves no proposal on view.
         {"an open", "Pat Sample.qef", "Pat Sample.qef:OpenEventFile", [] { Open(gProposalsFolder, "Pat Sample.qef"); }},
-        {"footnotes", "Pat Sample.qxt", "SaveFootnoteFile", [] {
-             gFootnoteFileName = "Pat Sample.qxt";
-             gFootnoteText = "new notes";
-             SaveFootnoteFile();
-         }},
-        {"deposits", "Pat Sample.dep", "SaveDepositInfo", [] {
-             gDepositFileName = "Pat Sample.dep";
-             SaveDepositInfo();
-         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -43,8 +43,6 @@ protected:
         TypeOnPage1(2, client);
         TypeOnPage1(3, QStringLiteral("typed here"));
         MakePage1RowBold(10);
-        gProposalBaseName = client;
-        gProposalFileName = client + QStringLiteral(".qef");
     }
 
     QStringList Titles() const
@@ -252,8 +250,6 @@ TEST_F(ReplaceQuestionsTest, AFirstSaveOfAnotherSpellingLeavesThatSpellingsLayou
         StartNewFile();
         TypeOnPage1(2, QStringLiteral("JANE SMITH"));
         if (layoutChange) MakePage1RowBold(10);
-        gProposalBaseName = QStringLiteral("JANE SMITH");
-        gProposalFileName = QStringLiteral("JANE SMITH.qef");
         vb::DialogResponder::Clear();
         dialogs.Answer(vb::vbOK);
         ASSERT_TRUE(SaveEventFile());

@@ -42,8 +42,7 @@ protected:
     void FillFixture()
     {
         gProposalSubtitle = "Wedding Proposal";
-        gProposalBaseName = "Jane Smith";
-        gTextFileName = "Jane Smith.txt";
+        NameNewProposal("Jane Smith");
         const char* client[] = {"June 12, 2021", "4:00 PM", "Jane Smith", "12 Elm Street", "Springfield, IL 62701",
                                 "555-0101", "555-0102", "555-0103", "  Rose Garden Hall ", "400 Park Avenue"};
         for (int i = 0; i < 10; ++i)
@@ -91,8 +90,7 @@ protected:
         for (PageWindow* page : AllPageWindows())
             page->CalculateMyTotals();
         gProposalSubtitle = "Wedding Proposal";
-        gProposalBaseName = "Jane Smith";
-        gTextFileName = "Jane Smith.txt";
+        NameNewProposal("Jane Smith");
     }
 
     QStringList opened;

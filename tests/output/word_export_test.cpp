@@ -77,8 +77,7 @@ protected:
 
 TEST_F(WordExportTest, WithoutAWordProcessorTheReportIsWrittenAndTheFailureTold)
 {
-    gProposalBaseName = "Jane Smith";
-    gTextFileName = "Jane Smith.txt";
+    NameNewProposal("Jane Smith");
     Page1().txt(2).SetText("Jane Smith");
     dialogs.Answer(vb::vbOK);
     Main().mnuFileSaveToWord.DoClick();
@@ -103,8 +102,7 @@ TEST_F(WordExportTest, WithoutAWordProcessorCheckSpellingOnlySaysSo)
 TEST_F(WordExportTest, ExportPutsTheReportIntoANewDocumentEachTime)
 {
     auto word = InstallWord();
-    gProposalBaseName = "Jane Smith";
-    gTextFileName = "Jane Smith.txt";
+    NameNewProposal("Jane Smith");
     Page1().txt(2).SetText("Jane Smith");
     Main().mnuFileSaveToWord.DoClick();
     const QString report = QString::fromLatin1(ReadFile("Proposals/Jane Smith.txt"));

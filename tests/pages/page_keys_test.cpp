@@ -114,8 +114,6 @@ TEST_F(PageKeysTest, EnterTabOrDownInTheLastAreaShowsTheNextPage)
 
 TEST_F(PageKeysTest, EveryTwentiethKeyWritesTheBackupCopyWhateverTheKey)
 {
-    gProposalBaseName = "Garden Party";
-    gProposalFileName = "Garden Party.qef";
     NameNewProposal("Garden Party");
     Focus(1, 0);
     Type("Centrepieces with ");  // 18 keys

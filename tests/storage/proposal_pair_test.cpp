@@ -525,17 +525,15 @@ TEST_F(ProposalPairTest, CompanionFilesOfACaseTwinAreLeftToIt)
 {
     gProposalsFolder = Folder();
     gCurrentFolder = Folder();
-    gDepositFileName = "Jane Smith.dep";
-    gFootnoteFileName = "Jane Smith.qxt";
     WriteFile("Proposals/Jane Smith.qef", "jane");
     WriteFile("Proposals/jane smith.qef", "another jane");
     WriteFile("Proposals/jane smith.dep", "Her Payer\r\nJun 01\t\t$ 99.00");
     WriteFile("Proposals/jane smith.qxt", "her footnotes");
 
     EXPECT_EQ(ReadDepositFile(Folder(), "Jane Smith.dep"), std::nullopt);
-    EXPECT_EQ(WriteDepositFile(Folder(), "Payer", {}), CompanionWrite::NothingToWrite);
-    EXPECT_EQ(WriteDepositFile(Folder(), "Payer", {"Jun 02\t\t$ 5.00"}), CompanionWrite::Written);
-    EXPECT_EQ(WriteFootnoteFile("my footnotes"), CompanionWrite::Written);
+    EXPECT_EQ(WriteDepositFile(Folder(), "Jane Smith.dep", "Payer", {}), CompanionWrite::NothingToWrite);
+    EXPECT_EQ(WriteDepositFile(Folder(), "Jane Smith.dep", "Payer", {"Jun 02\t\t$ 5.00"}), CompanionWrite::Written);
+    EXPECT_EQ(WriteFootnoteFile(Folder(), "Jane Smith.qxt", "my footnotes"), CompanionWrite::Written);
     EXPECT_EQ(ReadFile("Proposals/Jane Smith.dep"), "Payer\r\nJun 02\t\t$ 5.00");
     EXPECT_EQ(ReadFile("Proposals/Jane Smith.qxt"), "my footnotes");
     EXPECT_EQ(ReadFile("Proposals/jane smith.dep"), "Her Payer\r\nJun 01\t\t$ 99.00");
@@ -553,7 +551,7 @@ TEST_F(ProposalPairTest, CompanionFilesOfACaseTwinAreLeftToIt)
     EXPECT_EQ(ReadDepositFile(Folder(), "Jane Smith.dep")->payer, "Her Payer");
     EXPECT_FALSE(FootnoteFileExists(Folder(), "Jane Smith.qxt"));
     EXPECT_EQ(ReadFootnoteFile(Folder(), "Jane Smith.qxt"), std::nullopt);
-    EXPECT_EQ(WriteFootnoteFile("my footnotes again"), CompanionWrite::Written);
+    EXPECT_EQ(WriteFootnoteFile(Folder(), "Jane Smith.qxt", "my footnotes again"), CompanionWrite::Written);
     EXPECT_EQ(ReadFile("Proposals/Jane Smith.qxt"), "my footnotes again");
     EXPECT_EQ(ReadFile("Proposals/jane smith.qxt"), "her footnotes");
     EXPECT_EQ(ReadFootnoteFile(Folder(), "Jane Smith.qxt"), "my footnotes again");

@@ -6,22 +6,17 @@
 
 #include <QDir>
 #include <QFile>
-#include <functional>
 
-#include "platform/background_writes.h"
 #include "platform/errors.h"
-#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "shared/core_state.h"
 #include "shared/document_state.h"
 #include "shared/preference_targets.h"
 #include "shared/printer_state.h"
-#include "shared/proposal_state.h"
 #include "storage/address_book_file.h"
 #include "storage/deposits_file.h"
 #include "storage/event_dates.h"
 #include "storage/file_names.h"
-#include "storage/file_writes.h"
 #include "storage/folder_sweep.h"
 #include "storage/footnotes_file.h"
 #include "storage/preferences.h"
@@ -254,28 +249,24 @@ TEST_F(StorageAloneTest, CompanionFilesTellWhyTheyWereNotWritten)
     };
     for (const Case& c : {Case{".dep", CompanionWrite::NoProposalName}, Case{"  .dep", CompanionWrite::NoProposalName},
                           Case{"Lee: Ann.dep", CompanionWrite::IllegalName}, Case{"Ann Lee.dep", CompanionWrite::Written}}) {
-        gDepositFileName = c.name;
-        EXPECT_EQ(WriteDepositFile(root + "Proposals/", "Ann Lee", listed), c.outcome) << c.name.toStdString();
+        EXPECT_EQ(WriteDepositFile(root + "Proposals/", c.name, "Ann Lee", listed), c.outcome) << c.name.toStdString();
     }
     EXPECT_EQ(ReadFile("Proposals/Ann Lee.dep"), QByteArray("Ann Lee\r\n1/5/2026\t\t$ 250.00"));
     EXPECT_EQ(QDir(root + "Proposals").entryList(QDir::Files), QStringList({"Ann Lee.dep"}));
 
-    gDepositFileName = "Bo Day.dep";
     EXPECT_EQ(ReadDepositFile(root + "Proposals/", "Bo Day.dep"), std::nullopt);
-    EXPECT_EQ(WriteDepositFile(root + "Proposals/", "Bo Day", {}), CompanionWrite::NothingToWrite);
+    EXPECT_EQ(WriteDepositFile(root + "Proposals/", "Bo Day.dep", "Bo Day", {}), CompanionWrite::NothingToWrite);
     EXPECT_FALSE(QFile::exists(root + "Proposals/Bo Day.dep"));
 
-    gFootnoteFileName = ".qxt";
-    EXPECT_EQ(WriteFootnoteFile("Deliver by 3 pm."), CompanionWrite::NoProposalName);
-    gFootnoteFileName = "Ann Lee.qxt";
-    EXPECT_EQ(WriteFootnoteFile("Deliver by 3 pm.\r\nSide door."), CompanionWrite::Written);
+    EXPECT_EQ(WriteFootnoteFile(gProposalsFolder, ".qxt", "Deliver by 3 pm."), CompanionWrite::NoProposalName);
+    EXPECT_EQ(WriteFootnoteFile(gProposalsFolder, "Ann Lee.qxt", "Deliver by 3 pm.\r\nSide door."),
+              CompanionWrite::Written);
     EXPECT_EQ(ReadFile("Proposals/Ann Lee.qxt"), QByteArray("Deliver by 3 pm.\r\nSide door."));
 }
 
 TEST_F(StorageAloneTest, DepositFilesAreReadAsThePayerAndTheLinesAndWrittenBack)
 {
     gCurrencySymbol = "$";
-    gDepositFileName = "Ann Lee.dep";
     const struct {
         const char* name;
         QByteArray bytes;
@@ -295,7 +286,8 @@ TEST_F(StorageAloneTest, DepositFilesAreReadAsThePayerAndTheLinesAndWrittenBack)
             continue;
         // Written back over another list, the file is these bytes again.
         WriteFile("Proposals/Ann Lee.dep", "Bo Day\r\nMay 01\t\t$ 9.00\r\nMay 02\t\t$ 9.00\r\nMay 03\t\t$ 9.00");
-        EXPECT_EQ(WriteDepositFile(root + "Proposals/", *c.read.payer, c.read.lines), CompanionWrite::Written);
+        EXPECT_EQ(WriteDepositFile(root + "Proposals/", "Ann Lee.dep", *c.read.payer, c.read.lines),
+                  CompanionWrite::Written);
         EXPECT_EQ(ReadFile("Proposals/Ann Lee.dep"), c.bytes);
     }
     EXPECT_EQ(SumDeposits({"Jun 01\t\t$ 0.10", "Jun 02\t\t$ 0.20", "Jun 03\t\tabc"}), 0.3);
@@ -307,7 +299,6 @@ TEST_F(StorageAloneTest, TheFootnoteFileIsReadAsItsTextByteForByte)
     // Windows-1252 text: "Café", the euro sign and a CRLF.
     const QByteArray bytes("Caf\xE9 \x80 12\r\nSide door.");
     const QString text = QString::fromUtf8("Caf\u00E9 \u20AC 12\r\nSide door.");
-    gFootnoteFileName = "Ann Lee.qxt";
     const QString folder = root + "Proposals/";
     EXPECT_EQ(ReadFootnoteFile(folder, "Ann Lee.qxt"), std::nullopt);
     WriteFile("Proposals/ann lee.qxt", "another proposal's notes");
@@ -317,7 +308,7 @@ TEST_F(StorageAloneTest, TheFootnoteFileIsReadAsItsTextByteForByte)
     vb::SetAttr(root + "Proposals/Ann Lee.qxt", vb::vbReadOnly);
     EXPECT_EQ(ReadFootnoteFile(folder, "Ann Lee.qxt"), text);
     EXPECT_EQ(vb::GetAttr(root + "Proposals/Ann Lee.qxt") & vb::vbReadOnly, 0);
-    EXPECT_EQ(WriteFootnoteFile(text), CompanionWrite::Written);
+    EXPECT_EQ(WriteFootnoteFile(gProposalsFolder, "Ann Lee.qxt", text), CompanionWrite::Written);
     EXPECT_EQ(ReadFile("Proposals/Ann Lee.qxt"), bytes);
 }
 
@@ -399,31 +390,6 @@ TEST_F(StorageAloneTest, PrinterOffsetsAreReadAsFarAsTheFileGoes)
     // Without a proposals folder there is nowhere to write.
     gProposalsFolder.clear();
     EXPECT_EQ(ErrorOf([] { WritePrinterOffsetsFile({720, 720}); }), vb::errPathNotFound);
-}
-
-// A shared file's writer finishes the background writes (telling of a
-// failed backup copy) before it takes the file's lock, never while another
-// computer is kept waiting on it.
-TEST_F(StorageAloneTest, SharedWritesTellOfTheBackgroundWritesBeforeTakingTheLock)
-{
-    const QString folder = root + "Proposals/";
-    const std::function<void()> writers[] = {
-        [&] { ReplaceSharedFileExactly(folder, "Ann Lee.qxt", "notes"); },
-        [&] { ReplaceSharedFile(folder, "Ann Lee.qxt", "notes"); },
-    };
-    for (const auto& write : writers) {
-        int told = 0;
-        bool lockThen = true;
-        vb::WriteInBackground([] { vb::Raise(vb::errDiskFull); },
-                              [&](const vb::Error&) {
-                                  ++told;
-                                  lockThen = QFile::exists(vb::LockPathFor(folder + "Ann Lee.qxt"));
-                              });
-        write();
-        EXPECT_EQ(told, 1);
-        EXPECT_FALSE(lockThen);
-        EXPECT_EQ(ReadFile("Proposals/Ann Lee.qxt"), QByteArray("notes"));
-    }
 }
 
 }  // namespace

@@ -149,15 +149,9 @@ protected:
         return lines.join("\r\n").toLatin1();
     }
 
-    // Names the displayed proposal as an open or a save does.
-    static void NameProposal(const QString& base)
-    {
-        gProposalBaseName = base;
-        gProposalFileName = base + QStringLiteral(".qef");
-        gTextFileName = base + QStringLiteral(".txt");
-        gFootnoteFileName = base + QStringLiteral(".qxt");
-        NameNewProposal(base);
-    }
+    // Names the displayed proposal as typing its client's name does: its
+    // files, notes and deposits take that name.
+    static void NameProposal(const QString& base) { NameNewProposal(base); }
 };
 
 // The companion windows' fixture with the main window already open as at

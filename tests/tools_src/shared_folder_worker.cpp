@@ -220,8 +220,6 @@ void StartProposal(const QString& name)
     } else {
         StartNewFile();
         TypeOnPage1(2, name);
-        gProposalBaseName = name;
-        gProposalFileName = file;
     }
 }
 
