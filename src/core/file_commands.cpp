@@ -28,11 +28,12 @@ namespace {
 
 // The save question before the displayed proposal is replaced; true when the
 // user cancelled it (the mark is then cleared for the next command). The
-// proposal's windows close first, each with its own question: what a Yes
-// there saves into the proposal is covered by this question.
+// proposal's windows with a question of their own close first: what a Yes
+// there saves into the proposal is covered by this question. One kept open
+// does not stop the command; those that ask nothing close at the reset.
 bool SaveQuestionCancelled()
 {
-    CloseWindowsOfProposalOnView();
+    CloseWindowsOfProposalOnView(KeptOpen::CommandGoesOn);
     AskSaveChanges();
     if (!gNewCancelled)
         return false;
@@ -131,7 +132,7 @@ void DeleteDisplayedProposal()
     // The windows' questions come before the files go: what a Yes saves
     // there goes with them. A window the user keeps open keeps its proposal,
     // whose files then stay.
-    if (!CloseWindowsOfProposalOnView())
+    if (!CloseWindowsOfProposalOnView(KeptOpen::CommandStops))
         return;
     const QString command = QStringLiteral("DeleteDisplayedProposal");
     // The files of the proposal on view, in its own folder, wherever the
@@ -152,7 +153,8 @@ void ExitProgram() { vb::Instance<frmMain>().Unload(); }
 void ClearCurrentFormat()
 {
     // The windows' questions first: a deposit saved there changes page 6.
-    CloseWindowsOfProposalOnView();
+    // A No below leaves the windows that ask nothing as they are.
+    CloseWindowsOfProposalOnView(KeptOpen::CommandGoesOn);
     const bool formatChanged = FormatHasChanges();
     const bool propsChanged = ProposalPropsChanged();
     // Typing not yet saved is cleared too: the question warns of it.

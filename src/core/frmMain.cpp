@@ -278,10 +278,11 @@ void frmMain::MDIForm_QueryUnload(int& cancel, int)
     // The program's own shut-down unloads this window again; it asks nothing twice.
     if (closing_)
         return;
-    // The proposal's windows close first, each with its own question: what
+    // The proposal's windows with a question of their own close first: what
     // a Yes there saves into the proposal is covered by the question below,
-    // and a window the user keeps open keeps the program open.
-    if (!CloseWindowsOfProposalOnView()) {
+    // and a window the user keeps open keeps the program open, with the
+    // windows not yet asked. Those that ask nothing close only at shut-down.
+    if (!CloseWindowsOfProposalOnView(KeptOpen::CommandStops)) {
         cancel = 1;
         return;
     }

@@ -44,7 +44,8 @@ void InstallSeams()
     gTaxAndDepositWindows.showTaxWindow = [](bool modal) { ShowTaxWindow(modal); };
     gTaxAndDepositWindows.showDepositTotal = [](double total) { ShowDepositTotal(total); };
 
-    gProposalWindows.close = [] { return CloseWindowsOfTheProposal(); };
+    gProposalWindows.closeAsking = [](KeptOpen kept) { return CloseAskingWindowsOfTheProposal(kept); };
+    gProposalWindows.closeSilent = [] { CloseSilentWindowsOfTheProposal(); };
 
     gDocumentServices.resumeEditing = [](PageWindow* page) { ResumeEditing(page); };
 

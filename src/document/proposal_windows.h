@@ -8,25 +8,41 @@
 
 #include "shared/seam.h"
 
+// What a window the user keeps open does to the command that asked it.
+enum class KeptOpen {
+    CommandGoesOn,  // the windows after it are asked too
+    CommandStops,   // the windows after it are left as they are, unasked
+};
+
 struct ProposalWindowsLink {
-    // Closes every such window that is open, as its close box does (asking
-    // where it holds changes not yet applied); false when the user kept one
-    // open, which then stays with the proposal it was loaded from.
-    StartUpSeam<bool()> close{"gProposalWindows.close"};
+    // Closes the deposits window and the contract editor when open, as their
+    // close boxes do (each asks where it holds work not yet saved); false
+    // when the user kept one open, which then stays with the proposal it was
+    // loaded from (with CommandStops, the editor after a deposits window kept
+    // open is left unasked).
+    StartUpSeam<bool(KeptOpen)> closeAsking{"gProposalWindows.closeAsking"};
+    // Closes the page titles, common text font and label properties windows
+    // when open, asking nothing: what was typed there and not applied is put
+    // back.
+    StartUpSeam<void()> closeSilent{"gProposalWindows.closeSilent"};
 };
 extern ProposalWindowsLink gProposalWindows;
 
 // Before a command leaves the proposal on view (New, an open, Delete
 // Displayed Proposal, the format commands, Exit): closes the footnotes
-// window, then the windows above, each asking its own question, so that
-// what a Yes saves there (a deposit total put on page 6) is a change of the
-// proposal that the proposal's own save question then covers. False when
-// the user kept one open. The reset that follows asks them no second time.
-bool CloseWindowsOfProposalOnView();
+// window, then the deposits window and the contract editor, each asking its
+// own question, so that what a Yes saves there (a deposit total put on page
+// 6) is a change of the proposal that the proposal's own save question then
+// covers. The windows that ask nothing stay open: the command may yet be
+// cancelled, and the reset closes them when it goes ahead. False when the
+// user kept one open.
+bool CloseWindowsOfProposalOnView(KeptOpen kept);
 
-// Run by the reset before the pages are emptied: closes the windows (unless
-// the command that runs it has just done so), then counts the proposal now
-// coming on view.
+// Run by the reset before the pages are emptied: closes the windows that ask
+// nothing, and the footnotes, deposits and contract editor windows unless a
+// command has asked them already while this proposal was on view (one kept
+// open then stays with its proposal); then counts the proposal now coming on
+// view.
 void CloseProposalWindows();
 
 // A number that changes each time the displayed proposal is replaced: a

@@ -20,30 +20,32 @@ bool CloseIfOpen()
 
 }  // namespace
 
-bool CloseWindowsOfTheProposal()
+bool CloseAskingWindowsOfTheProposal(KeptOpen kept)
 {
-    // The windows with a question about work not yet saved come first, in
-    // the order the user opened them from the menus.
-    bool allClosed = CloseIfOpen<frmDeposits>();
-    allClosed = CloseIfOpen<frmEditor>() && allClosed;
+    // In the order the user opened them from the menus.
+    const bool depositsClosed = CloseIfOpen<frmDeposits>();
+    if (!depositsClosed && kept == KeptOpen::CommandStops)
+        return false;
+    return CloseIfOpen<frmEditor>() && depositsClosed;
+}
+
+void CloseSilentWindowsOfTheProposal()
+{
     if (vb::InstanceExists<frmTitle>()) {
-        allClosed = vb::Instance<frmTitle>().Unload(vb::vbFormControlMenu) && allClosed;
+        vb::Instance<frmTitle>().Unload(vb::vbFormControlMenu);
         // A title typed there and never saved is no change of the next
         // proposal: its headings stay as its file has them.
         gTitleChanged = false;
     }
     // Its close box puts back the font it opened with; the reset then gives
     // the pages the next proposal's font.
-    allClosed = CloseIfOpen<frmTextProps>() && allClosed;
+    CloseIfOpen<frmTextProps>();
     // Its close box commits the label edit; the live edits belong to the
     // proposal being left and, committed now, would stay in the format's
     // table under the next proposal. They are put back, as Cancel does.
     if (vb::InstanceExists<frmLabelProps>()) {
         gLabelEditCancelled = true;
-        if (!vb::Instance<frmLabelProps>().Unload(vb::vbFormControlMenu)) {
+        if (!vb::Instance<frmLabelProps>().Unload(vb::vbFormControlMenu))
             gLabelEditCancelled = false;
-            allClosed = false;
-        }
     }
-    return allClosed;
 }

@@ -112,9 +112,9 @@ void frmDates::mnuFileOpen_Click()
         }
     if (line < 0)
         return;
-    // The proposal's windows close first, each with its own question, so
+    // The proposal's windows with a question of their own close first, so
     // that what a Yes there saves is covered by the proposal's question.
-    CloseWindowsOfProposalOnView();
+    CloseWindowsOfProposalOnView(KeptOpen::CommandGoesOn);
     AskSaveChanges();
     if (gNewCancelled) {
         gNewCancelled = false;

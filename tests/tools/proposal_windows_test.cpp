@@ -1,8 +1,9 @@
 // The windows loaded from one proposal (deposits, footnotes, page titles,
 // contract language, common text font, label properties) left open while
 // another proposal is opened or a new one started, the proposal deleted, the
-// format cleared or the program left: they close, asking only where they
-// hold work not yet applied, before the proposal's own save question, and
+// format cleared or the program left: those that hold work not yet saved
+// close first, each asking its own question, before the proposal's own save
+// question; the others close, asking nothing, once the command goes ahead;
 // nothing of the first client reaches the second one's pages or files. A
 // window the user keeps open writes what it shows into its own proposal's
 // file, and asks before it replaces a file it did not read.
@@ -57,6 +58,14 @@ const char* NameOf(Leave how)
     }
     return "";
 }
+
+// A command that leaves the proposal, the boxes it shows answered in order,
+// and the prompts they show.
+struct LeaveAnswered {
+    Leave how;
+    std::vector<int> answers;
+    QStringList prompts;
+};
 
 const QString kDepositQuestion = "The deposit list has changed. Save changes?";
 const QString kNotesQuestion = "The Footnote File has been changed. Do you want to save it?";
@@ -141,6 +150,13 @@ protected:
     {
         PickInBrowser(Main().mnuFileFormatOpen, file);
         ASSERT_EQ(gFormatFile, file);
+    }
+    // `text` typed at the end of `box`'s text.
+    static void TypeAtEnd(vb::TextBox& box, const QString& text)
+    {
+        box.SetFocus();
+        Key(Qt::Key_End);
+        Type(text);
     }
     // The deposits window opened, a deposit of `amount` received 2/2/08 added
     // to its list and not saved.
@@ -446,11 +462,7 @@ TEST_F(ProposalWindowsTest, AnUnsavedDepositIsAskedAboutBeforeTheProposal)
 // shows its own notes.
 TEST_F(ProposalWindowsTest, FootnotesKeptOpenStayWithTheirOwnProposal)
 {
-    const struct {
-        Leave how;
-        std::vector<int> answers;
-        QStringList prompts;
-    } rows[] = {
+    const LeaveAnswered rows[] = {
         {Leave::New, {vb::vbCancel}, {kNotesQuestion}},
         {Leave::OpenFromBrowser, {vb::vbCancel}, {kNotesQuestion}},
         {Leave::OpenFromEventDates, {vb::vbCancel}, {kNotesQuestion}},
@@ -465,9 +477,7 @@ TEST_F(ProposalWindowsTest, FootnotesKeptOpenStayWithTheirOwnProposal)
         Main().mnuFileOpenFootnotes.DoClick();
         frmNotes& n = Activated<frmNotes>();
         ASSERT_EQ(n.txtNotes.Text(), QString::fromLatin1(kAnnNotes));
-        n.txtNotes.SetFocus();
-        Key(Qt::Key_End);
-        Type(" + 2 vases");
+        TypeAtEnd(n.txtNotes, " + 2 vases");
 
         for (const int answer : row.answers)
             dialogs.Answer(answer);
@@ -481,9 +491,7 @@ TEST_F(ProposalWindowsTest, FootnotesKeptOpenStayWithTheirOwnProposal)
         expected["Ann Lee.qxt"] = kAnnNotes + " + 2 vases";
         n.mnuFileSave.DoClick();
         EXPECT_EQ(Files(), expected);
-        n.txtNotes.SetFocus();
-        Key(Qt::Key_End);
-        Type(" + ribbon");
+        TypeAtEnd(n.txtNotes, " + ribbon");
         dialogs.Answer(vb::vbYes);
         EXPECT_TRUE(n.Unload(vb::vbFormControlMenu));
         expected["Ann Lee.qxt"] = kAnnNotes + " + 2 vases + ribbon";
@@ -599,9 +607,7 @@ TEST_F(ProposalWindowsTest, ASaveOverAnotherComputersSaveAsksFirst)
          [] { Main().mnuFileOpenFootnotes.DoClick(); },
          [] {
              frmNotes& n = Activated<frmNotes>();
-             n.txtNotes.SetFocus();
-             Key(Qt::Key_End);
-             Type(" + 2 vases");
+             TypeAtEnd(n.txtNotes, " + 2 vases");
              n.mnuFileSave.DoClick();
          },
          kAnnNotes + " + 2 vases", "Proposal Changed on Another Computer"},
@@ -686,9 +692,7 @@ TEST_F(ProposalWindowsTest, WindowsKeptOpenAcrossSaveAsWriteTheNewNamesCopies)
         if (changedBefore)
             dialogs.Answer(vb::vbYes).Answer(vb::vbYes);
         d.mnuFileSave.DoClick();
-        n.txtNotes.SetFocus();
-        Key(Qt::Key_End);
-        Type(" + 2 vases");
+        TypeAtEnd(n.txtNotes, " + 2 vases");
         n.mnuFileSave.DoClick();
         EXPECT_EQ(dialogs.NewPrompts(), changedBefore ? QStringList({changedDeposits, changedNotes}) : QStringList());
         EXPECT_EQ(ReadFile("Proposals/Dee Fox.dep"), kAnnDeposits + "\r\nFeb 02, 2008\t\t$ 200.00");
@@ -715,9 +719,7 @@ TEST_F(ProposalWindowsTest, OpenFootnotesClosesTheWindowKeptOpenOnAnotherProposa
     OpenProposal("Ann Lee.qef");
     Main().mnuFileOpenFootnotes.DoClick();
     frmNotes& n = Activated<frmNotes>();
-    n.txtNotes.SetFocus();
-    Key(Qt::Key_End);
-    Type(" + 2 vases");
+    TypeAtEnd(n.txtNotes, " + 2 vases");
     dialogs.Answer(vb::vbCancel);
     OpenProposal("Bo Park.qef");
     dialogs.MarkAsked();
@@ -818,9 +820,7 @@ TEST_F(ProposalWindowsTest, AnUnexportedContractNeverReachesTheProposalNowOnView
             dialogs.MarkAsked();
             Main().mnuManageEditor.DoClick();
             frmEditor& e = Activated<frmEditor>();
-            e.txtCharCount.SetFocus();
-            Key(Qt::Key_End);
-            Type(" Signed.");
+            TypeAtEnd(e.txtCharCount, " Signed.");
             ASSERT_TRUE(e.NotExported());
 
             dialogs.Answer(answer);
@@ -844,6 +844,178 @@ TEST_F(ProposalWindowsTest, AnUnexportedContractNeverReachesTheProposalNowOnView
             }
             ExpectNothingOfAnnLee(how);
         }
+    }
+}
+
+// The windows that ask nothing (page titles, common text font, label
+// properties), each with something typed or chosen there and not applied,
+// while Ann Lee's proposal holds a street typed and not saved. A command the
+// user stops at its own question (Cancel, or No to Clear Current Format's
+// "Continue?") asks that question only, and leaves the proposal and the
+// window as they were, the typing with it. The same command let go ahead
+// closes the window, and what was typed there reaches no proposal.
+TEST_F(ProposalWindowsTest, ACommandThatDoesNotHappenLeavesTheWindowsThatAskNothingOpen)
+{
+    const QByteArray kSpring("frmP2.txt(1).Text=Ribbons\r\n");
+    const struct {
+        const char* name;
+        std::function<void()> openAndType;
+        std::function<bool()> isOpen;
+        std::function<void()> expectAsTyped;
+        std::function<void()> expectNotApplied;
+    } windows[] = {
+        {"page titles",
+         [] {
+             Main().mnuEditTitles.DoClick();
+             Into(Activated<frmTitle>().txtTitle);
+             Type("Spring Gala");
+         },
+         [] { return vb::InstanceExists<frmTitle>(); },
+         [] {
+             EXPECT_EQ(vb::Instance<frmTitle>().txtTitle.Text(), "Spring Gala");
+             EXPECT_TRUE(gTitleChanged);
+         },
+         [] {
+             EXPECT_FALSE(gPageTitle.startsWith("Spring Gala")) << gPageTitle.toStdString();
+             EXPECT_FALSE(Page6().lbl(0).Caption().startsWith("Spring Gala"));
+         }},
+        {"common text font",
+         [] {
+             Main().mnuEditAllTextFonts.DoClick();
+             Click(Activated<frmTextProps>().optFontSize(1));  // 7 points
+         },
+         [] { return vb::InstanceExists<frmTextProps>(); },
+         [] {
+             EXPECT_TRUE(vb::Instance<frmTextProps>().optFontSize(1).Value());
+             EXPECT_EQ(gFontSize, 7);  // chosen, not yet on the pages
+             EXPECT_EQ(Page1().txt(2).FontSize(), 8);
+         },
+         [] {
+             EXPECT_NE(gFontSize, 7);
+             EXPECT_NE(Page1().txt(2).FontSize(), 7);
+         }},
+        {"label properties",
+         [] {
+             ClickLabel(0, 9);
+             Main().mnuEditLabelProps.DoClick();
+             frmLabelProps& p = Activated<frmLabelProps>();
+             ASSERT_EQ(p.txtCaption.Text(), "Event Date");
+             Into(p.txtCaption);
+             Type("Event Day");
+         },
+         [] { return vb::InstanceExists<frmLabelProps>(); },
+         [] {
+             EXPECT_EQ(vb::Instance<frmLabelProps>().txtCaption.Text(), "Event Day");
+             EXPECT_EQ(Page1().lbl(9).Caption(), "Event Day");  // shown live
+         },
+         [] {
+             EXPECT_NE(Page1().lbl(9).Caption(), "Event Day");
+             EXPECT_NE(gLabelProps(0, 9).Caption, "Event Day");
+             EXPECT_NE(gFormatLabelProps(0, 9).Caption, "Event Day");
+         }},
+    };
+    const int Yes = vb::vbYes, No = vb::vbNo, Cancel = vb::vbCancel;
+    const struct {
+        const char* name;
+        int stopAnswer, goAnswer;
+        QString question;
+        std::function<void()> stopped;  // the command, answered `stopAnswer`
+        std::function<void()> goneAhead;  // the command, answered `goAnswer`
+        bool ends;  // gone ahead, the program ends
+    } commands[] = {
+        {"New", Cancel, No, kSaveQuestion, [] { Main().mnuFileNew.DoClick(); }, [] { Main().mnuFileNew.DoClick(); },
+         false},
+        {"Open Proposal File", Cancel, No, kSaveQuestion, [] { Main().mnuFileOpenEvent.DoClick(); },
+         [] { OpenProposal("Bo Park.qef"); }, false},
+        {"Open Existing Format", Cancel, No, kSaveQuestion, [] { Main().mnuFileFormatOpen.DoClick(); },
+         [] { OpenFormat("Spring.fmt"); }, false},
+        {"Clear Current Format", No, Yes, kClearQuestion, [] { Main().mnuFileFormatNew.DoClick(); },
+         [] { Main().mnuFileFormatNew.DoClick(); }, false},
+        {"Exit", Cancel, No, kExitQuestion, [] { LeaveTheProposal(Leave::Exit); },
+         [] { EXPECT_TRUE(LeaveTheProposal(Leave::Exit)); }, true},
+    };
+    for (const auto& window : windows) {
+        for (const auto& command : commands) {
+            for (const bool goAhead : {false, true}) {
+                SCOPED_TRACE(std::string(window.name) + ", " + command.name + (goAhead ? " gone ahead" : " stopped"));
+                WriteFile("Proposals/Spring.fmt", kSpring);
+                StartWithAnnLee();
+                Page1().txt(3).SetFocus();
+                Type("9 Bay Rd");
+                window.openAndType();
+                ASSERT_TRUE(window.isOpen());
+                window.expectAsTyped();
+
+                dialogs.MarkAsked();
+                dialogs.Answer(goAhead ? command.goAnswer : command.stopAnswer);
+                (goAhead ? command.goneAhead : command.stopped)();
+                EXPECT_EQ(dialogs.NewPrompts(), QStringList{command.question});
+                if (goAhead) {
+                    EXPECT_FALSE(window.isOpen());
+                    if (!command.ends)
+                        window.expectNotApplied();
+                } else {
+                    ASSERT_TRUE(window.isOpen());
+                    window.expectAsTyped();
+                    EXPECT_FALSE(vb::InstanceExists<frmFile>());
+                    EXPECT_EQ(gProposalFileName, "Ann Lee.qef");
+                    EXPECT_EQ(Page1().txt(2).Text(), "Ann Lee");
+                    EXPECT_EQ(Page1().txt(3).Text(), "9 Bay Rd");
+                    EXPECT_EQ(Page6().txt(4).Text(), "500.00");
+                    ExpectFilesAsBefore();
+                }
+                if (HasFatalFailure()) return;
+            }
+        }
+    }
+}
+
+// Footnotes typed on, the deposits window and the contract editor holding
+// work not yet saved, the titles window with a title typed: Exit, or Delete
+// Displayed Proposal, and Cancel to the footnotes window's question, which
+// comes first. The command stops there: the windows not yet asked are not
+// asked, and every window stays open with what was typed in it.
+TEST_F(ProposalWindowsTest, ACancelInTheFootnotesQuestionKeepsEveryOtherWindow)
+{
+    const LeaveAnswered rows[] = {
+        {Leave::Exit, {vb::vbCancel}, {kNotesQuestion}},
+        {Leave::Delete, {vb::vbYes, vb::vbCancel}, {kDeleteQuestion, kNotesQuestion}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(NameOf(row.how));
+        StartWithAnnLee();
+        Main().mnuEditTitles.DoClick();
+        frmTitle& t = Activated<frmTitle>();
+        Into(t.txtTitle);
+        Type("Spring Gala");
+        frmDeposits& d = AddDeposit("200");
+        Main().mnuManageEditor.DoClick();
+        frmEditor& e = Activated<frmEditor>();
+        TypeAtEnd(e.txtCharCount, " Signed.");
+        Main().mnuFileOpenFootnotes.DoClick();
+        frmNotes& n = Activated<frmNotes>();
+        TypeAtEnd(n.txtNotes, " + 2 vases");
+
+        dialogs.MarkAsked();
+        for (const int answer : row.answers)
+            dialogs.Answer(answer);
+        EXPECT_FALSE(LeaveTheProposal(row.how));
+        EXPECT_EQ(dialogs.NewPrompts(), row.prompts);
+        ASSERT_TRUE(vb::InstanceExists<frmNotes>());
+        EXPECT_EQ(n.txtNotes.Text(), QString::fromLatin1(kAnnNotes) + " + 2 vases");
+        ASSERT_TRUE(vb::InstanceExists<frmTitle>());
+        EXPECT_EQ(t.txtTitle.Text(), "Spring Gala");
+        EXPECT_TRUE(gTitleChanged);
+        ASSERT_TRUE(vb::InstanceExists<frmDeposits>());
+        EXPECT_EQ(d.lblTotal.Caption(), "Total Deposit = $ 700");
+        EXPECT_TRUE(gDepositsChanged);
+        ASSERT_TRUE(vb::InstanceExists<frmEditor>());
+        EXPECT_TRUE(e.txtCharCount.Text().startsWith(kAnnContract + " Signed.")) << e.txtCharCount.Text().toStdString();
+        EXPECT_TRUE(e.NotExported());
+        EXPECT_EQ(gProposalFileName, "Ann Lee.qef");
+        EXPECT_EQ(Page6().txt(4).Text(), "500.00");
+        ExpectFilesAsBefore();
+        if (HasFatalFailure()) return;
     }
 }
 
