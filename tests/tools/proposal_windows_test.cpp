@@ -11,6 +11,7 @@
 
 #include <QMap>
 #include <functional>
+#include <vector>
 
 #include "document/page_switch.h"
 #include "pages/page_windows.h"
@@ -74,6 +75,17 @@ const QString kSavedAnn = "File was saved as Ann Lee.qef";
 const QString kDeleteQuestion = "Are you sure you want to delete this file?";
 const QString kClearQuestion = "This action will clear all current data if\r\nthe data hasn't already been saved. Continue?";
 const QString kExitQuestion = "The file has been changed. Do you want to save it?";
+
+// A window that asks nothing when it closes, opened on the proposal with
+// something typed or chosen in it, and what shows whether that is still
+// there or reached the proposal.
+struct SilentWindow {
+    const char* name;
+    std::function<void()> openAndType;
+    std::function<bool()> isOpen;
+    std::function<void()> expectAsTyped;
+    std::function<void()> expectNotApplied;
+};
 
 class ProposalWindowsTest : public OpenedCompanionFixture {
 protected:
@@ -283,6 +295,63 @@ protected:
         vb::Label& label = PageWindowOf(page).lbl(index);
         QTest::mouseClick(label.Widget(), Qt::LeftButton, {}, QPoint(2, 2));
         return label;
+    }
+
+    // The page titles, common text font and label properties windows, each
+    // with something typed or chosen in it and not applied.
+    static std::vector<SilentWindow> WindowsThatAskNothing()
+    {
+        return {
+            {"page titles",
+             [] {
+                 Main().mnuEditTitles.DoClick();
+                 Into(Activated<frmTitle>().txtTitle);
+                 Type("Spring Gala");
+             },
+             [] { return vb::InstanceExists<frmTitle>(); },
+             [] {
+                 EXPECT_EQ(vb::Instance<frmTitle>().txtTitle.Text(), "Spring Gala");
+                 EXPECT_TRUE(gTitleChanged);
+             },
+             [] {
+                 EXPECT_FALSE(gPageTitle.startsWith("Spring Gala")) << gPageTitle.toStdString();
+                 EXPECT_FALSE(Page6().lbl(0).Caption().startsWith("Spring Gala"));
+             }},
+            {"common text font",
+             [] {
+                 Main().mnuEditAllTextFonts.DoClick();
+                 Click(Activated<frmTextProps>().optFontSize(1));  // 7 points
+             },
+             [] { return vb::InstanceExists<frmTextProps>(); },
+             [] {
+                 EXPECT_TRUE(vb::Instance<frmTextProps>().optFontSize(1).Value());
+                 EXPECT_EQ(gFontSize, 7);  // chosen, not yet on the pages
+                 EXPECT_EQ(Page1().txt(2).FontSize(), 8);
+             },
+             [] {
+                 EXPECT_NE(gFontSize, 7);
+                 EXPECT_NE(Page1().txt(2).FontSize(), 7);
+             }},
+            {"label properties",
+             [] {
+                 ClickLabel(0, 9);
+                 Main().mnuEditLabelProps.DoClick();
+                 frmLabelProps& p = Activated<frmLabelProps>();
+                 ASSERT_EQ(p.txtCaption.Text(), "Event Date");
+                 Into(p.txtCaption);
+                 Type("Event Day");
+             },
+             [] { return vb::InstanceExists<frmLabelProps>(); },
+             [] {
+                 EXPECT_EQ(vb::Instance<frmLabelProps>().txtCaption.Text(), "Event Day");
+                 EXPECT_EQ(Page1().lbl(9).Caption(), "Event Day");  // shown live
+             },
+             [] {
+                 EXPECT_NE(Page1().lbl(9).Caption(), "Event Day");
+                 EXPECT_NE(gLabelProps(0, 9).Caption, "Event Day");
+                 EXPECT_NE(gFormatLabelProps(0, 9).Caption, "Event Day");
+             }},
+        };
     }
 
     QMap<QString, QByteArray> before_;
@@ -857,63 +926,7 @@ TEST_F(ProposalWindowsTest, AnUnexportedContractNeverReachesTheProposalNowOnView
 TEST_F(ProposalWindowsTest, ACommandThatDoesNotHappenLeavesTheWindowsThatAskNothingOpen)
 {
     const QByteArray kSpring("frmP2.txt(1).Text=Ribbons\r\n");
-    const struct {
-        const char* name;
-        std::function<void()> openAndType;
-        std::function<bool()> isOpen;
-        std::function<void()> expectAsTyped;
-        std::function<void()> expectNotApplied;
-    } windows[] = {
-        {"page titles",
-         [] {
-             Main().mnuEditTitles.DoClick();
-             Into(Activated<frmTitle>().txtTitle);
-             Type("Spring Gala");
-         },
-         [] { return vb::InstanceExists<frmTitle>(); },
-         [] {
-             EXPECT_EQ(vb::Instance<frmTitle>().txtTitle.Text(), "Spring Gala");
-             EXPECT_TRUE(gTitleChanged);
-         },
-         [] {
-             EXPECT_FALSE(gPageTitle.startsWith("Spring Gala")) << gPageTitle.toStdString();
-             EXPECT_FALSE(Page6().lbl(0).Caption().startsWith("Spring Gala"));
-         }},
-        {"common text font",
-         [] {
-             Main().mnuEditAllTextFonts.DoClick();
-             Click(Activated<frmTextProps>().optFontSize(1));  // 7 points
-         },
-         [] { return vb::InstanceExists<frmTextProps>(); },
-         [] {
-             EXPECT_TRUE(vb::Instance<frmTextProps>().optFontSize(1).Value());
-             EXPECT_EQ(gFontSize, 7);  // chosen, not yet on the pages
-             EXPECT_EQ(Page1().txt(2).FontSize(), 8);
-         },
-         [] {
-             EXPECT_NE(gFontSize, 7);
-             EXPECT_NE(Page1().txt(2).FontSize(), 7);
-         }},
-        {"label properties",
-         [] {
-             ClickLabel(0, 9);
-             Main().mnuEditLabelProps.DoClick();
-             frmLabelProps& p = Activated<frmLabelProps>();
-             ASSERT_EQ(p.txtCaption.Text(), "Event Date");
-             Into(p.txtCaption);
-             Type("Event Day");
-         },
-         [] { return vb::InstanceExists<frmLabelProps>(); },
-         [] {
-             EXPECT_EQ(vb::Instance<frmLabelProps>().txtCaption.Text(), "Event Day");
-             EXPECT_EQ(Page1().lbl(9).Caption(), "Event Day");  // shown live
-         },
-         [] {
-             EXPECT_NE(Page1().lbl(9).Caption(), "Event Day");
-             EXPECT_NE(gLabelProps(0, 9).Caption, "Event Day");
-             EXPECT_NE(gFormatLabelProps(0, 9).Caption, "Event Day");
-         }},
-    };
+    const std::vector<SilentWindow> windows = WindowsThatAskNothing();
     const int Yes = vb::vbYes, No = vb::vbNo, Cancel = vb::vbCancel;
     const struct {
         const char* name;
