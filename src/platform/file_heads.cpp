@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/errors.h"
@@ -19,13 +20,22 @@ int ReadHead(int folderFd, const QByteArray& encodedBase, const QString& path, c
              QByteArray& head)
 {
     const QByteArray encodedName = QFile::encodeName(name);
-    const int fd = folderFd >= 0 ? ::openat(folderFd, encodedName.constData(), O_RDONLY | O_CLOEXEC)
-                                 : ::open((encodedBase + encodedName).constData(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting: a pipe put at the name since the folder was
+    // listed would otherwise hold the open until a writer came.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    const int fd = folderFd >= 0 ? ::openat(folderFd, encodedName.constData(), flags)
+                                 : ::open((encodedBase + encodedName).constData(), flags);
     if (fd < 0) {
         const QFileInfo info(path);
         if (!info.exists())
             return errFileNotFound;
         return info.isReadable() ? errPathFileAccess : errPermissionDenied;
+    }
+    // Only a plain file has a head to read (a folder, a pipe or a device has none).
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return errPathFileAccess;
     }
     if (count > 0) {
         head.resize(count);

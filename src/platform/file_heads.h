@@ -15,7 +15,8 @@ namespace vb {
 // name, in the order of `names`. The names are real names of files in the
 // folder, as Dir lists them. Raises 53 (File not found) for a missing file,
 // 70 (Permission denied) for one that may not be read and 75 (Path/File
-// access error) for any other failure to open or read. With `failures`, no
+// access error) for any other failure to open or read, and for a name that
+// holds no plain file (a folder, a pipe: never waited on). With `failures`, no
 // error is raised: a file that can't be read gets an empty head and its error
 // number in `failures` (0 for the files that were read), and the reading goes
 // on with the next file.

@@ -160,8 +160,9 @@ void frmDates::mnuFilePrint_Click()
 
 void frmDates::mnuOptDelete_Click()
 {
-    // Proposals whose event date is no longer the one listed: saved again
-    // since the list was filled, here or on another computer.
+    // Proposals whose event date is no longer the one listed (saved again
+    // since the list was filled, here or on another computer) or can no
+    // longer be read.
     QStringList redated;
     // A file that cannot be moved stops the deletion and is reported; the
     // files moved before it stay in the backup folder, where Restore finds them.
@@ -181,13 +182,20 @@ void frmDates::mnuOptDelete_Click()
             // Judged and moved under the lock a save of the proposal holds,
             // so that no save lands between the look at its date and the move.
             const vb::HeldFileLock lock(gProposalsFolder + name);
-            // Exactly the file the scan listed; an existing backup of that
-            // name is never replaced.
+            // Exactly the file the scan listed (a folder or a pipe at its name
+            // now is passed over, as a missing file is); an existing backup of
+            // that name is never replaced.
             if (vb::ResolveName(gProposalsFolder, name) != name)
                 continue;
             if (!vb::ResolveName(backup, name + kOldSuffix).isEmpty())
                 continue;
-            if (EventDateLineOf(name) != line) {
+            // A date that cannot be read again cannot be checked: the file
+            // stays and is named with the rebooked ones (Try's result tells),
+            // and the others go on.
+            QString lineNow;
+            const bool read = vb::Try([&lineNow, &name] { lineNow = EventDateLineOf(name); });
+            vb::Err().Clear();
+            if (!read || lineNow != line) {
                 redated << name;
                 continue;
             }

@@ -16,8 +16,12 @@
 #include "platform/controls.h"
 #include "platform/keys_owner.h"
 #include "platform/form.h"
+#include "support/desktop_session.h"
 #include "support/wait.h"
 
+using testing_support::BecomesWmActive;
+using testing_support::ClickOnDesktop;
+using testing_support::OnXcb;
 using testing_support::WaitUntil;
 using testing_support::WaitUntilActive;
 
@@ -72,7 +76,8 @@ class frmBoard : public Form {
 public:
     frmBoard() : Form(QStringLiteral("frmBoard"))
     {
-        Move(6000, 4500, 3000, 2000);
+        // Its right part beside the main window, where a click reaches it.
+        Move(7500, 4500, 3000, 2000);
         lblNote.Move(100, 100, 2000, 300);
         lblNote.SetCaption(QStringLiteral("Press a key"));
     }
@@ -120,6 +125,15 @@ QPoint EmptySpot(QWidget* w)
     return {};
 }
 
+// Waits until `window` is the active window for the toolkit and for the
+// window manager alike. The toolkit puts the focus where it asked at once,
+// while the window manager may still have an earlier activation to carry
+// out: done in the middle of a case, it would take the keys away.
+[[nodiscard]] bool ActiveEverywhere(QWidget* window)
+{
+    return WaitUntilActive(window) && BecomesWmActive(window);
+}
+
 class BackgroundClickTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -130,7 +144,7 @@ protected:
         main->SetMdiAreaGeometry(0, 0, 9000, 6500);
         page = &Instance<frmPage>();
         ShowWithControls(*page);
-        ASSERT_TRUE(WaitUntilActive(main->WindowWidget()));
+        ASSERT_TRUE(ActiveEverywhere(main->WindowWidget()));
     }
     void TearDown() override { ResetAllForms(); }
 
@@ -153,7 +167,7 @@ TEST_F(BackgroundClickTest, AClickBesideTheControlsLeavesTheKeysInTheBox)
 {
     frmRate& rate = Instance<frmRate>();
     ShowWithControls(rate);
-    ASSERT_TRUE(WaitUntilActive(rate.WindowWidget()));
+    ASSERT_TRUE(ActiveEverywhere(rate.WindowWidget()));
     struct ClickCase {
         const char* what;
         TextBox& box;
@@ -173,7 +187,7 @@ TEST_F(BackgroundClickTest, AClickBesideTheControlsLeavesTheKeysInTheBox)
     };
     for (const ClickCase& c : cases) {
         c.box.SetFocus();
-        ASSERT_TRUE(WaitUntilActive(c.box.Widget()->window())) << c.what;
+        ASSERT_TRUE(ActiveEverywhere(c.box.Widget()->window())) << c.what;
         g_log.clear();
         c.click();
         c.click();  // twice in a row: the second finds nothing left over from the first
@@ -190,10 +204,15 @@ TEST_F(BackgroundClickTest, AWindowWithNothingToTakeTheKeysTakesThemOnAClick)
 {
     frmBoard& board = Instance<frmBoard>();
     ShowWithControls(board);
-    page->txtRow.SetFocus();
-    ASSERT_TRUE(WaitUntilActive(main->WindowWidget()));
-    ClickThroughWindow(board.ClientWidget(), EmptySpot(board.ClientWidget()));
-    ASSERT_TRUE(WaitUntilActive(board.WindowWidget()));
+    ASSERT_TRUE(ActiveEverywhere(board.WindowWidget()));
+    // Only a window manager activates a window clicked into (here with a real
+    // click through the X server): there the keys are in the page first.
+    if (OnXcb()) {
+        page->txtRow.SetFocus();
+        ASSERT_TRUE(ActiveEverywhere(main->WindowWidget()));
+    }
+    ClickOnDesktop(board.ClientWidget(), EmptySpot(board.ClientWidget()));
+    ASSERT_TRUE(ActiveEverywhere(board.WindowWidget()));
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Q);
     EXPECT_TRUE(g_log.contains("frmBoard.KeyPress 113")) << g_log.join(", ").toStdString();
     EXPECT_EQ(page->txtRow.Text(), "");
@@ -222,7 +241,7 @@ TEST_F(BackgroundClickTest, AWindowOpensWithTheKeysInItsFirstControl)
 {
     frmInfo& info = Instance<frmInfo>();
     info.Show();
-    ASSERT_TRUE(WaitUntilActive(info.WindowWidget()));
+    ASSERT_TRUE(ActiveEverywhere(info.WindowWidget()));
     ASSERT_TRUE(WaitUntil([&] { return FocusedControl() == &info.txtName; }));
     ExpectKeysIn(info.txtName, "opened");
     EXPECT_EQ(info.txtAddress.Text(), "");

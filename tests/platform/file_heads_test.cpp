@@ -9,6 +9,7 @@
 #include "platform/file_heads.h"
 #include "support/error_of.h"
 #include "support/file_bytes.h"
+#include "support/odd_entries.h"
 
 namespace {
 
@@ -41,6 +42,28 @@ TEST(FileHeads, AMissingFileOrAFolderRaises)
     EXPECT_EQ(ErrorOf([&] { vb::ReadFileHeads(dir.path(), {"here.qef", "gone.qef"}, 25); }), vb::errFileNotFound);
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.qef"));
     EXPECT_NE(ErrorOf([&] { vb::ReadFileHeads(dir.path(), {"folder.qef"}, 25); }), 0);
+}
+
+// Anything but a plain file at a listed name (put there since the folder was
+// listed) is an access error at once: a pipe with no writer is never waited
+// on, and the files after it are still read.
+TEST(FileHeads, ANameHoldingNoPlainFileIsAnAccessErrorAtOnce)
+{
+    QTemporaryDir dir;
+    WriteAll(dir.path() + "/here.qef", "3/9/2021");
+    QStringList names;
+    for (const testing_support::OddEntry& odd : testing_support::kOddEntries) {
+        const QString name = QString::fromLatin1(odd.described).replace(u' ', u'_') + ".qef";
+        ASSERT_TRUE(testing_support::MakeOddEntry(dir.path() + "/" + name, odd.kind)) << odd.described;
+        names << name;
+    }
+    names << "here.qef";
+    QList<int> failures;
+    const QList<QByteArray> heads = vb::ReadFileHeads(dir.path(), names, 25, &failures);
+    EXPECT_EQ(failures, (QList<int>{vb::errPathFileAccess, vb::errPathFileAccess, vb::errPathFileAccess,
+                                    vb::errPathFileAccess, 0}));
+    EXPECT_EQ(heads.last(), QByteArray("3/9/2021"));
+    EXPECT_EQ(ErrorOf([&] { vb::ReadFileHeads(dir.path(), {names[0]}, 25); }), vb::errPathFileAccess);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ using FileNames = std::vector<std::string>;
 
 // The files under `folder` (ending in "/"), hidden ones and those of its
 // sub-folders included, once the program's background writes have landed.
+// Pipes and sockets are listed too, their bytes a mark of their own.
 inline FolderFiles FilesUnder(const QString& folder)
 {
     vb::FinishBackgroundWrites();
@@ -28,7 +29,9 @@ inline FolderFiles FilesUnder(const QString& folder)
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        files[path.mid(folder.size())] = ReadAll(path);
+        // A pipe or a socket is named but never opened: reading a pipe waits
+        // for a writer.
+        files[path.mid(folder.size())] = it.fileInfo().isFile() ? ReadAll(path) : QByteArray("(no plain file)");
     }
     return files;
 }

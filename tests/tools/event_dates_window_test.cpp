@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <functional>
+#include <unistd.h>
 
 #include "platform/file_lock.h"
 #include "shared/proposal_state.h"
@@ -11,6 +14,7 @@
 #include "tools/companion_fixture.h"
 #include "tools/frmDates.h"
 #include "support/list_items.h"
+#include "support/odd_entries.h"
 
 namespace {
 
@@ -289,6 +293,89 @@ TEST_F(EventDatesWindowTest, DeleteMovesAFileOnlyWhileItsEventDateIsTheOneListed
             EXPECT_EQ(dialogs.Asked().back().prompt, c.told);
         }
         EXPECT_EQ(Lines(d), c.listAfter);
+    }
+}
+
+// Past.qef, listed and selected with Old, Today and Ten, is no longer a file
+// that can be read when the delete comes. The others are moved all the same.
+// A file whose date cannot be read again stays and is named with the
+// rebooked ones (the scan after the delete reports it, as any scan does); a
+// folder or a pipe now at its name is passed over, as a missing file is,
+// and nothing waits on the pipe.
+TEST_F(EventDatesWindowTest, DeleteGoesOnPastAProposalItCannotReadAgain)
+{
+    using testing_support::EntryKindAt;
+    using testing_support::MakeOddEntry;
+    using testing_support::OddKind;
+    const QString past = PathOf("Proposals/Past.qef");
+    const struct {
+        const char* how;
+        bool possible;  // false where this machine cannot make it
+        std::function<bool()> make;
+        bool named;  // in the box, and reported by the scan after
+    } cases[] = {
+        // A link to this process's memory file opens but cannot be read at
+        // its start, also for root.
+        {"a file that opens but cannot be read", QFile::exists("/proc/self/mem"),
+         [&past] { return QFile::link("/proc/self/mem", past); }, true},
+        {"a file without read permission", ::geteuid() != 0,
+         [this, &past] {
+             WriteProposal("Past.qef", "3/9/2021");
+             return QFile::setPermissions(past, QFileDevice::WriteOwner);
+         },
+         true},
+        {"a folder", true, [&past] { return MakeOddEntry(past, OddKind::Folder); }, false},
+        {"a named pipe", true, [&past] { return MakeOddEntry(past, OddKind::Pipe); }, false},
+        {"a link to a named pipe", true, [&past] { return MakeOddEntry(past, OddKind::LinkToPipe); }, false},
+    };
+    frmDates& d = View(Main().mnuViewEventDates);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        if (!c.possible)
+            continue;
+        QDir(PathOf("Proposals/Backup")).removeRecursively();
+        MakeFolder("Proposals/Backup");
+        WriteProposal("Old.qef", "January 5, 2020");
+        WriteProposal("Past.qef", "3/9/2021");
+        WriteProposal("Today.qef", "March 10, 2021");
+        WriteProposal("Ten.qef", "3/20/2021");
+        d.mnuViewEventDates.DoClick();
+        ASSERT_EQ(Lines(d), QStringList({"Jan/05/2020\tOld.qef", "Mar/09/2021\tPast.qef", "Mar/10/2021\tToday.qef",
+                                         "Mar/19/2021\tNine.qef", "Mar/20/2021\tTen.qef"}));
+        for (int line : {0, 1, 2, 4})
+            ClickLine(d.lstDates, line);
+        ASSERT_TRUE(QFile::remove(past));
+        ASSERT_TRUE(c.make());
+        const mode_t kind = EntryKindAt(past);
+        const FolderFiles before = FilesUnder(ProgramFolder());
+        const size_t asked = dialogs.Asked().size();
+
+        if (c.named)
+            dialogs.Answer(vb::vbOK).Answer(vb::vbOK);
+        d.mnuOptDelete.DoClick();
+        FileNames changed = {"Proposals/Backup/Old.qef.old", "Proposals/Backup/Ten.qef.old",
+                             "Proposals/Backup/Today.qef.old", "Proposals/Old.qef", "Proposals/Ten.qef",
+                             "Proposals/Today.qef"};
+        if (c.named) {
+            changed.insert(changed.begin(), "Error.log");
+            ASSERT_EQ(dialogs.Asked().size(), asked + 2);
+            EXPECT_EQ(dialogs.Asked()[asked].prompt, kRedatedPrompt + "Past.qef");
+            EXPECT_EQ(dialogs.Asked()[asked + 1].title, "Program Error");
+            EXPECT_TRUE(dialogs.Asked()[asked + 1].prompt.contains("An error occurred in Past.qef:ReadEventDates."))
+                << dialogs.Asked()[asked + 1].prompt.toStdString();
+        } else {
+            EXPECT_EQ(dialogs.Asked().size(), asked);
+        }
+        const FolderFiles after = FilesUnder(ProgramFolder());
+        EXPECT_EQ(ChangedFiles(before, after), changed);
+        EXPECT_TRUE(BytesOf(after, "Proposals/Backup/Today.qef.old") == BytesOf(before, "Proposals/Today.qef"));
+        EXPECT_EQ(EntryKindAt(past), kind);
+        EXPECT_EQ(EntryKindAt(PathOf("Proposals/Backup/Past.qef.old")), mode_t(0));
+        EXPECT_EQ(Lines(d), QStringList{"Mar/19/2021\tNine.qef"});
+
+        QFile::setPermissions(past, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(QDir().rmdir(past) || QFile::remove(past));
+        QFile::remove(past + ".target");
     }
 }
 
