@@ -137,6 +137,25 @@ void WaitUntilFramed(QWidget* window)
     }
 }
 
+// The window's place and size as the X server has them now (xwininfo's
+// absolute corner and size); an empty rectangle when it cannot say.
+QRect ServerGeometry(QWidget* window)
+{
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())});
+    if (!info.waitForFinished(-1) || info.exitCode() != 0)
+        return {};
+    int x = 0, y = 0, width = 0, height = 0;
+    for (const QString& line : QString::fromLocal8Bit(info.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QString value = line.section(QLatin1Char(':'), 1).trimmed();
+        if (line.contains(QLatin1String("Absolute upper-left X"))) x = value.toInt();
+        else if (line.contains(QLatin1String("Absolute upper-left Y"))) y = value.toInt();
+        else if (line.trimmed().startsWith(QLatin1String("Width:"))) width = value.toInt();
+        else if (line.trimmed().startsWith(QLatin1String("Height:"))) height = value.toInt();
+    }
+    return QRect(x, y, width, height);
+}
+
 // With AMBROVEL_SHOTS set to a folder, the screen as it shows each window.
 void TakeShot(const QString& name)
 {
@@ -367,6 +386,12 @@ TEST_F(WindowGeometryDesktopTest, TheRestoredMainWindowIsCentredAfterEveryResize
     // The bottom right corner dragged out: the window grows and is centred again.
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
+        // The program's last move has reached the X server, where the window
+        // manager finds the corner pressed next: on a loaded machine the
+        // toolkit knows the new place before the frame stands there.
+        ASSERT_TRUE(testing_support::WaitUntil([window] { return ServerGeometry(window) == window->geometry(); }))
+            << ServerGeometry(window).x() << "," << ServerGeometry(window).y() << " against " << window->geometry().x()
+            << "," << window->geometry().y();
         const QRect before = window->frameGeometry();
         const QPoint corner = before.bottomRight() - QPoint(1, 1);
         ASSERT_TRUE(xdotool({"mousemove", QString::number(corner.x()), QString::number(corner.y())}));
