@@ -117,8 +117,8 @@ bool MayWriteFormatFile(const QString& folder, const QString& fileName)
 // The folder and name the save writes to, and the file there as the user
 // saw it: the format on view's as it was read, another as it stood before
 // the user was asked whether to replace it (a change while the question is
-// open is asked about again when the file is written). False when nothing is to be written (no name
-// given, a name refused, a replace declined).
+// open is asked about again when the file is written). False when nothing
+// is to be written (no name given, a name refused, a replace declined).
 bool ChooseFormatTarget(QString& folder, QString& name, FileStampAsRead& asSeen)
 {
     if (!gFormatFile.isEmpty() && !gSaveFormatAs) {
