@@ -1,5 +1,7 @@
 #include "tools/frmDates.h"
 
+#include <array>
+
 #include "document/event_date_list.h"
 #include "shared/error_report.h"
 #include "shared/file_helpers.h"
@@ -36,6 +38,117 @@ QString ExistingBackupFolder()
         if (sub.compare(kBackupFolder, Qt::CaseInsensitive) == 0)
             return gProposalsFolder + sub + QStringLiteral("/");
     return {};
+}
+
+// What became of one file Delete or Restore was to move.
+enum class Moving { Moved, Gone, Redated, Unreadable, InUse, NotMoved, NameTaken };
+
+// The files a command left where they were, by why, and the one box that
+// names them.
+class FilesLeft {
+public:
+    // Notes `name` when `outcome` says it stayed.
+    void Add(Moving outcome, const QString& name)
+    {
+        if (outcome != Moving::Moved && outcome != Moving::Gone)
+            names_[Index(outcome)] << name;
+    }
+    // One box when any file stayed: for each reason with files, in the
+    // order of `sentences` (Redated, Unreadable, InUse, NotMoved,
+    // NameTaken), its sentence, a blank line and the names one a line.
+    void Tell(const std::array<QString, 5>& sentences) const
+    {
+        const QString crLf = QStringLiteral("\r\n");
+        QStringList sections;
+        for (size_t why = 0; why < names_.size(); ++why)
+            if (!names_[why].isEmpty())
+                sections << sentences[why] + crLf + crLf + names_[why].join(crLf);
+        if (!sections.isEmpty())
+            vb::MsgBox(sections.join(crLf + crLf));
+    }
+
+private:
+    static size_t Index(Moving outcome) { return static_cast<size_t>(outcome) - static_cast<size_t>(Moving::Redated); }
+    std::array<QStringList, 5> names_;
+};
+
+// Why a move of the file locked as `lockedPath` failed, from the error in Err().
+Moving WhyNotMoved(const QString& lockedPath)
+{
+    const vb::ErrObject& error = vb::Err();
+    if (error.Number == vb::errPermissionDenied && error.Description == vb::FileInUseDescription(lockedPath))
+        return Moving::InUse;
+    if (error.Number == vb::errFileAlreadyExists)
+        return Moving::NameTaken;
+    if (error.Number == vb::errFileNotFound)
+        return Moving::Gone;
+    return Moving::NotMoved;
+}
+
+// Moves the proposal of the list line `line` into `backup` as "<name>.old",
+// while its event date is still the one listed. Judged and moved under the
+// lock a save of the proposal holds, so that no save lands between the look
+// at its date and the move; a save on another computer is waited for as a
+// save waits.
+Moving MoveIntoBackup(const QString& line, const QString& backup)
+{
+    const QString name = EventDateLineFileName(line);
+    // A name no file of this folder can be moved under (too long for its
+    // lock and its backup name) stays.
+    if (!vb::IsSafeFileName(name))
+        return Moving::NotMoved;
+    const QString path = gProposalsFolder + name;
+    Moving outcome = Moving::Moved;
+    vb::TryCatch(
+        [&] {
+            const vb::HeldFileLock lock(path);
+            // Exactly the file the scan listed (a folder or a pipe at its name
+            // now is passed over, as a missing file is); an existing backup of
+            // that name is never replaced.
+            if (vb::ResolveName(gProposalsFolder, name) != name) {
+                outcome = Moving::Gone;
+                return;
+            }
+            if (!vb::ResolveName(backup, name + kOldSuffix).isEmpty()) {
+                outcome = Moving::NameTaken;
+                return;
+            }
+            // A date that cannot be read again cannot be checked: the file
+            // stays (Try's result tells, and the scan after reports the error).
+            QString lineNow;
+            if (!vb::Try([&lineNow, &name] { lineNow = EventDateLineOf(name); }))
+                outcome = Moving::Unreadable;
+            else if (lineNow != line)
+                outcome = Moving::Redated;
+            else
+                vb::Name(path, backup + name + kOldSuffix);
+        },
+        [&] { outcome = WhyNotMoved(path); });
+    vb::Err().Clear();
+    return outcome;
+}
+
+// Moves `name` of `backup` back into the proposals folder under its name less
+// ".old", under the lock a save of that proposal holds, so that no save
+// lands between the look for a proposal of that name and the move.
+Moving MoveBackFromBackup(const QString& backup, const QString& name)
+{
+    const QString original = name.left(name.size() - kOldSuffix.size());
+    const QString path = gProposalsFolder + original;
+    Moving outcome = Moving::Moved;
+    vb::TryCatch(
+        [&] {
+            const vb::HeldFileLock lock(path);
+            // A proposal saved under that name since stays; its backup stays too.
+            if (!vb::ResolveName(gProposalsFolder, original).isEmpty()) {
+                outcome = Moving::NameTaken;
+                return;
+            }
+            vb::Name(backup + name, path);
+        },
+        [&] { outcome = WhyNotMoved(path); });
+    vb::Err().Clear();
+    return outcome;
 }
 
 }  // namespace
@@ -158,57 +271,45 @@ void frmDates::mnuFilePrint_Click()
     });
 }
 
+// Delete Selected Files: each selected proposal, in list order, moves into
+// the "Backup" folder as "<name>.old" while its event date is still the one
+// listed. A file that cannot be moved stays where it is and the others go
+// on; one box afterwards names every file that stayed, under why. A file no
+// longer there is passed over without a word. The list is scanned again
+// (it still shows the files that stayed) and Restore is enabled.
 void frmDates::mnuOptDelete_Click()
 {
-    // Proposals whose event date is no longer the one listed (saved again
-    // since the list was filled, here or on another computer) or can no
-    // longer be read.
-    QStringList redated;
-    // A file that cannot be moved stops the deletion and is reported; the
-    // files moved before it stay in the backup folder, where Restore finds them.
-    RunReported(QStringLiteral("mnuOptDelete_Click"), [this, &redated] {
-        QString backup = ExistingBackupFolder();
-        if (backup.isEmpty()) {
+    QString backup = ExistingBackupFolder();
+    if (backup.isEmpty()) {
+        // A folder that cannot be made is reported with its cause; every file
+        // then stays and is named, as the moves into it fail.
+        RunReported(QStringLiteral("mnuOptDelete_Click"), [] {
             MakeFolderUnlessThere(gProposalsFolder, kBackupFolder, &SayFolderCheckFailed);
-            backup = ExistingBackupFolder();
-        }
-        for (int i = 0; i < lstDates.ListCount(); ++i) {
-            if (!lstDates.Selected(i))
-                continue;
-            const QString line = lstDates.List(i);
-            const QString name = EventDateLineFileName(line);
-            if (!vb::IsSafeFileName(name))
-                continue;
-            // Judged and moved under the lock a save of the proposal holds,
-            // so that no save lands between the look at its date and the move.
-            const vb::HeldFileLock lock(gProposalsFolder + name);
-            // Exactly the file the scan listed (a folder or a pipe at its name
-            // now is passed over, as a missing file is); an existing backup of
-            // that name is never replaced.
-            if (vb::ResolveName(gProposalsFolder, name) != name)
-                continue;
-            if (!vb::ResolveName(backup, name + kOldSuffix).isEmpty())
-                continue;
-            // A date that cannot be read again cannot be checked: the file
-            // stays and is named with the rebooked ones (Try's result tells),
-            // and the others go on.
-            QString lineNow;
-            const bool read = vb::Try([&lineNow, &name] { lineNow = EventDateLineOf(name); });
-            vb::Err().Clear();
-            if (!read || lineNow != line) {
-                redated << name;
-                continue;
-            }
-            vb::Name(gProposalsFolder + name, backup + name + kOldSuffix);
-        }
+        });
+        backup = ExistingBackupFolder();
+        if (backup.isEmpty())
+            backup = gProposalsFolder + kBackupFolder + QStringLiteral("/");
+    }
+    FilesLeft left;
+    for (int i = 0; i < lstDates.ListCount(); ++i)
+        if (lstDates.Selected(i))
+            left.Add(MoveIntoBackup(lstDates.List(i), backup), EventDateLineFileName(lstDates.List(i)));
+    left.Tell({
+        QStringLiteral("The event date has changed since the list was made, so these files were not deleted:"),
+        QStringLiteral("The event date could not be read, so these files were not deleted:"),
+        QStringLiteral("These files are in use on another computer, so they were not deleted:"),
+        QStringLiteral("These files could not be moved, so they were not deleted:"),
+        QStringLiteral("A file of the same name is already in the Backup folder, so these files were not deleted:"),
     });
-    if (!redated.isEmpty())
-        vb::MsgBox(QStringLiteral("The event date has changed since the list was made, so these files were not deleted:")
-                   + QStringLiteral("\r\n\r\n") + redated.join(QStringLiteral("\r\n")));
     Rescan();
     mnuOptUndoDelete.SetEnabled(true);
 }
 
+// Restore Deleted Files: every "*.qef.old" file of the "Backup" folder moves
+// back into the proposals folder under its name less ".old". One that cannot
+// be moved back stays in "Backup" and the others go on; one box afterwards
+// names every file that stayed, under why. The list is scanned again and
+// Restore is disabled.
 void frmDates::mnuOptUndoDelete_Click()
 {
     const QString backup = ExistingBackupFolder();
@@ -219,15 +320,15 @@ void frmDates::mnuOptUndoDelete_Click()
         vb::MsgBox(QStringLiteral("Nothing to restore."));
         return;
     }
-    // A file that cannot be moved back stops the restoring and is reported.
-    RunReported(QStringLiteral("mnuOptUndoDelete_Click"), [&] {
-        for (const QString& name : moved) {
-            const QString original = name.left(name.size() - kOldSuffix.size());
-            // A proposal saved under that name since stays; its backup stays too.
-            if (!vb::ResolveName(gProposalsFolder, original).isEmpty())
-                continue;
-            vb::Name(backup + name, gProposalsFolder + original);
-        }
+    FilesLeft left;
+    for (const QString& name : moved)
+        left.Add(MoveBackFromBackup(backup, name), name);
+    left.Tell({
+        QString(),
+        QString(),
+        QStringLiteral("A proposal of the same name is in use on another computer, so these files were not restored:"),
+        QStringLiteral("These files could not be moved, so they were not restored:"),
+        QStringLiteral("A file of the same name is already in the proposals folder, so these files were not restored:"),
     });
     Rescan();
     mnuOptUndoDelete.SetEnabled(false);

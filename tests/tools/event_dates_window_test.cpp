@@ -5,7 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstdio>
+#include <fcntl.h>
 #include <functional>
+#include <linux/fs.h>
+#include <optional>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "platform/file_lock.h"
@@ -53,6 +58,24 @@ protected:
     {
         return ItemsOf(d.lstDates);
     }
+    // Old, Past, Today and Ten written afresh beside the others, an empty
+    // Backup folder, the list scanned again, and those four lines selected.
+    void SelectOldPastTodayTen(frmDates& d)
+    {
+        const QString past = PathOf("Proposals/Past.qef");
+        QDir(PathOf("Proposals/Backup")).removeRecursively();
+        MakeFolder("Proposals/Backup");
+        QFile::remove(past);
+        WriteProposal("Old.qef", "January 5, 2020");
+        WriteProposal("Past.qef", "3/9/2021");
+        WriteProposal("Today.qef", "March 10, 2021");
+        WriteProposal("Ten.qef", "3/20/2021");
+        d.mnuViewEventDates.DoClick();
+        ASSERT_EQ(Lines(d), QStringList({"Jan/05/2020\tOld.qef", "Mar/09/2021\tPast.qef", "Mar/10/2021\tToday.qef",
+                                         "Mar/19/2021\tNine.qef", "Mar/20/2021\tTen.qef"}));
+        for (int line : {0, 1, 2, 4})
+            ClickLine(d.lstDates, line);
+    }
     // A proposal made and saved as a user does: the event date and the client.
     void MakeProposal(const QString& client, const QString& date)
     {
@@ -66,6 +89,69 @@ protected:
 
 const QString kRedatedPrompt =
     QStringLiteral("The event date has changed since the list was made, so these files were not deleted:\r\n\r\n");
+const QString kUnreadablePrompt =
+    QStringLiteral("The event date could not be read, so these files were not deleted:\r\n\r\n");
+const QString kInUsePrompt =
+    QStringLiteral("These files are in use on another computer, so they were not deleted:\r\n\r\n");
+const QString kNotMovedPrompt = QStringLiteral("These files could not be moved, so they were not deleted:\r\n\r\n");
+const QString kBackupTakenPrompt = QStringLiteral(
+    "A file of the same name is already in the Backup folder, so these files were not deleted:\r\n\r\n");
+const QString kRestoreInUsePrompt = QStringLiteral(
+    "A proposal of the same name is in use on another computer, so these files were not restored:\r\n\r\n");
+const QString kRestoreNotMovedPrompt =
+    QStringLiteral("These files could not be moved, so they were not restored:\r\n\r\n");
+const QString kRestoreTakenPrompt = QStringLiteral(
+    "A file of the same name is already in the proposals folder, so these files were not restored:\r\n\r\n");
+
+// The file system's immutable mark on one file, which no process may move,
+// root included, for as long as the object lives. Only root may set it, and
+// only some file systems keep it: Set says whether it took.
+class ImmutableMark {
+public:
+    ~ImmutableMark()
+    {
+        if (!path_.isEmpty())
+            Change(path_, false);
+    }
+    bool Set(const QString& path)
+    {
+        if (!Change(path, true))
+            return false;
+        path_ = path;
+        return true;
+    }
+    // Whether a mark can be set in `folder` here (a probe file is marked,
+    // cleared and removed).
+    static bool Possible(const QString& folder)
+    {
+        const QString probe = folder + QStringLiteral("immutable-probe");
+        QFile file(probe);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.close();
+        const bool marked = Change(probe, true);
+        const bool cleared = !marked || Change(probe, false);
+        QFile::remove(probe);
+        return marked && cleared;
+    }
+
+private:
+    static bool Change(const QString& path, bool on)
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+    QString path_;
+};
 
 TEST_F(EventDatesWindowTest, TheThreeViewsListTheProposalsTheirRulesGive)
 {
@@ -131,17 +217,22 @@ TEST_F(EventDatesWindowTest, DeleteAndRestoreRoundTripAProposal)
 TEST_F(EventDatesWindowTest, ADeleteThatCannotMoveTheFileIsToldAndKeepsIt)
 {
     // A file where the backup folder should be: the folder cannot be made.
+    // The failure is reported with its cause, and the file that stayed is
+    // named.
     QDir(PathOf("Proposals/Backup")).removeRecursively();
     WriteFile("Proposals/Backup", "not a folder");
     frmDates& d = View(Main().mnuViewEventDates);
     ClickLine(d.lstDates, 1);  // Past
-    dialogs.Answer(vb::vbOK);
+    const size_t asked = dialogs.Asked().size();
+    dialogs.Answer(vb::vbOK).Answer(vb::vbOK);
     d.mnuOptDelete.DoClick();
-    ASSERT_FALSE(dialogs.Asked().empty());
-    EXPECT_EQ(dialogs.Asked().back().title, "Program Error");
-    EXPECT_TRUE(dialogs.Asked().back().prompt.contains("An error occurred in mnuOptDelete_Click."))
-        << dialogs.Asked().back().prompt.toStdString();
+    ASSERT_EQ(dialogs.Asked().size(), asked + 2);
+    EXPECT_EQ(dialogs.Asked()[asked].title, "Program Error");
+    EXPECT_TRUE(dialogs.Asked()[asked].prompt.contains("An error occurred in mnuOptDelete_Click."))
+        << dialogs.Asked()[asked].prompt.toStdString();
+    EXPECT_EQ(dialogs.Asked()[asked + 1].prompt, kNotMovedPrompt + "Past.qef");
     EXPECT_EQ(ReadFile("Proposals/Past.qef").size(), 20630);
+    EXPECT_EQ(ReadFile("Proposals/Backup"), QByteArray("not a folder"));
     EXPECT_EQ(Lines(d).size(), 5);
 }
 
@@ -152,12 +243,17 @@ TEST_F(EventDatesWindowTest, DeleteAndRestoreNeverReplaceAFile)
     WriteFile("Proposals/Backup/notes.txt.old", "not a proposal");
     frmDates& d = View(Main().mnuViewEventDates);
     ClickLine(d.lstDates, 1);  // Past: its backup name is taken
+    dialogs.Answer(vb::vbOK);
     d.mnuOptDelete.DoClick();
+    EXPECT_EQ(dialogs.Asked().back().prompt, kBackupTakenPrompt + "Past.qef");
     EXPECT_EQ(ReadFile("Proposals/Past.qef").size(), 20630);
     EXPECT_EQ(ReadFile("Proposals/Backup/Past.qef.old"), QByteArray("an older backup"));
 
+    dialogs.Answer(vb::vbOK);
     d.mnuOptUndoDelete.DoClick();
-    // Today.qef is in the folder: both stay as they are; other files stay in Backup.
+    // Past.qef and Today.qef are in the folder: both stay as they are, and
+    // so do their backups; other files stay in Backup.
+    EXPECT_EQ(dialogs.Asked().back().prompt, kRestoreTakenPrompt + "Past.qef.old\r\nToday.qef.old");
     EXPECT_EQ(ReadFile("Proposals/Today.qef").size(), 20630);
     EXPECT_EQ(ReadFile("Proposals/Backup/Today.qef.old"), QByteArray("saved again since"));
     EXPECT_EQ(ReadFile("Proposals/Backup/notes.txt.old"), QByteArray("not a proposal"));
@@ -298,8 +394,8 @@ TEST_F(EventDatesWindowTest, DeleteMovesAFileOnlyWhileItsEventDateIsTheOneListed
 
 // Past.qef, listed and selected with Old, Today and Ten, is no longer a file
 // that can be read when the delete comes. The others are moved all the same.
-// A file whose date cannot be read again stays and is named with the
-// rebooked ones (the scan after the delete reports it, as any scan does); a
+// A file whose date cannot be read again stays and is named as such (the
+// scan after the delete reports it, as any scan does); a
 // folder or a pipe now at its name is passed over, as a missing file is,
 // and nothing waits on the pipe.
 TEST_F(EventDatesWindowTest, DeleteGoesOnPastAProposalItCannotReadAgain)
@@ -333,17 +429,7 @@ TEST_F(EventDatesWindowTest, DeleteGoesOnPastAProposalItCannotReadAgain)
         SCOPED_TRACE(c.how);
         if (!c.possible)
             continue;
-        QDir(PathOf("Proposals/Backup")).removeRecursively();
-        MakeFolder("Proposals/Backup");
-        WriteProposal("Old.qef", "January 5, 2020");
-        WriteProposal("Past.qef", "3/9/2021");
-        WriteProposal("Today.qef", "March 10, 2021");
-        WriteProposal("Ten.qef", "3/20/2021");
-        d.mnuViewEventDates.DoClick();
-        ASSERT_EQ(Lines(d), QStringList({"Jan/05/2020\tOld.qef", "Mar/09/2021\tPast.qef", "Mar/10/2021\tToday.qef",
-                                         "Mar/19/2021\tNine.qef", "Mar/20/2021\tTen.qef"}));
-        for (int line : {0, 1, 2, 4})
-            ClickLine(d.lstDates, line);
+        ASSERT_NO_FATAL_FAILURE(SelectOldPastTodayTen(d));
         ASSERT_TRUE(QFile::remove(past));
         ASSERT_TRUE(c.make());
         const mode_t kind = EntryKindAt(past);
@@ -359,7 +445,7 @@ TEST_F(EventDatesWindowTest, DeleteGoesOnPastAProposalItCannotReadAgain)
         if (c.named) {
             changed.insert(changed.begin(), "Error.log");
             ASSERT_EQ(dialogs.Asked().size(), asked + 2);
-            EXPECT_EQ(dialogs.Asked()[asked].prompt, kRedatedPrompt + "Past.qef");
+            EXPECT_EQ(dialogs.Asked()[asked].prompt, kUnreadablePrompt + "Past.qef");
             EXPECT_EQ(dialogs.Asked()[asked + 1].title, "Program Error");
             EXPECT_TRUE(dialogs.Asked()[asked + 1].prompt.contains("An error occurred in Past.qef:ReadEventDates."))
                 << dialogs.Asked()[asked + 1].prompt.toStdString();
@@ -389,23 +475,205 @@ TEST_F(EventDatesWindowTest, DeleteWaitsForASaveOnAnotherComputer)
     vb::FileLock other(PathOf("Proposals/Past.qef"));
     ASSERT_TRUE(other.TryLock());
     const FolderFiles before = FilesUnder(ProgramFolder());
+    const size_t asked = dialogs.Asked().size();
 
     dialogs.Answer(vb::vbOK);
     d.mnuOptDelete.DoClick();
-    ASSERT_FALSE(dialogs.Asked().empty());
-    EXPECT_EQ(dialogs.Asked().back().title, "Program Error");
-    EXPECT_TRUE(dialogs.Asked().back().prompt.contains(
-        "An error occurred in mnuOptDelete_Click.\r\nError Number: 70\r\n"
-        "Error Description: Past.qef is in use on another computer. Please try again.\r\n"))
-        << dialogs.Asked().back().prompt.toStdString();
-    EXPECT_EQ(ChangedFiles(before, FilesUnder(ProgramFolder())), FileNames({"Error.log"}));
+    ASSERT_EQ(dialogs.Asked().size(), asked + 1);
+    EXPECT_EQ(dialogs.Asked().back().prompt, kInUsePrompt + "Past.qef");
+    EXPECT_EQ(ChangedFiles(before, FilesUnder(ProgramFolder())), FileNames{});
 
     other.Unlock();
     ClickLine(d.lstDates, 1);  // Past, listed again by the scan after the delete
     d.mnuOptDelete.DoClick();
+    EXPECT_EQ(dialogs.Asked().size(), asked + 1);
     EXPECT_FALSE(FileExists(gProposalsFolder, "Past.qef"));
     EXPECT_TRUE(BytesOf(FilesUnder(ProgramFolder()), "Proposals/Backup/Past.qef.old")
                 == BytesOf(before, "Proposals/Past.qef"));
+}
+
+// What keeps Past.qef (or its backup) from being moved in a row of the
+// tables below, made after the lines are selected.
+struct MoveBlocker {
+    const char* how;
+    bool possible;  // false where this machine cannot make it (said in `how`)
+    std::function<bool()> make;
+    QString told;  // the box, "" when none
+};
+
+// The rows of the delete and restore tables: each starts from Old, Past,
+// Today and Ten written afresh, listed and selected, and lets go of what
+// blocked Past as it ends (or as the test ends).
+class EventDatesMoveBlockedTest : public EventDatesWindowTest {
+protected:
+    void TearDown() override
+    {
+        EndRow();
+        EventDatesWindowTest::TearDown();
+    }
+    // Runs `row` for every case of `cases` this machine can make, each from
+    // Old, Past, Today and Ten selected; `row` makes the case's blocker.
+    template <class Cases, class Row>
+    void RunRows(const Cases& cases, const Row& row)
+    {
+        frmDates& d = View(Main().mnuViewEventDates);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.blocker.how);
+            if (!c.blocker.possible) {
+                std::printf("Row not run on this machine: %s\n", c.blocker.how);
+                continue;
+            }
+            ASSERT_NO_FATAL_FAILURE(SelectOldPastTodayTen(d));
+            row(d, c);
+            EndRow();
+            if (HasFatalFailure())
+                return;
+        }
+    }
+    void EndRow()
+    {
+        otherSave.reset();
+        immutable.reset();
+        QDir().rmdir(pastLock);
+        QDir().rmdir(past);
+    }
+    // Old, Today and Ten moved from `from` to `to` ("Proposals/" or
+    // "Proposals/Backup/", the names there ending in ".old"), byte for byte,
+    // and no other file changed.
+    void ExpectOnlyTheOthersMoved(const FolderFiles& before, const FolderFiles& after, const QString& from,
+                                  const QString& to, bool errorLogged = false)
+    {
+        FileNames changed = {"Proposals/Backup/Old.qef.old", "Proposals/Backup/Ten.qef.old",
+                             "Proposals/Backup/Today.qef.old", "Proposals/Old.qef", "Proposals/Ten.qef",
+                             "Proposals/Today.qef"};
+        if (errorLogged)
+            changed.insert(changed.begin(), "Error.log");
+        EXPECT_EQ(ChangedFiles(before, after), changed);
+        const auto at = [](const QString& folder, const QString& name) {
+            return folder + name + (folder.endsWith("Backup/") ? ".old" : "");
+        };
+        for (const QString name : {"Old.qef", "Today.qef", "Ten.qef"})
+            EXPECT_TRUE(BytesOf(after, at(to, name)) == BytesOf(before, at(from, name))) << name.toStdString();
+    }
+
+    const QString past = PathOf("Proposals/Past.qef");
+    const QString pastLock = PathOf("Proposals/.Past.qef.lock");
+    const bool marks = ::geteuid() == 0 && ImmutableMark::Possible(PathOf("Proposals/"));
+    std::optional<vb::FileLock> otherSave;
+    std::optional<ImmutableMark> immutable;
+};
+
+// Old, Past, Today and Ten are selected; when the delete comes Past cannot
+// be moved, for one reason a row. Old, Today and Ten are moved all the same;
+// Past stays as it was, with its companion files; one box names it under its
+// reason (none when it is gone); the list scanned again still shows it.
+TEST_F(EventDatesMoveBlockedTest, DeleteGoesOnPastEveryFileItCannotMove)
+{
+    using testing_support::MakeOddEntry;
+    using testing_support::OddKind;
+    const QStringList stays = {"Mar/09/2021\tPast.qef", "Mar/19/2021\tNine.qef"};
+    const QStringList gone = {"Mar/19/2021\tNine.qef"};
+    const struct {
+        MoveBlocker blocker;
+        bool scanReports;  // the scan after the delete reports Past.qef too
+        QStringList listAfter;
+    } cases[] = {
+        {{"rebooked since the list was made", true, [this] { WriteProposal("Past.qef", "4/2/2021"); return true; },
+          kRedatedPrompt + "Past.qef"},
+         false, {"Mar/19/2021\tNine.qef", "Apr/02/2021\tPast.qef"}},
+        // A link to this process's memory file opens but cannot be read at
+        // its start, also for root.
+        {{"its date cannot be read", QFile::exists("/proc/self/mem"),
+          [this] { return QFile::remove(past) && QFile::link("/proc/self/mem", past); },
+          kUnreadablePrompt + "Past.qef"},
+         true, gone},
+        {{"a save on another computer holds its lock", true, [this] { return otherSave.emplace(past).TryLock(); },
+          kInUsePrompt + "Past.qef"},
+         false, stays},
+        {{"the file system will not move it (an immutable mark: root on a file system that keeps it)", marks,
+          [this] { return immutable.emplace().Set(past); }, kNotMovedPrompt + "Past.qef"},
+         false, stays},
+        {{"a folder at its lock's name", true, [this] { return MakeOddEntry(pastLock, OddKind::Folder); },
+          kNotMovedPrompt + "Past.qef"},
+         false, stays},
+        {{"a backup of that name", true,
+          [this] { WriteFile("Proposals/Backup/Past.qef.old", "an older backup"); return true; },
+          kBackupTakenPrompt + "Past.qef"},
+         false, stays},
+        {{"a folder at its backup name", true, [this] { return QDir().mkdir(PathOf("Proposals/Backup/Past.qef.old")); },
+          kBackupTakenPrompt + "Past.qef"},
+         false, stays},
+        {{"gone", true, [this] { return QFile::remove(past); }, QString()}, false, gone},
+    };
+    RunRows(cases, [&](frmDates& d, const auto& c) {
+        ASSERT_TRUE(c.blocker.make());
+        const FolderFiles before = FilesUnder(ProgramFolder());
+        const size_t asked = dialogs.Asked().size();
+
+        const size_t boxes = (c.blocker.told.isEmpty() ? 0 : 1) + (c.scanReports ? 1 : 0);
+        for (size_t i = 0; i < boxes; ++i)
+            dialogs.Answer(vb::vbOK);
+        d.mnuOptDelete.DoClick();
+        ASSERT_EQ(dialogs.Asked().size(), asked + boxes);
+        if (!c.blocker.told.isEmpty()) {
+            EXPECT_EQ(dialogs.Asked()[asked].prompt, c.blocker.told);
+        }
+        if (c.scanReports) {
+            EXPECT_EQ(dialogs.Asked().back().title, "Program Error");
+        }
+        ExpectOnlyTheOthersMoved(before, FilesUnder(ProgramFolder()), "Proposals/", "Proposals/Backup/",
+                                 c.scanReports);
+        EXPECT_EQ(Lines(d), c.listAfter);
+        EXPECT_TRUE(d.mnuOptUndoDelete.Enabled());
+    });
+}
+
+// Old, Past, Today and Ten are deleted from the list and then, with Past's
+// way back blocked for one reason a row, restored. Old, Today and Ten come
+// back all the same; Past's backup stays as it was, and one box names it
+// under its reason.
+TEST_F(EventDatesMoveBlockedTest, RestoreGoesOnPastEveryFileItCannotMoveBack)
+{
+    using testing_support::MakeOddEntry;
+    using testing_support::OddKind;
+    const QStringList restored = {"Jan/05/2020\tOld.qef", "Mar/10/2021\tToday.qef", "Mar/19/2021\tNine.qef",
+                                  "Mar/20/2021\tTen.qef"};
+    const struct {
+        MoveBlocker blocker;
+        QStringList listAfter;
+    } cases[] = {
+        {{"a proposal of that name saved since", true, [this] { WriteProposal("Past.qef", "4/2/2021"); return true; },
+          kRestoreTakenPrompt + "Past.qef.old"},
+         restored + QStringList{"Apr/02/2021\tPast.qef"}},
+        {{"a folder of that name", true, [this] { return QDir().mkdir(past); }, kRestoreTakenPrompt + "Past.qef.old"},
+         restored},
+        {{"a save on another computer holds the lock of that name", true,
+          [this] { return otherSave.emplace(past).TryLock(); }, kRestoreInUsePrompt + "Past.qef.old"},
+         restored},
+        {{"the file system will not move it (an immutable mark: root on a file system that keeps it)", marks,
+          [this] { return immutable.emplace().Set(PathOf("Proposals/Backup/Past.qef.old")); },
+          kRestoreNotMovedPrompt + "Past.qef.old"},
+         restored},
+        {{"a folder at the lock's name", true, [this] { return MakeOddEntry(pastLock, OddKind::Folder); },
+          kRestoreNotMovedPrompt + "Past.qef.old"},
+         restored},
+    };
+    RunRows(cases, [&](frmDates& d, const auto& c) {
+        d.mnuOptDelete.DoClick();
+        ASSERT_EQ(Lines(d), QStringList{"Mar/19/2021\tNine.qef"});
+        ASSERT_TRUE(d.mnuOptUndoDelete.Enabled());
+        ASSERT_TRUE(c.blocker.make());
+        const FolderFiles before = FilesUnder(ProgramFolder());
+        const size_t asked = dialogs.Asked().size();
+
+        dialogs.Answer(vb::vbOK);
+        d.mnuOptUndoDelete.DoClick();
+        ASSERT_EQ(dialogs.Asked().size(), asked + 1);
+        EXPECT_EQ(dialogs.Asked().back().prompt, c.blocker.told);
+        ExpectOnlyTheOthersMoved(before, FilesUnder(ProgramFolder()), "Proposals/Backup/", "Proposals/");
+        EXPECT_EQ(Lines(d), c.listAfter);
+        EXPECT_FALSE(d.mnuOptUndoDelete.Enabled());
+    });
 }
 
 }  // namespace
