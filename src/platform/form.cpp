@@ -637,6 +637,8 @@ void Form::Load()
         Raise(errObjectVariableNotSet);
     inLoad_ = true;
     CreateWindow();
+    static long long loadsSoFar = 0;
+    loadNumber_ = ++loadsSoFar;
     loaded_ = true;
     LoadedForms().push_back(this);
     GuardEvent(name_ + QStringLiteral("_Load"), [this] { Form_Load(); });
