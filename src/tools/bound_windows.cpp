@@ -37,7 +37,14 @@ constexpr AskingWindow AskingWindowOf()
     return {&vb::InstanceExists<F>, [] { return vb::Instance<F>().LoadNumber(); }, &CloseIfOpen<F>};
 }
 
-constexpr AskingWindow kAskingWindows[] = {AskingWindowOf<frmNotes>(), AskingWindowOf<frmDeposits>(), AskingWindowOf<frmEditor>()};
+// The footnotes window first, so that changed notes can still be saved under
+// the old proposal's name before they are cleared; then the deposits window
+// and the contract editor.
+constexpr AskingWindow kAskingWindows[] = {
+    AskingWindowOf<frmNotes>(),
+    AskingWindowOf<frmDeposits>(),
+    AskingWindowOf<frmEditor>(),
+};
 constexpr int kAskingWindowCount = static_cast<int>(std::size(kAskingWindows));
 
 // A window kept open when it was asked: the proposal then on view and the
