@@ -33,7 +33,7 @@ namespace {
 // does not stop the command; those that ask nothing close at the reset.
 bool SaveQuestionCancelled()
 {
-    CloseWindowsOfProposalOnView(KeptOpen::CommandGoesOn);
+    CloseAskingWindowsBeforeCommand(KeptOpen::CommandGoesOn);
     AskSaveChanges();
     if (!gNewCancelled)
         return false;
@@ -132,7 +132,7 @@ void DeleteDisplayedProposal()
     // The windows' questions come before the files go: what a Yes saves
     // there goes with them. A window the user keeps open keeps its proposal,
     // whose files then stay.
-    if (!CloseWindowsOfProposalOnView(KeptOpen::CommandStops))
+    if (!CloseAskingWindowsBeforeCommand(KeptOpen::CommandStops))
         return;
     const QString command = QStringLiteral("DeleteDisplayedProposal");
     // The files of the proposal on view, in its own folder, wherever the
@@ -154,7 +154,7 @@ void ClearCurrentFormat()
 {
     // The windows' questions first: a deposit saved there changes page 6.
     // A No below leaves the windows that ask nothing as they are.
-    CloseWindowsOfProposalOnView(KeptOpen::CommandGoesOn);
+    CloseAskingWindowsBeforeCommand(KeptOpen::CommandGoesOn);
     const bool formatChanged = FormatHasChanges();
     const bool propsChanged = ProposalPropsChanged();
     // Typing not yet saved is cleared too: the question warns of it.

@@ -282,7 +282,7 @@ void frmMain::MDIForm_QueryUnload(int& cancel, int)
     // a Yes there saves into the proposal is covered by the question below,
     // and a window the user keeps open keeps the program open, with the
     // windows not yet asked. Those that ask nothing close only at shut-down.
-    if (!CloseWindowsOfProposalOnView(KeptOpen::CommandStops)) {
+    if (!CloseAskingWindowsBeforeCommand(KeptOpen::CommandStops)) {
         cancel = 1;
         return;
     }

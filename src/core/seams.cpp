@@ -44,7 +44,9 @@ void InstallSeams()
     gTaxAndDepositWindows.showTaxWindow = [](bool modal) { ShowTaxWindow(modal); };
     gTaxAndDepositWindows.showDepositTotal = [](double total) { ShowDepositTotal(total); };
 
-    gProposalWindows.closeAsking = [](KeptOpen kept) { return CloseAskingWindowsOfTheProposal(kept); };
+    gProposalWindows.closeAsking = [](KeptOpen kept, WindowsToAsk which, const QString& procedure) {
+        return CloseAskingWindowsOfTheProposal(kept, which, procedure);
+    };
     gProposalWindows.closeSilent = [] { CloseSilentWindowsOfTheProposal(); };
 
     gDocumentServices.resumeEditing = [](PageWindow* page) { ResumeEditing(page); };

@@ -30,9 +30,6 @@ struct FootnotesWindowLink {
     // The main window's footnote icon: true = the look of a proposal with notes
     // (imgFNote(1)), false = without (imgFNote(0)).
     MainWindowSeam<void(bool)> showFootnoteIcon{"gFootnotesWindow.showFootnoteIcon"};
-    // Closes the window as the user does (asking to save changed notes) when
-    // it is open; false when the user kept it open.
-    WindowSeam<bool()> close{"gFootnotesWindow.close"};
 };
 extern FootnotesWindowLink gFootnotesWindow;
 

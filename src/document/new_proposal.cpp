@@ -281,7 +281,7 @@ void ShowPageOne()
 
 void StartNewFile()
 {
-    CloseProposalWindows();
+    CloseProposalWindowsAtReset();
     ForgetTheProposalFile();
     ResetTitlesAndPosition();
     RestoreDefaultLayout();

@@ -6,6 +6,8 @@
 // writes one client's values into another's proposal.
 #pragma once
 
+#include <QString>
+
 #include "shared/seam.h"
 
 // What a window the user keeps open does to the command that asked it.
@@ -14,13 +16,25 @@ enum class KeptOpen {
     CommandStops,   // the windows after it are left as they are, unasked
 };
 
+// Which of the open windows with a question of their own are asked.
+enum class WindowsToAsk {
+    // Every one (a command, before its own question); each kept open is
+    // marked as asked for the proposal on view.
+    EveryOpenOne,
+    // Those not marked as asked for the proposal on view in this opening of
+    // the window (the reset): a window opened, or opened again, after the
+    // command asked is asked now; one the user kept open then is not asked
+    // a second time.
+    NotYetAskedForThisProposal,
+};
+
 struct ProposalWindowsLink {
-    // Closes the deposits window and the contract editor when open, as their
-    // close boxes do (each asks where it holds work not yet saved); false
-    // when the user kept one open, which then stays with the proposal it was
-    // loaded from (with CommandStops, the editor after a deposits window kept
-    // open is left unasked).
-    StartUpSeam<bool(KeptOpen)> closeAsking{"gProposalWindows.closeAsking"};
+    // Closes the windows with a question of their own (footnotes, deposits,
+    // contract editor, in that order) when open, as their close boxes do;
+    // false when the user kept one open, which then stays with the proposal
+    // it was loaded from. A window whose closing fails counts as kept open
+    // and is reported under `procedure`.
+    StartUpSeam<bool(KeptOpen, WindowsToAsk, const QString& procedure)> closeAsking{"gProposalWindows.closeAsking"};
     // Closes the page titles, common text font and label properties windows
     // when open, asking nothing: what was typed there and not applied is put
     // back.
@@ -36,14 +50,13 @@ extern ProposalWindowsLink gProposalWindows;
 // covers. The windows that ask nothing stay open: the command may yet be
 // cancelled, and the reset closes them when it goes ahead. False when the
 // user kept one open.
-bool CloseWindowsOfProposalOnView(KeptOpen kept);
+bool CloseAskingWindowsBeforeCommand(KeptOpen kept);
 
-// Run by the reset before the pages are emptied: closes the windows that ask
-// nothing, and the footnotes, deposits and contract editor windows unless a
-// command has asked them already while this proposal was on view (one kept
-// open then stays with its proposal); then counts the proposal now coming on
-// view.
-void CloseProposalWindows();
+// Run by the reset before the pages are emptied: closes the footnotes,
+// deposits and contract editor windows not yet asked for this proposal (one
+// the user kept open when a command asked stays with its proposal), then the
+// windows that ask nothing; then counts the proposal now coming on view.
+void CloseProposalWindowsAtReset();
 
 // A number that changes each time the displayed proposal is replaced: a
 // window that notes it when it loads knows whether the pages still show its

@@ -637,6 +637,10 @@ void Form::Load()
         Raise(errObjectVariableNotSet);
     inLoad_ = true;
     CreateWindow();
+    // Kept across the reset: a number is never given twice in the run, so a
+    // window's mark from before a reset never matches a later load.
+    static long long loadsSoFar = 0;
+    loadNumber_ = ++loadsSoFar;
     loaded_ = true;
     LoadedForms().push_back(this);
     GuardEvent(name_ + QStringLiteral("_Load"), [this] { Form_Load(); });

@@ -42,6 +42,10 @@ public:
     // Life cycle.
     void Load();                 // runs Form_Load once; the window stays hidden
     bool IsLoaded() const { return loaded_; }
+    // The number this window's load got: no other load of any window in the
+    // run has it, so it tells one opening of a window from the next even
+    // where the new object takes the old one's address (0 before the load).
+    long long LoadNumber() const { return loadNumber_; }
     void Show(int modal = vbModeless);
     void Hide();
     bool Unload(int unloadMode = vbFormCode);  // false when QueryUnload or Unload cancelled
@@ -184,6 +188,7 @@ private:
     FormKind kind_;
     bool loaded_ = false;
     bool unloaded_ = false;
+    long long loadNumber_ = 0;
     bool visible_ = false;
     bool inLoad_ = false;
     bool inUnload_ = false;

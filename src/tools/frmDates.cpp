@@ -227,7 +227,7 @@ void frmDates::mnuFileOpen_Click()
         return;
     // The proposal's windows with a question of their own close first, so
     // that what a Yes there saves is covered by the proposal's question.
-    CloseWindowsOfProposalOnView(KeptOpen::CommandGoesOn);
+    CloseAskingWindowsBeforeCommand(KeptOpen::CommandGoesOn);
     AskSaveChanges();
     if (gNewCancelled) {
         gNewCancelled = false;

@@ -194,7 +194,6 @@ void OpenFootnotesWindow()
         window.TakeSavedNotes();
     };
     gFootnotesWindow.show = [] { vb::Instance<frmNotes>().Show(); };
-    gFootnotesWindow.close = [] { return !gNotesOpen || vb::Instance<frmNotes>().Unload(vb::vbFormControlMenu); };
     OpenFootnoteFile();
     notes.TakeSavedNotes();
 }

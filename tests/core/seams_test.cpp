@@ -78,7 +78,7 @@ TEST_F(SeamsTest, TheDepositsAndFootnotesWindowsFillTheirSeamsWhenOpened)
     Main().mnuManageDeposits.DoClick();
     Main().mnuFileOpenFootnotes.DoClick();
     EXPECT_EQ(Names(EmptySeams(SeamFiller::Window)), QStringList());
-    EXPECT_GE(CountOf(SeamFiller::Window), 8);
+    EXPECT_GE(CountOf(SeamFiller::Window), 7);
 }
 
 }  // namespace

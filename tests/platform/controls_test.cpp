@@ -50,6 +50,14 @@ public:
     QStringList log;
 };
 
+// A window whose QueryUnload refuses the unload while told to.
+class frmRefusing : public Form {
+public:
+    frmRefusing() : Form(QStringLiteral("frmRefusing")) {}
+    void Form_QueryUnload(int& cancel, int) override { cancel = refuse ? 1 : 0; }
+    bool refuse = true;
+};
+
 class ControlsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -188,6 +196,35 @@ TEST_F(ControlsTest, UnloadRunsQueryUnloadAndTheDefaultInstanceIsCreatedAnew)
     frmProbe* second = &Instance<frmProbe>();
     EXPECT_NE(first, second);
     EXPECT_FALSE(second->IsLoaded());
+}
+
+// Each load of a window gets a number no other load has had, whatever
+// window it is and wherever its object lies: a window closed and opened
+// again is told from the one before it. A load asked for again, or an
+// unload the window refuses, keeps the number.
+TEST_F(ControlsTest, EachLoadOfAWindowGetsANumberOfItsOwn)
+{
+    frmProbe& first = Instance<frmProbe>();
+    const long long firstLoad = first.LoadNumber();
+    EXPECT_GT(firstLoad, 0);
+    first.Load();
+    EXPECT_EQ(first.LoadNumber(), firstLoad);
+
+    frmRefusing& refusing = Instance<frmRefusing>();
+    EXPECT_EQ(refusing.LoadNumber(), 0);
+    refusing.Load();
+    const long long refusingLoad = refusing.LoadNumber();
+    EXPECT_GT(refusingLoad, firstLoad);
+    EXPECT_FALSE(refusing.Unload());
+    EXPECT_EQ(refusing.LoadNumber(), refusingLoad);
+    refusing.refuse = false;
+    EXPECT_TRUE(refusing.Unload());
+
+    ASSERT_TRUE(first.Unload());
+    frmProbe& second = Instance<frmProbe>();
+    EXPECT_EQ(second.LoadNumber(), 0);
+    second.Load();
+    EXPECT_GT(second.LoadNumber(), refusingLoad);
 }
 
 TEST_F(ControlsTest, ShiftedDigitsCarryTheirDigitKeyAndKeysTheBoxIgnoresReachTheWindowOnce)

@@ -75,6 +75,7 @@ const QString kSavedAnn = "File was saved as Ann Lee.qef";
 const QString kDeleteQuestion = "Are you sure you want to delete this file?";
 const QString kClearQuestion = "This action will clear all current data if\r\nthe data hasn't already been saved. Continue?";
 const QString kExitQuestion = "The file has been changed. Do you want to save it?";
+const QString kEditorQuestion = "The Contract Language has not been exported to the proposal. Exit anyway?";
 
 // A window that asks nothing when it closes, opened on the proposal with
 // something typed or chosen in it, and what shows whether that is still
@@ -142,6 +143,12 @@ protected:
     static void PickInBrowser(vb::Menu& menu, const QString& file, const QString& folder = {})
     {
         menu.DoClick();
+        PickInStandingBrowser(file, folder);
+    }
+    // `file` picked in the file browser standing open, OK.
+    static void PickInStandingBrowser(const QString& file, const QString& folder = {})
+    {
+        ASSERT_TRUE(vb::InstanceExists<frmFile>());
         frmFile& browser = vb::Instance<frmFile>();
         if (!folder.isEmpty())
             browser.ShowFolder(gProposalsFolder + folder);
@@ -169,6 +176,18 @@ protected:
         box.SetFocus();
         Key(Qt::Key_End);
         Type(text);
+    }
+    // The footnotes window, the deposits window and the contract editor
+    // opened from the menus, in that order, each with something typed in it
+    // and not saved.
+    static void OpenTheAskingWindowsAndType()
+    {
+        Main().mnuFileOpenFootnotes.DoClick();
+        TypeAtEnd(Activated<frmNotes>().txtNotes, " + 2 vases");
+        ASSERT_EQ(AddDeposit("200").lblTotal.Caption(), "Total Deposit = $ 700");
+        Main().mnuManageEditor.DoClick();
+        TypeAtEnd(Activated<frmEditor>().txtCharCount, " Signed.");
+        ASSERT_TRUE(vb::Instance<frmEditor>().NotExported());
     }
     // The deposits window opened, a deposit of `amount` received 2/2/08 added
     // to its list and not saved.
@@ -1027,6 +1046,142 @@ TEST_F(ProposalWindowsTest, ACancelInTheFootnotesQuestionKeepsEveryOtherWindow)
         EXPECT_TRUE(e.NotExported());
         EXPECT_EQ(gProposalFileName, "Ann Lee.qef");
         EXPECT_EQ(Page6().txt(4).Text(), "500.00");
+        ExpectFilesAsBefore();
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Ann Lee on view, File > Open Proposal File with nothing changed: no
+// question, the browser stands. Then the footnotes window, the deposits
+// window and the contract editor are opened on her proposal and typed in,
+// and Bo Park is picked in the browser. Before his proposal takes the pages
+// each window asks its own question, in that order: a Yes saves into Ann
+// Lee's files, a No closes the window, a Cancel (the editor's No) keeps it
+// open with her files, and the windows after it are still asked.
+TEST_F(ProposalWindowsTest, WindowsOpenedWhileTheBrowserStandsAreAskedWhenTheOpenGoesAhead)
+{
+    const QByteArray notesTyped = kAnnNotes + " + 2 vases";
+    const QByteArray depositAdded = kAnnDeposits + "\r\nFeb 02, 2008\t\t$ 200.00";
+    const int Yes = vb::vbYes, No = vb::vbNo, Cancel = vb::vbCancel;
+    const struct {
+        int notes, deposits, editor;  // the answers, in the order asked
+        bool notesOpen, depositsOpen, editorOpen;  // afterwards
+        QByteArray annNotes, annDeposits;  // Ann Lee.qxt and Ann Lee.dep afterwards
+    } rows[] = {
+        {Yes, Yes, Yes, false, false, false, notesTyped, depositAdded},
+        {No, No, Yes, false, false, false, kAnnNotes, kAnnDeposits},
+        {Cancel, Cancel, No, true, true, true, kAnnNotes, kAnnDeposits},
+        {Cancel, Yes, Yes, true, false, false, kAnnNotes, depositAdded},
+        {Yes, Cancel, No, false, true, true, notesTyped, kAnnDeposits},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(QStringLiteral("answers %1 %2 %3").arg(row.notes).arg(row.deposits).arg(row.editor).toStdString());
+        StartWithAnnLee();
+        dialogs.MarkAsked();
+        Main().mnuFileOpenEvent.DoClick();
+        ASSERT_TRUE(vb::InstanceExists<frmFile>());
+        ASSERT_EQ(dialogs.NewPrompts(), QStringList());
+        OpenTheAskingWindowsAndType();
+        ASSERT_TRUE(vb::InstanceExists<frmFile>());
+
+        dialogs.Answer(row.notes).Answer(row.deposits).Answer(row.editor);
+        PickInStandingBrowser("Bo Park.qef");
+        EXPECT_EQ(dialogs.NewPrompts(), QStringList({kNotesQuestion, kDepositQuestion, kEditorQuestion}));
+        EXPECT_EQ(gProposalFileName, "Bo Park.qef");
+        EXPECT_EQ(Page1().txt(2).Text(), "Bo Park");
+        EXPECT_EQ(Page6().txt(4).Text(), "50.00");
+        EXPECT_EQ(Page6().lbl(13).Caption(), kBoContract);
+        ASSERT_EQ(vb::InstanceExists<frmNotes>(), row.notesOpen);
+        ASSERT_EQ(vb::InstanceExists<frmDeposits>(), row.depositsOpen);
+        ASSERT_EQ(vb::InstanceExists<frmEditor>(), row.editorOpen);
+        QMap<QString, QByteArray> expected = before_;
+        expected["Ann Lee.qxt"] = row.annNotes;
+        expected["Ann Lee.dep"] = row.annDeposits;
+        EXPECT_EQ(Files(), expected);
+
+        // A window kept open still shows Ann Lee's proposal, and its Save
+        // writes her file, never Bo Park's.
+        if (row.notesOpen) {
+            frmNotes& n = vb::Instance<frmNotes>();
+            EXPECT_EQ(n.lblEventName.Caption(), "Ann Lee");
+            n.mnuFileSave.DoClick();
+            expected["Ann Lee.qxt"] = notesTyped;
+        }
+        if (row.depositsOpen) {
+            frmDeposits& d = vb::Instance<frmDeposits>();
+            EXPECT_EQ(d.lblTotal.Caption(), "Total Deposit = $ 700");
+            d.mnuFileSave.DoClick();
+            expected["Ann Lee.dep"] = depositAdded;
+        }
+        if (row.editorOpen) {
+            EXPECT_TRUE(vb::Instance<frmEditor>().txtCharCount.Text().startsWith(kAnnContract + " Signed."));
+        }
+        EXPECT_EQ(Files(), expected);
+        EXPECT_EQ(Page6().txt(4).Text(), "50.00");
+        EXPECT_EQ(dialogs.NewPrompts(), QStringList({kNotesQuestion, kDepositQuestion, kEditorQuestion}));
+        if (HasFatalFailure()) return;
+    }
+}
+
+// The three windows asked by File > Open and kept open; then, while the
+// browser stands, one of them is closed and opened again, and typed in once
+// more. When Bo Park is opened only that window asks: it is another opening
+// of the window, never asked; the other two were asked by this command
+// already and stay open, unasked, with Ann Lee's work.
+TEST_F(ProposalWindowsTest, OnlyAWindowOpenedAgainAfterTheCommandAskedIsAskedWhenItGoesAhead)
+{
+    const struct {
+        const char* name;
+        QString question;
+        int closeAnswer;  // closes it, saving nothing
+        std::function<vb::Form&()> window;
+        std::function<void()> openAgainAndType;
+    } rows[] = {
+        {"footnotes", kNotesQuestion, vb::vbNo, []() -> vb::Form& { return vb::Instance<frmNotes>(); },
+         [] {
+             Main().mnuFileOpenFootnotes.DoClick();
+             TypeAtEnd(Activated<frmNotes>().txtNotes, " + ribbon");
+         }},
+        {"deposits", kDepositQuestion, vb::vbNo, []() -> vb::Form& { return vb::Instance<frmDeposits>(); },
+         [] { AddDeposit("300"); }},
+        {"contract editor", kEditorQuestion, vb::vbYes, []() -> vb::Form& { return vb::Instance<frmEditor>(); },
+         [] {
+             Main().mnuManageEditor.DoClick();
+             TypeAtEnd(Activated<frmEditor>().txtCharCount, " Paid.");
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        StartWithAnnLee();
+        OpenTheAskingWindowsAndType();
+        dialogs.MarkAsked();
+        dialogs.Answer(vb::vbCancel).Answer(vb::vbCancel).Answer(vb::vbNo);
+        Main().mnuFileOpenEvent.DoClick();
+        ASSERT_EQ(dialogs.NewPrompts(), QStringList({kNotesQuestion, kDepositQuestion, kEditorQuestion}));
+        ASSERT_TRUE(vb::InstanceExists<frmFile>());
+
+        dialogs.MarkAsked();
+        dialogs.Answer(row.closeAnswer);
+        ASSERT_TRUE(row.window().Unload(vb::vbFormControlMenu));
+        row.openAgainAndType();
+        ASSERT_TRUE(row.window().IsLoaded());
+
+        dialogs.Answer(row.closeAnswer);
+        PickInStandingBrowser("Bo Park.qef");
+        EXPECT_EQ(dialogs.NewPrompts(), QStringList({row.question, row.question}));
+        EXPECT_EQ(gProposalFileName, "Bo Park.qef");
+        EXPECT_EQ(vb::InstanceExists<frmNotes>(), row.question != kNotesQuestion);
+        EXPECT_EQ(vb::InstanceExists<frmDeposits>(), row.question != kDepositQuestion);
+        EXPECT_EQ(vb::InstanceExists<frmEditor>(), row.question != kEditorQuestion);
+        if (vb::InstanceExists<frmNotes>()) {
+            EXPECT_EQ(vb::Instance<frmNotes>().txtNotes.Text(), QString::fromLatin1(kAnnNotes) + " + 2 vases");
+        }
+        if (vb::InstanceExists<frmDeposits>()) {
+            EXPECT_EQ(vb::Instance<frmDeposits>().lblTotal.Caption(), "Total Deposit = $ 700");
+        }
+        if (vb::InstanceExists<frmEditor>()) {
+            EXPECT_TRUE(vb::Instance<frmEditor>().txtCharCount.Text().startsWith(kAnnContract + " Signed."));
+        }
         ExpectFilesAsBefore();
         if (HasFatalFailure()) return;
     }
