@@ -47,6 +47,7 @@
 #include "bench_start.h"
 #include "bench_support.h"
 #include "core/frmMain.h"
+#include "document/proposal_on_view.h"
 #include "document/proposal_save.h"
 #include "platform/dialogs.h"
 #include "storage/folder_sweep.h"
@@ -196,8 +197,8 @@ int main(int argc, char** argv)
         };
         const Figures save = Measure(runs, counter, changeLayout, [&] { failed += SaveEventFile() ? 0 : 1; });
 
-        const QByteArray qef = QFile::encodeName(gProposalsFolder + gProposalFileName);
-        const QByteArray qpf = QFile::encodeName(gProposalsFolder + gProposalBaseName + QStringLiteral(".qpf"));
+        const QByteArray qef = QFile::encodeName(ProposalFilePath());
+        const QByteArray qpf = QFile::encodeName(LayoutFileFolder() + LayoutFileName());
         QFile qefFile(QString::fromUtf8(qef)), qpfFile(QString::fromUtf8(qpf));
         QByteArray qefBytes, qpfBytes;
         if (qefFile.open(QIODevice::ReadOnly)) qefBytes = qefFile.readAll();

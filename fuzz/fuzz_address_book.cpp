@@ -22,9 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::StartOver();
     const QString search = QString::fromLatin1(reinterpret_cast<const char*>(data), 3);
     const int deleted = data[3];
-    fuzz::WriteInput(fuzz::ProposalsFolder() + QStringLiteral("PerAdd.apx"), data + 4, size - 4);
+    const QString path = fuzz::ProposalsFolder() + QStringLiteral("PerAdd.apx");
+    fuzz::WriteInput(path, data + 4, size - 4);
 
     OpenAddressBook();
+    fuzz::RequireSameFile(path, AddressBookPath(gAddressBookFile));
     frmAddress& w = AddressWindow();
     const int entries = w.lstNames.ListCount();
     for (int i = 0; i < entries; i += 1 + entries / 8)

@@ -3,15 +3,17 @@
 #include <cstdint>
 
 #include "document/companion_files.h"
+#include "document/proposal_on_view.h"
 #include "fuzz_support.h"
-#include "storage/deposits_file.h"
 #include "shared/proposal_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::Prepare();
-    fuzz::WriteInput(fuzz::ProposalsFolder() + QStringLiteral("Smith.dep"), data, size);
-    gDepositFileName = QStringLiteral("Smith.dep");
+    const QString path = fuzz::ProposalsFolder() + QStringLiteral("Smith.dep");
+    fuzz::WriteInput(path, data, size);
+    ViewProposalFile(fuzz::ProposalsFolder(), QStringLiteral("Smith.qef"), false);
+    fuzz::RequireSameFile(path, DepositFileFolder() + DepositFileName());
     ReadDepositInfo();
     fuzz::Finish();
     return 0;

@@ -4,12 +4,16 @@
 
 #include "document/event_date_list.h"
 #include "fuzz_support.h"
+#include "storage/preferences.h"
 #include "storage/event_dates.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::Prepare();
-    fuzz::WriteInput(fuzz::ProposalsFolder() + QStringLiteral("Smith.qef"), data, size);
+    const QString path = fuzz::ProposalsFolder() + QStringLiteral("Smith.qef");
+    fuzz::WriteInput(path, data, size);
+    // The scan lists the proposals folder.
+    fuzz::RequireSameFile(path, gProposalsFolder + QStringLiteral("Smith.qef"));
     ReadEventDates();
     fuzz::Finish();
     return 0;

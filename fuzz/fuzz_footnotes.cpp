@@ -2,16 +2,18 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fuzz_support.h"
 #include "document/companion_files.h"
-#include "storage/footnotes_file.h"
+#include "document/proposal_on_view.h"
+#include "fuzz_support.h"
 #include "shared/proposal_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::Prepare();
-    fuzz::WriteInput(fuzz::ProposalsFolder() + QStringLiteral("Smith.qxt"), data, size);
-    gProposalBaseName = QStringLiteral("Smith");
+    const QString path = fuzz::ProposalsFolder() + QStringLiteral("Smith.qxt");
+    fuzz::WriteInput(path, data, size);
+    ViewProposalFile(fuzz::ProposalsFolder(), QStringLiteral("Smith.qef"), false);
+    fuzz::RequireSameFile(path, FootnoteFileFolder() + FootnoteFileName());
     OpenFootnoteFile();
     fuzz::Finish();
     return 0;

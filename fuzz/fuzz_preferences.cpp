@@ -4,6 +4,7 @@
 
 #include "document/preference_reading.h"
 #include "fuzz_support.h"
+#include "shared/core_state.h"
 #include "storage/preferences.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -15,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (lines.size() > 1)
         lines[1] = "Shared Directory:\r";
     const QByteArray bytes = lines.join('\n');
-    fuzz::WriteInput(fuzz::ProgramFolder() + QStringLiteral("UserPreferences.txt"),
-                     reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+    const QString path = fuzz::ProgramFolder() + QStringLiteral("UserPreferences.txt");
+    fuzz::WriteInput(path, reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+    fuzz::RequireSameFile(path, gProgramFolder + QStringLiteral("UserPreferences.txt"));
     GetUserPreferences();
     fuzz::Finish();
     return 0;

@@ -3,14 +3,19 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
+#include "storage/preferences.h"
 #include "document/printer_offsets.h"
 #include "storage/printer_offsets_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::Prepare();
-    fuzz::WriteInput(fuzz::ProposalsFolder() + QStringLiteral("PrinterOffsets.txt"), data, size);
+    const QString path = fuzz::ProposalsFolder() + PrinterOffsetsFile;
+    fuzz::WriteInput(path, data, size);
+    fuzz::RequireSameFile(path, gProposalsFolder + PrinterOffsetsFile);
     ReadPrinterOffsets();
+    fuzz::Require(PrinterOffsetsFileAsRead().bytes == QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)),
+                  QStringLiteral("the offsets read are not the input's"));
     fuzz::Finish();
     return 0;
 }

@@ -2,18 +2,20 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fuzz_support.h"
 #include "document/property_file.h"
+#include "document/proposal_on_view.h"
+#include "fuzz_support.h"
 #include "shared/proposal_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::Prepare();
-    fuzz::WriteInput(fuzz::ProposalsFolder() + QStringLiteral("Smith.qpf"), data, size);
+    const QString path = fuzz::ProposalsFolder() + QStringLiteral("Smith.qpf");
+    fuzz::WriteInput(path, data, size);
     // (No new-proposal reset between inputs: it is slow, and a reader must
     // cope with whatever the pages hold.)
-    gProposalBaseName = QStringLiteral("Smith");
-    gProposalFileName = QStringLiteral("Smith.qef");
+    ViewProposalFile(fuzz::ProposalsFolder(), QStringLiteral("Smith.qef"), false);
+    fuzz::RequireSameFile(path, LayoutFileFolder() + LayoutFileName());
     ReadFileProperties();
     fuzz::Finish();
     return 0;

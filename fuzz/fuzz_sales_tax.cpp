@@ -4,13 +4,18 @@
 
 #include "document/tax_rate.h"
 #include "fuzz_support.h"
+#include "storage/preferences.h"
 #include "storage/sales_tax.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::Prepare();
-    fuzz::WriteInput(fuzz::ProposalsFolder() + QStringLiteral("SalesTax.txt"), data, size);
+    const QString path = fuzz::ProposalsFolder() + SalesTaxFile;
+    fuzz::WriteInput(path, data, size);
+    fuzz::RequireSameFile(path, gProposalsFolder + SalesTaxFile);
     GetTaxRate();
+    fuzz::Require(TaxRateFileAsRead().bytes == QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)),
+                  QStringLiteral("the rate read is not the input's"));
     fuzz::Finish();
     return 0;
 }

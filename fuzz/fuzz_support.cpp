@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/seams.h"
 #include "shared/core_state.h"
 #include "core/frmMain.h"
@@ -49,6 +52,12 @@ void SetUpOnce()
     InstallSeams();
     vb::DialogResponder::Install();
     g_folder = new QTemporaryDir;
+    // The folder goes with the process when it ends normally (a replay, a
+    // campaign that ran its time), so runs leave nothing behind.
+    std::atexit([] {
+        delete g_folder;
+        g_folder = nullptr;
+    });
     QDir().mkpath(g_folder->path() + QStringLiteral("/Proposals/Backup"));
     QFile tax(g_folder->path() + QStringLiteral("/Proposals/SalesTax.txt"));
     if (tax.open(QIODevice::WriteOnly))
@@ -81,6 +90,20 @@ void WriteInput(const QString& path, const uint8_t* data, size_t size)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+}
+
+void Require(bool held, const QString& why)
+{
+    if (held)
+        return;
+    std::fprintf(stderr, "fuzz harness: %s\n", qPrintable(why));
+    std::abort();
+}
+
+void RequireSameFile(const QString& written, const QString& read)
+{
+    Require(QDir::cleanPath(written) == QDir::cleanPath(read),
+            QStringLiteral("the input went into %1, but the reader reads %2").arg(written, read));
 }
 
 void StartOver()

@@ -29,6 +29,13 @@ QString ProposalsFolder();
 // Replaces `path` with the input bytes.
 void WriteInput(const QString& path, const uint8_t* data, size_t size);
 
+// Ends the run at once (abort, with `why` on stderr) unless `held`: a
+// harness whose reader did not see the input fuzzes nothing.
+void Require(bool held, const QString& why);
+// Require that `read`, the file the reader takes its bytes from, is
+// `written`, the file the input went into.
+void RequireSameFile(const QString& written, const QString& read);
+
 // Forgets the dialogs answered and the error being handled, and deletes the
 // windows closed, as the event loop does after a command.
 void Finish();

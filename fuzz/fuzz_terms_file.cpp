@@ -5,13 +5,16 @@
 #include "fuzz_support.h"
 #include "document/terms_reading.h"
 #include "shared/preference_targets.h"
+#include "storage/preferences.h"
 #include "storage/terms_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::Prepare();
-    fuzz::WriteInput(fuzz::ProposalsFolder() + QStringLiteral("Default Terms.fut"), data, size);
+    const QString path = fuzz::ProposalsFolder() + QStringLiteral("Default Terms.fut");
+    fuzz::WriteInput(path, data, size);
     gFUTFile = QStringLiteral("Default Terms.fut");
+    fuzz::RequireSameFile(path, gProposalsFolder + gFUTFile);
     ReadFrequentlyUsedTerms();
     fuzz::Finish();
     return 0;

@@ -24,6 +24,8 @@ void ImportThroughTheWindow(int listType, int choices, const uint8_t* data, size
     QGuiApplication::clipboard()->setMimeData(copied);
 
     OpenAddressBook();
+    // The records imported are saved into the books written above.
+    RequireSameFile(ProposalsFolder() + QStringLiteral("PerAdd.apx"), AddressBookPath(gAddressBookFile));
     frmAddress& w = AddressWindow();
     // Yes to the book offered, or No and then Yes to the other one.
     if (choices & 1)

@@ -117,7 +117,7 @@ void SaveDepositInfo()
             return;
         const QStringList lines = DepositLines();
         CompanionWrite written = CompanionWrite::NothingToWrite;
-        if (!ReplaceFileAsRead(&target.asRead, ReplaceQuestion::ChangedElsewhere, target.folder, target.name,
+        if (!ReplaceFileAsRead(&target.asRead, ReplaceQuestion::ProposalChangedElsewhere, target.folder, target.name,
                                [&] { return DepositsOnDisk(target.folder, target.name); },
                                [&] { written = WriteDepositFile(target.folder, target.name, payer, lines); }))
             return;
@@ -158,7 +158,7 @@ bool SaveFootnotes(const QString& text)
         if (TellCompanionNameRefused(CheckCompanionName(target.name), target.name))
             return;
         const QString path = target.folder + target.name;
-        if (!ReplaceFileAsRead(&target.asRead, ReplaceQuestion::ChangedElsewhere, target.folder, target.name,
+        if (!ReplaceFileAsRead(&target.asRead, ReplaceQuestion::ProposalChangedElsewhere, target.folder, target.name,
                                [&] { return path; },
                                [&] { WriteFootnoteFile(target.folder, target.name, text); }))
             return;

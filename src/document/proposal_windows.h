@@ -48,8 +48,8 @@ extern ProposalWindowsLink gProposalWindows;
 // own question, so that what a Yes saves there (a deposit total put on page
 // 6) is a change of the proposal that the proposal's own save question then
 // covers. The windows that ask nothing stay open: the command may yet be
-// cancelled, and the reset closes them when it goes ahead. False when the
-// user kept one open.
+// cancelled, and when it goes ahead the reset closes them (at Exit, where no
+// reset runs, the shut-down does). False when the user kept one open.
 bool CloseAskingWindowsBeforeCommand(KeptOpen kept);
 
 // Run by the reset before the pages are emptied: closes the footnotes,

@@ -94,7 +94,7 @@ bool AskToReplace(ReplaceQuestion question, const QString& folder, const QString
         return AskToOverwrite(name);
     case ReplaceQuestion::FileChangedElsewhere:
         return AskToReplaceOtherSave(name, QStringLiteral("File Changed on Another Computer"));
-    case ReplaceQuestion::ChangedElsewhere:
+    case ReplaceQuestion::ProposalChangedElsewhere:
         break;
     }
     return AskToReplaceOtherSave(name, QStringLiteral("Proposal Changed on Another Computer"));

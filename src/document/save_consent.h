@@ -51,7 +51,7 @@ enum class ReplaceQuestion {
     // it with yours?" ("Proposal Changed on Another Computer"): a file of the
     // proposal (its file, its layout, its deposits, its footnotes) this
     // computer opened or saved.
-    ChangedElsewhere,
+    ProposalChangedElsewhere,
     // The same question about a file that is no proposal's (a format, the
     // sales tax rate, the printer offsets): "File Changed on Another
     // Computer".
@@ -74,7 +74,7 @@ enum class ReplaceQuestion {
 struct SaveJudgement {
     SavePlan plan;
     std::vector<OtherSave> toReplace;
-    ReplaceQuestion question = ReplaceQuestion::ChangedElsewhere;
+    ReplaceQuestion question = ReplaceQuestion::ProposalChangedElsewhere;
 };
 
 // The locks of a save: those of the proposal files `proposals`, taken in
@@ -82,8 +82,9 @@ struct SaveJudgement {
 // on another computer) is settled, so that its pieces are never mixed with
 // this save's; what is told of journals that did not fit is added to
 // `setAside`, for the caller to show once the locks are left. With no
-// `setAside` the files are no proposals (footnotes, deposits): their locks
-// are taken and nothing is settled.
+// `setAside` the files are no proposals (footnotes, deposits, formats,
+// "SalesTax.txt", "PrinterOffsets.txt", Save As's companion copies): their
+// locks are taken and nothing is settled.
 class SaveLocks {
 public:
     SaveLocks(QStringList proposals, QStringList* setAside);
@@ -104,7 +105,9 @@ using ConsentGiven = QHash<QString, vb::FileStamp>;
 // files it would replace are not all as the user agreed to replace them
 // (in `agreed`), the locks are left, the judgement's question is asked about
 // the file `name` of `folder` (the proposal file of a save or Restore; the
-// file written back by ReplaceFileAsRead), and on Yes all of it is done again:
+// file written back by ReplaceFileAsRead; for a companion copy of Save As,
+// the companion's folder with the new proposal's file name, as the question
+// names the proposal the user typed), and on Yes all of it is done again:
 // a Yes holds for the files as they stood when asked. The plan of the last
 // judgement, with the locks held; none (the locks left, after the question's
 // refusal message) when the user keeps the files.
@@ -122,8 +125,8 @@ std::optional<SavePlan> LockWithConsent(SaveLocks& locks, const QString& folder,
 //
 // By stamp: the file stands at the path `onDisk` gives (a name in another
 // letter case may stand in for it). The file read, changed since, is asked
-// about as another computer's save with `changed` (ChangedElsewhere for a
-// proposal's own file, FileChangedElsewhere for a format); any other file
+// about as another computer's save with `changed` (ProposalChangedElsewhere
+// for a proposal's own file, FileChangedElsewhere for a format); any other file
 // there as a file of the name ("A file with the name ... already exists.
 // Overwrite?"). Afterwards `read` is the file as written, noted while the
 // lock is held.

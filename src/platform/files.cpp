@@ -880,6 +880,47 @@ void WriteAllBytesExact(const QString& path, const QByteArray& bytes, const QDat
     ReplaceFile(path, bytes, modified);
 }
 
+bool CreateEmptyFile(const QString& path)
+{
+    if (path.isEmpty())
+        Raise(errBadFileNameOrNumber);
+    const QByteArray native = QFile::encodeName(path);
+    int code = InjectedFailure(path, WriteStep::Create);
+    // O_EXCL takes the name only where nothing stands at it, a link
+    // included (never followed): a file another computer put there first
+    // is left as it is.
+    const int fd = code ? -1 : ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) {
+        code = code ? code : errno;
+        struct stat st {};
+        if (code == EEXIST && LinkStatus(path, st) && S_ISDIR(st.st_mode))
+            Raise(errPathFileAccess, NotAFileDescription(path, NotAPlainFile(path)));
+        if (code == EEXIST)
+            return false;
+        RaiseSystemError(code);
+    }
+    struct stat made {};
+    ::fstat(fd, &made);
+    // (Nothing is written; a test's failing write fails here.)
+    int failure = InjectedFailure(path, WriteStep::Write);
+    if (!failure)
+        failure = StepResult(path, WriteStep::Sync, ::fsync(fd) == 0);
+    const bool closed = ::close(fd) == 0;
+    if (!failure)
+        failure = StepResult(path, WriteStep::Close, closed);
+    if (failure) {
+        // A file of another computer renamed into its place since is not ours.
+        struct stat now {};
+        if (::lstat(native.constData(), &now) == 0 && now.st_dev == made.st_dev && now.st_ino == made.st_ino)
+            ::unlink(native.constData());
+        RaiseSystemError(failure);
+    }
+    const QString folder = QFileInfo(path).path();
+    if (!OneFolderSync::Defer(folder))
+        SyncFolder(folder);
+    return true;
+}
+
 namespace {
 
 // The innermost OneFolderSync of this thread. Kept across the reset: it is

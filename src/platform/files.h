@@ -174,6 +174,17 @@ void WriteAllBytes(const QString& path, const QByteArray& bytes);
 // `modified` valid the new file takes that date (a copy keeps its source's).
 void WriteAllBytesExact(const QString& path, const QByteArray& bytes, const QDateTime& modified = {});
 
+// Makes an empty file at exactly `path` only where nothing stands at that
+// name (a file, a link, anything): the system takes the name in one step, so
+// a file another computer puts there at the same moment is never replaced,
+// and a link is never followed. True when this call made the file, false
+// when the name was taken already. No file of the name in another letter
+// case is looked for. Raises 75 for a folder at the name, 76 when the folder
+// is missing, and as the replacing writes do otherwise (70, 61...). The new
+// file and its folder are synced; when that fails the file made is removed
+// again (unless another file has taken the name since) and the error raised.
+bool CreateEmptyFile(const QString& path);
+
 // While one lives on a thread, the replacing writes of that thread into
 // `folder` leave the sync of the folder (which makes their renames durable)
 // to it, and it syncs the folder once when it ends: a save of several files
@@ -228,7 +239,8 @@ enum class WriteStep { Create, Permissions, Write, Sync, Close, Rename, Remove, 
 // ENOSPC or EIO) for a path and step, that step fails with it (a failing Write
 // after writing part of the data) and the write raises the classic error for
 // it (61 for a full disk, 70, 57, 75...). 0 lets the step run. Pass an empty
-// function to turn it off.
+// function to turn it off. CreateEmptyFile asks about its Create step before
+// it takes the name, so a test can put another computer's file there first.
 void SetWriteStepFailureForTesting(std::function<int(const QString& path, WriteStep step)> fails);
 
 // The system error number SetWriteStepFailureForTesting wants `step` of a

@@ -62,8 +62,6 @@ void View(const ProposalOnView& onView)
     state.onView = onView;
     state.proposalBaseName = onView.baseName;
     state.proposalFileName = onView.fileName;
-    // The report's name keeps its last value while no proposal is named.
-    if (!onView.baseName.isEmpty()) state.textFileName = onView.baseName + QStringLiteral(".txt");
     state.viewingBackup = onView.backupCopy;
 }
 

@@ -15,9 +15,9 @@
 // proposal on view, its footnotes and deposits included.
 extern const QString& gProposalFileName;
 extern const QString& gProposalBaseName;
-// The text file the report's viewer opens: the proposal's report (base name
-// + ".txt", set by the setters while the record names a proposal), or a
-// text file opened with File > Open Text File.
+// The text file the report's viewer opens, set by the command that opens it:
+// the proposal's report (ReportFileName(), document/proposal_on_view.h), or
+// a text file opened with File > Open Text File.
 extern QString& gTextFileName;
 
 // The file name (no folder) that OpenEventFile opens from gCurrentFolder.
@@ -53,10 +53,8 @@ struct ProposalOnView {
 extern const ProposalOnView& gOnView;
 
 // The setters. Each copies the record into gProposalFileName,
-// gProposalBaseName, gViewingBackup and, while the record names a proposal,
-// gTextFileName (which otherwise keeps its last value);
-// ViewNothingAfterFailedOpen then gives gProposalFileName the failed open's
-// name.
+// gProposalBaseName and gViewingBackup; ViewNothingAfterFailedOpen then
+// gives gProposalFileName the failed open's name.
 // An open, the first save, Save As and Restore: the proposal on view is the
 // file `fileName` of `folder`.
 void ViewProposalFile(const QString& folder, const QString& fileName, bool backupCopy);

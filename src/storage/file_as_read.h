@@ -1,8 +1,10 @@
 // A file as this program read (or last wrote) it, kept by what holds what it
 // read, so that a write back can tell whether the file it would replace is
 // still that file. Two records, compared two ways:
-// - by stamp (FileStampAsRead): a proposal's deposits and footnotes and the
-//   format on view, judged as the proposal's own save judges its files, by
+// - by stamp (FileStampAsRead): a proposal's deposits and footnotes and a
+//   format saved (the format on view as it was read, another format or a
+//   Save Format As name as it stood when the user was asked to replace it),
+//   judged as the proposal's own save judges its files, by
 //   their stamps, without reading them again; a change of any kind since,
 //   or another file at the path, is asked about;
 // - by bytes (FileBytesAsRead): the small settings files of the proposals

@@ -81,8 +81,10 @@ QString TaxRateCaption() { return QStringLiteral("Tax Rate: ") + vb::CStrNum(gTa
 QString ReadTaxRateFile()
 {
     RequireProposalsFolder();
+    // A missing file is made empty only where no file is: another
+    // computer's first save landing meanwhile is kept, and read below.
     if (!SalesTaxFileExists() && vb::ResolveName(gProposalsFolder, kTaxFile).isEmpty())
-        vb::WriteAllBytes(gProposalsFolder + kTaxFile, QByteArray());
+        vb::CreateEmptyFile(gProposalsFolder + kTaxFile);
     const QString real = vb::ResolveName(gProposalsFolder, kTaxFile);
     const QString path = gProposalsFolder + (real.isEmpty() ? kTaxFile : real);
     if (real.isEmpty())

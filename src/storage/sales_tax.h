@@ -27,7 +27,8 @@ double LeadingNumber(const QString& text);
 bool SalesTaxFileExists();
 
 // The rate file's five characters (blanks where the file is shorter),
-// creating an empty file when there is none; raises 53 when the file cannot
+// creating an empty file when there is none (only where no file is: one
+// another computer saved meanwhile is read); raises 53 when the file cannot
 // be found after all, and on a failed read. GetTaxRate (document/tax_rate.h)
 // keeps them in gTaxRateText and asks about a rate of 0.
 QString ReadTaxRateFile();

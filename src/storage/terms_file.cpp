@@ -117,11 +117,10 @@ bool PrepareTermsFile()
     RequireFolder(gProposalsFolder);
     bool made = false;
     // A file of the name in another letter case (or hidden) is the file:
-    // creating one would only add a second file beside it.
-    if (!FUTFileExists() && !vb::FileIsThere(gProposalsFolder, gFUTFile)) {
-        vb::WriteAllBytes(gProposalsFolder + gFUTFile, QByteArray());
-        made = true;
-    }
+    // creating one would only add a second file beside it. A missing file is
+    // made only where no file is: one another computer saved meanwhile is kept.
+    if (!FUTFileExists() && !vb::FileIsThere(gProposalsFolder, gFUTFile))
+        made = vb::CreateEmptyFile(gProposalsFolder + gFUTFile);
     if (FileExists(gProposalsFolder, gFUTFile)) vb::ClearAttributes(RealPathOf(gProposalsFolder, gFUTFile));
     return made;
 }

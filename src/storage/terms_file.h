@@ -16,8 +16,8 @@ extern bool& gNewFUTCreated;
 
 // Makes gFUTFile of the proposals folder ready to be read: creates it empty
 // when it is missing (a file of the name in another letter case, or hidden,
-// is the file) and makes a read-only file writable. True when it made the
-// file. Raises on an error, and for an empty gFUTFile.
+// is the file; one another computer saved meanwhile is kept) and makes a
+// read-only file writable. True when it made the file. Raises on an error, and for an empty gFUTFile.
 bool PrepareTermsFile();
 // The terms of gFUTFile, one per line in file order. Raises on a failed read,
 // and for an empty gFUTFile. ReadFrequentlyUsedTerms

@@ -114,9 +114,6 @@ protected:
         for (int i = 0; i <= 5; ++i) gPage6Texts[i] = Page6().txt(i).Text();
     }
 
-    // Client's name, as page 1 keeps the names of a proposal without a file.
-    static void NameProposal(const QString& base) { NameNewProposal(base); }
-
     // The proposal used by most cases: client fields, priced rows on pages 1
     // and 2, a quantity row and a tax-exempt amount.
     void TypeSampleProposal()
@@ -136,7 +133,7 @@ protected:
         Type(1, 33, "1,234.50", 1234.5);
         Type(1, 32, "Last row");
         Total();
-        NameProposal("Pat Sample");
+        NameNewProposal("Pat Sample");
     }
 
     // The bytes of the sample proposal, laid out by hand.
@@ -195,7 +192,7 @@ TEST_F(ProposalFilesTest, ATypedProposalSavesToItsExactBytesAndOpensAgain)
     ExpectFirstDifferenceNone(ProposalBytes("Pat Sample.qef"), SampleBytes());
     EXPECT_TRUE(gFileOpen);
     EXPECT_TRUE(Main().mnuFileDelete.Enabled());
-    EXPECT_EQ(gTextFileName, "Pat Sample.txt");
+    EXPECT_EQ(ReportFileName(), "Pat Sample.txt");
     EXPECT_FALSE(ProposalTextChanged());
     EXPECT_TRUE(QFileInfo::exists(PathOf("Proposals/Pat Sample.qpf")));  // the quantity row travels with it
 
@@ -331,7 +328,7 @@ TEST_F(ProposalFilesTest, SaveRefusesEmptyAndIllegalNames)
         SCOPED_TRACE(c.base.toStdString());
         vb::DialogResponder::Clear();
         dialogs.Answer(vb::vbOK);
-        NameProposal(c.base);
+        NameNewProposal(c.base);
         EXPECT_FALSE(SaveEventFile());
         ASSERT_EQ(dialogs.Asked().size(), 1u);
         EXPECT_EQ(dialogs.Asked()[0].prompt, c.message);
@@ -646,7 +643,7 @@ TEST_F(ProposalFilesTest, TheSaveQuestionCountsAFailedYesAsCancel)
 
     // Yes with a save that works goes on.
     vb::DialogResponder::Clear();
-    NameProposal("Roses");
+    NameNewProposal("Roses");
     dialogs.Answer(vb::vbYes).Answer(vb::vbOK);
     gNewCancelled = false;
     AskSaveChanges();
@@ -700,7 +697,7 @@ TEST_F(ProposalFilesTest, SaveAsCopiesTheCompanionFilesAndStopsWhenTheSaveFails)
     SaveEventFileAs();
     EXPECT_EQ(dialogs.Asked()[1].prompt, "File was saved as Pat Copy.qef");
     EXPECT_EQ(gProposalBaseName, "Pat Copy");
-    EXPECT_EQ(gTextFileName, "Pat Copy.txt");
+    EXPECT_EQ(ReportFileName(), "Pat Copy.txt");
     EXPECT_EQ(ReadFile("Proposals/Pat Copy.qxt"), QByteArray("notes\r\n"));
     EXPECT_EQ(ReadFile("Proposals/Pat Copy.dep"), QByteArray("Pat\r\nJun 1\t\t$ 10.00"));
     EXPECT_TRUE(QFileInfo::exists(PathOf("Proposals/Pat Copy.qpf")));
@@ -736,10 +733,10 @@ TEST_F(ProposalFilesTest, TheBackupCopyWritesOnlyItsFile)
 
     // A one-letter name is backed up; an empty one is not.
     Type(0, 2, "A");
-    NameProposal("A");
+    NameNewProposal("A");
     BackupThisFile();
     EXPECT_FALSE(ReadFile("Proposals/Backup/A.qef").isEmpty());
-    NameProposal("");
+    NameNewProposal("");
     BackupThisFile();
     EXPECT_EQ(QDir(PathOf("Proposals/Backup")).entryList(QDir::Files), (QStringList{"A.qef", "Pat Sample.qef"}));
 }

@@ -4,6 +4,7 @@
 // client's name, and page 1's own walk through fields, rows and amounts.
 #include <gtest/gtest.h>
 
+#include "document/proposal_on_view.h"
 #include "pages/frmP1.h"
 #include "pages/item_page.h"
 #include "platform/system.h"
@@ -27,7 +28,7 @@ TEST_F(Page1FieldsTest, TheClientsNameNamesANewProposalOnEveryPage)
     EXPECT_EQ(gProposalBaseName, "Garden Party");
     EXPECT_EQ(gProposalFileName, "Garden Party.qef");
     EXPECT_EQ(gProposalSubtitle, "Proposal for Garden Party");
-    EXPECT_EQ(gTextFileName, "Garden Party.txt");
+    EXPECT_EQ(ReportFileName(), "Garden Party.txt");
     EXPECT_EQ(Page1().lbl(33).Caption(), "Proposal for Garden Party");
     for (int n = 2; n <= 5; ++n)
         EXPECT_EQ(ItemPageNumber(n).lbl(36).Caption(), "Proposal for Garden Party") << n;
@@ -36,13 +37,13 @@ TEST_F(Page1FieldsTest, TheClientsNameNamesANewProposalOnEveryPage)
     EXPECT_EQ(Main().lblEvent.Caption(), "Proposal for Garden Party");
     EXPECT_EQ(gPage1Texts[2], "Garden Party");
 
-    // Cleared, the names follow; the report's name keeps its last value.
+    // Cleared, the names follow: no report is named.
     Area(2).SetSelStart(0);
     Area(2).SetSelLength(12);
     Key(Qt::Key_Delete);
     EXPECT_EQ(gProposalFileName, ".qef");
     EXPECT_EQ(gProposalSubtitle, "Proposal for ");
-    EXPECT_EQ(gTextFileName, "Garden Party.txt");
+    EXPECT_EQ(ReportFileName(), "");
 
     // Blanks around the name are trimmed from the file name as from the text,
     // so the proposal reopens under the name it was saved with.

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <csignal>
 #include <cstdlib>
 
@@ -922,6 +923,86 @@ TEST_F(Files, LinksAreNeverWrittenThrough)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "secret");
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// An exclusive create makes an empty file only where nothing stands at the
+// name: a file there (read-only or not, in the same letter case) is kept
+// byte for byte, a link is neither followed nor replaced, and a file put
+// there between the caller's look and the create is kept.
+TEST_F(Files, AnExclusiveCreateMakesAFileOnlyWhereNoneIs)
+{
+    EXPECT_TRUE(CreateEmptyFile(Path("SalesTax.txt")));
+    EXPECT_EQ(Content("SalesTax.txt"), "");
+    EXPECT_FALSE(CreateEmptyFile(Path("SalesTax.txt")));
+
+    Make("Gala.fut", "Arch\r\nVase");
+    MakeReadOnly("Gala.fut");
+    EXPECT_FALSE(CreateEmptyFile(Path("Gala.fut")));
+    EXPECT_EQ(Content("Gala.fut"), "Arch\r\nVase");
+
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString target = outside.path() + "/elsewhere.txt";
+    ASSERT_TRUE(QFile::link(target, Path("Dangling.txt")));
+    EXPECT_FALSE(CreateEmptyFile(Path("Dangling.txt")));
+    EXPECT_TRUE(QFileInfo(Path("Dangling.txt")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(target));
+
+    // Another computer's save lands after the look, before the create.
+    int asked = 0;
+    SetWriteStepFailureForTesting([&](const QString& path, WriteStep step) {
+        if (step == WriteStep::Create && path == Path("Terms.fut") && asked++ == 0)
+            Make("Terms.fut", "Roses");
+        return 0;
+    });
+    const bool made = CreateEmptyFile(Path("Terms.fut"));
+    SetWriteStepFailureForTesting({});
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(made);
+    EXPECT_EQ(Content("Terms.fut"), "Roses");
+    EXPECT_EQ(Everything(), QStringList({"Dangling.txt", "Gala.fut", "SalesTax.txt", "Terms.fut"}));
+}
+
+TEST_F(Files, AnExclusiveCreateTellsWhyItMadeNoFile)
+{
+    ASSERT_TRUE(QDir(folder).mkdir("Sub.txt"));
+    // Each case fails `step` with `injected` (none with 0); no file is left.
+    const struct {
+        const char* what;
+        QString path;
+        WriteStep step;
+        int injected;
+        int error;
+    } cases[] = {
+        {"no name", "", WriteStep::Create, 0, errBadFileNameOrNumber},
+        {"a missing folder", Path("Missing/SalesTax.txt"), WriteStep::Create, 0, errPathNotFound},
+        {"a folder at the name", Path("Sub.txt"), WriteStep::Create, 0, errPathFileAccess},
+        {"a full disk", Path("New.txt"), WriteStep::Create, ENOSPC, errDiskFull},
+        {"a refused create", Path("New.txt"), WriteStep::Create, EACCES, errPermissionDenied},
+        {"a failing write", Path("New.txt"), WriteStep::Write, ENOSPC, errDiskFull},
+        {"a failing sync", Path("New.txt"), WriteStep::Sync, EIO, errDeviceIO},
+        {"a failing close", Path("New.txt"), WriteStep::Close, EIO, errDeviceIO},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetWriteStepFailureForTesting([&](const QString&, WriteStep step) {
+            return step == c.step ? c.injected : 0;
+        });
+        EXPECT_EQ(ErrorOf([&] { CreateEmptyFile(c.path); }), c.error);
+        EXPECT_EQ(Everything(), QStringList({"Sub.txt"}));
+    }
+    // A file another computer renamed into the name after the create is
+    // not removed when the sync fails.
+    SetWriteStepFailureForTesting([&](const QString& path, WriteStep step) {
+        if (step != WriteStep::Sync)
+            return 0;
+        Make("Other.txt", "theirs");
+        EXPECT_EQ(std::rename(QFile::encodeName(Path("Other.txt")).constData(), QFile::encodeName(path).constData()), 0);
+        return EIO;
+    });
+    EXPECT_EQ(ErrorOf([&] { CreateEmptyFile(Path("New.txt")); }), errDeviceIO);
+    SetWriteStepFailureForTesting({});
+    EXPECT_EQ(Content("New.txt"), "theirs");
 }
 
 TEST_F(Files, AppendKeepsEveryEarlierByte)

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "shared/core_state.h"
@@ -238,6 +240,44 @@ TEST_F(StorageAloneTest, TheTermsFileIsReadAsItsLinesAndMadeWhenMissing)
     EXPECT_EQ(ErrorOf([] { ReadTermsFile(); }), vb::errBadFileName);
     EXPECT_TRUE(TermAlreadyInList({"  Roses  ", "Arch"}, "ROSES"));
     EXPECT_FALSE(TermAlreadyInList({"  Roses  ", "Arch"}, " roses"));  // the term itself is not trimmed
+}
+
+// The rate file and a terms file are made empty when missing, but only where
+// no file is: another computer's first save that lands after the look and
+// before the create is kept, and is what is read.
+TEST_F(StorageAloneTest, AMissingSettingsFileMadeHereNeverReplacesAnotherComputersSave)
+{
+    gFUTFile = "Gala.fut";
+    const struct {
+        const char* file;
+        QByteArray saved;  // the other computer's save
+        std::function<void()> readHere;
+        std::function<void()> checkRead;
+    } cases[] = {
+        {"SalesTax.txt", "8.25 ", [] { EXPECT_EQ(ReadTaxRateFile(), "8.25 "); },
+         [] { EXPECT_EQ(TaxRateFileAsRead().bytes, QByteArray("8.25 ")); }},
+        {"Gala.fut", "Roses\r\nTulips", [] { EXPECT_FALSE(PrepareTermsFile()); },
+         [] { EXPECT_EQ(ReadTermsFile(), QStringList({"Roses", "Tulips"})); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = root + "Proposals/" + c.file;
+        QFile::remove(path);
+        int landed = 0;
+        vb::SetWriteStepFailureForTesting([&](const QString& written, vb::WriteStep step) {
+            if (step == vb::WriteStep::Create && written == path && landed == 0) {
+                ++landed;
+                vb::WriteAllBytes(path, c.saved);
+            }
+            return 0;
+        });
+        c.readHere();
+        vb::SetWriteStepFailureForTesting({});
+        EXPECT_EQ(landed, 1);
+        EXPECT_EQ(ReadFile(QString("Proposals/") + c.file), c.saved);
+        c.checkRead();
+    }
+    EXPECT_EQ(QDir(root + "Proposals").entryList(QDir::Files), QStringList({"Gala.fut", "SalesTax.txt"}));
 }
 
 TEST_F(StorageAloneTest, CompanionFilesTellWhyTheyWereNotWritten)

@@ -148,10 +148,6 @@ protected:
                              "Font Italic:False",         "Logo Visible:False"};
         return lines.join("\r\n").toLatin1();
     }
-
-    // Names the displayed proposal as typing its client's name does: its
-    // files, notes and deposits take that name.
-    static void NameProposal(const QString& base) { NameNewProposal(base); }
 };
 
 // The companion windows' fixture with the main window already open as at

@@ -36,7 +36,7 @@ protected:
     // Jane Smith's proposal with one deposit typed, a printer available.
     frmDeposits& OpenWithOneDeposit()
     {
-        NameProposal("Jane Smith");
+        NameNewProposal("Jane Smith");
         gPrinterAvailable = true;
         frmDeposits& d = Open();
         Into(d.txtName);
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(DepositsWindowTest, TypedDepositsAreListedTotalledSavedAndReachPageSix)
 {
-    NameProposal("Jane Smith");
+    NameNewProposal("Jane Smith");
     frmDeposits& d = Open();
     EXPECT_EQ(d.Caption(), "Deposits Received");
     EXPECT_EQ(d.txtDate.Text(), "Mar 10, 2021");  // today
@@ -86,7 +86,7 @@ TEST_F(DepositsWindowTest, TypedDepositsAreListedTotalledSavedAndReachPageSix)
 
 TEST_F(DepositsWindowTest, EditReplacesTheLineChosenAtEditTime)
 {
-    NameProposal("Jane Smith");
+    NameNewProposal("Jane Smith");
     frmDeposits& d = Open();
     TypeDeposit(d, "1/21/08", "1500");
     TypeDeposit(d, "2/2/08", "250");
@@ -110,7 +110,7 @@ TEST_F(DepositsWindowTest, EditReplacesTheLineChosenAtEditTime)
 
 TEST_F(DepositsWindowTest, RefusedEntriesAddNothing)
 {
-    NameProposal("Jane Smith");
+    NameNewProposal("Jane Smith");
     frmDeposits& d = Open();
     // A lone point passes the key filter but is no amount.
     Into(d.txtDate);
@@ -135,7 +135,7 @@ TEST_F(DepositsWindowTest, RefusedEntriesAddNothing)
 
 TEST_F(DepositsWindowTest, AnUnrecognisedDateIsToldAndRefused)
 {
-    NameProposal("Jane Smith");
+    NameNewProposal("Jane Smith");
     frmDeposits& d = Open();
     Into(d.txtDate);
     Type("next tuesday");
@@ -159,7 +159,7 @@ TEST_F(DepositsWindowTest, AnUnrecognisedDateIsToldAndRefused)
 
 TEST_F(DepositsWindowTest, RemovingAndTheClosingQuestion)
 {
-    NameProposal("Jane Smith");
+    NameNewProposal("Jane Smith");
     frmDeposits& d = Open();
     dialogs.Answer(vb::vbOK);
     d.mnuEditRemove.DoClick();
@@ -231,7 +231,7 @@ namespace {
 
 TEST_F(DepositsWindowTest, OpeningTellsADepositThatDiffersFromTheProposal)
 {
-    NameProposal("Jane Smith");
+    NameNewProposal("Jane Smith");
     WriteFile("Proposals/Jane Smith.dep", "Jane Smith\r\nJan 21, 2008\t\t$ 1,500.00");
     dialogs.Answer(vb::vbOK);
     frmDeposits& d = Open();
@@ -291,7 +291,7 @@ TEST_F(DepositsWindowTest, SavingUnchangedDepositsLeavesTheOpenedProposalUnchang
 
 TEST_F(DepositsWindowTest, CtrlSInTheWindowSavesTheDepositsNotTheProposal)
 {
-    NameProposal("Jane Smith");
+    NameNewProposal("Jane Smith");
     frmDeposits& d = Open();
     TypeDeposit(d, "1/21/08", "75");
     d.txtName.SetFocus();

@@ -84,7 +84,7 @@ TEST_F(FootnotesWindowTest, TypedNotesAreSavedAndComeBackWithTheProposal)
 
 TEST_F(FootnotesWindowTest, ClosingChangedNotesAsks)
 {
-    NameProposal("Jane Smith");
+    NameNewProposal("Jane Smith");
     frmNotes& n = Open();
     TypeNotes(n, {"Deliver at noon"});
     // Cancel keeps the window and its text.
@@ -125,7 +125,7 @@ TEST_F(FootnotesWindowTest, WithoutAProposalNameTheNotesStayInTheOpenWindow)
 
 TEST_F(FootnotesWindowTest, AFailedSaveKeepsTheWindowOpen)
 {
-    NameProposal("Jane Smith");
+    NameNewProposal("Jane Smith");
     frmNotes& n = Open();
     TypeNotes(n, {"Parking behind the hall"});
     vb::SetWriteFailureForTesting([](const QString& path) { return path.contains(".qxt"); });
@@ -139,7 +139,7 @@ TEST_F(FootnotesWindowTest, AFailedSaveKeepsTheWindowOpen)
 
 TEST_F(FootnotesWindowTest, NewProposalClosesTheWindowAskingToSaveFirst)
 {
-    NameProposal("Jane Smith");
+    NameNewProposal("Jane Smith");
     frmNotes& n = Open();
     TypeNotes(n, {"Rehearsal Friday"});
     dialogs.Answer(vb::vbYes);  // the footnotes question
@@ -152,7 +152,7 @@ TEST_F(FootnotesWindowTest, NewProposalClosesTheWindowAskingToSaveFirst)
 
 TEST_F(FootnotesWindowTest, APrintThatFailsIsToldAndWritesNoFile)
 {
-    NameProposal("Jane Smith");
+    NameNewProposal("Jane Smith");
     gPrinterAvailable = true;
     frmNotes& n = Open();
     n.txtNotes.SetText("Rehearsal Friday\r\nCandles at six");
@@ -161,7 +161,7 @@ TEST_F(FootnotesWindowTest, APrintThatFailsIsToldAndWritesNoFile)
 
 TEST_F(FootnotesWindowTest, PrintedLinesAreTheBoxesLinesOverAsManySheetsAsNeeded)
 {
-    NameProposal("Jane Smith");
+    NameNewProposal("Jane Smith");
     gPrinterAvailable = true;
     frmNotes& n = Open();
     QStringList words;
@@ -199,7 +199,7 @@ TEST_F(FootnotesWindowTest, PrintedLinesAreTheBoxesLinesOverAsManySheetsAsNeeded
 
 TEST_F(FootnotesWindowTest, AWideWindowWrapsAtTheWidestPrintedLine)
 {
-    NameProposal("Jane Smith");
+    NameNewProposal("Jane Smith");
     gPrinterAvailable = true;
     frmNotes& n = Open();
     n.SetWidth(14000);
@@ -218,7 +218,7 @@ TEST_F(FootnotesWindowTest, AWideWindowWrapsAtTheWidestPrintedLine)
 // window's size lays the box out again.
 TEST_F(FootnotesWindowTest, TheBoxKeepsItsDesignedSizeUntilTheWindowIsResized)
 {
-    NameProposal("Jane Smith");
+    NameNewProposal("Jane Smith");
     gPrinterAvailable = true;
     frmNotes& n = Open();
     QWidget* window = n.WindowWidget();

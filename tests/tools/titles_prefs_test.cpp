@@ -38,7 +38,7 @@ protected:
 
 TEST_F(TitlesPrefsTest, TitleDialogPutsTitleAndSubtitleOnThePages)
 {
-    NameProposal("Jane Smith");
+    NameNewProposal("Jane Smith");
     gPageTitle = "Blossom & Vine Events - Contract Proposal - ";
     gProposalType = "Wedding";
     Main().mnuEditTitles.DoClick();

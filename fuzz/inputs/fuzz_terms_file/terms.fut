@@ -1,0 +1,3 @@
+Arch
+Roses [12.50]
+Vase
