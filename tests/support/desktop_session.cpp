@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QStyleHints>
 #include <QEvent>
 #include <QPointer>
 #include <QProcess>
@@ -12,7 +14,10 @@
 #include <QTest>
 #include <QWindow>
 
+#include <optional>
+
 #include "platform/controls.h"
+#include "platform/form.h"
 #include "platform/keys_owner.h"
 #include "support/wait.h"
 
@@ -109,6 +114,54 @@ bool PressOnDesktop(Qt::Key key, Qt::KeyboardModifiers modifiers)
     return ok;
 }
 
+namespace {
+
+// Where the last click on the desktop went down (none yet).
+std::optional<QPoint> g_lastClick;
+
+// Whether the toolkit could take a press at `global` for the second click of
+// a double click with the last click: both lie within the double-click
+// distance and the pointer may not have left that spot since.
+bool NearTheLastClick(QPoint global)
+{
+    const int near = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+    return g_lastClick && qAbs(global.x() - g_lastClick->x()) <= near && qAbs(global.y() - g_lastClick->y()) <= near;
+}
+
+// Moves the pointer away from `global`, beyond the double-click distance,
+// towards the middle of `window`, and waits until the toolkit has seen it
+// there: a press that comes after such a move is a click of its own,
+// however soon it follows the last one.
+bool MovePointerAwayFrom(QPoint global, QWidget* window)
+{
+    const int apart = QGuiApplication::styleHints()->mouseDoubleClickDistance() + 2;
+    const QPoint inWindow = window->mapFromGlobal(global);
+    QPoint away = global + QPoint(inWindow.x() < window->width() / 2 ? apart : -apart, 0);
+    // A move to where the pointer already is never ends with --sync.
+    if (QCursor::pos() == away)
+        away = global + (global - away);
+    struct MoveSeen : QObject {
+        QPoint to;
+        bool seen = false;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::MouseMove &&
+                static_cast<QMouseEvent*>(e)->globalPosition().toPoint() == to)
+                seen = true;
+            return false;
+        }
+    } move;
+    move.to = away;
+    qApp->installEventFilter(&move);
+    RunXTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                         QString::number(away.x()), QString::number(away.y())});
+    const bool seen = WaitUntil([&] { return move.seen; });
+    qApp->removeEventFilter(&move);
+    return seen;
+}
+
+}  // namespace
+
 void ClickOnDesktop(QWidget* w, QPoint at)
 {
     if (!OnXcb()) {
@@ -121,18 +174,26 @@ void ClickOnDesktop(QWidget* w, QPoint at)
     if (!ShownByWm(w->window()))
         ADD_FAILURE() << "the window to click never showed";
     const QPoint global = w->mapToGlobal(at);
+    // One click, never the second of a double click (which opens a row's
+    // columns): the last click may have gone down on the same spot, of
+    // another window even, within the double-click time.
+    if (NearTheLastClick(global) && !MovePointerAwayFrom(global, w->window()))
+        ADD_FAILURE() << "the toolkit never saw the pointer move away from the last click";
     // The click has arrived when the widget saw its release, or, where its
     // press started a drag that took the release (the terms list), once the
     // button is up again.
     struct Filter : QObject {
         bool pressed = false;
         bool released = false;
+        bool doubled = false;
         bool eventFilter(QObject*, QEvent* e) override
         {
             if (e->type() == QEvent::MouseButtonPress)
                 pressed = true;
             else if (e->type() == QEvent::MouseButtonRelease)
                 released = true;
+            else if (e->type() == QEvent::MouseButtonDblClick)
+                doubled = true;
             return false;
         }
     } filter;
@@ -145,12 +206,15 @@ void ClickOnDesktop(QWidget* w, QPoint at)
         steps << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(global.x())
               << QString::number(global.y());
     RunXTool(QStringLiteral("xdotool"), steps << QStringLiteral("click") << QStringLiteral("1"));
+    g_lastClick = global;
     const bool arrived = WaitUntil([&] {
         return filter.released || !clicked ||
                (filter.pressed && QGuiApplication::mouseButtons() == Qt::NoButton);
     });
     if (!arrived)
         ADD_FAILURE() << "the click never arrived";
+    if (filter.doubled)
+        ADD_FAILURE() << "the click was taken for the second click of a double click";
     if (clicked)
         clicked->removeEventFilter(&filter);
 }
@@ -284,12 +348,51 @@ bool StackedAbove(QWidget* upper, QWidget* lower)
     return u >= 0 && l >= 0 && u > l;
 }
 
+namespace {
+
+// A control as a failure message names it: "frmP2.txt(5)".
+std::string ControlName(const vb::Control* c)
+{
+    if (!c)
+        return "no control";
+    QString name = (c->Parent() ? c->Parent()->Name() : QStringLiteral("?")) + QLatin1Char('.') + c->Name();
+    if (c->Index() >= 0)
+        name += QStringLiteral("(%1)").arg(c->Index());
+    return name.toStdString();
+}
+
+// A widget as a failure message names it: its class, its object name, the
+// control it shows and the title of its window.
+std::string WidgetName(const QWidget* w)
+{
+    if (!w)
+        return "no widget";
+    std::string name = w->metaObject()->className();
+    if (!w->objectName().isEmpty())
+        name += " \"" + w->objectName().toStdString() + "\"";
+    if (const vb::Control* c = vb::ControlOfWidget(w))
+        name += " of " + ControlName(c);
+    return name + " in the window \"" + w->window()->windowTitle().toStdString() + "\"";
+}
+
+// Where the keys are: the toolkit's focus widget, its active window and the
+// control the program has as the one with the keys.
+std::string WhereTheKeysAre()
+{
+    return "the focus is on " + WidgetName(QApplication::focusWidget()) + ", the active window is " +
+           WidgetName(QApplication::activeWindow()) + ", the program has the keys in " +
+           ControlName(vb::FocusedControl());
+}
+
+}  // namespace
+
 void ExpectKeysLandIn(vb::TextBox& area, const QString& typed, const std::string& how)
 {
-    EXPECT_TRUE(BecomesWmActive(area.Widget()->window())) << how;
-    EXPECT_TRUE(WaitUntilKeysGoTo(area.Widget())) << how;
-    EXPECT_EQ(QApplication::focusWidget(), area.Widget()) << how;
-    EXPECT_EQ(vb::FocusedControl(), &area) << how;
+    EXPECT_TRUE(BecomesWmActive(area.Widget()->window())) << how << ": " << WhereTheKeysAre();
+    EXPECT_TRUE(WaitUntilKeysGoTo(area.Widget()))
+        << how << ": the keys were to go to " << ControlName(&area) << "; " << WhereTheKeysAre();
+    EXPECT_EQ(QApplication::focusWidget(), area.Widget()) << how << ": " << WhereTheKeysAre();
+    EXPECT_EQ(vb::FocusedControl(), &area) << how << ": " << WhereTheKeysAre();
     // At the caret.
     const QString before = area.Text();
     const int caret = area.SelStart();
