@@ -7,11 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QStyleHints>
 #include <QTimer>
 #include <QTest>
 #include <functional>
@@ -171,12 +169,10 @@ TEST_F(KeysBackDesktopTest, ResumeEditingGivesTheKeysBackWhateverTheOrderOfTheWi
                     UpdatePageButtons(area.page);
                 vb::TextBox& box = page.txt(area.index);
                 box.SetText(QString());
-                // One click, never a double click (which opens a row's
-                // columns): a round may end within the double-click time of
-                // the last round's click on the same box, so the clicks of
-                // two rounds in a row lie further apart than a double click's.
-                const int apart = QGuiApplication::styleHints()->mouseDoubleClickDistance() + 2;
-                ClickOnDesktop(box.Widget(), box.Widget()->rect().center() + QPoint(round % 2 ? apart : -apart, 0));
+                // A round may end within the double-click time of the last
+                // round's click on the same box: ClickOnDesktop makes it one
+                // click all the same.
+                ClickOnDesktop(box.Widget(), box.Widget()->rect().center());
                 ExpectKeysLandIn(box, QStringLiteral("1"), how + " before the preview");
 
                 ASSERT_TRUE(PressOnDesktop(Qt::Key_R, Qt::ControlModifier)) << how;
